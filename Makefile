@@ -1,0 +1,26 @@
+# The two commands of the README, and the benchmarks. CI sets CI=true and gets the strict preset.
+PRESET ?= $(if $(CI),ci,dev)
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build test run bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+run: build
+	scripts/run-app build/$(PRESET)
+
+bench: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,64 @@
+# Shared build helpers: warning flags, sanitizers, and one static library per subsystem whose
+# sources are the .cpp files under the folders it names (tests under the same folders in tests/).
+
+set(VELBROOK_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
+set(VELBROOK_TEST_ROOT ${PROJECT_SOURCE_DIR}/tests)
+
+add_library(velbrook_options INTERFACE)
+target_compile_options(velbrook_options INTERFACE -Wall -Wextra -Wpedantic)
+if(VELBROOK_WERROR)
+    target_compile_options(velbrook_options INTERFACE -Werror)
+endif()
+if(VELBROOK_SANITIZE)
+    target_compile_options(velbrook_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                      -fno-sanitize-recover=undefined)
+    target_link_options(velbrook_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(VELBROOK_DEVELOPER_MODE)
+    target_compile_definitions(velbrook_options INTERFACE VELBROOK_DEVELOPER_MODE=1)
+endif()
+target_compile_definitions(velbrook_options INTERFACE VELBROOK_VERSION="${PROJECT_VERSION}")
+
+function(_velbrook_glob out root suffix)
+    set(files)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${root}/${dir}/*${suffix})
+        list(APPEND files ${found})
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# velbrook_library(NAME DIRS dir... [DEPS lib...] [PACKAGES pkg-config-module...])
+#   Creates the static library NAME from every .cpp below the listed folders of src/, and, when
+#   tests are built, the test program NAME_tests from every *Test.cpp below the same folders of tests/.
+function(velbrook_library name)
+    cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PACKAGES;TEST_DEPS" ${ARGN})
+    _velbrook_glob(sources ${VELBROOK_SOURCE_ROOT} .cpp ${ARG_DIRS})
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${VELBROOK_SOURCE_ROOT})
+    target_link_libraries(${name} PUBLIC velbrook_options ${ARG_DEPS})
+    foreach(pkg IN LISTS ARG_PACKAGES)
+        string(MAKE_C_IDENTIFIER ${pkg} id)
+        if(NOT TARGET PkgConfig::${id})
+            pkg_check_modules(${id} REQUIRED IMPORTED_TARGET GLOBAL ${pkg})
+        endif()
+        target_link_libraries(${name} PUBLIC PkgConfig::${id})
+    endforeach()
+
+    if(VELBROOK_TESTS)
+        _velbrook_glob(tests ${VELBROOK_TEST_ROOT} Test.cpp ${ARG_DIRS})
+        _velbrook_glob(support ${VELBROOK_TEST_ROOT} Support.cpp ${ARG_DIRS})
+        if(tests)
+            add_executable(${name}_tests ${tests} ${support})
+            target_include_directories(${name}_tests PRIVATE ${VELBROOK_TEST_ROOT})
+            target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
+            target_compile_definitions(${name}_tests PRIVATE
+                VELBROOK_TEST_DATA="${VELBROOK_TEST_ROOT}" VELBROOK_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+            gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                                 PROPERTIES TIMEOUT 120)
+        endif()
+    endif()
+endfunction()

@@ -1,0 +1,9 @@
+find_package(Boost REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET GLOBAL pugixml)
+
+velbrook_library(platform
+    DIRS platform
+    DEPS Boost::headers OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB PkgConfig::pugixml Threads::Threads)

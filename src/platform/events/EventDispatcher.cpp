@@ -1,0 +1,151 @@
+#include "platform/events/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace platform::events {
+
+class ListenerTable {
+public:
+    struct Entry {
+        ListenerId id;
+        std::string type;
+        int priority;
+        std::shared_ptr<Listener> listener;
+    };
+
+    ListenerId add(const std::string& type, Listener listener, int priority) {
+        // Ids are unique across all dispatchers, so one Subscriptions can hold ids of many.
+        static ListenerId nextId = 1;
+        const ListenerId id = nextId++;
+        Entry entry{id, type, priority, std::make_shared<Listener>(std::move(listener))};
+        const auto position = std::find_if(_entries.begin(), _entries.end(),
+                                           [&](const Entry& e) { return e.priority < priority; });
+        _entries.insert(position, std::move(entry));
+        return id;
+    }
+
+    void remove(ListenerId id) {
+        std::erase_if(_entries, [id](const Entry& e) { return e.id == id; });
+    }
+
+    bool contains(ListenerId id) const {
+        return std::any_of(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
+    }
+
+    bool has(const std::string& type) const {
+        return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; });
+    }
+
+    std::vector<Entry> snapshot(const std::string& type) const {
+        std::vector<Entry> result;
+        for (const auto& entry : _entries) {
+            if (entry.type == type) {
+                result.push_back(entry);
+            }
+        }
+        return result;
+    }
+
+    void clear() { _entries.clear(); }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+EventDispatcher::EventDispatcher() : _listeners(std::make_shared<ListenerTable>()) {}
+
+EventDispatcher::~EventDispatcher() { _listeners->clear(); }
+
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener, int priority) {
+    return _listeners->add(type, std::move(listener), priority);
+}
+
+void EventDispatcher::removeEventListener(ListenerId id) { _listeners->remove(id); }
+
+bool EventDispatcher::hasEventListener(const std::string& type) const { return _listeners->has(type); }
+
+bool EventDispatcher::willTrigger(const std::string& type) const {
+    if (hasEventListener(type)) {
+        return true;
+    }
+    for (auto parent = bubblingParent(); parent; parent = parent->bubblingParent()) {
+        if (parent->hasEventListener(type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EventDispatcher::dispatchEvent(const EventPtr& event) {
+    if (!event) {
+        return true;
+    }
+    // Keep this dispatcher and every parent on the path alive until the dispatch ends.
+    const auto self = std::dynamic_pointer_cast<EventDispatcher>(weak_from_this().lock());
+    std::vector<std::shared_ptr<EventDispatcher>> path;
+    if (event->bubbles()) {
+        for (auto parent = bubblingParent(); parent; parent = parent->bubblingParent()) {
+            path.push_back(parent);
+        }
+    }
+
+    event->_target = this;
+    event->_propagationStopped = false;
+    event->_immediatePropagationStopped = false;
+    dispatchHere(event);
+    for (const auto& parent : path) {
+        if (event->_propagationStopped) {
+            break;
+        }
+        parent->dispatchHere(event);
+    }
+    event->_currentTarget = nullptr;
+    event->_target = nullptr;
+    return !event->_defaultPrevented;
+}
+
+void EventDispatcher::dispatchHere(const EventPtr& event) {
+    const auto table = _listeners;
+    event->_currentTarget = this;
+    for (const auto& entry : table->snapshot(event->type())) {
+        if (event->_immediatePropagationStopped) {
+            break;
+        }
+        if (table->contains(entry.id)) {
+            (*entry.listener)(event);
+        }
+    }
+}
+
+Subscriptions::~Subscriptions() { clear(); }
+
+ListenerId Subscriptions::add(EventDispatcher& dispatcher, const std::string& type, Listener listener,
+                              int priority) {
+    const ListenerId id = dispatcher.addEventListener(type, std::move(listener), priority);
+    _entries.push_back({dispatcher._listeners, id});
+    return id;
+}
+
+void Subscriptions::remove(ListenerId id) {
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        if (it->id == id) {
+            if (auto table = it->table.lock()) {
+                table->remove(id);
+            }
+            _entries.erase(it);
+            return;
+        }
+    }
+}
+
+void Subscriptions::clear() {
+    auto entries = std::move(_entries);
+    _entries.clear();
+    for (const auto& entry : entries) {
+        if (auto table = entry.table.lock()) {
+            table->remove(entry.id);
+        }
+    }
+}
+
+} // namespace platform::events
