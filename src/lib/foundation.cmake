@@ -1,3 +1,4 @@
 velbrook_library(foundation
-    DIRS logging
+    DIRS logging client/util client/interfaces/enums client/interfaces/framework client/settings client/version
+         client/resource
     DEPS platform)
