@@ -1,0 +1,3 @@
+velbrook_library(foundation
+    DIRS logging
+    DEPS platform)
