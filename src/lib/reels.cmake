@@ -1,3 +1,3 @@
 velbrook_library(reels
     DIRS slot ui utils
-    DEPS platform)
+    DEPS platform foundation)

@@ -15,8 +15,7 @@ namespace utils {
 // two callables made separately never do, even from the same code. That is what lets a
 // MultiFunction remove again exactly the entry it was given. An empty callable stands for
 // "none"; calling it does nothing.
-template <typename... Args>
-class Callable {
+template <typename... Args> class Callable {
 public:
     using Function = std::function<void(Args...)>;
 
@@ -24,8 +23,8 @@ public:
     Callable(std::nullptr_t) {}
 
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, Callable> && std::is_invocable_v<F&, Args...>)
-    Callable(F func) : _function(std::make_shared<const Function>(std::move(func))) {}
+    requires(!std::is_same_v<std::decay_t<F>, Callable> && std::is_invocable_v<F&, Args...>) Callable(F func)
+        : _function(std::make_shared<const Function>(std::move(func))) {}
 
     // Shares the identity of a function held elsewhere, as a barrier does for its release.
     explicit Callable(std::shared_ptr<const Function> function) : _function(std::move(function)) {}

@@ -13,18 +13,24 @@ Callable<> CallbackBarrier::acquireCallback() {
     std::shared_ptr<const std::function<void()>> release = _release.lock();
     if (!release) {
         // Held weakly here, so that the release function can keep the barrier alive without a cycle.
-        release = std::make_shared<const std::function<void()>>(
-            [self = shared_from_this()] { self->release(); });
+        release =
+            std::make_shared<const std::function<void()>>([self = shared_from_this()] { self->release(); });
         _release = release;
     }
     return Callable<>(release);
 }
 
-bool CallbackBarrier::wait() { return !countDown(); }
+bool CallbackBarrier::wait() {
+    return !countDown();
+}
 
-void CallbackBarrier::reset() { _counter = 1; }
+void CallbackBarrier::reset() {
+    _counter = 1;
+}
 
-void CallbackBarrier::release() { countDown(); }
+void CallbackBarrier::release() {
+    countDown();
+}
 
 bool CallbackBarrier::countDown() {
     --_counter;

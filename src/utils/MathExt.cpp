@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "platform/random/CurrentRandom.h"
+#include "utils/Int32.h"
+
 namespace utils {
+
+std::int32_t MathExt::randomInt(std::int32_t range) {
+    return toInt32(platform::random::CurrentRandom::get().uniform() * range);
+}
 
 double MathExt::modE(double dividend, double divisor) {
     double r = std::fmod(dividend, divisor);
@@ -12,9 +19,13 @@ double MathExt::modE(double dividend, double divisor) {
     return r;
 }
 
-double MathExt::interpolate(double a, double b, double f) { return a * (1 - f) + b * f; }
+double MathExt::interpolate(double a, double b, double f) {
+    return a * (1 - f) + b * f;
+}
 
-std::int32_t MathExt::sign(double value) { return value >= 0 ? 1 : -1; }
+std::int32_t MathExt::sign(double value) {
+    return value >= 0 ? 1 : -1;
+}
 
 std::int32_t MathExt::nearestLowerPow2(std::int32_t n) {
     // Unsigned, so that n − 1 wraps from the lowest value to the highest.

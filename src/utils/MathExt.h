@@ -9,6 +9,10 @@ class MathExt final {
 public:
     MathExt() = delete;
 
+    // The integer part of a uniform draw from [0, 1) times range: 0 … range − 1 for range ≥ 1,
+    // 0 for range 0. Draws from the current random source.
+    static std::int32_t randomInt(std::int32_t range);
+
     // The non-negative remainder: in [0, |divisor|) for a non-zero divisor, not-a-number for 0.
     static double modE(double dividend, double divisor);
 

@@ -17,8 +17,7 @@ namespace utils {
 // clear() empties it in place, and remove() replaces it by a new object. So a function added
 // during a pass runs in that pass unless something was removed earlier in it, and work that a
 // cancelled job's completion starts after the job removed itself is left for the next pass.
-template <typename... Args>
-class MultiFunction {
+template <typename... Args> class MultiFunction {
 public:
     using Function = Callable<Args...>;
 

@@ -11,7 +11,9 @@ public:
     std::string className() const override { return "PlaceHolder"; }
 };
 
-platform::ObjectPtr makePlaceHolder() { return std::make_shared<PlaceHolder>(); }
+platform::ObjectPtr makePlaceHolder() {
+    return std::make_shared<PlaceHolder>();
+}
 
 } // namespace
 

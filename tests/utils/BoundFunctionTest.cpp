@@ -12,7 +12,9 @@ namespace {
 using platform::Number;
 using platform::ObjectPtr;
 
-ObjectPtr number(double value) { return std::make_shared<Number>(value); }
+ObjectPtr number(double value) {
+    return std::make_shared<Number>(value);
+}
 
 struct Recorder {
     std::vector<Arguments> calls;
@@ -24,7 +26,8 @@ struct Recorder {
 TEST(BoundFunctionTest, FillsMarkedPositionsFromEachCall) {
     Recorder f;
     const ObjectPtr seven = number(7);
-    const Callable<const Arguments&> bound = BoundFunction::bind(f.function(), {PlaceHolders::_1, seven, PlaceHolders::_0});
+    const Callable<const Arguments&> bound =
+        BoundFunction::bind(f.function(), {PlaceHolders::_1, seven, PlaceHolders::_0});
     const ObjectPtr a = number(1);
     const ObjectPtr b = number(2);
     const ObjectPtr c = number(3);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/random/CurrentRandom.h"
 #include "utils/Int32.h"
 
 namespace utils {
@@ -12,6 +13,29 @@ namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+
+// Hands out the given draws in turn.
+class ScriptedRandom final : public platform::random::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<double> draws) : _draws(std::move(draws)) {}
+    double uniform() override { return _draws[_next++ % _draws.size()]; }
+
+private:
+    std::vector<double> _draws;
+    std::size_t _next = 0;
+};
+
+TEST(MathExtTest, RandomIntCutsTheScaledDraw) {
+    ScriptedRandom draws({0.0, 0.5, 0.999999, 0.25});
+    const platform::random::CurrentRandom scope(draws);
+    EXPECT_EQ(MathExt::randomInt(20), 0);
+    EXPECT_EQ(MathExt::randomInt(20), 10);
+    EXPECT_EQ(MathExt::randomInt(20), 19);
+    EXPECT_EQ(MathExt::randomInt(0), 0);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(MathExt::randomInt(1), 0);
+    }
+}
 
 TEST(MathExtTest, ModEIsTheNonNegativeRemainder) {
     struct Case {
@@ -54,9 +78,9 @@ TEST(Int32Test, CutsTheFractionAndWrapsLikeTheOriginalRuntime) {
         double value;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{-8.7, -8}, Case{8.7, 8}, Case{-0.5, 0}, Case{2147483648.0, lowest},
-                          Case{4294967297.0, 1}, Case{-2147483649.0, 2147483647}, Case{nan, 0},
-                          Case{std::numeric_limits<double>::infinity(), 0}}) {
+    for (const Case& c :
+         {Case{-8.7, -8}, Case{8.7, 8}, Case{-0.5, 0}, Case{2147483648.0, lowest}, Case{4294967297.0, 1},
+          Case{-2147483649.0, 2147483647}, Case{nan, 0}, Case{std::numeric_limits<double>::infinity(), 0}}) {
         EXPECT_EQ(toInt32(c.value), c.expected) << c.value;
     }
 }

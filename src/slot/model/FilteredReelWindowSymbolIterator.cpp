@@ -2,9 +2,9 @@
 
 namespace slot::model {
 
-FilteredReelWindowSymbolIterator::FilteredReelWindowSymbolIterator(std::shared_ptr<const IReelWindow> reelWindow,
-                                                                   Predicate predicate,
-                                                                   std::shared_ptr<IWinSymbolIterator> iterator)
+FilteredReelWindowSymbolIterator::FilteredReelWindowSymbolIterator(
+    std::shared_ptr<const IReelWindow> reelWindow, Predicate predicate,
+    std::shared_ptr<IWinSymbolIterator> iterator)
     : _reelWindow(std::move(reelWindow)), _predicate(std::move(predicate)), _iterator(std::move(iterator)) {}
 
 void FilteredReelWindowSymbolIterator::reset() {
@@ -12,7 +12,9 @@ void FilteredReelWindowSymbolIterator::reset() {
     lookAhead();
 }
 
-bool FilteredReelWindowSymbolIterator::hasNext() { return _lookAhead != nullptr; }
+bool FilteredReelWindowSymbolIterator::hasNext() {
+    return _lookAhead != nullptr;
+}
 
 const SymbolPos& FilteredReelWindowSymbolIterator::next() {
     if (_lookAhead == nullptr) {

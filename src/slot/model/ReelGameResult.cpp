@@ -19,9 +19,13 @@ const ReelStrip& ReelGameResult::getReelStrip(std::int32_t reel) const {
     return strips[reel];
 }
 
-std::int32_t ReelGameResult::numReels() const { return _slotStaticModel->numReels(); }
+std::int32_t ReelGameResult::numReels() const {
+    return _slotStaticModel->numReels();
+}
 
-std::int32_t ReelGameResult::getNumFloors(std::int32_t reel) const { return _slotStaticModel->getNumFloors(reel); }
+std::int32_t ReelGameResult::getNumFloors(std::int32_t reel) const {
+    return _slotStaticModel->getNumFloors(reel);
+}
 
 std::int32_t ReelGameResult::getSymbolAt(const SymbolPos& p) const {
     const ReelStrip& strip = getReelStrip(p.reel);

@@ -31,7 +31,9 @@ std::int32_t StopSymbolSet::getSymbol(std::int32_t reel, std::int32_t floor) con
     return (*symbols)[reel][floor];
 }
 
-std::int32_t StopSymbolSet::getSymbolAt(const SymbolPos& pos) const { return getSymbol(pos.reel, pos.floor); }
+std::int32_t StopSymbolSet::getSymbolAt(const SymbolPos& pos) const {
+    return getSymbol(pos.reel, pos.floor);
+}
 
 bool StopSymbolSet::findOnReel(std::int32_t reel, std::int32_t symbol) const {
     if (reel < 0 || reel >= numReels()) {

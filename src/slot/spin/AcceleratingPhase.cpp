@@ -7,7 +7,9 @@ namespace slot::spin {
 AcceleratingPhase::AcceleratingPhase(double duration, double a0, double a1, double a2)
     : _duration(duration), _a0(a0), _a1(a1), _a2(a2) {}
 
-std::string_view AcceleratingPhase::description() const { return SpinPhaseDescription::ACCELERATING; }
+std::string_view AcceleratingPhase::description() const {
+    return SpinPhaseDescription::ACCELERATING;
+}
 
 void AcceleratingPhase::calculateState(double time, simulation::ParticleState1d& state) const {
     state.setPosition((_a2 * time + _a1) * time + _a0);

@@ -6,9 +6,13 @@
 
 namespace slot::spin {
 
-CriticallyDampedSwingingPhase::CriticallyDampedSwingingPhase(double duration, double startVelocity, double swingDamp) : _duration(duration), _startVelocity(startVelocity), _swingDamp(swingDamp) {}
+CriticallyDampedSwingingPhase::CriticallyDampedSwingingPhase(double duration, double startVelocity,
+                                                             double swingDamp)
+    : _duration(duration), _startVelocity(startVelocity), _swingDamp(swingDamp) {}
 
-std::string_view CriticallyDampedSwingingPhase::description() const { return SpinPhaseDescription::STOPPING; }
+std::string_view CriticallyDampedSwingingPhase::description() const {
+    return SpinPhaseDescription::STOPPING;
+}
 
 void CriticallyDampedSwingingPhase::calculateState(double time, simulation::ParticleState1d& state) const {
     const double decay = std::exp(_swingDamp * time);

@@ -6,7 +6,9 @@ namespace slot::spin {
 
 DelayPhase::DelayPhase(double duration) : _duration(duration) {}
 
-std::string_view DelayPhase::description() const { return SpinPhaseDescription::DELAYING; }
+std::string_view DelayPhase::description() const {
+    return SpinPhaseDescription::DELAYING;
+}
 
 void DelayPhase::calculateState(double, simulation::ParticleState1d& state) const {
     state.setPosition(0);

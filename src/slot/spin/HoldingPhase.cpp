@@ -4,9 +4,12 @@
 
 namespace slot::spin {
 
-HoldingPhase::HoldingPhase(double duration, double startDistance, double startVelocity) : _duration(duration), _startDistance(startDistance), _startVelocity(startVelocity) {}
+HoldingPhase::HoldingPhase(double duration, double startDistance, double startVelocity)
+    : _duration(duration), _startDistance(startDistance), _startVelocity(startVelocity) {}
 
-std::string_view HoldingPhase::description() const { return SpinPhaseDescription::HOLDING; }
+std::string_view HoldingPhase::description() const {
+    return SpinPhaseDescription::HOLDING;
+}
 
 void HoldingPhase::calculateState(double time, simulation::ParticleState1d& state) const {
     state.setPosition(_startDistance + _startVelocity * time);

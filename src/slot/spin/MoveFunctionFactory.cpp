@@ -7,9 +7,10 @@
 
 namespace slot::spin {
 
-MoveFunctionFactory::MoveFunctionFactory(double startDistance, double startVelocity, std::int32_t defaultDistance,
-                                         double acceleratingDuration, double holdingDuration,
-                                         double holdingVelocity, bool createByVelocity, SpinPhaseList& phases)
+MoveFunctionFactory::MoveFunctionFactory(double startDistance, double startVelocity,
+                                         std::int32_t defaultDistance, double acceleratingDuration,
+                                         double holdingDuration, double holdingVelocity,
+                                         bool createByVelocity, SpinPhaseList& phases)
     : _defaultDistance(defaultDistance) {
     const double s0 = startDistance;
     const double v0 = startVelocity;
@@ -25,9 +26,9 @@ MoveFunctionFactory::MoveFunctionFactory(double startDistance, double startVeloc
     } else {
         const double q = acceleratingDuration + 2 * holdingDuration;
         a2 = (distance - s0 - (acceleratingDuration + holdingDuration) * v0) / (acceleratingDuration * q);
-        _holdingStartDistance =
-            (distance * acceleratingDuration + 2 * s0 * holdingDuration + acceleratingDuration * holdingDuration * v0) /
-            q;
+        _holdingStartDistance = (distance * acceleratingDuration + 2 * s0 * holdingDuration +
+                                 acceleratingDuration * holdingDuration * v0) /
+                                q;
         _holdingVelocity = (2 * (distance - s0) - acceleratingDuration * v0) / q;
         holdDuration = holdingDuration;
     }

@@ -6,9 +6,12 @@
 
 namespace slot::spin {
 
-OverdampedSwingingPhase::OverdampedSwingingPhase(double duration, double dampA, double dampB, double height) : _duration(duration), _dampA(dampA), _dampB(dampB), _height(height) {}
+OverdampedSwingingPhase::OverdampedSwingingPhase(double duration, double dampA, double dampB, double height)
+    : _duration(duration), _dampA(dampA), _dampB(dampB), _height(height) {}
 
-std::string_view OverdampedSwingingPhase::description() const { return SpinPhaseDescription::STOPPING; }
+std::string_view OverdampedSwingingPhase::description() const {
+    return SpinPhaseDescription::STOPPING;
+}
 
 void OverdampedSwingingPhase::calculateState(double time, simulation::ParticleState1d& state) const {
     const double a = std::exp(_dampA * time);

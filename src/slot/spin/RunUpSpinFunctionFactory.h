@@ -17,13 +17,15 @@ public:
     // Holding index 1; the swing has the cut-off 1/1024.
     static SpinFunctionPtr createSingle(std::int32_t defaultDistance, double acceleratingDuration,
                                         double holdingDuration, double holdingVelocity,
-                                        bool createByHoldingVelocity, double swingingDuration, double swingValue);
+                                        bool createByHoldingVelocity, double swingingDuration,
+                                        double swingValue);
 
     // One spin function per distance (fractions cut). The last reel holds for holdingDuration;
     // every other reel holds at its speed in the direction of its own distance. Empty for no
     // distances.
-    static std::vector<SpinFunctionPtr> createSet(std::span<const double> spinDistances, double acceleratingDuration,
-                                                  double holdingDuration, double swingingDuration, double swingValue);
+    static std::vector<SpinFunctionPtr> createSet(std::span<const double> spinDistances,
+                                                  double acceleratingDuration, double holdingDuration,
+                                                  double swingingDuration, double swingValue);
 };
 
 } // namespace slot::spin

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "logging/Logger.h"
 #include "slot/spin/BasicSpinFunction.h"
 #include "slot/spin/DelayPhase.h"
 #include "slot/spin/LaunchFunctionFactory.h"
@@ -16,6 +17,8 @@
 namespace slot::spin {
 
 namespace {
+
+const std::string INVALID_PARAMETERS = "Cannot build the spin functions: ";
 
 // A parameter record that cannot be built; caught at the factory's boundary.
 class InvalidParameters : public std::runtime_error {
@@ -32,12 +35,19 @@ double required(const SpinParameters& part, std::string_view partName, std::stri
 }
 
 // Keys with a default are tested by existence: a key that exists is used, whatever its value.
-double optional(const SpinParameters& part, std::string_view partName, std::string_view key, double fallback) {
+double optional(const SpinParameters& part, std::string_view partName, std::string_view key,
+                double fallback) {
     return part.has(key) ? required(part, partName, key) : fallback;
 }
 
+const std::shared_ptr<logging::Logger>& logger() {
+    static const std::shared_ptr<logging::Logger> instance =
+        logging::Logger::getLogger("slot.spin.SpinFunctionFactory");
+    return instance;
+}
+
 void reportInvalid(const std::string& reason) {
-    (void)reason;
+    logger()->warning(INVALID_PARAMETERS + reason);
 }
 
 SpinFunctionPtr buildSingle(const SpinParameters& parameters) {
@@ -65,18 +75,17 @@ SpinFunctionPtr buildSingle(const SpinParameters& parameters) {
         const double holdingDuration = byVelocity ? 0 : required(*movePart, F::MOVE, F::HOLDING_DURATION);
         const double holdingVelocity = byVelocity ? required(*movePart, F::MOVE, F::HOLDING_VELOCITY) : 0;
         const MoveFunctionFactory move(s0, v0, utils::toInt32(required(*movePart, F::MOVE, F::DISTANCE)),
-                                       required(*movePart, F::MOVE, F::ACCELERATING_DURATION), holdingDuration,
-                                       holdingVelocity, byVelocity, phases);
+                                       required(*movePart, F::MOVE, F::ACCELERATING_DURATION),
+                                       holdingDuration, holdingVelocity, byVelocity, phases);
         holdingPhase = static_cast<std::int32_t>(phases.size()) - 1;
         defaultDistance = move.defaultDistance();
         holdingStartDistance = move.holdingStartDistance();
         v0 = move.holdingVelocity();
     }
     if (const SpinParameters::Ptr swing = parameters.part(F::SWING)) {
-        SwingFunctionFactory::create(required(*swing, F::SWING, F::DURATION), v0,
-                                     required(*swing, F::SWING, F::FREQUENCY),
-                                     optional(*swing, F::SWING, F::CUT_OFF_DISTANCE, F::DEFAULT_SWING_CUT_OFF_DISTANCE),
-                                     phases);
+        SwingFunctionFactory::create(
+            required(*swing, F::SWING, F::DURATION), v0, required(*swing, F::SWING, F::FREQUENCY),
+            optional(*swing, F::SWING, F::CUT_OFF_DISTANCE, F::DEFAULT_SWING_CUT_OFF_DISTANCE), phases);
     }
     return std::make_shared<BasicSpinFunction>(std::move(phases), holdingPhase, defaultDistance,
                                                holdingStartDistance, v0);
@@ -96,11 +105,12 @@ std::vector<SpinFunctionPtr> buildSet(SpinParameters& parameters) {
         throw InvalidParameters("the set has no \"reels\"");
     }
     const auto count = static_cast<std::int32_t>(reels->size());
-    const std::int32_t reference =
-        parameters.has(F::REFERENCE_REEL) ? utils::toInt32(required(parameters, "set", F::REFERENCE_REEL)) : count - 1;
+    const std::int32_t reference = parameters.has(F::REFERENCE_REEL)
+                                       ? utils::toInt32(required(parameters, "set", F::REFERENCE_REEL))
+                                       : count - 1;
     if (reference >= count) {
-        throw InvalidParameters("reference reel " + std::to_string(reference) + " of " + std::to_string(count) +
-                                " reels");
+        throw InvalidParameters("reference reel " + std::to_string(reference) + " of " +
+                                std::to_string(count) + " reels");
     }
 
     std::vector<SpinFunctionPtr> functions(reels->size());

@@ -2,7 +2,8 @@
 
 namespace slot::spin {
 
-SpinParameters::SpinParameters(std::initializer_list<Entry> entries) : _values(entries.begin(), entries.end()) {}
+SpinParameters::SpinParameters(std::initializer_list<Entry> entries)
+    : _values(entries.begin(), entries.end()) {}
 
 SpinParameters::Ptr SpinParameters::make(std::initializer_list<Entry> entries) {
     return std::make_shared<SpinParameters>(entries);
@@ -13,7 +14,9 @@ SpinParameters& SpinParameters::set(const std::string& key, Value value) {
     return *this;
 }
 
-bool SpinParameters::has(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool SpinParameters::has(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 std::optional<double> SpinParameters::number(std::string_view key) const {
     const auto found = _values.find(key);

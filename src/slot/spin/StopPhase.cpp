@@ -6,9 +6,13 @@
 
 namespace slot::spin {
 
-std::string_view StopPhase::description() const { return SpinPhaseDescription::RESTING; }
+std::string_view StopPhase::description() const {
+    return SpinPhaseDescription::RESTING;
+}
 
-double StopPhase::duration() const { return std::numeric_limits<double>::max(); }
+double StopPhase::duration() const {
+    return std::numeric_limits<double>::max();
+}
 
 void StopPhase::calculateState(double, simulation::ParticleState1d& state) const {
     state.setPosition(0);

@@ -6,9 +6,12 @@
 
 namespace slot::spin {
 
-StretchingSpringPhase::StretchingSpringPhase(double duration, double halfHeight, double frequency) : _duration(duration), _halfHeight(halfHeight), _frequency(frequency) {}
+StretchingSpringPhase::StretchingSpringPhase(double duration, double halfHeight, double frequency)
+    : _duration(duration), _halfHeight(halfHeight), _frequency(frequency) {}
 
-std::string_view StretchingSpringPhase::description() const { return SpinPhaseDescription::STRETCHING_SPRING; }
+std::string_view StretchingSpringPhase::description() const {
+    return SpinPhaseDescription::STRETCHING_SPRING;
+}
 
 void StretchingSpringPhase::calculateState(double time, simulation::ParticleState1d& state) const {
     const double angle = _frequency * time;

@@ -10,8 +10,8 @@
 
 namespace slot::spin {
 
-void SwingFunctionFactory::create(double duration, double startVelocity, double swingValue, double cutOffDistance,
-                                  SpinPhaseList& phases) {
+void SwingFunctionFactory::create(double duration, double startVelocity, double swingValue,
+                                  double cutOffDistance, SpinPhaseList& phases) {
     if (swingValue > 0) {
         const double frequency = std::numbers::pi * swingValue / duration;
         const double damp = std::log(cutOffDistance) / duration;

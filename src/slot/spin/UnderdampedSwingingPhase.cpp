@@ -6,9 +6,13 @@
 
 namespace slot::spin {
 
-UnderdampedSwingingPhase::UnderdampedSwingingPhase(double duration, double damp, double frequency, double height) : _duration(duration), _damp(damp), _frequency(frequency), _height(height) {}
+UnderdampedSwingingPhase::UnderdampedSwingingPhase(double duration, double damp, double frequency,
+                                                   double height)
+    : _duration(duration), _damp(damp), _frequency(frequency), _height(height) {}
 
-std::string_view UnderdampedSwingingPhase::description() const { return SpinPhaseDescription::STOPPING; }
+std::string_view UnderdampedSwingingPhase::description() const {
+    return SpinPhaseDescription::STOPPING;
+}
 
 void UnderdampedSwingingPhase::calculateState(double time, simulation::ParticleState1d& state) const {
     const double envelope = std::exp(_damp * time);

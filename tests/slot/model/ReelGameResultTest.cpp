@@ -18,8 +18,8 @@ TEST(ReelGameResultTest, TheWindowRunsOverTheEndOfTheStripBackToItsStart) {
     };
     const auto model = std::make_shared<FixedStaticModel>(3, std::vector<ReelStrip>{{4, 7, 1, 9, 2}});
     ReelGameResult result(model);
-    for (const Case& c : {Case{"stop 3", 3, {9, 2, 4}}, Case{"stop 4", 4, {2, 4, 7}}, Case{"stop 0", 0, {4, 7, 1}},
-                          Case{"stop at the length reads as 0", 5, {4, 7, 1}},
+    for (const Case& c : {Case{"stop 3", 3, {9, 2, 4}}, Case{"stop 4", 4, {2, 4, 7}},
+                          Case{"stop 0", 0, {4, 7, 1}}, Case{"stop at the length reads as 0", 5, {4, 7, 1}},
                           Case{"a negative stop wraps onto the strip", -1, {2, 4, 7}},
                           Case{"a stop far past the end", 2147483647, {1, 9, 2}}}) {
         result.pos()[0] = c.stop;
@@ -38,7 +38,8 @@ TEST(ReelGameResultTest, StartsAtStopZeroAndPassesTheModelThrough) {
 }
 
 TEST(ReelGameResultTest, WritingThePositionsChangesTheWindowAtOnceButNotAnEarlierCopy) {
-    const auto model = std::make_shared<FixedStaticModel>(3, std::vector<ReelStrip>{{4, 7, 1, 9, 2}, {4, 7, 1, 9, 2}});
+    const auto model =
+        std::make_shared<FixedStaticModel>(3, std::vector<ReelStrip>{{4, 7, 1, 9, 2}, {4, 7, 1, 9, 2}});
     ReelGameResult result(model);
     StopSymbolSet copy;
     copy.update(result);

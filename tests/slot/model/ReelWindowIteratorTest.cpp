@@ -49,7 +49,8 @@ private:
 };
 
 TEST(AllReelWindowIteratorTest, WalksReelByReelFromTheTopAndRestarts) {
-    const ReelGameResult result(std::make_shared<FixedStaticModel>(3, std::vector<ReelStrip>(5, ReelStrip{1, 2, 3})));
+    const ReelGameResult result(
+        std::make_shared<FixedStaticModel>(3, std::vector<ReelStrip>(5, ReelStrip{1, 2, 3})));
     AllReelWindowIterator iterator(result);
     Cells expected;
     for (std::int32_t reel = 0; reel < 5; ++reel) {
@@ -71,7 +72,8 @@ TEST(AllReelWindowIteratorTest, AWindowWithoutReelsYieldsNothing) {
 TEST(EqualSymbolIteratorTest, YieldsEveryMatchingCellOfAnInnerWalkThatReusesItsRecord) {
     // Jokers (9) on reels 0, 2 and 3 of the line through floors 1, 0, 2, 1, 1.
     const auto set = stopSet({{1, 9, 3}, {9, 2, 3}, {9, 2, 3}, {1, 2, 9}, {1, 9, 3}});
-    EqualSymbolIterator jokers(set, 9, std::make_shared<LineIterator>(std::vector<std::int32_t>{1, 1, 0, 2, 0}));
+    EqualSymbolIterator jokers(set, 9,
+                               std::make_shared<LineIterator>(std::vector<std::int32_t>{1, 1, 0, 2, 0}));
     EXPECT_EQ(walk(jokers), (Cells{{0, 1}, {2, 0}, {3, 2}}));
     EXPECT_EQ(walk(jokers), (Cells{{0, 1}, {2, 0}, {3, 2}}));
 }
@@ -86,8 +88,9 @@ TEST(EqualSymbolIteratorTest, NoMatchMeansNothingRightAfterReset) {
 
 TEST(FilteredReelWindowSymbolIteratorTest, FiltersAWholeWindowByPredicate) {
     const auto set = stopSet({{1, 2, 3}, {4, 5, 6}});
-    FilteredReelWindowSymbolIterator even(set, [](std::int32_t symbol) { return symbol % 2 == 0; },
-                                          std::make_shared<AllReelWindowIterator>(*set));
+    FilteredReelWindowSymbolIterator even(
+        set, [](std::int32_t symbol) { return symbol % 2 == 0; },
+        std::make_shared<AllReelWindowIterator>(*set));
     EXPECT_EQ(walk(even), (Cells{{0, 1}, {1, 0}, {1, 2}}));
 }
 

@@ -5,7 +5,9 @@
 namespace slot::simulation {
 namespace {
 
-std::vector<double> elements(const SystemState& state) { return {state.x().begin(), state.x().end()}; }
+std::vector<double> elements(const SystemState& state) {
+    return {state.x().begin(), state.x().end()};
+}
 
 TEST(SystemStateTest, StartsAtZeroAndNamesTheReelElements) {
     ParticleState1d state;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "slot/spin/SpinPhaseDescription.h"
 #include "slot/spin/SpinJoints.h"
+#include "slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 namespace {
@@ -25,7 +25,8 @@ TEST(LaunchFunctionFactoryTest, DefaultLaunchOfAGameView) {
 
     // The wind-up: halfHeight 0.0106066 at ω = 39.2699, so its velocity at a quarter turn is
     // halfHeight · ω.
-    EXPECT_NEAR(sampleAt(*phases[0], pi / 2 / 39.2699081698724).velocity, 0.0106066017 * 39.2699081698724, 1e-9);
+    EXPECT_NEAR(sampleAt(*phases[0], pi / 2 / 39.2699081698724).velocity, 0.0106066017 * 39.2699081698724,
+                1e-9);
     // The release: amplitude 0.015 entered at π/4.
     const PhaseSample release = sampleAt(*phases[1], 0);
     EXPECT_NEAR(release.position, 0.015 * std::sin(pi / 4), 1e-15);

@@ -21,15 +21,15 @@ struct MoveCase {
 TEST(MoveFunctionFactoryTest, BothModesEndTheHoldingPhaseExactlyAtTheDefaultDistance) {
     for (const MoveCase& c : {
              MoveCase{"by duration from rest", 0, 0, -19, 0.3, 1, 99, false, -2.4782609, -16.5217391, 1},
-             MoveCase{"by velocity from rest", 0, 0, -11, 0.3, 99, -16.5217391304, true, -2.4782609, -16.5217391,
-                      0.5157895},
-             MoveCase{"by duration after a launch", 0, -0.5890486225480861, -16, 0.3, 0.8, 0, false, -2.6007219,
-                      -16.7490976, 0.8},
+             MoveCase{"by velocity from rest", 0, 0, -11, 0.3, 99, -16.5217391304, true, -2.4782609,
+                      -16.5217391, 0.5157895},
+             MoveCase{"by duration after a launch", 0, -0.5890486225480861, -16, 0.3, 0.8, 0, false,
+                      -2.6007219, -16.7490976, 0.8},
              MoveCase{"upwards by velocity", 0.01, 0.2, 12, 0.5, 0, 10, true, 2.56, 10, 0.944},
          }) {
         SpinPhaseList phases;
-        const MoveFunctionFactory move(c.s0, c.v0, c.distance, c.accelerating, c.holdingDuration, c.holdingVelocity,
-                                       c.byVelocity, phases);
+        const MoveFunctionFactory move(c.s0, c.v0, c.distance, c.accelerating, c.holdingDuration,
+                                       c.holdingVelocity, c.byVelocity, phases);
         ASSERT_EQ(phases.size(), 2u) << c.name;
         EXPECT_EQ(phases[0]->description(), SpinPhaseDescription::ACCELERATING) << c.name;
         EXPECT_EQ(phases[1]->description(), SpinPhaseDescription::HOLDING) << c.name;

@@ -77,7 +77,8 @@ TEST(RunUpSpinFunctionFactoryTest, SingleByVelocityIgnoresTheHoldingDuration) {
 
 TEST(RunUpSpinFunctionFactoryTest, FractionsAreCutAndNoDistancesGiveNoFunctions) {
     const std::array<double, 2> distances = {-8.7, -12.2};
-    const std::vector<SpinFunctionPtr> functions = RunUpSpinFunctionFactory::createSet(distances, 0.3, 1, 0.4, 4);
+    const std::vector<SpinFunctionPtr> functions =
+        RunUpSpinFunctionFactory::createSet(distances, 0.3, 1, 0.4, 4);
     ASSERT_EQ(functions.size(), 2u);
     EXPECT_EQ(functions[0]->defaultDistance(), -8);
     EXPECT_EQ(functions[1]->defaultDistance(), -12);

@@ -22,8 +22,9 @@ TEST(SwingFunctionFactoryTest, EveryKindStartsAtTheRestPointWithTheIncomingVeloc
     constexpr double duration = 0.4;
     constexpr double velocity = -16.52;
     constexpr double cutOff = 1.0 / 1024;
-    for (const SwingCase& c : {SwingCase{"underdamped", 4, 0, true}, SwingCase{"critically damped", 0, -cutOff, false},
-                               SwingCase{"overdamped", -0.5, 0, false}}) {
+    for (const SwingCase& c :
+         {SwingCase{"underdamped", 4, 0, true}, SwingCase{"critically damped", 0, -cutOff, false},
+          SwingCase{"overdamped", -0.5, 0, false}}) {
         SpinPhaseList phases;
         SwingFunctionFactory::create(duration, velocity, c.swingValue, cutOff, phases);
         ASSERT_EQ(phases.size(), 1u) << c.kind;
