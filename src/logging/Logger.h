@@ -1,0 +1,79 @@
+#pragma once
+
+#include "logging/IFilter.h"
+#include "logging/IPublisher.h"
+#include "logging/Level.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace logging {
+
+// A named logger. Loggers form a tree by their dotted names under "global"; one without a level
+// of its own takes the level of the nearest ancestor that has one. Every class keeps one,
+// obtained once with getLogger and named by its dotted class path.
+class Logger {
+public:
+    using PublisherList = std::vector<std::shared_ptr<IPublisher>>;
+
+    // The table's logger of that name, made on first use; an empty name gives a fresh
+    // "anonymous" logger that is not kept in the table.
+    static std::shared_ptr<Logger> getLogger(const std::string& name);
+    static std::shared_ptr<Logger> getLogger();
+
+    // The content name every logger field carries; "null" until it is first set.
+    static void ContentName(const std::string& name);
+    // Switches all loggers on or off at once.
+    static bool enabled();
+    static void enabled(bool on);
+    // Taken by every logger made while it is set, as its first own publisher.
+    static std::shared_ptr<IPublisher> CustomPublisher();
+    static void CustomPublisher(std::shared_ptr<IPublisher> publisher);
+
+    const std::string& getName() const { return _name; }
+    // Worked out afresh from the table: the longest dotted prefix that names a logger, else "global".
+    std::shared_ptr<Logger> getParent() const;
+
+    void finest(const std::string& message);
+    void finer(const std::string& message);
+    void fine(const std::string& message);
+    void info(const std::string& message);
+    void warning(const std::string& message);
+    void severe(const std::string& message);
+    void log(const Level& level, const std::string& message);
+
+    void setLevel(const Level* level) { _level = level; }
+    const Level* getLevel() const { return _level; }
+    void setFilter(std::shared_ptr<IFilter> filter) { _filter = std::move(filter); }
+    std::shared_ptr<IFilter> getFilter() const { return _filter; }
+
+    bool addPublisher(const std::shared_ptr<IPublisher>& publisher);
+    bool removePublisher(const std::shared_ptr<IPublisher>& publisher);
+    PublisherList& getPublishers() { return _publishers; }
+
+    bool isLoggable(const Level& level) const;
+    bool isFineEnabled() const;
+    bool isInfoEnabled() const;
+    bool isWarningEnabled() const;
+    bool isSevereEnabled() const;
+
+    // The level this logger logs at: its own, else the nearest ancestor's, else ALL.
+    const Level& effectiveLevel() const;
+    // The publishers a record of this logger reaches: the first own one and the first active one
+    // of the parent, or the default publisher when that gives none. "global" uses its own list.
+    PublisherList activePublishers() const;
+
+    explicit Logger(std::string name);
+
+private:
+    std::string loggerField() const;
+
+    std::string _name;
+    const Level* _level = nullptr;
+    std::shared_ptr<IFilter> _filter;
+    PublisherList _publishers;
+};
+
+} // namespace logging

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/codec/Bytes.h"
+
+#include <cstddef>
+
+namespace platform::codec {
+
+// The zlib format (header, deflate data, Adler-32 trailer), without any length prefix.
+class Zlib {
+public:
+    // Inflating stops with an error past this many bytes of output, so that a small hostile
+    // stream cannot exhaust memory.
+    static constexpr std::size_t MAX_INFLATED_SIZE = 16 * 1024 * 1024;
+
+    static Bytes deflate(ByteView data);
+    // Throws CodecError for a stream that is corrupt, cut short, followed by other bytes, or
+    // that inflates past maxSize.
+    static Bytes inflate(ByteView stream, std::size_t maxSize = MAX_INFLATED_SIZE);
+};
+
+} // namespace platform::codec

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pugi {
+class xml_document;
+class xml_node_struct;
+} // namespace pugi
+
+namespace platform::xml {
+
+// A namespace declared on an element; the default namespace has the prefix "".
+struct Namespace {
+    std::string prefix;
+    std::string uri;
+    bool operator==(const Namespace&) const = default;
+};
+
+struct Attribute {
+    std::string name; // as written, with its prefix
+    std::string localName;
+    std::string namespaceUri; // "" for an unprefixed attribute
+    std::string value;
+};
+
+// A handle to an element or a text node of an XML document. Handles share their document and
+// keep it alive, so an element stays valid however long a caller holds it. Copies of a handle
+// refer to the same node. Whitespace-only text between elements, comments and processing
+// instructions are never part of a document.
+class Node {
+public:
+    enum class Kind { Element, Text };
+
+    // A new element that is the root of its own document.
+    static Node createElement(const std::string& name);
+    // A text node standing on its own, as a parse of text without markup gives.
+    static Node createText(const std::string& text);
+
+    Kind kind() const;
+    bool isElement() const { return kind() == Kind::Element; }
+    bool isText() const { return kind() == Kind::Text; }
+
+    // The qualified name as written ("xs:element"); "" for a text node.
+    std::string name() const;
+    std::string localName() const;
+    std::string prefix() const;
+    // The namespace the element's prefix (or the default namespace) resolves to on it or its
+    // ancestors; "" when none.
+    std::string namespaceUri() const;
+
+    // The attribute of that name as written; namespace declarations are not attributes.
+    std::optional<std::string> attribute(std::string_view name) const;
+    // The attribute in that namespace with that local name; "" is no namespace, which is where
+    // every unprefixed attribute is.
+    std::optional<std::string> attribute(std::string_view namespaceUri, std::string_view localName) const;
+    // The attributes in document order, without the namespace declarations.
+    std::vector<Attribute> attributes() const;
+    // The namespaces declared on this element, in declaration order.
+    std::vector<Namespace> namespaceDeclarations() const;
+
+    // Child elements and text nodes in document order.
+    std::vector<Node> children() const;
+    std::vector<Node> elements() const;
+    // Child elements with that local name, in document order.
+    std::vector<Node> elements(std::string_view localName) const;
+    std::optional<Node> firstChild() const;
+    std::optional<Node> parent() const;
+
+    // A text node's text; an element's text children joined.
+    std::string text() const;
+    // The node as indented XML text: two spaces a level, an element whose only child is text
+    // on one line, empty elements self-closing, no prolog, no trailing line break.
+    std::string toXmlString() const;
+
+    // Adds or replaces an attribute; a replaced one keeps its place in the order.
+    void setAttribute(const std::string& name, const std::string& value);
+    // A new child element at the end of this element's children.
+    Node appendElement(const std::string& name);
+    Node appendText(const std::string& text);
+    // Places child as the last child of this element and answers the placed node. A node of
+    // the same document is moved and stays the same node; a node of another document is
+    // copied, and the answer is the copy.
+    Node appendChild(const Node& child);
+
+    // True when both handles refer to the same node.
+    bool operator==(const Node& other) const;
+
+private:
+    friend class XmlParser;
+    Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node);
+    void requireElement(const char* operation) const;
+
+    std::shared_ptr<pugi::xml_document> _document;
+    pugi::xml_node_struct* _node;
+};
+
+} // namespace platform::xml

@@ -1,0 +1,97 @@
+#include "platform/xml/Node.h"
+#include "platform/xml/XmlError.h"
+#include "platform/xml/XmlParser.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::xml {
+namespace {
+
+TEST(Node, WritesIndentedWithSelfClosingEmptyElementsAndNoProlog) {
+    auto message = Node::createElement("Message");
+    auto command = message.appendElement("GeneralServices").appendElement("GetGameConfiguration");
+    command.setAttribute("CommandId", "7");
+    command.setAttribute("CommandType", "ComplexRequest");
+    command.setAttribute("CommandRetry", "0");
+    auto parameter = command.appendElement("Parameter");
+    parameter.setAttribute("Type", "String");
+    parameter.setAttribute("Value", "base");
+    command.appendElement("Restore").appendText("true");
+
+    EXPECT_EQ(message.toXmlString(),
+              "<Message>\n"
+              "  <GeneralServices>\n"
+              "    <GetGameConfiguration CommandId=\"7\" CommandType=\"ComplexRequest\" "
+              "CommandRetry=\"0\">\n"
+              "      <Parameter Type=\"String\" Value=\"base\"/>\n"
+              "      <Restore>true</Restore>\n"
+              "    </GetGameConfiguration>\n"
+              "  </GeneralServices>\n"
+              "</Message>");
+}
+
+TEST(Node, ReplacedAttributeKeepsItsPlace) {
+    auto command = Node::createElement("Init");
+    command.setAttribute("CommandId", "3");
+    command.setAttribute("CommandType", "Request");
+    command.setAttribute("CommandRetry", "0");
+    command.setAttribute("CommandRetry", "1");
+    command.setAttribute("CommandId", "4");
+    EXPECT_EQ(command.toXmlString(), R"(<Init CommandId="4" CommandType="Request" CommandRetry="1"/>)");
+}
+
+TEST(Node, EscapesMarkupCharactersAndSurvivesARoundTrip) {
+    auto element = Node::createElement("a");
+    element.setAttribute("v", "x & y < z > \"q\" 's'\nnext\ttab");
+    element.appendText("1 < 2 & \"3\" > 0");
+    auto written = element.toXmlString();
+    EXPECT_EQ(written, "<a v=\"x &amp; y &lt; z &gt; &quot;q&quot; 's'&#xA;next&#x9;tab\">"
+                       "1 &lt; 2 &amp; \"3\" &gt; 0</a>");
+    auto read = XmlParser::parse(written);
+    EXPECT_EQ(read.attribute("v"), "x & y < z > \"q\" 's'\nnext\ttab");
+    EXPECT_EQ(read.text(), "1 < 2 & \"3\" > 0");
+}
+
+TEST(Node, WritesNamespaceDeclarationsWhereTheyStand) {
+    const char* text = R"(<xs:schema xmlns:xs="urn:xs" targetNamespace="urn:t" xmlns:t="urn:t">)"
+                       "\n  <xs:element name=\"a\"/>\n</xs:schema>";
+    EXPECT_EQ(XmlParser::parse(text).toXmlString(), text);
+}
+
+TEST(Node, WritesMixedContentOneNodeALine) {
+    EXPECT_EQ(XmlParser::parse("<a>x<b/></a>").toXmlString(), "<a>\n  x\n  <b/>\n</a>");
+}
+
+TEST(Node, AppendingFromAnotherDocumentCopiesAndAnswersThePlacedNode) {
+    auto service = Node::createElement("GeneralServices");
+    auto received = XmlParser::parse("<Init CommandId=\"9\"><Parameter Value=\"1\"/></Init>");
+    auto placed = service.appendChild(received);
+    placed.setAttribute("CommandType", "Response");
+    EXPECT_EQ(placed.parent(), service);
+    EXPECT_EQ(service.elements().front().attribute("CommandType"), "Response");
+    EXPECT_EQ(received.attribute("CommandType"), std::nullopt) << "the received element is left as it was";
+    EXPECT_EQ(placed.elements().size(), 1u);
+}
+
+TEST(Node, AppendingWithinADocumentMovesTheSameNode) {
+    auto root = XmlParser::parse("<r><a/><b/></r>");
+    auto a = root.elements("a").front();
+    auto b = root.elements("b").front();
+    EXPECT_EQ(b.appendChild(a), a);
+    EXPECT_EQ(a.parent(), b);
+    EXPECT_EQ(root.toXmlString(), "<r>\n  <b>\n    <a/>\n  </b>\n</r>");
+    EXPECT_THROW(a.appendChild(root), XmlError) << "a node cannot hold its own ancestor";
+}
+
+TEST(Node, RefusesNamesThatWouldBreakTheMarkup) {
+    EXPECT_THROW(Node::createElement(""), XmlError);
+    EXPECT_THROW(Node::createElement("a b"), XmlError);
+    auto element = Node::createElement("a");
+    EXPECT_THROW(element.setAttribute("x=\"1\" y", "2"), XmlError);
+    EXPECT_THROW(element.appendElement("b><c"), XmlError);
+    EXPECT_THROW(element.appendText("t").appendElement("c"), XmlError) << "a text node holds no children";
+    EXPECT_EQ(element.toXmlString(), "<a>t</a>");
+}
+
+} // namespace
+} // namespace platform::xml
