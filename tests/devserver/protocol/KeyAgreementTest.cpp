@@ -20,23 +20,23 @@ TEST(KeyAgreementTest, AgreesTheClientsKeyOverTheStandardGroup) {
 }
 
 TEST(KeyAgreementTest, TakesTheKeyFromTheSharedValueAsTheClientDoes) {
-    std::string long129(129, '\x11');
-    long129[0] = '\0';
-    long129[1] = '\x80';
+    SecretKey long129(129, 0x11);
+    long129[0] = 0;
+    long129[1] = 0x80;
     SecretKey after(long129.begin() + 1, long129.begin() + 17);
     EXPECT_EQ(KeyAgreement::keyFromSharedBytes(long129, 16), after);
 
-    const std::string long128(128, '\x22');
+    const SecretKey long128(128, 0x22);
     EXPECT_EQ(KeyAgreement::keyFromSharedBytes(long128, 16), SecretKey(16, 0x22));
 
-    std::string fifteen(16, '\x33');
-    fifteen[0] = '\0';
-    fifteen[1] = '\x80';
-    EXPECT_EQ(KeyAgreement::keyFromSharedBytes(fifteen, 16), SecretKey(fifteen.begin(), fifteen.end()));
+    SecretKey fifteen(16, 0x33);
+    fifteen[0] = 0;
+    fifteen[1] = 0x80;
+    EXPECT_EQ(KeyAgreement::keyFromSharedBytes(fifteen, 16), fifteen);
 
     SecretKey ten(6, 0);
     ten.insert(ten.end(), 10, 0x44);
-    EXPECT_EQ(KeyAgreement::keyFromSharedBytes(std::string(10, '\x44'), 16), ten);
+    EXPECT_EQ(KeyAgreement::keyFromSharedBytes(SecretKey(10, 0x44), 16), ten);
 }
 
 TEST(KeyAgreementTest, RefusesPublicValuesOutsideTheGroup) {

@@ -1,93 +1,77 @@
 #include "devserver/protocol/KeyAgreement.h"
 
-#include <openssl/bn.h>
+#include "platform/crypto/CryptoError.h"
+#include "platform/random/SecureRandom.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace devserver::protocol {
 
+using platform::crypto::BigInteger;
+
 namespace {
 
-constexpr int SECRET_BITS = 256;
+constexpr std::size_t SECRET_BYTES = 32;
 
-// Minimal big-endian two's-complement bytes: a leading zero byte when the top bit is set.
-std::string byteForm(const BIGNUM* value) {
-    std::string bytes(static_cast<std::size_t>(BN_num_bytes(value)), '\0');
-    BN_bn2bin(value, reinterpret_cast<unsigned char*>(bytes.data()));
-    if (bytes.empty() || (static_cast<unsigned char>(bytes.front()) & 0x80) != 0) {
-        bytes.insert(bytes.begin(), '\0');
+// The prime of the 2048-bit MODP group of RFC 3526.
+constexpr char RFC3526_PRIME_2048[] =
+    "FFFFFFFFFFFFFFFFC90FDAA22168C234C4C6628B80DC1CD129024E088A67CC74020BBEA63B139B22514A08798E3404DD"
+    "EF9519B3CD3A431B302B0A6DF25F14374FE1356D6D51C245E485B576625E7EC6F44C42E9A637ED6B0BFF5CB6F406B7ED"
+    "EE386BFB5A899FA5AE9F24117C4B1FE649286651ECE45B3DC2007CB8A163BF0598DA48361C55D39A69163FA8FD24CF5F"
+    "83655D23DCA3AD961C62F356208552BB9ED529077096966D670C354E4ABC9804F1746C08CA18217C32905E462E36CE3B"
+    "E39E772C180E86039B2783A2EC07A28FB5C55DF06F4C52C9DE2BCBF6955817183995497CEA956AE515D2261898FA0510"
+    "15728E5A8AACAA68FFFFFFFFFFFFFFFF";
+
+BigInteger drawSecret() {
+    auto bytes = platform::random::SecureRandom::bytes(SECRET_BYTES);
+    if (!bytes) {
+        throw KeyAgreementError("no secure random bytes for the key agreement");
     }
-    return bytes;
+    (*bytes)[0] |= 0x80;
+    return BigInteger::fromBytes(*bytes);
+}
+
+// Numbers compared by their minimal byte forms.
+bool lessThan(const BigInteger& a, const BigInteger& b) {
+    auto strip = [](platform::codec::Bytes bytes) {
+        const auto first = std::find_if(bytes.begin(), bytes.end(), [](auto byte) { return byte != 0; });
+        return platform::codec::Bytes(first, bytes.end());
+    };
+    const auto left = strip(a.toBytes());
+    const auto right = strip(b.toBytes());
+    if (left.size() != right.size()) {
+        return left.size() < right.size();
+    }
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end());
 }
 
 } // namespace
 
-void KeyAgreement::BnFree::operator()(bignum_st* value) const {
-    BN_clear_free(value);
-}
-
 KeyAgreement::KeyAgreement(std::size_t keyBytes)
-    : _keyBytes(keyBytes), _prime(BN_get_rfc3526_prime_2048(nullptr)), _generator(BN_new()),
-      _secret(BN_new()), _public(BN_new()) {
-    std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> ctx(BN_CTX_new(), &BN_CTX_free);
-    if (!_prime || !_generator || !_secret || !_public || !ctx || BN_set_word(_generator.get(), 2) != 1 ||
-        BN_priv_rand(_secret.get(), SECRET_BITS, BN_RAND_TOP_ONE, BN_RAND_BOTTOM_ANY) != 1 ||
-        BN_mod_exp(_public.get(), _generator.get(), _secret.get(), _prime.get(), ctx.get()) != 1) {
-        throw KeyAgreementError("cannot set up the key agreement");
-    }
-}
-
-KeyAgreement::~KeyAgreement() = default;
-
-std::string KeyAgreement::toHex(const bignum_st* value) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char byte : byteForm(value)) {
-        hex.push_back(digits[byte >> 4]);
-        hex.push_back(digits[byte & 0x0F]);
-    }
-    return hex;
-}
-
-std::string KeyAgreement::primeHex() const {
-    return toHex(_prime.get());
-}
-std::string KeyAgreement::generatorHex() const {
-    return toHex(_generator.get());
-}
-std::string KeyAgreement::publicKeyHex() const {
-    return toHex(_public.get());
-}
+    : _keyBytes(keyBytes), _prime(BigInteger::fromHex(RFC3526_PRIME_2048)),
+      _generator(BigInteger::fromHex("02")), _secret(drawSecret()),
+      _public(_generator.modPow(_secret, _prime)) {}
 
 SecretKey KeyAgreement::sharedKey(const std::string& peerPublicHex) const {
-    const bool isHex = !peerPublicHex.empty() && peerPublicHex.size() <= 2048 &&
-                       std::all_of(peerPublicHex.begin(), peerPublicHex.end(),
-                                   [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-    if (!isHex) {
-        throw KeyAgreementError("public key is not a hexadecimal number");
+    if (peerPublicHex.size() > 2 * 1024) {
+        throw KeyAgreementError("public key is too long");
     }
-    BIGNUM* raw = nullptr;
-    if (BN_hex2bn(&raw, peerPublicHex.c_str()) == 0) {
-        throw KeyAgreementError("public key is not a hexadecimal number");
+    try {
+        const BigInteger peer = BigInteger::fromHex(peerPublicHex);
+        const BigInteger one = BigInteger::fromHex("01");
+        const BigInteger primeMinusOne =
+            BigInteger::fromHex(primeHex().substr(0, primeHex().size() - 1) + "e");
+        if (!lessThan(one, peer) || !lessThan(peer, primeMinusOne)) {
+            throw KeyAgreementError("public key lies outside the group");
+        }
+        return keyFromSharedBytes(peer.modPow(_secret, _prime).toBytes(), _keyBytes);
+    } catch (const platform::crypto::CryptoError& error) {
+        throw KeyAgreementError(std::string("public key is not a hexadecimal number: ") + error.what());
     }
-    Bn peer(raw);
-    Bn upper(BN_dup(_prime.get()));
-    if (!upper || BN_sub_word(upper.get(), 1) != 1 || BN_cmp(peer.get(), BN_value_one()) <= 0 ||
-        BN_cmp(peer.get(), upper.get()) >= 0) {
-        throw KeyAgreementError("public key lies outside the group");
-    }
-    std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> ctx(BN_CTX_new(), &BN_CTX_free);
-    Bn shared(BN_new());
-    if (!ctx || !shared ||
-        BN_mod_exp(shared.get(), peer.get(), _secret.get(), _prime.get(), ctx.get()) != 1) {
-        throw KeyAgreementError("cannot compute the shared value");
-    }
-    return keyFromSharedBytes(byteForm(shared.get()), _keyBytes);
 }
 
-SecretKey KeyAgreement::keyFromSharedBytes(std::string bytes, std::size_t keyBytes) {
-    if (!bytes.empty() && bytes.front() == '\0' && bytes.size() > keyBytes) {
+SecretKey KeyAgreement::keyFromSharedBytes(SecretKey bytes, std::size_t keyBytes) {
+    if (!bytes.empty() && bytes.front() == 0 && bytes.size() > keyBytes) {
         bytes.erase(bytes.begin());
     }
     if (bytes.size() > keyBytes) {

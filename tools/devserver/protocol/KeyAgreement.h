@@ -2,12 +2,11 @@
 
 #include "devserver/protocol/PayloadCodec.h"
 
+#include "platform/crypto/BigInteger.h"
+
 #include <cstddef>
-#include <memory>
 #include <stdexcept>
 #include <string>
-
-struct bignum_st;
 
 namespace devserver::protocol {
 
@@ -22,33 +21,24 @@ public:
 class KeyAgreement {
 public:
     explicit KeyAgreement(std::size_t keyBytes = 16);
-    ~KeyAgreement();
-    KeyAgreement(const KeyAgreement&) = delete;
-    KeyAgreement& operator=(const KeyAgreement&) = delete;
 
-    std::string primeHex() const;
-    std::string generatorHex() const;
-    std::string publicKeyHex() const;
+    std::string primeHex() const { return _prime.toHex(); }
+    std::string generatorHex() const { return _generator.toHex(); }
+    std::string publicKeyHex() const { return _public.toHex(); }
 
     // The AES key agreed with a peer whose public value is given; a value that is no hexadecimal
     // number or lies outside 2 .. p-2 throws KeyAgreementError.
     SecretKey sharedKey(const std::string& peerPublicHex) const;
 
     // The client's derivation of the key from the byte form of the shared value.
-    static SecretKey keyFromSharedBytes(std::string bytes, std::size_t keyBytes);
-    static std::string toHex(const bignum_st* value);
+    static SecretKey keyFromSharedBytes(SecretKey bytes, std::size_t keyBytes);
 
 private:
-    struct BnFree {
-        void operator()(bignum_st* value) const;
-    };
-    using Bn = std::unique_ptr<bignum_st, BnFree>;
-
     std::size_t _keyBytes;
-    Bn _prime;
-    Bn _generator;
-    Bn _secret;
-    Bn _public;
+    platform::crypto::BigInteger _prime;
+    platform::crypto::BigInteger _generator;
+    platform::crypto::BigInteger _secret;
+    platform::crypto::BigInteger _public;
 };
 
 } // namespace devserver::protocol
