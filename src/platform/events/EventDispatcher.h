@@ -35,7 +35,7 @@ public:
 
     // Sends the event to this dispatcher's listeners and, if it bubbles, to each bubbling parent
     // in turn. Returns false when a listener prevented the default action.
-    bool dispatchEvent(const EventPtr& event);
+    virtual bool dispatchEvent(const EventPtr& event);
 
     // The next dispatcher on the bubbling path; display objects answer their parent.
     virtual std::shared_ptr<EventDispatcher> bubblingParent() const { return nullptr; }

@@ -17,6 +17,16 @@ std::string position(std::string_view text, std::ptrdiff_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
 }
 
+// Walks the tree without recursion, so that a hostile nesting is found before anything recurses.
+class DepthCheck : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node&) override {
+        tooDeep = depth() >= XmlParser::MAX_DEPTH;
+        return !tooDeep;
+    }
+    bool tooDeep = false;
+};
+
 } // namespace
 
 Node XmlParser::parse(std::string_view text) {
@@ -26,6 +36,11 @@ Node XmlParser::parse(std::string_view text) {
     if (!result) {
         throw XmlError(std::string("XML is not well-formed: ") + result.description() + " at " +
                        position(text, result.offset));
+    }
+    DepthCheck depthCheck;
+    document->traverse(depthCheck);
+    if (depthCheck.tooDeep) {
+        throw XmlError("XML nests elements deeper than " + std::to_string(MAX_DEPTH) + " levels");
     }
     pugi::xml_node root;
     std::string looseText;

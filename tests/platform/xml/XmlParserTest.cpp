@@ -110,6 +110,30 @@ TEST(XmlParser, RefusesTextThatIsNotOneWellFormedElement) {
     }
 }
 
+std::string nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += "<a>";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "</a>";
+    }
+    return text;
+}
+
+TEST(XmlParser, RefusesNestingThatWouldExhaustTheStack) {
+    auto deepest = XmlParser::parse(nested(XmlParser::MAX_DEPTH));
+    auto innermost = std::string(2 * (XmlParser::MAX_DEPTH - 1), ' ') + "<a/>";
+    EXPECT_NE(deepest.toXmlString().find("\n" + innermost + "\n"), std::string::npos);
+    EXPECT_THROW(XmlParser::parse(nested(XmlParser::MAX_DEPTH + 1)), XmlError);
+    try {
+        XmlParser::parse(nested(200'000));
+        ADD_FAILURE() << "parsed";
+    } catch (const XmlError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("deeper than 256"));
+    }
+}
+
 TEST(XmlParser, KeepsTheDocumentAliveForAnyHandle) {
     auto child = XmlParser::parse("<a><b x=\"1\"/></a>").elements().front();
     EXPECT_EQ(child.attribute("x"), "1");

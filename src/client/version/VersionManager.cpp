@@ -1,0 +1,11 @@
+#include "client/version/VersionManager.h"
+
+#include "client/resource/Resource.h"
+
+namespace client::version {
+
+const std::string& VersionManager::getVersion() {
+    return resource::Resource::Version;
+}
+
+} // namespace client::version

@@ -1,0 +1,3 @@
+velbrook_library(reels
+    DIRS slot ui utils
+    DEPS platform foundation)

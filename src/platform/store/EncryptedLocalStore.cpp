@@ -1,0 +1,141 @@
+#include "platform/store/EncryptedLocalStore.h"
+
+#include "platform/store/AtomicFile.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/StoreError.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace platform::store {
+
+namespace {
+
+constexpr std::size_t KEY_SIZE = 32;
+constexpr std::size_t NONCE_SIZE = 12;
+constexpr std::size_t TAG_SIZE = 16;
+constexpr std::string_view MAGIC = "VBES1";
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+std::string randomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
+        throw StoreError("No secure random bytes available");
+    }
+    return bytes;
+}
+
+// The store key, made once per user and data directory and read back ever after.
+std::string storeKey() {
+    const auto path = DataDirectory::root() / "store.key";
+    if (auto key = AtomicFile::read(path)) {
+        if (key->size() != KEY_SIZE) {
+            throw StoreError("The store key file '" + path.string() + "' is damaged");
+        }
+        return *key;
+    }
+    AtomicFile::create(path, randomBytes(KEY_SIZE), 0600);
+    auto key = AtomicFile::read(path);
+    if (!key || key->size() != KEY_SIZE) {
+        throw StoreError("The store key file '" + path.string() + "' cannot be read back");
+    }
+    return *key;
+}
+
+const unsigned char* bytesOf(const std::string& text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* bytesOf(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+std::string encrypt(const std::string& key, const std::string& associated, const std::string& plain) {
+    const std::string nonce = randomBytes(NONCE_SIZE);
+    CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::string cipher(plain.size(), '\0');
+    std::string tag(TAG_SIZE, '\0');
+    int length = 0;
+    const bool ok =
+        context &&
+        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce)) == 1 &&
+        EVP_EncryptUpdate(context.get(), nullptr, &length, bytesOf(associated),
+                          static_cast<int>(associated.size())) == 1 &&
+        EVP_EncryptUpdate(context.get(), bytesOf(cipher), &length, bytesOf(plain),
+                          static_cast<int>(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(context.get(), bytesOf(cipher) + length, &length) == 1 &&
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TAG_SIZE, bytesOf(tag)) == 1;
+    if (!ok) {
+        throw StoreError("Encrypting the store failed");
+    }
+    return std::string(MAGIC) + nonce + tag + cipher;
+}
+
+std::string decrypt(const std::string& key, const std::string& associated, const std::string& file) {
+    if (file.size() < MAGIC.size() + NONCE_SIZE + TAG_SIZE || file.compare(0, MAGIC.size(), MAGIC) != 0) {
+        throw StoreError("Not an encrypted store file");
+    }
+    const std::string nonce = file.substr(MAGIC.size(), NONCE_SIZE);
+    std::string tag = file.substr(MAGIC.size() + NONCE_SIZE, TAG_SIZE);
+    const std::string cipher = file.substr(MAGIC.size() + NONCE_SIZE + TAG_SIZE);
+    CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::string plain(cipher.size(), '\0');
+    int length = 0;
+    const bool ok =
+        context &&
+        EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce)) == 1 &&
+        EVP_DecryptUpdate(context.get(), nullptr, &length, bytesOf(associated),
+                          static_cast<int>(associated.size())) == 1 &&
+        EVP_DecryptUpdate(context.get(), bytesOf(plain), &length, bytesOf(cipher),
+                          static_cast<int>(cipher.size())) == 1 &&
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, TAG_SIZE, bytesOf(tag)) == 1 &&
+        EVP_DecryptFinal_ex(context.get(), bytesOf(plain) + length, &length) == 1;
+    if (!ok) {
+        throw StoreError("The encrypted store does not open with this user's key");
+    }
+    return plain;
+}
+
+} // namespace
+
+EncryptedLocalStore::EncryptedLocalStore(const std::string& name)
+    : _name(name), _path(DataDirectory::fileFor(name, ".encrypted")) {
+    try {
+        if (auto file = AtomicFile::read(_path)) {
+            _entries = StoreCodec::decode(decrypt(storeKey(), _name, *file));
+        }
+    } catch (const StoreError& error) {
+        _loadProblem =
+            "Encrypted store '" + name + "' was unreadable and has been set aside: " + error.what();
+        AtomicFile::setAside(_path);
+    }
+}
+
+std::optional<std::string> EncryptedLocalStore::get(const std::string& key) const {
+    auto found = _entries.find(key);
+    return found == _entries.end() ? std::nullopt : std::optional(found->second);
+}
+
+void EncryptedLocalStore::set(const std::string& key, const std::string& value) {
+    _entries[key] = value;
+    save();
+}
+
+void EncryptedLocalStore::remove(const std::string& key) {
+    if (_entries.erase(key) > 0) {
+        save();
+    }
+}
+
+void EncryptedLocalStore::clear() {
+    _entries.clear();
+    save();
+}
+
+void EncryptedLocalStore::save() {
+    AtomicFile::write(_path, encrypt(storeKey(), _name, StoreCodec::encode(_entries)));
+}
+
+} // namespace platform::store

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "logging/LogRecord.h"
+#include "logging/Logger.h"
+#include "logging/TraceOutput.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace client::testing {
+
+// Records "LEVEL message" for every record of one named logger while it lives.
+class LogCapture {
+public:
+    explicit LogCapture(const std::string& loggerName)
+        : _logger(logging::Logger::getLogger(loggerName)), _publisher(std::make_shared<Publisher>()) {
+        _logger->addPublisher(_publisher);
+    }
+    ~LogCapture() { _logger->removePublisher(_publisher); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return _publisher->lines; }
+    bool contains(const std::string& line) const {
+        return std::find(lines().begin(), lines().end(), line) != lines().end();
+    }
+    std::size_t count(const std::string& line) const {
+        return static_cast<std::size_t>(std::count(lines().begin(), lines().end(), line));
+    }
+    std::vector<std::string> atLevel(const std::string& level) const {
+        std::vector<std::string> result;
+        for (const auto& line : lines()) {
+            if (line.rfind(level + " ", 0) == 0) {
+                result.push_back(line);
+            }
+        }
+        return result;
+    }
+
+private:
+    struct Publisher : logging::TraceOutput {
+        void publish(const logging::LogRecord& record) override {
+            lines.push_back(record.getLevel().getName() + " " + record.getMessage());
+        }
+        std::vector<std::string> lines;
+    };
+
+    std::shared_ptr<logging::Logger> _logger;
+    std::shared_ptr<Publisher> _publisher;
+};
+
+} // namespace client::testing

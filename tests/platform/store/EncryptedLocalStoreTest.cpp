@@ -1,0 +1,83 @@
+#include "platform/store/EncryptedLocalStore.h"
+#include "platform/store/StoreSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace platform::store;
+
+namespace {
+
+std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::filesystem::path onlyFileEndingIn(const std::filesystem::path& directory, const std::string& suffix) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().string().ends_with(suffix)) {
+            return entry.path();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(EncryptedLocalStoreTest, ValuesSurviveReopeningButNeverStandInTheFile) {
+    testsupport::TemporaryDataHome home;
+    const std::string secret = "session-4f1c2e9a-secret";
+    EncryptedLocalStore("login").set("LoginSessionId", secret);
+
+    EXPECT_EQ(EncryptedLocalStore("login").get("LoginSessionId"), secret);
+    const auto file = onlyFileEndingIn(home.storeDirectory(), ".encrypted");
+    ASSERT_FALSE(file.empty());
+    const std::string bytes = contentOf(file);
+    EXPECT_EQ(bytes.find(secret), std::string::npos);
+    EXPECT_EQ(bytes.find("LoginSessionId"), std::string::npos);
+}
+
+TEST(EncryptedLocalStoreTest, KeyFileIsReadableByTheUserAlone) {
+    testsupport::TemporaryDataHome home;
+    EncryptedLocalStore().set("USERSOUND", "1");
+    struct stat info {};
+    ASSERT_EQ(stat((home.storeDirectory() / "store.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(EncryptedLocalStoreTest, TamperedOrMovedFileDoesNotOpenAndIsSetAside) {
+    testsupport::TemporaryDataHome home;
+    EncryptedLocalStore("a").set("k", "v");
+    const auto file = onlyFileEndingIn(home.storeDirectory(), ".encrypted");
+
+    // Under another store's name the bound name no longer matches.
+    std::filesystem::copy_file(file, home.storeDirectory() / "s_b.encrypted");
+    EncryptedLocalStore moved("b");
+    EXPECT_TRUE(moved.loadProblem());
+    EXPECT_EQ(moved.get("k"), std::nullopt);
+
+    std::string bytes = contentOf(file);
+    bytes.back() ^= 1;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    EncryptedLocalStore tampered("a");
+    EXPECT_TRUE(tampered.loadProblem());
+    EXPECT_EQ(tampered.get("k"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(EncryptedLocalStoreTest, RemoveAndClearAreKept) {
+    testsupport::TemporaryDataHome home;
+    EncryptedLocalStore store;
+    store.set("USERNAME", "anna");
+    store.set("USERPWD", "pw");
+    store.remove("USERPWD");
+    EXPECT_EQ(EncryptedLocalStore().get("USERPWD"), std::nullopt);
+    EXPECT_EQ(EncryptedLocalStore().get("USERNAME"), "anna");
+    store.clear();
+    EXPECT_EQ(EncryptedLocalStore().get("USERNAME"), std::nullopt);
+}
