@@ -77,7 +77,8 @@ void HttpExchange::cancel() {
     closeStreams();
 }
 
-asio::awaitable<void> HttpExchange::run(std::shared_ptr<HttpExchange> self) {
+// The coroutine holds `self` so that the exchange lives until it ends, whoever else lets go.
+asio::awaitable<void> HttpExchange::run([[maybe_unused]] std::shared_ptr<HttpExchange> self) {
     auto url = Url::parse(_request.url);
     if (!url) {
         finish(TransferResult::ioError("unsupported address " + _request.url));
