@@ -1,3 +1,4 @@
 velbrook_library(comm
     DIRS client/interfaces/transport client/interfaces/util/protocol client/transport client/queue client/protocol
+         client/compression client/cryptography client/keyexchange
     DEPS foundation)

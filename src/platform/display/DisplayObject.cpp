@@ -10,7 +10,21 @@ namespace platform::display {
 
 DisplayObject::DisplayObject() = default;
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (auto mask = _mask.lock()) {
+        --mask->_maskUsers;
+    }
+}
+
+void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& mask) {
+    if (auto previous = _mask.lock()) {
+        --previous->_maskUsers;
+    }
+    _mask = mask;
+    if (mask) {
+        ++mask->_maskUsers;
+    }
+}
 
 void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);

@@ -62,7 +62,9 @@ public:
     // Only the parts of this object under the mask's filled pixels are drawn; the mask itself
     // is not drawn. Held weakly: a mask is usually a sibling owned by the same container.
     std::shared_ptr<DisplayObject> mask() const { return _mask.lock(); }
-    void setMask(const std::shared_ptr<DisplayObject>& mask) { _mask = mask; }
+    void setMask(const std::shared_ptr<DisplayObject>& mask);
+    // Whether some object uses this one as its mask (then it is not drawn itself).
+    bool isMask() const { return _maskUsers > 0; }
     // A rectangle in own coordinates outside of which nothing of the object is drawn or hit.
     const std::optional<Rectangle>& clipRect() const { return _clipRect; }
     void setClipRect(std::optional<Rectangle> rect) { _clipRect = rect; }
@@ -107,6 +109,8 @@ public:
 
     // Hit test in own coordinates against content and descendants.
     virtual bool hitsLocal(Point local, bool shapeFlag) const;
+    // The children in drawing order; null for objects that cannot hold any.
+    virtual const std::vector<std::shared_ptr<DisplayObject>>* childList() const { return nullptr; }
 
 protected:
     // The box of descendants in own coordinates; containers override.
@@ -135,6 +139,7 @@ private:
     bool _focusRect = true;
     std::weak_ptr<DisplayObjectContainer> _parent;
     bool _leaving = false;
+    int _maskUsers = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

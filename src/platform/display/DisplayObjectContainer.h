@@ -42,6 +42,7 @@ public:
     void setTabChildren(bool enabled) { _tabChildren = enabled; }
 
     bool hitsLocal(Point local, bool shapeFlag) const override;
+    const std::vector<DisplayObjectPtr>* childList() const override { return &_children; }
     std::string className() const override { return "DisplayObjectContainer"; }
 
 protected:

@@ -1,0 +1,220 @@
+#include "platform/display/BitmapData.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/FilterProcessor.h"
+#include "platform/display/PixelOps.h"
+#include "platform/display/Renderer.h"
+
+#include <cmath>
+
+namespace platform::display {
+
+namespace {
+
+std::uint32_t* row(cairo_surface_t* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                            static_cast<std::ptrdiff_t>(y) *
+                                                cairo_image_surface_get_stride(surface));
+}
+
+} // namespace
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _transparent(transparent),
+      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height)) {
+    fillRect(rect(), fillColor);
+}
+
+BitmapData::~BitmapData() {
+    if (_pattern) {
+        cairo_pattern_destroy(_pattern);
+    }
+    cairo_surface_destroy(_surface);
+}
+
+std::shared_ptr<BitmapData> BitmapData::readPng(const std::string& path) {
+    cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(loaded);
+        return nullptr;
+    }
+    const int width = cairo_image_surface_get_width(loaded);
+    const int height = cairo_image_surface_get_height(loaded);
+    auto result = std::make_shared<BitmapData>(width, height, true, 0);
+    cairo_t* cr = cairo_create(result->_surface);
+    cairo_set_source_surface(cr, loaded, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(loaded);
+    return result;
+}
+
+bool BitmapData::writePng(const std::string& path) const {
+    cairo_surface_flush(_surface);
+    return cairo_surface_write_to_png(_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+cairo_pattern_t* BitmapData::pattern() const {
+    if (!_pattern) {
+        _pattern = cairo_pattern_create_for_surface(_surface);
+    }
+    return _pattern;
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return 0;
+    }
+    cairo_surface_flush(_surface);
+    return PixelOps::unpremultiply(row(_surface, y)[x]);
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return;
+    }
+    cairo_surface_flush(_surface);
+    row(_surface, y)[x] = PixelOps::premultiply(_transparent ? argb : argb | 0xFF000000);
+    cairo_surface_mark_dirty(_surface);
+}
+
+void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
+    const Rectangle r = clipToPicture(area);
+    if (r.isEmpty()) {
+        return;
+    }
+    const std::uint32_t pixel = PixelOps::premultiply(_transparent ? argb : argb | 0xFF000000);
+    cairo_surface_flush(_surface);
+    for (int y = int(r.y); y < int(r.bottom()); ++y) {
+        std::uint32_t* line = row(_surface, y);
+        std::fill(line + int(r.x), line + int(r.right()), pixel);
+    }
+    cairo_surface_mark_dirty(_surface);
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
+                            bool mergeAlpha) {
+    if (&source == this) {
+        // Cairo cannot read and write one surface at once.
+        const auto copy = clone();
+        copyPixels(*copy, sourceRect, destPoint, mergeAlpha);
+        return;
+    }
+    // Clip against both pictures, keeping the source and destination rectangles aligned.
+    Rectangle from = sourceRect.intersection(source.rect());
+    const double dx = destPoint.x - sourceRect.x;
+    const double dy = destPoint.y - sourceRect.y;
+    Rectangle to = Rectangle{from.x + dx, from.y + dy, from.width, from.height}.intersection(rect());
+    to = {std::round(to.x), std::round(to.y), std::round(to.width), std::round(to.height)};
+    if (to.isEmpty()) {
+        return;
+    }
+    cairo_t* cr = cairo_create(_surface);
+    cairo_rectangle(cr, to.x, to.y, to.width, to.height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, source._surface, std::round(dx), std::round(dy));
+    cairo_set_operator(cr, mergeAlpha ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    if (!_transparent) {
+        makeOpaque(to);
+    }
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
+                      std::optional<Rectangle> clipRect, bool smoothing) {
+    cairo_t* cr = cairo_create(_surface);
+    if (clipRect) {
+        cairo_rectangle(cr, clipRect->x, clipRect->y, clipRect->width, clipRect->height);
+        cairo_clip(cr);
+    }
+    Renderer renderer;
+    renderer.renderObject(source, cr, matrix, colorTransform, smoothing);
+    cairo_destroy(cr);
+    cairo_surface_flush(_surface);
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform* colorTransform,
+                      std::optional<Rectangle> clipRect, bool smoothing) {
+    cairo_t* cr = cairo_create(_surface);
+    if (clipRect) {
+        cairo_rectangle(cr, clipRect->x, clipRect->y, clipRect->width, clipRect->height);
+        cairo_clip(cr);
+    }
+    const cairo_matrix_t m{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+    cairo_transform(cr, &m);
+    if (colorTransform && !colorTransform->isAlphaOnly()) {
+        BitmapData tinted(source.width(), source.height(), true, 0);
+        tinted.copyPixels(source, source.rect(), {0, 0});
+        cairo_surface_flush(tinted._surface);
+        for (int y = 0; y < tinted.height(); ++y) {
+            std::uint32_t* line = row(tinted._surface, y);
+            for (int x = 0; x < tinted.width(); ++x) {
+                line[x] = PixelOps::transform(line[x], *colorTransform);
+            }
+        }
+        cairo_surface_mark_dirty(tinted._surface);
+        cairo_set_source_surface(cr, tinted._surface, 0, 0);
+    } else {
+        cairo_set_source_surface(cr, source._surface, 0, 0);
+    }
+    cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(
+        cr, colorTransform && colorTransform->isAlphaOnly() ? colorTransform->alphaMultiplier : 1);
+    cairo_destroy(cr);
+}
+
+void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
+                             const BitmapFilter& filter) {
+    const Rectangle from = sourceRect.intersection(source.rect());
+    if (from.isEmpty()) {
+        return;
+    }
+    // Filter a copy so that source and destination may be the same picture.
+    BitmapData work(int(std::ceil(from.width)), int(std::ceil(from.height)), true, 0);
+    work.copyPixels(source, from, {0, 0});
+    FilterProcessor processor;
+    processor.apply(work._surface, filter);
+    copyPixels(work, work.rect(), destPoint);
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    auto copy = std::make_shared<BitmapData>(_width, _height, _transparent, 0);
+    copy->copyPixels(*this, rect(), {0, 0});
+    return copy;
+}
+
+void BitmapData::dispose() {
+    if (_pattern) {
+        cairo_pattern_destroy(_pattern);
+        _pattern = nullptr;
+    }
+    cairo_surface_destroy(_surface);
+    _width = _height = 0;
+    _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+}
+
+Rectangle BitmapData::clipToPicture(const Rectangle& area) const {
+    const Rectangle r = area.intersection(rect());
+    if (r.isEmpty()) {
+        return {};
+    }
+    const double left = std::round(r.x);
+    const double top = std::round(r.y);
+    return {left, top, std::round(r.right()) - left, std::round(r.bottom()) - top};
+}
+
+void BitmapData::makeOpaque(const Rectangle& area) {
+    const Rectangle r = clipToPicture(area);
+    cairo_surface_flush(_surface);
+    for (int y = int(r.y); y < int(r.bottom()); ++y) {
+        std::uint32_t* line = row(_surface, y);
+        for (int x = int(r.x); x < int(r.right()); ++x) {
+            line[x] = PixelOps::unpremultiply(line[x]) | 0xFF000000;
+        }
+    }
+    cairo_surface_mark_dirty(_surface);
+}
+
+} // namespace platform::display

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/display/BitmapFilter.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::display {
+
+class DisplayObject;
+
+// A picture of width × height pixels, with an alpha channel or opaque. Colours are 0xAARRGGBB
+// (or 0xRRGGBB), not premultiplied. Pixel rectangles are clipped to the picture; calls with a
+// rectangle outside it change nothing.
+class BitmapData {
+public:
+    // A non-positive size gives an empty picture of 0 × 0.
+    BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
+    ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+
+    // Reads a PNG file; null when it is missing or not a PNG.
+    static std::shared_ptr<BitmapData> readPng(const std::string& path);
+    // Writes the picture as PNG; false when the file cannot be written.
+    bool writePng(const std::string& path) const;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool transparent() const { return _transparent; }
+    Rectangle rect() const { return {0, 0, double(_width), double(_height)}; }
+
+    std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+    // 0 outside the picture.
+    std::uint32_t getPixel32(int x, int y) const;
+    void setPixel(int x, int y, std::uint32_t rgb) { setPixel32(x, y, 0xFF000000 | rgb); }
+    void setPixel32(int x, int y, std::uint32_t argb);
+
+    void fillRect(const Rectangle& rect, std::uint32_t argb);
+    // Copies a rectangle of pixels; without mergeAlpha the source replaces what is there,
+    // with it the source is laid over it.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
+                    bool mergeAlpha = false);
+    // Draws a display object in its own coordinates (its own placement is not applied),
+    // through matrix, colour transform and clip rectangle, over what is there.
+    void draw(const DisplayObject& source, const Matrix& matrix = {},
+              const ColorTransform* colorTransform = nullptr,
+              std::optional<Rectangle> clipRect = std::nullopt, bool smoothing = false);
+    void draw(const BitmapData& source, const Matrix& matrix = {},
+              const ColorTransform* colorTransform = nullptr,
+              std::optional<Rectangle> clipRect = std::nullopt, bool smoothing = false);
+    // Writes the filtered source rectangle at destPoint.
+    void applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
+                     const BitmapFilter& filter);
+
+    std::shared_ptr<BitmapData> clone() const;
+    // Frees the pixels; the picture becomes 0 × 0.
+    void dispose();
+
+    // The pixels as a premultiplied ARGB32 Cairo surface, for the renderer.
+    cairo_surface_t* surface() const { return _surface; }
+    // A pattern over the pixels, made once; users set its matrix, filter and extend each time.
+    cairo_pattern_t* pattern() const;
+
+private:
+    Rectangle clipToPicture(const Rectangle& rect) const;
+    // Opaque pictures drop alpha: colours are un-premultiplied and alpha set to full.
+    void makeOpaque(const Rectangle& area);
+
+    int _width;
+    int _height;
+    bool _transparent;
+    cairo_surface_t* _surface;
+    mutable cairo_pattern_t* _pattern = nullptr;
+};
+
+using BitmapDataPtr = std::shared_ptr<BitmapData>;
+
+} // namespace platform::display

@@ -1,0 +1,231 @@
+#include "platform/display/FilterProcessor.h"
+
+#include "platform/display/BlurFilter.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/GradientBevelFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::display {
+
+namespace {
+
+int radiusOf(double blur) {
+    return std::max(0, static_cast<int>(std::lround(blur / 2)));
+}
+
+std::uint32_t* pixels(cairo_surface_t* surface) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+}
+
+int strideOf(cairo_surface_t* surface) {
+    return cairo_image_surface_get_stride(surface) / 4;
+}
+
+// A running-sum box filter over `count` samples `stride` apart, each 8 bits of a 32-bit word
+// at `shift`; edges read as transparent.
+void boxChannel(std::uint32_t* data, int count, int stride, int radius, int shift,
+                std::vector<std::uint32_t>& line) {
+    line.resize(count);
+    for (int i = 0; i < count; ++i) {
+        line[i] = (data[i * stride] >> shift) & 0xFF;
+    }
+    const int size = 2 * radius + 1;
+    std::uint32_t sum = 0;
+    for (int i = 0; i < std::min(radius, count); ++i) {
+        sum += line[i];
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i + radius < count) {
+            sum += line[i + radius];
+        }
+        if (i - radius - 1 >= 0) {
+            sum -= line[i - radius - 1];
+        }
+        const std::uint32_t value = (sum + size / 2) / size;
+        std::uint32_t& word = data[i * stride];
+        word = (word & ~(0xFFu << shift)) | (value << shift);
+    }
+}
+
+} // namespace
+
+void FilterProcessor::apply(cairo_surface_t* surface, const BitmapFilter& filter) {
+    cairo_surface_flush(surface);
+    if (const auto* b = dynamic_cast<const BlurFilter*>(&filter)) {
+        blur(surface, b->blurX, b->blurY, b->quality);
+    } else if (const auto* g = dynamic_cast<const GlowFilter*>(&filter)) {
+        glow(surface, *g);
+    } else if (const auto* v = dynamic_cast<const GradientBevelFilter*>(&filter)) {
+        bevel(surface, *v);
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+void FilterProcessor::blur(cairo_surface_t* surface, double blurX, double blurY, int passes) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = strideOf(surface);
+    std::uint32_t* data = pixels(surface);
+    const int rx = radiusOf(blurX);
+    const int ry = radiusOf(blurY);
+    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (rx > 0) {
+                for (int y = 0; y < height; ++y) {
+                    boxChannel(data + y * stride, width, 1, rx, shift, _line);
+                }
+            }
+            if (ry > 0) {
+                for (int x = 0; x < width; ++x) {
+                    boxChannel(data + x, height, stride, ry, shift, _line);
+                }
+            }
+        }
+    }
+}
+
+void FilterProcessor::boxPass(std::uint8_t* data, int count, int stride, int radius) {
+    const int size = 2 * radius + 1;
+    _line.resize(count);
+    for (int i = 0; i < count; ++i) {
+        _line[i] = data[i * stride];
+    }
+    std::uint32_t sum = 0;
+    for (int i = 0; i < std::min(radius, count); ++i) {
+        sum += _line[i];
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i + radius < count) {
+            sum += _line[i + radius];
+        }
+        if (i - radius - 1 >= 0) {
+            sum -= _line[i - radius - 1];
+        }
+        data[i * stride] = static_cast<std::uint8_t>((sum + size / 2) / size);
+    }
+}
+
+void FilterProcessor::blurPlane(std::vector<std::uint8_t>& plane, int width, int height, double blurX,
+                                double blurY, int passes) {
+    const int rx = radiusOf(blurX);
+    const int ry = radiusOf(blurY);
+    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
+        if (rx > 0) {
+            for (int y = 0; y < height; ++y) {
+                boxPass(plane.data() + y * width, width, 1, rx);
+            }
+        }
+        if (ry > 0) {
+            for (int x = 0; x < width; ++x) {
+                boxPass(plane.data() + x, height, width, ry);
+            }
+        }
+    }
+}
+
+void FilterProcessor::glow(cairo_surface_t* surface, const GlowFilter& filter) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = strideOf(surface);
+    std::uint32_t* data = pixels(surface);
+    _plane.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t a = data[y * stride + x] >> 24;
+            _plane[y * width + x] = filter.inner ? 255 - a : a;
+        }
+    }
+    blurPlane(_plane, width, height, filter.blurX, filter.blurY, filter.quality);
+    const double r = ((filter.color >> 16) & 0xFF) / 255.0;
+    const double g = ((filter.color >> 8) & 0xFF) / 255.0;
+    const double b = (filter.color & 0xFF) / 255.0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t& pixel = data[y * stride + x];
+            const double srcA = (pixel >> 24) / 255.0;
+            double glowA = std::min(1.0, _plane[y * width + x] / 255.0 * filter.strength) * filter.alpha;
+            if (filter.inner) {
+                glowA *= srcA;
+            }
+            const double sr = ((pixel >> 16) & 0xFF) / 255.0;
+            const double sg = ((pixel >> 8) & 0xFF) / 255.0;
+            const double sb = (pixel & 0xFF) / 255.0;
+            double outA, outR, outG, outB;
+            if (filter.inner) {
+                // The glow lies over the object's own pixels, inside them.
+                const double keep = filter.knockout ? 0 : 1 - glowA;
+                outA = filter.knockout ? glowA : srcA;
+                outR = r * glowA + sr * keep;
+                outG = g * glowA + sg * keep;
+                outB = b * glowA + sb * keep;
+            } else if (filter.knockout) {
+                const double shown = glowA * (1 - srcA);
+                outA = shown, outR = r * shown, outG = g * shown, outB = b * shown;
+            } else {
+                // The object over its halo.
+                outA = srcA + glowA * (1 - srcA);
+                outR = sr + r * glowA * (1 - srcA);
+                outG = sg + g * glowA * (1 - srcA);
+                outB = sb + b * glowA * (1 - srcA);
+            }
+            const auto byte = [](double v) {
+                return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+            };
+            pixel = (byte(outA) << 24) | (byte(outR) << 16) | (byte(outG) << 8) | byte(outB);
+        }
+    }
+}
+
+void FilterProcessor::bevel(cairo_surface_t* surface, const GradientBevelFilter& filter) {
+    if (filter.colors.empty()) {
+        return;
+    }
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = strideOf(surface);
+    std::uint32_t* data = pixels(surface);
+    _plane.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            _plane[y * width + x] = data[y * stride + x] >> 24;
+        }
+    }
+    blurPlane(_plane, width, height, filter.blurX, filter.blurY, filter.quality);
+    const double radians = filter.angle * 3.14159265358979323846 / 180.0;
+    const int dx = static_cast<int>(std::lround(std::cos(radians) * filter.distance));
+    const int dy = static_cast<int>(std::lround(std::sin(radians) * filter.distance));
+    const std::uint32_t light = filter.colors.front();
+    const std::uint32_t dark = filter.colors.back();
+    const double lightAlpha = filter.alphas.empty() ? 1 : filter.alphas.front();
+    const double darkAlpha = filter.alphas.empty() ? 1 : filter.alphas.back();
+    const auto at = [&](int x, int y) -> double {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        return _plane[y * width + x] / 255.0;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t& pixel = data[y * stride + x];
+            const double srcA = (pixel >> 24) / 255.0;
+            if (srcA == 0) {
+                continue;
+            }
+            // Edges facing the light see less cover behind them than in front.
+            const double slope =
+                std::clamp((at(x + dx, y + dy) - at(x - dx, y - dy)) * filter.strength, -1.0, 1.0);
+            const std::uint32_t color = slope > 0 ? light : dark;
+            const double amount = std::abs(slope) * (slope > 0 ? lightAlpha : darkAlpha) * srcA;
+            const auto mix = [&](int shift) {
+                const double src = ((pixel >> shift) & 0xFF) / 255.0;
+                const double tint = ((color >> shift) & 0xFF) / 255.0 * srcA;
+                return static_cast<std::uint32_t>(
+                    std::clamp(src * (1 - amount) + tint * amount, 0.0, 1.0) * 255 + 0.5);
+            };
+            pixel = (pixel & 0xFF000000) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+        }
+    }
+}
+
+} // namespace platform::display

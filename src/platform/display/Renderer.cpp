@@ -1,0 +1,406 @@
+#include "platform/display/Renderer.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/CairoPath.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/PixelOps.h"
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::display {
+
+namespace {
+
+// Layers kept for reuse beyond those in use.
+constexpr std::size_t SPARE_LAYERS = 8;
+
+void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
+}
+
+// The affine map taking texture pixels (u0, v0), (u1, v1), (u2, v2) to the points p0, p1, p2.
+bool textureMap(const double* uv, const Point* p, Matrix& out) {
+    const double du1 = uv[2] - uv[0], dv1 = uv[3] - uv[1];
+    const double du2 = uv[4] - uv[0], dv2 = uv[5] - uv[1];
+    const double det = du1 * dv2 - du2 * dv1;
+    if (std::abs(det) < 1e-12) {
+        return false;
+    }
+    const double dx1 = p[1].x - p[0].x, dy1 = p[1].y - p[0].y;
+    const double dx2 = p[2].x - p[0].x, dy2 = p[2].y - p[0].y;
+    out.a = (dx1 * dv2 - dx2 * dv1) / det;
+    out.b = (dy1 * dv2 - dy2 * dv1) / det;
+    out.c = (dx2 * du1 - dx1 * du2) / det;
+    out.d = (dy2 * du1 - dy1 * du2) / det;
+    out.tx = p[0].x - out.a * uv[0] - out.c * uv[1];
+    out.ty = p[0].y - out.b * uv[0] - out.d * uv[1];
+    return true;
+}
+
+void configurePattern(cairo_pattern_t* pattern, const Matrix& userToPattern, cairo_extend_t extend,
+                      bool smooth) {
+    const cairo_matrix_t m{userToPattern.a, userToPattern.b,  userToPattern.c,
+                           userToPattern.d, userToPattern.tx, userToPattern.ty};
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_extend(pattern, extend);
+    cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+}
+
+} // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    for (auto& layer : _layers) {
+        cairo_surface_destroy(layer.surface);
+    }
+    if (_targetCr) {
+        cairo_destroy(_targetCr);
+        cairo_surface_destroy(_targetSurface);
+    }
+}
+
+void Renderer::renderStage(const Stage& stage, BitmapData& target) {
+    if (_targetSurface != target.surface()) {
+        if (_targetCr) {
+            cairo_destroy(_targetCr);
+            cairo_surface_destroy(_targetSurface);
+        }
+        _targetSurface = cairo_surface_reference(target.surface());
+        _targetCr = cairo_create(_targetSurface);
+    }
+    _cr = _targetCr;
+    _forceSmoothing = false;
+    cairo_save(_cr);
+    cairo_rectangle(_cr, 0, 0, stage.stageWidth(), stage.stageHeight());
+    cairo_clip(_cr);
+    setSourceColor(_cr, stage.color(), 1);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(_cr);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
+    drawNode(stage, Matrix{}, 1);
+    cairo_restore(_cr);
+    cairo_surface_flush(_targetSurface);
+    trimLayers();
+}
+
+void Renderer::renderObject(const DisplayObject& object, cairo_t* target, const Matrix& matrix,
+                            const ColorTransform* colorTransform, bool smoothing) {
+    _cr = target;
+    _forceSmoothing = smoothing;
+    const ColorTransform ct = colorTransform ? *colorTransform : ColorTransform{};
+    if (needsLayer(object, ct)) {
+        drawLayered(object, matrix, 1, ct);
+    } else {
+        drawContentAndChildren(object, matrix, ct.alphaMultiplier);
+    }
+    _cr = nullptr;
+    trimLayers();
+}
+
+void Renderer::drawNode(const DisplayObject& object, const Matrix& parentToTarget, double alpha) {
+    if (!object.visible() || object.isMask()) {
+        return;
+    }
+    const ColorTransform& ct = object.colorTransform();
+    const double groupAlpha = alpha * object.alpha();
+    if (groupAlpha <= 0 && ct.alphaOffset <= 0) {
+        return;
+    }
+    const Matrix toTarget = object.matrix().then(parentToTarget);
+    if (needsLayer(object, ct)) {
+        drawLayered(object, toTarget, groupAlpha, ct);
+    } else {
+        drawContentAndChildren(object, toTarget, groupAlpha * ct.alphaMultiplier);
+    }
+}
+
+bool Renderer::needsLayer(const DisplayObject& object, const ColorTransform& ct) const {
+    if (!object.filters().empty() || object.mask() || !ct.isAlphaOnly()) {
+        return true;
+    }
+    const double own = object.alpha() * ct.alphaMultiplier;
+    const auto* children = object.childList();
+    if (own >= 1 || !children || children->empty()) {
+        return false;
+    }
+    // Overlapping parts of a faded group must not show through each other.
+    return children->size() > 1 || !object.contentBounds().isEmpty();
+}
+
+void Renderer::drawContentAndChildren(const DisplayObject& object, const Matrix& toTarget, double alpha) {
+    const bool clipped = object.clipRect().has_value();
+    const bool background = object.opaqueBackground().has_value();
+    if (clipped || background) {
+        cairo_save(_cr);
+        setMatrix(_cr, toTarget);
+        if (clipped) {
+            const Rectangle& r = *object.clipRect();
+            cairo_rectangle(_cr, r.x, r.y, r.width, r.height);
+            cairo_clip(_cr);
+        }
+        if (background) {
+            const Rectangle r = object.getBounds(&object);
+            setSourceColor(_cr, *object.opaqueBackground(), alpha);
+            cairo_rectangle(_cr, r.x, r.y, r.width, r.height);
+            cairo_fill(_cr);
+        }
+    }
+    _matrix = toTarget;
+    _alpha = alpha;
+    setMatrix(_cr, toTarget);
+    object.paintContent(*this);
+    if (const auto* children = object.childList()) {
+        for (const auto& child : *children) {
+            drawNode(*child, toTarget, alpha);
+        }
+    }
+    if (clipped || background) {
+        cairo_restore(_cr);
+    }
+}
+
+void Renderer::drawLayered(const DisplayObject& object, const Matrix& toTarget, double alpha,
+                           const ColorTransform& ct) {
+    Rectangle area = toTarget.apply(object.getBounds(&object));
+    double reachX = 0, reachY = 0;
+    for (const auto& filter : object.filters()) {
+        reachX += filter->reachX();
+        reachY += filter->reachY();
+    }
+    area = {area.x - reachX, area.y - reachY, area.width + 2 * reachX, area.height + 2 * reachY};
+    cairo_save(_cr);
+    cairo_identity_matrix(_cr);
+    double cx1, cy1, cx2, cy2;
+    cairo_clip_extents(_cr, &cx1, &cy1, &cx2, &cy2);
+    cairo_restore(_cr);
+    // Filters need the pixels just outside the visible part too, so the layer reaches beyond the clip.
+    const Rectangle visible{cx1 - reachX, cy1 - reachY, cx2 - cx1 + 2 * reachX, cy2 - cy1 + 2 * reachY};
+    area = area.intersection(visible);
+    if (area.isEmpty()) {
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(area.x));
+    const int y0 = static_cast<int>(std::floor(area.y));
+    const int width = static_cast<int>(std::ceil(area.right())) - x0;
+    const int height = static_cast<int>(std::ceil(area.bottom())) - y0;
+
+    Layer& layer = acquireLayer(width, height);
+    cairo_t* outer = _cr;
+    _cr = cairo_create(layer.surface);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(_cr);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
+    const Matrix toLayer = toTarget.then(Matrix::translation(-x0, -y0));
+    drawContentAndChildren(object, toLayer, 1);
+    cairo_destroy(_cr);
+    _cr = outer;
+    cairo_surface_flush(layer.surface);
+
+    double compositeAlpha = alpha * ct.alphaMultiplier;
+    if (!ct.isAlphaOnly()) {
+        compositeAlpha = alpha;
+        auto* data = cairo_image_surface_get_data(layer.surface);
+        const int stride = cairo_image_surface_get_stride(layer.surface);
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x) {
+                line[x] = PixelOps::transform(line[x], ct);
+            }
+        }
+        cairo_surface_mark_dirty(layer.surface);
+    }
+    for (const auto& filter : object.filters()) {
+        _filters.apply(layer.surface, *filter);
+    }
+    if (object.mask()) {
+        applyMask(object, toTarget, layer.surface, x0, y0);
+    }
+    cairo_save(_cr);
+    cairo_identity_matrix(_cr);
+    cairo_set_source_surface(_cr, layer.surface, x0, y0);
+    cairo_paint_with_alpha(_cr, std::clamp(compositeAlpha, 0.0, 1.0));
+    cairo_restore(_cr);
+    layer.inUse = false;
+}
+
+void Renderer::applyMask(const DisplayObject& object, const Matrix& toTarget, cairo_surface_t* layer,
+                         int originX, int originY) {
+    const auto mask = object.mask();
+    const int width = cairo_image_surface_get_width(layer);
+    const int height = cairo_image_surface_get_height(layer);
+    // The mask sits wherever it is in the tree; bring it into the object's frame first.
+    const Matrix maskToObject = mask->concatenatedMatrix().then(object.concatenatedMatrix().inverted());
+    const Matrix maskToLayer = maskToObject.then(toTarget).then(Matrix::translation(-originX, -originY));
+
+    Layer& maskLayer = acquireLayer(width, height);
+    cairo_t* outer = _cr;
+    _cr = cairo_create(maskLayer.surface);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(_cr);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
+    drawContentAndChildren(*mask, maskToLayer, 1);
+    cairo_destroy(_cr);
+    _cr = outer;
+
+    cairo_t* cr = cairo_create(layer);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_surface(cr, maskLayer.surface, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    maskLayer.inUse = false;
+}
+
+Renderer::Layer& Renderer::acquireLayer(int width, int height) {
+    for (auto& layer : _layers) {
+        if (!layer.inUse && layer.width == width && layer.height == height) {
+            layer.inUse = true;
+            return layer;
+        }
+    }
+    _layers.push_back({cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), width, height, true});
+    return _layers.back();
+}
+
+void Renderer::trimLayers() {
+    while (_layers.size() > SPARE_LAYERS) {
+        cairo_surface_destroy(_layers.front().surface);
+        _layers.pop_front();
+    }
+}
+
+void Renderer::setMatrix(cairo_t* cr, const Matrix& m) {
+    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &matrix);
+}
+
+void Renderer::paintGraphics(const Graphics& graphics) {
+    for (const auto& op : graphics.ops()) {
+        switch (op.kind) {
+        case GraphicsOp::Kind::Fill:
+            cairo_new_path(_cr);
+            appendCairoPath(_cr, op.path);
+            cairo_set_fill_rule(_cr, CAIRO_FILL_RULE_EVEN_ODD);
+            if (op.fill.bitmap) {
+                cairo_pattern_t* pattern = op.fill.bitmap->pattern();
+                configurePattern(pattern, op.fill.matrix.inverted(),
+                                 op.fill.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD,
+                                 op.fill.smooth || _forceSmoothing);
+                cairo_set_source(_cr, pattern);
+                if (_alpha < 1) {
+                    cairo_save(_cr);
+                    cairo_clip(_cr);
+                    cairo_paint_with_alpha(_cr, _alpha);
+                    cairo_restore(_cr);
+                    break;
+                }
+            } else {
+                setSourceColor(_cr, op.fill.color, op.fill.alpha * _alpha);
+            }
+            cairo_fill(_cr);
+            break;
+        case GraphicsOp::Kind::Stroke:
+            cairo_new_path(_cr);
+            appendCairoPath(_cr, op.path);
+            applyCairoLineStyle(_cr, op.line, _alpha);
+            if (op.line.scaleMode == "none" || op.line.thickness <= 0) {
+                // Thickness in target pixels, whatever the scale.
+                cairo_save(_cr);
+                cairo_identity_matrix(_cr);
+                cairo_stroke(_cr);
+                cairo_restore(_cr);
+            } else {
+                cairo_stroke(_cr);
+            }
+            break;
+        case GraphicsOp::Kind::Triangles:
+            paintTriangles(op);
+            break;
+        }
+    }
+}
+
+void Renderer::paintTriangles(const GraphicsOp& op) {
+    const Triangles& t = op.triangles;
+    const std::size_t vertexCount = t.vertices.size() / 2;
+    const std::size_t count = t.indices.empty() ? vertexCount : t.indices.size();
+    const bool textured = op.fill.bitmap && t.uvs.size() >= vertexCount * 2;
+    const double texW = textured ? op.fill.bitmap->width() : 0;
+    const double texH = textured ? op.fill.bitmap->height() : 0;
+    if (!textured) {
+        setSourceColor(_cr, op.fill.color, op.fill.alpha * _alpha);
+    }
+    const double scale = std::sqrt(std::abs(_matrix.a * _matrix.d - _matrix.b * _matrix.c));
+    const double seamReach = scale > 0 ? 1 / scale : 0;
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        Point p[3];
+        double uv[6];
+        bool valid = true;
+        for (int k = 0; k < 3 && valid; ++k) {
+            const std::size_t index = t.indices.empty() ? i + k : static_cast<std::size_t>(t.indices[i + k]);
+            valid = index < vertexCount;
+            if (valid) {
+                p[k] = {t.vertices[2 * index], t.vertices[2 * index + 1]};
+                if (textured) {
+                    uv[2 * k] = t.uvs[2 * index] * texW;
+                    uv[2 * k + 1] = t.uvs[2 * index + 1] * texH;
+                }
+            }
+        }
+        if (!valid) {
+            continue;
+        }
+        Matrix textureToLocal;
+        if (textured && !textureMap(uv, p, textureToLocal)) {
+            continue;
+        }
+        // Neighbouring triangles would leave a faint seam of half-covered pixels between their
+        // anti-aliased edges; each one reaches a pixel outwards so that they overlap instead.
+        const Point centre{(p[0].x + p[1].x + p[2].x) / 3, (p[0].y + p[1].y + p[2].y) / 3};
+        cairo_new_path(_cr);
+        for (const Point& corner : p) {
+            const double dx = corner.x - centre.x;
+            const double dy = corner.y - centre.y;
+            const double length = std::hypot(dx, dy);
+            const double grow = length > 0 ? seamReach / length : 0;
+            cairo_line_to(_cr, corner.x + dx * grow, corner.y + dy * grow);
+        }
+        cairo_close_path(_cr);
+        if (!textured) {
+            cairo_fill(_cr);
+            continue;
+        }
+        cairo_pattern_t* pattern = op.fill.bitmap->pattern();
+        configurePattern(pattern, textureToLocal.inverted(), CAIRO_EXTEND_PAD,
+                         op.fill.smooth || _forceSmoothing);
+        cairo_save(_cr);
+        cairo_clip(_cr);
+        cairo_set_source(_cr, pattern);
+        cairo_paint_with_alpha(_cr, _alpha);
+        cairo_restore(_cr);
+    }
+}
+
+void Renderer::paintBitmap(const Bitmap& bitmap) {
+    const BitmapData& data = *bitmap.bitmapData();
+    cairo_pattern_t* pattern = data.pattern();
+    configurePattern(pattern, Matrix{}, CAIRO_EXTEND_NONE, bitmap.smoothing() || _forceSmoothing);
+    cairo_set_source(_cr, pattern);
+    cairo_new_path(_cr);
+    cairo_rectangle(_cr, 0, 0, data.width(), data.height());
+    if (_alpha >= 1) {
+        cairo_fill(_cr);
+        return;
+    }
+    cairo_save(_cr);
+    cairo_clip(_cr);
+    cairo_paint_with_alpha(_cr, _alpha);
+    cairo_restore(_cr);
+}
+
+} // namespace platform::display

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/display/ColorTransform.h"
+#include "platform/display/ContentPainter.h"
+#include "platform/display/FilterProcessor.h"
+#include "platform/display/Matrix.h"
+
+#include <cairo.h>
+
+#include <deque>
+
+namespace platform::display {
+
+class BitmapData;
+struct GraphicsOp;
+class DisplayObject;
+class Stage;
+
+// Draws display trees with Cairo. Objects with filters, a mask or a colour transform other
+// than plain opacity, and containers faded as a group, are drawn into a layer of their own
+// first; everything else goes straight to the target. Layers are kept for reuse, so a steady
+// frame allocates no pixels.
+class Renderer : private ContentPainter {
+public:
+    Renderer();
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The stage's background and tree, into a picture of the stage's size (or clipped to it).
+    void renderStage(const Stage& stage, BitmapData& target);
+    // One object in its own coordinates (its own placement, opacity and colour transform are
+    // not applied) through `matrix` onto the target's current drawing.
+    void renderObject(const DisplayObject& object, cairo_t* target, const Matrix& matrix,
+                      const ColorTransform* colorTransform, bool smoothing);
+
+private:
+    struct Layer {
+        cairo_surface_t* surface;
+        int width;
+        int height;
+        bool inUse;
+    };
+
+    void drawNode(const DisplayObject& object, const Matrix& parentToTarget, double alpha);
+    void drawContentAndChildren(const DisplayObject& object, const Matrix& toTarget, double alpha);
+    void drawLayered(const DisplayObject& object, const Matrix& toTarget, double alpha,
+                     const ColorTransform& colorTransform);
+    bool needsLayer(const DisplayObject& object, const ColorTransform& colorTransform) const;
+    void applyMask(const DisplayObject& object, const Matrix& toTarget, cairo_surface_t* layer, int originX,
+                   int originY);
+    Layer& acquireLayer(int width, int height);
+    void trimLayers();
+    static void setMatrix(cairo_t* cr, const Matrix& m);
+
+    void paintGraphics(const Graphics& graphics) override;
+    void paintBitmap(const Bitmap& bitmap) override;
+    void paintTriangles(const GraphicsOp& op);
+
+    cairo_t* _cr = nullptr;
+    Matrix _matrix;
+    double _alpha = 1;
+    bool _forceSmoothing = false;
+    std::deque<Layer> _layers;
+    FilterProcessor _filters;
+    // The context of the last stage target, kept while the target's pixels live.
+    cairo_surface_t* _targetSurface = nullptr;
+    cairo_t* _targetCr = nullptr;
+};
+
+} // namespace platform::display
