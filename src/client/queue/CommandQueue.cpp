@@ -3,6 +3,7 @@
 #include "client/interfaces/util/protocol/ICommandMsg.h"
 #include "client/protocol/msg/Message.h"
 #include "client/queue/CommandTimeEvent.h"
+#include "client/util/Constants.h"
 #include "logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/Timer.h"
@@ -75,7 +76,7 @@ void CommandQueue::onSendMessage(const ITransportServicesPtr& transport, const I
         return;
     }
     const auto data = commandDataOf(message, record);
-    if (!data || data->type != protocol::msg::Message::MESSAGE_TYPE_COMPLEX_REQUEST) {
+    if (!data || data->type != util::Constants::MESSAGE_TYPE_COMPLEX_REQUEST) {
         return;
     }
     // An id that is no number could never be matched nor kept in order.
@@ -84,7 +85,7 @@ void CommandQueue::onSendMessage(const ITransportServicesPtr& transport, const I
         return;
     }
     std::int32_t retriesLeft = _messageNumberOfRetries;
-    if (data->groupId && *data->groupId == protocol::msg::Message::MESSAGE_GROUP_ID_NON_UNIQUE) {
+    if (data->groupId && *data->groupId == util::Constants::MESSAGE_GROUP_ID_NON_UNIQUE) {
         // A resend of the same message object passes here again and changes nothing.
         if (findById(data->id)) {
             return;
