@@ -4,6 +4,7 @@ namespace platform::display {
 
 class Graphics;
 class Bitmap;
+class TextField;
 
 // What draws an object's own content; a display object tells it which kind it holds.
 class ContentPainter {
@@ -11,6 +12,7 @@ public:
     virtual ~ContentPainter() = default;
     virtual void paintGraphics(const Graphics& graphics) = 0;
     virtual void paintBitmap(const Bitmap& bitmap) = 0;
+    virtual void paintText(const TextField& field) = 0;
 };
 
 } // namespace platform::display

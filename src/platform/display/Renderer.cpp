@@ -7,6 +7,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/PixelOps.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -400,6 +401,31 @@ void Renderer::paintBitmap(const Bitmap& bitmap) {
     cairo_save(_cr);
     cairo_clip(_cr);
     cairo_paint_with_alpha(_cr, _alpha);
+    cairo_restore(_cr);
+}
+
+void Renderer::paintText(const TextField& field) {
+    const Rectangle box = field.contentBounds();
+    if (field.background()) {
+        setSourceColor(_cr, field.backgroundColor(), _alpha);
+        cairo_rectangle(_cr, box.x, box.y, box.width, box.height);
+        cairo_fill(_cr);
+    }
+    if (field.border()) {
+        setSourceColor(_cr, field.borderColor(), _alpha);
+        cairo_set_line_width(_cr, 1);
+        cairo_rectangle(_cr, box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1);
+        cairo_stroke(_cr);
+    }
+    if (field.text().empty()) {
+        return;
+    }
+    cairo_save(_cr);
+    cairo_rectangle(_cr, box.x, box.y, box.width, box.height);
+    cairo_clip(_cr);
+    const Point origin = field.textOrigin();
+    cairo_translate(_cr, origin.x, origin.y);
+    field.layout().draw(_cr, _alpha);
     cairo_restore(_cr);
 }
 

@@ -56,6 +56,7 @@ private:
     void paintGraphics(const Graphics& graphics) override;
     void paintBitmap(const Bitmap& bitmap) override;
     void paintTriangles(const GraphicsOp& op);
+    void paintText(const TextField& field) override;
 
     cairo_t* _cr = nullptr;
     Matrix _matrix;
