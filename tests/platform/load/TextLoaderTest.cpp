@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -96,9 +97,11 @@ TEST_F(TextLoaderTest, LoadsTextFromPathsAndFileUrls) {
 }
 
 TEST_F(TextLoaderTest, MissingOrUnsupportedLocationsAreIoErrors) {
+    std::string pipe = (directory / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& location : std::vector<std::string>{
-             (directory / "missing.xml").string(), "file://elsewhere/etc/hosts", "ftp://host/file.txt",
-             directory.string(), "file:///bad%zzescape", "file:///nul%00byte"}) {
+             pipe, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts", "ftp://host/file.txt",
+             directory.string(), "/dev/zero", "file:///bad%zzescape", "file:///nul%00byte"}) {
         auto loader = watched();
         seen.clear();
         loader->load(location);
