@@ -99,12 +99,14 @@ TEST_F(TextLoaderTest, LoadsTextFromPathsAndFileUrls) {
 TEST_F(TextLoaderTest, MissingOrUnsupportedLocationsAreIoErrors) {
     std::string pipe = (directory / "pipe").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& location : std::vector<std::string>{
-             pipe, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts", "ftp://host/file.txt",
-             directory.string(), "/dev/zero", "file:///bad%zzescape", "file:///nul%00byte"}) {
+    for (const std::string& location :
+         std::vector<std::string>{pipe, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts",
+                                  "ftp://host/file.txt", directory.string(), "/dev/zero",
+                                  "file:///bad%zzescape", "file:///nul%00byte", "http://bad host/"}) {
         auto loader = watched();
         seen.clear();
         loader->load(location);
+        EXPECT_TRUE(seen.empty()) << location;
         scheduler.runDue();
         ASSERT_FALSE(seen.empty()) << location;
         EXPECT_EQ(seen.back(), "ioError") << location;
