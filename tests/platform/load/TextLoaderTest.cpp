@@ -171,3 +171,20 @@ TEST_F(TextLoaderTest, LoadsTextOverHttpAndReportsAMissingOneAsAnIoError) {
     EXPECT_EQ(seen.back(), "ioError");
     EXPECT_TRUE(loader->data().empty());
 }
+
+TEST_F(TextLoaderTest, ClosingAnOpenHttpLoadDropsItsAnswer) {
+    std::vector<HttpPeer::Reply> held;
+    HttpPeer peer(scheduler.context(),
+                  [&](const HttpPeer::Request&, HttpPeer::Reply reply) { held.push_back(reply); });
+    auto loader = watched();
+    loader->load(peer.url("/slow.txt"));
+    ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return held.size() == 1; }));
+    loader->close();
+    held[0]({200, "too late"});
+    loader->load(peer.url("/next.txt"));
+    ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return held.size() == 2; }));
+    held[1]({200, "next"});
+    ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return ended(); }));
+    EXPECT_EQ(loader->data(), "next");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "complete"), 1);
+}
