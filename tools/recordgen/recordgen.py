@@ -110,6 +110,7 @@ def parse(text: str) -> Description:
     if not description.package:
         raise DescriptionError("the description names no package")
     check(description)
+    check_acyclic(description)
     return description
 
 
@@ -158,6 +159,26 @@ def check(description: Description):
                 raise DescriptionError(f"line {f.line}: attribute {f.name} must have a value or enumeration type")
             if t.sort == "record" and f.type in types and types[f.type].sort == "item" and f.form != "list":
                 raise DescriptionError(f"line {f.line}: a record field cannot hold an item type")
+
+
+def check_acyclic(description):
+    """Records include the headers of their bases and field types, so these must not loop."""
+    state = {}
+
+    def visit(name, path):
+        if state.get(name) == "done":
+            return
+        if state.get(name) == "open":
+            raise DescriptionError("records refer to each other in a loop: " + " -> ".join(path + [name]))
+        state[name] = "open"
+        t = description.types[name]
+        for used in ([t.base] if t.base else []) + [f.type for f in t.fields]:
+            if used in description.types and description.types[used].sort == "record":
+                visit(used, path + [name])
+        state[name] = "done"
+
+    for t in description.of_sort("record"):
+        visit(t.name, [])
 
 
 def all_fields(description, t):
@@ -229,7 +250,6 @@ def cpp_record_header(description, t):
     else:
         includes.append('"platform/reflect/Record.h"')
     std = {"<string>"}
-    forward = []
     for f in t.fields:
         cpp, default = member_type(description, f)
         if "optional" in cpp:
@@ -245,15 +265,11 @@ def cpp_record_header(description, t):
         if "DateTime" in cpp:
             includes.append('"platform/reflect/Value.h"')
         target = description.types.get(f.type)
-        if target and target.sort != "item" and f.type not in forward:
-            forward.append(f.type)
+        if target and target.sort != "item":
+            includes.append(f'"{INCLUDE_DIR}/{f.type}.h"')
     lines = header_start(sorted(set(includes)) + sorted(std))
     lines.append(f"namespace {NAMESPACE} {{")
     lines.append("")
-    for name in forward:
-        lines.append(f"class {name};")
-    if forward:
-        lines.append("")
     parent = t.base if t.base else "platform::reflect::Record"
     lines.append(f"class {t.name} : public {parent} {{")
     lines.append("public:")
