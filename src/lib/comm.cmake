@@ -16,6 +16,7 @@ endif()
 
 velbrook_library(comm
     DIRS client/interfaces/transport client/interfaces/util/protocol client/transport client/queue client/protocol
+         client/compression client/cryptography client/keyexchange
          client/interfaces/serialization client/interfaces/models client/interfaces/bonus client/serialization
     DEPS foundation)
 target_sources(comm PRIVATE ${VELBROOK_GENERATED}/client/interfaces/models/ProtocolRecords.cpp)

@@ -1,9 +1,11 @@
 #include "logging/LogManager.h"
 
 #include "logging/Logger.h"
+#include "logging/PropertyLoader.h"
 #include "logging/TraceOutput.h"
 #include "logging/errors/Error.h"
 #include "logging/util/ClassRegistry.h"
+#include "logging/util/DiagnosticOutput.h"
 
 #include <algorithm>
 
@@ -96,6 +98,24 @@ std::shared_ptr<IPublisher> LogManager::getDefaultPublisher() {
     return _defaultPublisher;
 }
 
+void LogManager::readProperties(const std::string& location) {
+    util::DiagnosticOutput::writeLine("------ Loggerr: ");
+    Logger::getLogger("logging")->setLevel(&Level::FINEST);
+    // A reading still open is abandoned; the one kept from before has ended and is let go here.
+    _reader = std::make_shared<PropertyLoader>();
+    _handler = std::make_shared<PropertyHandler>();
+    _reader->read(location, _handler, *this);
+}
+
+void LogManager::removeConfiguredPublishers() {
+    for (const auto& [logger, publisher] : _configuredPublishers) {
+        if (auto target = logger.lock()) {
+            target->removePublisher(publisher);
+        }
+    }
+    _configuredPublishers.clear();
+}
+
 void LogManager::onIOError(const platform::events::EventPtr& event) {
     for (const auto& listener : liveListeners()) {
         listener->onPropertyReadingError(event);
@@ -109,6 +129,9 @@ void LogManager::onSecurityError(const platform::events::EventPtr& event) {
 }
 
 void LogManager::onPropertiesRead() {
+    if (_handler) {
+        _configuredPublishers = _handler->configuredPublishers();
+    }
     for (const auto& listener : liveListeners()) {
         listener->onPropertyRead(events::PropertyChangeEvent(*this));
     }

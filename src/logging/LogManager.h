@@ -4,6 +4,7 @@
 #include "logging/IFormatter.h"
 #include "logging/IPropertyChangeListener.h"
 #include "logging/IPublisher.h"
+#include "logging/PropertyHandler.h"
 #include "platform/events/Event.h"
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace logging {
+
+class PropertyLoader;
 
 // The process's one log manager: the default publisher, the logging switch, the reading of the
 // logging configuration file and the listeners told when a reading ends.
@@ -36,10 +39,18 @@ public:
     // A TraceOutput with a DefaultFormatter, made on the first call and kept.
     std::shared_ptr<IPublisher> getDefaultPublisher();
 
+    // Writes "------ Loggerr: ", sets "logging" to FINEST and starts reading the configuration
+    // file at the location (a path or an address); returns at once, and the listeners are told
+    // later how the reading ended.
+    void readProperties(const std::string& location);
+
     // Each tells every listener once, in order of registration, how a reading ended.
     void onIOError(const platform::events::EventPtr& event);
     void onSecurityError(const platform::events::EventPtr& event);
     void onPropertiesRead();
+    // Takes back the publishers that the last applied reading added, before a new file is
+    // applied, so that readings replace their publishers instead of piling them up.
+    void removeConfiguredPublishers();
 
     LogManager(const LogManager&) = delete;
     LogManager& operator=(const LogManager&) = delete;
@@ -50,6 +61,9 @@ private:
 
     std::vector<std::weak_ptr<IPropertyChangeListener>> _listeners;
     std::shared_ptr<IPublisher> _defaultPublisher;
+    std::shared_ptr<PropertyLoader> _reader;
+    std::shared_ptr<PropertyHandler> _handler;
+    std::vector<PropertyHandler::Configured> _configuredPublishers;
 };
 
 } // namespace logging

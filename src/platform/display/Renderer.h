@@ -56,6 +56,8 @@ private:
     void paintGraphics(const Graphics& graphics) override;
     void paintBitmap(const Bitmap& bitmap) override;
     void paintTriangles(const GraphicsOp& op);
+    void paintText(const TextField& field) override;
+    void paintPicture(const Picture& picture) override;
 
     cairo_t* _cr = nullptr;
     Matrix _matrix;

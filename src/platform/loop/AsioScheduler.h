@@ -2,7 +2,6 @@
 
 #include "platform/loop/Scheduler.h"
 
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
@@ -10,8 +9,8 @@
 
 namespace platform::loop {
 
-// The real-time scheduler on the Asio io_context that the app runs; network code shares the
-// context, so that timers, frames and network completions take turns on the one thread.
+// The real-time scheduler: the app runs its io_context, which wakes up for each due timer and
+// frame.
 class AsioScheduler : public Scheduler {
 public:
     AsioScheduler();
@@ -20,15 +19,12 @@ public:
     double now() const override;
     double epochMs() const override;
 
-    boost::asio::io_context& context() { return _context; }
-
 protected:
     void queueChanged() override;
 
 private:
     void wake(std::uint64_t generation);
 
-    boost::asio::io_context _context;
     boost::asio::steady_timer _wakeUp;
     std::chrono::steady_clock::time_point _start;
     // Each arming of the wait gets a new generation, so a wait that was replaced does nothing.

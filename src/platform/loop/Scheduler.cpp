@@ -6,7 +6,11 @@ namespace platform::loop {
 
 Scheduler::Scheduler() = default;
 
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+    // Completions still pending may own objects that cancel their timers when they go, so they
+    // are dropped while the queue is still there.
+    _context.reset();
+}
 
 TimerId Scheduler::callLater(double delayMs, Callback callback) {
     TimerId id = _queue.add(now(), delayMs, false, std::move(callback));

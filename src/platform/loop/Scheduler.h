@@ -2,6 +2,8 @@
 
 #include "platform/loop/TimerQueue.h"
 
+#include <boost/asio/io_context.hpp>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,9 +13,10 @@ namespace platform::loop {
 using FrameListenerId = std::uint64_t;
 
 // The one thread's scheduler: delayed calls, repeating timers and the stage's frame pulse, all
-// fired in time order on the loop that runs it. Callbacks may schedule, cancel and re-time
-// entries (their own included). Every timer and frame listener must be cancelled or removed
-// before the scheduler goes away.
+// fired in time order on the loop that runs it. Its io_context carries the network and file
+// completions, so that they take turns with timers and frames on the same thread. Callbacks may schedule,
+// cancel and re-time entries (their own included). Every timer and frame listener must be cancelled or
+// removed before the scheduler goes away.
 class Scheduler {
 public:
     Scheduler();
@@ -41,6 +44,8 @@ public:
     void setFrameRate(double framesPerSecond);
     double frameRate() const { return _frameRate; }
 
+    boost::asio::io_context& context() { return *_context; }
+
     static constexpr double DEFAULT_FRAME_RATE = 60;
 
 protected:
@@ -50,6 +55,8 @@ protected:
 
 private:
     void pulseFrame();
+
+    std::unique_ptr<boost::asio::io_context> _context = std::make_unique<boost::asio::io_context>();
     double framePeriod() const { return 1000.0 / _frameRate; }
 
     TimerQueue _queue;

@@ -7,7 +7,7 @@
 namespace client::interfaces::restore {
 
 // The stages of a restore replay: started, completed, every stored answer delivered, done.
-class RestoreStatusEvent : public event::BaseEvent {
+class RestoreStatusEvent : public client::event::BaseEvent {
 public:
     static constexpr const char* RESTORE_STARTED = "RestoreStarted";
     static constexpr const char* RESTORE_COMPLETED = "RestoreCompleted";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace client::interfaces::transport {
@@ -15,8 +16,9 @@ public:
     virtual void server(const std::string& server) = 0;
     virtual std::int32_t port() const = 0;
     virtual void port(std::int32_t port) = 0;
-    virtual std::string hostname() const = 0;
-    virtual void hostname(const std::string& hostname) = 0;
+    // The client's host name; none when unset.
+    virtual std::optional<std::string> hostname() const = 0;
+    virtual void hostname(const std::optional<std::string>& hostname) = 0;
     virtual void configuredContentId(double id) = 0;
     virtual double configuredContentId() const = 0;
     virtual void url(const std::string& url) = 0;

@@ -1,0 +1,69 @@
+#include "client/protocol/ProtocolManager.h"
+
+#include "client/interfaces/util/protocol/ICommandMsg.h"
+#include "client/protocol/msg/Message.h"
+#include "client/queue/CommandQueue.h"
+#include "client/settings/VariableHolder.h"
+#include "logging/Logger.h"
+
+namespace client::protocol {
+
+namespace {
+
+using interfaces::util::protocol::IMessagePtr;
+
+logging::Logger& logger() {
+    static const auto instance = logging::Logger::getLogger("client.protocol.ProtocolManager");
+    return *instance;
+}
+
+std::string flagText(bool flag) {
+    return flag ? "true" : "false";
+}
+
+} // namespace
+
+IMessagePtr ProtocolManager::parseMessage(const platform::xml::Node& /*command*/) {
+    return nullptr;
+}
+
+bool ProtocolManager::checkMessage(const IMessagePtr& message) {
+    if (!settings::VariableHolder::getInstance().messageRetry()) {
+        return true;
+    }
+    const bool accepted = matchAnswer(message);
+    logger().fine("checkMessage finished with " + flagText(accepted));
+    return accepted;
+}
+
+bool ProtocolManager::matchAnswer(const IMessagePtr& message) {
+    if (!message || !std::dynamic_pointer_cast<interfaces::util::protocol::ICommandMsg>(message)) {
+        logger().fine("Message is not CommandMsg or is invalid");
+        return false;
+    }
+    const double commandId = message->getCommandId();
+    const auto commandType = message->getCommandType();
+    if (commandType != msg::Message::MESSAGE_TYPE_RESPONSE || message->isRestore()) {
+        return true;
+    }
+    if (commandId == 0) {
+        return false;
+    }
+    _lastResponseCommand = queue::CommandQueue::getInstance()->removeCommandFromQueue(commandId);
+    return _lastResponseCommand != nullptr;
+}
+
+IMessagePtr ProtocolManager::parseWithTable(const MessageTable& table, const platform::xml::Node& command) {
+    const auto name = command.localName();
+    const auto messageClass = table.find(name);
+    if (messageClass == table.end()) {
+        logger().warning("Unknown element " + name);
+        return nullptr;
+    }
+    const auto message = messageClass->second(command);
+    const bool accepted = checkMessage(message);
+    logger().fine("MsgOk flag is " + flagText(accepted));
+    return accepted ? message : nullptr;
+}
+
+} // namespace client::protocol

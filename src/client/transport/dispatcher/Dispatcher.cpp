@@ -1,0 +1,140 @@
+#include "client/transport/dispatcher/Dispatcher.h"
+
+#include "client/interfaces/general/IGeneralServices.h"
+#include "client/interfaces/restore/IRestoreService.h"
+#include "client/interfaces/service/IServiceFactory.h"
+#include "client/protocol/msg/Message.h"
+#include "client/settings/VariableHolder.h"
+#include "logging/Logger.h"
+#include "platform/xml/XmlParser.h"
+
+#include <regex>
+#include <stdexcept>
+
+namespace client::transport::dispatcher {
+
+namespace {
+
+using interfaces::transport::msg::MessageHandlerInfoPtr;
+using platform::xml::Node;
+
+logging::Logger& logger() {
+    static const auto instance = logging::Logger::getLogger("client.transport.dispatcher.Dispatcher");
+    return *instance;
+}
+
+settings::VariableHolder& settingsHolder() {
+    return settings::VariableHolder::getInstance();
+}
+
+// Session ids are bearer secrets; log lines show every other part of a message.
+std::string logText(const std::string& xml) {
+    static const std::regex sessionId(R"re((\w*SessionId)="[^"]*")re");
+    return std::regex_replace(xml, sessionId, "$1=\"***\"");
+}
+
+std::string logText(const Node& element) {
+    return logText(element.toXmlString());
+}
+
+const MessageHandlerInfoPtr& requireResult(const MessageHandlerInfoPtr& info,
+                                           const MessageHandlerWrapper& to) {
+    if (!info) {
+        throw std::runtime_error("no result from the handler of " + to.serviceId);
+    }
+    return info;
+}
+
+} // namespace
+
+void Dispatcher::registerService(const std::string& serviceId,
+                                 const std::shared_ptr<interfaces::transport::msg::IMessageHandler>& handler,
+                                 bool internalBatchProcessing) {
+    MessageHandlerWrapper registration{handler, internalBatchProcessing, serviceId};
+    logger().fine("Registered " + registration.toString());
+    _registry[serviceId] = std::move(registration);
+}
+
+void Dispatcher::DispatchMessage(const std::string& message, const platform::ObjectPtr& request) {
+    try {
+        logger().fine("Incoming message: " + logText(message));
+        const auto root = platform::xml::XmlParser::parse(message);
+        if (!root.isElement()) {
+            throw std::runtime_error("the message holds no element");
+        }
+        if (const auto guid = root.attribute(protocol::msg::Message::MESSAGE_USER_GUID)) {
+            settingsHolder().userGuid(*guid);
+        }
+        const auto services = root.elements();
+        for (std::size_t index = 0; index < services.size(); ++index) {
+            const auto& service = services[index];
+            logger().finer("Service element: " + logText(service));
+            const auto registration = _registry.find(service.localName());
+            if (registration == _registry.end()) {
+                logger().severe("Msg of unknown service.");
+                continue;
+            }
+            if (registration->second.internalBatchProcessing) {
+                dispatchBatch(registration->second, root);
+            } else if (!dispatchCommands(registration->second, service, index, request)) {
+                return;
+            }
+        }
+    } catch (const std::exception& error) {
+        logger().severe(std::string("Error while dispatching the message: ") + error.what());
+    }
+}
+
+void Dispatcher::dispatchBatch(const MessageHandlerWrapper& registration, const Node& root) {
+    const auto info =
+        requireResult(registration.messageHandler->handleMessage(root, nullptr, nullptr), registration);
+    if (!info->message()) {
+        logger().warning("Message " + logText(root) + " could not be parsed at all!");
+    } else if (!info->handled()) {
+        logger().warning("Message " + logText(root) + " was parsed, but was not handled at all!");
+    }
+}
+
+bool Dispatcher::dispatchCommands(const MessageHandlerWrapper& registration, const Node& service,
+                                  std::size_t serviceIndex, const platform::ObjectPtr& request) {
+    for (const auto& command : service.elements()) {
+        logger().finer("Command: " + logText(command));
+        checkRestore(command);
+        const auto record = deserialize(command);
+        const auto info =
+            requireResult(registration.messageHandler->handleMessage(command, record, request), registration);
+        if (!info->message()) {
+            logger().warning("Message " + logText(command) + " could not be parsed at all!");
+        }
+        if (!info->handled()) {
+            logger().warning("Message " + logText(command) + " was parsed, but was not handled at all!");
+            if (serviceIndex == 0) {
+                logger().fine(
+                    "Command response was already handled before. Ignoring all next methods in message!");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Dispatcher::checkRestore(const Node& command) {
+    auto& settings = settingsHolder();
+    if (!settings.RestoreMode() || command.attribute("GameState") != IDLE_GAME_STATE) {
+        return;
+    }
+    settings.RestoreMode(false);
+    const auto factory = settings.getServiceFactory();
+    const auto restore = std::dynamic_pointer_cast<interfaces::restore::IRestoreService>(
+        factory ? factory->getGeneralService() : nullptr);
+    if (!restore) {
+        throw std::runtime_error("the general service cannot end the restore");
+    }
+    restore->stopRestoreMode();
+}
+
+platform::ObjectPtr Dispatcher::deserialize(const Node& /*command*/) {
+    return nullptr;
+}
+
+} // namespace client::transport::dispatcher

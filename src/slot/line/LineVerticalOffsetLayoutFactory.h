@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "slot/line/AutoOffsetLayoutFactory.h"
+
+namespace slot::line {
+
+// The offset layout as the games set it up: one offset step moves a line by offsetY pixels.
+class LineVerticalOffsetLayoutFactory final : public AutoOffsetLayoutFactory {
+public:
+    LineVerticalOffsetLayoutFactory(std::int32_t numVisibleSymbols, double strideX, double strideY,
+                                    double endingLength, double offsetY, bool straightEnding,
+                                    double offsetEndingFactor = 1, bool negateMidOffset = false);
+};
+
+} // namespace slot::line

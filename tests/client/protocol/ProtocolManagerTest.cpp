@@ -1,0 +1,123 @@
+#include "client/protocol/ProtocolManager.h"
+
+#include "client/CommandMsgDouble.h"
+#include "client/LogCapture.h"
+#include "client/RecordingTransport.h"
+#include "client/TestScheduler.h"
+#include "client/protocol/msg/Message.h"
+#include "client/queue/CommandQueue.h"
+#include "client/settings/VariableHolder.h"
+#include "platform/xml/XmlParser.h"
+
+#include <gtest/gtest.h>
+
+using client::protocol::msg::Message;
+using client::queue::CommandQueue;
+using client::testing::CommandMsgDouble;
+using client::testing::LogCapture;
+using platform::xml::XmlParser;
+
+namespace {
+
+class GameManagerDouble : public client::protocol::ProtocolManager {
+public:
+    client::interfaces::util::protocol::IMessagePtr
+    parseMessage(const platform::xml::Node& command) override {
+        static const MessageTable table{
+            {"Answer", [](const auto& c) { return std::make_shared<CommandMsgDouble>("GameServices", c); }},
+            {"Plain", [](const auto& c) { return std::make_shared<client::testing::PlainMsgDouble>(c); }},
+        };
+        return parseWithTable(table, command);
+    }
+    using ProtocolManager::checkMessage;
+};
+
+class ProtocolManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client::testing::testScheduler();
+        queue = CommandQueue::getInstance();
+        queue->stopQueue();
+        link->registerSendMessageHandler(queue);
+        client::settings::VariableHolder::getInstance().messageRetry(true);
+    }
+    void TearDown() override {
+        queue->stopQueue();
+        client::settings::VariableHolder::getInstance().messageRetry(true);
+    }
+
+    void send(double id, const std::string& type) {
+        link->sendMessage(CommandMsgDouble::outgoing("GameServices", "Request", id, type));
+    }
+    client::interfaces::util::protocol::IMessagePtr parse(const std::string& command) {
+        return manager.parseMessage(XmlParser::parse(command));
+    }
+
+    std::shared_ptr<CommandQueue> queue;
+    std::shared_ptr<client::testing::RecordingTransport> link =
+        std::make_shared<client::testing::RecordingTransport>();
+    GameManagerDouble manager;
+};
+
+} // namespace
+
+TEST_F(ProtocolManagerTest, AnAnswerTakesItsRequestOutOfTheQueueOnce) {
+    send(5, Message::MESSAGE_TYPE_COMPLEX_REQUEST);
+    EXPECT_NE(parse(R"(<Answer CommandId="5" CommandType="Response"/>)"), nullptr);
+    EXPECT_TRUE(queue->commands().empty());
+    ASSERT_NE(manager.LastResponseCommand(), nullptr);
+    EXPECT_EQ(manager.LastResponseCommand()->id(), 5);
+    EXPECT_EQ(manager.LastResponseCommand()->transportServiceInstance(), nullptr);
+
+    EXPECT_EQ(parse(R"(<Answer CommandId="5" CommandType="Response"/>)"), nullptr);
+    EXPECT_EQ(manager.LastResponseCommand(), nullptr);
+}
+
+TEST_F(ProtocolManagerTest, AnAnswerToAPlainRequestIsRefused) {
+    send(6, Message::MESSAGE_TYPE_REQUEST);
+    EXPECT_EQ(parse(R"(<Answer CommandId="6" CommandType="Response"/>)"), nullptr);
+}
+
+TEST_F(ProtocolManagerTest, AnAnswerWithoutIdIsRefusedAndKeepsTheLastMatch) {
+    send(7, Message::MESSAGE_TYPE_COMPLEX_REQUEST);
+    ASSERT_NE(parse(R"(<Answer CommandId="7" CommandType="Response"/>)"), nullptr);
+    EXPECT_EQ(parse(R"(<Answer CommandType="Response"/>)"), nullptr);
+    EXPECT_EQ(parse(R"(<Answer CommandId="0" CommandType="Response"/>)"), nullptr);
+    ASSERT_NE(manager.LastResponseCommand(), nullptr);
+    EXPECT_EQ(manager.LastResponseCommand()->id(), 7);
+}
+
+TEST_F(ProtocolManagerTest, RestoreAnswersAndServerCommandsPassWithoutTouchingTheQueue) {
+    send(8, Message::MESSAGE_TYPE_COMPLEX_REQUEST);
+    for (const char* command :
+         {R"(<Answer CommandId="8" CommandType="Response"><Restore>true</Restore></Answer>)",
+          R"(<Answer CommandId="8" CommandType="Request"/>)",
+          R"(<Answer CommandId="8" CommandType="ComplexRequest"/>)",
+          R"(<Answer CommandId="8" CommandType=""/>)", R"(<Answer CommandId="8"/>)"}) {
+        EXPECT_NE(parse(command), nullptr) << command;
+    }
+    EXPECT_EQ(queue->commands().size(), 1u);
+    EXPECT_EQ(manager.LastResponseCommand(), nullptr);
+}
+
+TEST_F(ProtocolManagerTest, AMessageThatIsNoCommandIsRefusedWhateverItsType) {
+    LogCapture log("client.protocol.ProtocolManager");
+    EXPECT_EQ(parse(R"(<Plain CommandId="9" CommandType="Request"/>)"), nullptr);
+    EXPECT_FALSE(manager.checkMessage(nullptr));
+    EXPECT_EQ(log.count("FINE Message is not CommandMsg or is invalid"), 2u);
+}
+
+TEST_F(ProtocolManagerTest, WithMessageRetryOffEverythingPassesAndTheQueueIsNotConsulted) {
+    send(10, Message::MESSAGE_TYPE_COMPLEX_REQUEST);
+    client::settings::VariableHolder::getInstance().messageRetry(false);
+    EXPECT_NE(parse(R"(<Answer CommandId="10" CommandType="Response"/>)"), nullptr);
+    EXPECT_NE(parse(R"(<Plain CommandId="10" CommandType="Response"/>)"), nullptr);
+    EXPECT_TRUE(manager.checkMessage(nullptr));
+    EXPECT_EQ(queue->commands().size(), 1u);
+}
+
+TEST_F(ProtocolManagerTest, AnUnknownElementGivesNoMessage) {
+    LogCapture log("client.protocol.ProtocolManager");
+    EXPECT_EQ(parse(R"(<Mystery CommandId="11" CommandType="Request"/>)"), nullptr);
+    EXPECT_TRUE(log.contains("WARNING Unknown element Mystery"));
+}

@@ -1,0 +1,232 @@
+#include "client/queue/CommandQueue.h"
+
+#include "client/CommandMsgDouble.h"
+#include "client/LogCapture.h"
+#include "client/RecordingTransport.h"
+#include "client/TestScheduler.h"
+#include "client/protocol/msg/Message.h"
+#include "client/queue/CommandTimeEvent.h"
+#include "client/transport/TransportServiceInfo.h"
+#include "platform/number/NumberText.h"
+
+#include <gtest/gtest.h>
+
+using client::protocol::msg::Message;
+using client::queue::CommandQueue;
+using client::queue::CommandTimeEvent;
+using client::testing::CommandMsgDouble;
+using client::testing::LogCapture;
+using client::testing::RecordingTransport;
+
+namespace {
+
+class CommandQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client::testing::testScheduler();
+        queue = CommandQueue::getInstance();
+        queue->stopQueue();
+        // Lets a hide timer left running by an earlier test run out.
+        advance(5000);
+        onTime = queue->addEventListener(CommandTimeEvent::RESPONSE_ON_TIME,
+                                         [this](const auto&) { ++onTimeCount; });
+    }
+    void TearDown() override {
+        queue->removeEventListener(onTime);
+        queue->stopQueue();
+    }
+
+    static void advance(double ms) { client::testing::testScheduler().advance(ms); }
+
+    std::shared_ptr<RecordingTransport> transport() {
+        auto transport = std::make_shared<RecordingTransport>();
+        transport->registerSendMessageHandler(queue);
+        return transport;
+    }
+
+    static std::shared_ptr<CommandMsgDouble> complex(double id, double group = 0) {
+        return CommandMsgDouble::outgoing("GameServices", "PrimaryWager", id,
+                                          Message::MESSAGE_TYPE_COMPLEX_REQUEST, group);
+    }
+
+    std::shared_ptr<CommandQueue> queue;
+    platform::events::ListenerId onTime = 0;
+    int onTimeCount = 0;
+};
+
+} // namespace
+
+TEST_F(CommandQueueTest, OnlyComplexRequestsOfCommandClassesAreRecorded) {
+    auto link = transport();
+    link->sendMessage(CommandMsgDouble::outgoing("GameServices", "A", 1, Message::MESSAGE_TYPE_REQUEST));
+    link->sendMessage(CommandMsgDouble::outgoing("GameServices", "B", 2, Message::MESSAGE_TYPE_RESPONSE));
+    link->sendMessage(
+        std::make_shared<client::testing::PlainMsgDouble>(platform::xml::Node::createElement("C")));
+    link->sendMessage(complex(4));
+    ASSERT_EQ(queue->commands().size(), 1u);
+    EXPECT_EQ(queue->commands()[0]->id(), 4);
+    EXPECT_EQ(queue->commands()[0]->retriesLeft(), 5);
+}
+
+TEST_F(CommandQueueTest, UnansweredComplexRequestIsResentFiveTimesThenTheConnectionIsGivenUp) {
+    auto link = transport();
+    LogCapture log("client.queue.CommandQueue");
+    link->sendMessage(complex(41));
+    auto resent = link->sent.front();
+    resent.replace(resent.find("CommandRetry=\"0\""), 16, "CommandRetry=\"1\"");
+    for (int resend = 1; resend <= 5; ++resend) {
+        advance(4999);
+        EXPECT_EQ(link->sent.size(), static_cast<std::size_t>(resend)) << resend;
+        advance(1);
+        ASSERT_EQ(link->sent.size(), static_cast<std::size_t>(resend + 1)) << resend;
+        EXPECT_EQ(link->sent.back(), resent);
+        EXPECT_EQ(queue->commands().size(), 1u) << "a resend is not recorded again";
+    }
+    EXPECT_EQ(queue->commands()[0]->retriesLeft(), 0);
+    advance(4999);
+    EXPECT_EQ(link->givenUp, 0);
+    advance(1);
+    EXPECT_EQ(link->givenUp, 1);
+    EXPECT_TRUE(queue->commands().empty());
+    EXPECT_EQ(link->sent.size(), 6u);
+    EXPECT_TRUE(log.contains("FINE No more retries left. Removing from queue."));
+}
+
+TEST_F(CommandQueueTest, ResendsKeepTheIdAndMarkTheRetry) {
+    auto link = transport();
+    auto message = complex(9);
+    link->sendMessage(message);
+    advance(5000);
+    EXPECT_EQ(message->getCommandId(), 9);
+    EXPECT_NE(link->sent.back().find(R"(CommandId="9" CommandType="ComplexRequest" CommandRetry="1")"),
+              std::string::npos);
+}
+
+TEST_F(CommandQueueTest, ANewerCommandOfAGroupTakesTheOlderOnesPlaceAndItsResends) {
+    auto link = transport();
+    link->sendMessage(complex(20, Message::MESSAGE_GROUP_ID_INIT));
+    advance(5000);
+    advance(5000);
+    ASSERT_EQ(queue->commands().at(0)->retriesLeft(), 3);
+    link->sendMessage(complex(22, Message::MESSAGE_GROUP_ID_INIT));
+    ASSERT_EQ(queue->commands().size(), 1u);
+    EXPECT_EQ(queue->commands()[0]->id(), 22);
+    EXPECT_EQ(queue->commands()[0]->retriesLeft(), 3);
+    EXPECT_EQ(queue->removeCommandFromQueue(20), nullptr);
+}
+
+TEST_F(CommandQueueTest, AResentGroupCommandIsReplacedInItsPlaceAndTheWalkGoesOn) {
+    auto link = transport();
+    link->sendMessage(complex(30));
+    link->sendMessage(complex(31, Message::MESSAGE_GROUP_ID_INIT));
+    link->sendMessage(complex(32));
+    advance(5000);
+    ASSERT_EQ(queue->commands().size(), 3u);
+    EXPECT_EQ(link->sent.size(), 6u) << "all three resent in one tick";
+    EXPECT_EQ(queue->commands()[1]->id(), 31);
+    EXPECT_EQ(queue->commands()[1]->retriesLeft(), 4);
+    EXPECT_EQ(queue->commands()[2]->retriesLeft(), 4);
+}
+
+TEST_F(CommandQueueTest, AnswerTimingEmitsResponseOnTime) {
+    auto link = transport();
+    link->sendMessage(complex(50));
+    link->sendMessage(complex(51));
+    advance(1000);
+    ASSERT_NE(queue->removeCommandFromQueue(50), nullptr);
+    EXPECT_EQ(onTimeCount, 1) << "answered within 1500 ms";
+
+    link->sendMessage(complex(52));
+    advance(1000);
+    LogCapture log("client.queue.CommandQueue");
+    ASSERT_NE(queue->removeCommandFromQueue(51), nullptr);
+    EXPECT_EQ(onTimeCount, 1) << "late while another command waits";
+    EXPECT_TRUE(log.contains("WARNING !DispatchResonseTooLate invoked"));
+    advance(1999);
+    EXPECT_EQ(onTimeCount, 1);
+    advance(1);
+    EXPECT_EQ(onTimeCount, 2);
+
+    advance(1000);
+    ASSERT_NE(queue->removeCommandFromQueue(52), nullptr);
+    EXPECT_EQ(onTimeCount, 3) << "late, but the queue is now empty";
+}
+
+TEST_F(CommandQueueTest, UnansweredForLongerThanTheResponseTimerGivesResponseOnTimeAfterTheHideTimer) {
+    auto link = transport();
+    link->sendMessage(complex(60));
+    advance(1500 + 1999);
+    EXPECT_EQ(onTimeCount, 0);
+    advance(1);
+    EXPECT_EQ(onTimeCount, 1);
+}
+
+TEST_F(CommandQueueTest, OverdueEarliestCommandMakesThePeriod3000) {
+    auto first = transport();
+    auto second = transport();
+    first->sendMessage(complex(70));
+    second->sendMessage(complex(71));
+    second->closed = true;
+    advance(5000);
+    // Resending 70 finds 71 already due; 71 is then dropped, its transport being closed.
+    EXPECT_EQ(queue->retryPeriod(), 3000);
+    ASSERT_EQ(queue->commands().size(), 1u);
+    EXPECT_EQ(second->sent.size(), 1u);
+}
+
+TEST_F(CommandQueueTest, CommandsOfALostLinkWaitUntilItIsBackThenAllGoAtTheNextTick) {
+    auto lost = transport();
+    auto other = transport();
+    lost->sendMessage(complex(80));
+    lost->sendMessage(complex(81));
+    other->sendMessage(complex(82));
+    queue->onDisconnectedEvent(lost);
+    advance(60000);
+    EXPECT_EQ(lost->sent.size(), 2u);
+    EXPECT_EQ(queue->commands().size(), 2u) << "the other link's command ran its course";
+    EXPECT_EQ(other->givenUp, 1);
+
+    queue->onConnectedEvent(lost);
+    advance(5000);
+    EXPECT_EQ(lost->sent.size(), 4u);
+}
+
+TEST_F(CommandQueueTest, ACommandOfAClosedTransportIsRemovedNotResent) {
+    auto link = transport();
+    link->sendMessage(complex(90));
+    link->closed = true;
+    LogCapture log("client.queue.CommandQueue");
+    advance(5000);
+    EXPECT_TRUE(queue->commands().empty());
+    EXPECT_EQ(link->sent.size(), 1u);
+    EXPECT_EQ(link->givenUp, 0);
+    EXPECT_TRUE(log.contains("WARNING Command invalid or transport closed. Removing from queue."));
+}
+
+TEST_F(CommandQueueTest, AfterStopQueueNewRequestsAreRecordedAndRetried) {
+    auto link = transport();
+    link->sendMessage(complex(100));
+    queue->stopQueue();
+    EXPECT_TRUE(queue->commands().empty());
+    advance(10000);
+    EXPECT_EQ(link->sent.size(), 1u);
+    link->sendMessage(complex(101));
+    advance(5000);
+    EXPECT_EQ(link->sent.size(), 3u);
+}
+
+TEST_F(CommandQueueTest, ACommandPrintsItsFields) {
+    auto link = transport();
+    auto data = std::make_shared<client::transport::TransportServiceInfo>();
+    data->server("games.example");
+    data->port(4502);
+    data->url("");
+    link->init(data);
+    link->sendMessage(complex(110, 1));
+    const auto now = client::testing::testScheduler().epochMs();
+    EXPECT_EQ(queue->commands()[0]->toString(),
+              "Command.id(110).groupId(1).retriesLeft(5).executeTime(" +
+                  platform::number::toString(now + 5000) +
+                  ").transportServiceData(games.example:4502:).disconnected(false).sendTime(" +
+                  platform::number::toString(now) + ")");
+}

@@ -1,0 +1,171 @@
+#include "platform/load/TextLoader.h"
+
+#include "platform/loop/ManualScheduler.h"
+#include "platform/net/ErrorEvent.h"
+#include "platform/net/HttpPeerSupport.h"
+#include "platform/net/HttpStatusEvent.h"
+#include "platform/net/IoWaitSupport.h"
+#include "platform/net/ProgressEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using load::TextLoader;
+using net::test::HttpPeer;
+
+namespace {
+
+class TextLoaderTest : public ::testing::Test {
+protected:
+    TextLoaderTest()
+        : directory(std::filesystem::temp_directory_path() / ("textloader-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(directory / "with space");
+    }
+    ~TextLoaderTest() override { std::filesystem::remove_all(directory); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        auto path = directory / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    // Records every event as its type, with the detail that tells loads apart.
+    std::shared_ptr<TextLoader> watched() {
+        auto loader = std::make_shared<TextLoader>(scheduler);
+        for (const char* type : {TextLoader::OPEN, TextLoader::COMPLETE, net::ProgressEvent::PROGRESS,
+                                 net::HttpStatusEvent::HTTP_STATUS, net::ErrorEvent::IO_ERROR,
+                                 net::ErrorEvent::SECURITY_ERROR}) {
+            loader->addEventListener(type, [this](const events::EventPtr& event) {
+                std::string entry = event->type();
+                if (auto status = std::dynamic_pointer_cast<net::HttpStatusEvent>(event)) {
+                    entry += " " + std::to_string(status->status());
+                }
+                if (auto progress = std::dynamic_pointer_cast<net::ProgressEvent>(event)) {
+                    entry += " " + std::to_string(progress->bytesLoaded()) + "/" +
+                             std::to_string(progress->bytesTotal());
+                }
+                seen.push_back(entry);
+            });
+        }
+        return loader;
+    }
+
+    bool ended() const {
+        return !seen.empty() &&
+               (seen.back() == "complete" || seen.back() == "ioError" || seen.back() == "securityError");
+    }
+
+    loop::ManualScheduler scheduler;
+    std::filesystem::path directory;
+    std::vector<std::string> seen;
+};
+
+} // namespace
+
+TEST_F(TextLoaderTest, LoadsTextFromPathsAndFileUrls) {
+    std::string plain = write("logging.xml", "<logging/>");
+    write("with space/a.txt", "spaced");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {plain, "<logging/>"},
+        {"file://" + plain, "<logging/>"},
+        {"file://localhost" + plain, "<logging/>"},
+        {"FILE:" + plain + "?version=1", "<logging/>"},
+        {"file://" + (directory / "with%20space" / "a.txt").string(), "spaced"},
+    };
+    for (const auto& [location, text] : cases) {
+        auto loader = watched();
+        seen.clear();
+        loader->load(location);
+        EXPECT_TRUE(seen.empty()) << "events come only from the loop";
+        scheduler.runDue();
+        EXPECT_EQ(seen,
+                  (std::vector<std::string>{
+                      "open", "progress " + std::to_string(text.size()) + "/" + std::to_string(text.size()),
+                      "complete"}))
+            << location;
+        EXPECT_EQ(loader->data(), text) << location;
+    }
+}
+
+TEST_F(TextLoaderTest, MissingOrUnsupportedLocationsAreIoErrors) {
+    std::string pipe = (directory / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& location : std::vector<std::string>{
+             pipe, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts", "ftp://host/file.txt",
+             directory.string(), "/dev/zero", "file:///bad%zzescape", "file:///nul%00byte"}) {
+        auto loader = watched();
+        seen.clear();
+        loader->load(location);
+        scheduler.runDue();
+        ASSERT_FALSE(seen.empty()) << location;
+        EXPECT_EQ(seen.back(), "ioError") << location;
+        EXPECT_TRUE(loader->data().empty());
+    }
+}
+
+TEST_F(TextLoaderTest, FileTheUserMayNotReadIsASecurityError) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may read every file";
+    }
+    std::string path = write("secret.txt", "x");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    auto loader = watched();
+    loader->load(path);
+    scheduler.runDue();
+    EXPECT_EQ(seen, (std::vector<std::string>{"open", "securityError"}));
+}
+
+TEST_F(TextLoaderTest, ClosedOrDestroyedLoaderReportsNothing) {
+    std::string path = write("a.txt", "a");
+    auto loader = watched();
+    loader->load(path);
+    loader->close();
+    auto dropped = watched();
+    dropped->load(path);
+    dropped.reset();
+    scheduler.runDue();
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(TextLoaderTest, ListenerMayDestroyTheLoaderWhenItOpens) {
+    std::string path = write("a.txt", "a");
+    auto loader = watched();
+    loader->addEventListener(TextLoader::OPEN, [&](const events::EventPtr&) { loader.reset(); });
+    loader->load(path);
+    scheduler.runDue();
+    EXPECT_EQ(seen, (std::vector<std::string>{"open"}));
+}
+
+TEST_F(TextLoaderTest, LoadsTextOverHttpAndReportsAMissingOneAsAnIoError) {
+    HttpPeer peer(scheduler.context(), [](const HttpPeer::Request& request, HttpPeer::Reply reply) {
+        if (request.target() == "/Init/logging.xml") {
+            reply({200, "<logging/>", "text/xml"});
+        } else {
+            reply({404, "not here"});
+        }
+    });
+    auto loader = watched();
+    loader->load(peer.url("/Init/logging.xml"));
+    ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return ended(); }));
+    EXPECT_EQ(seen.front(), "open");
+    EXPECT_EQ(seen[1], "httpStatus 200");
+    EXPECT_EQ(seen.back(), "complete");
+    EXPECT_EQ(loader->data(), "<logging/>");
+    EXPECT_EQ(loader->bytesLoaded(), 10u);
+
+    seen.clear();
+    loader->load(peer.url("/missing.xsd"));
+    ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return ended(); }));
+    EXPECT_EQ(seen[1], "httpStatus 404");
+    EXPECT_EQ(seen.back(), "ioError");
+    EXPECT_TRUE(loader->data().empty());
+}

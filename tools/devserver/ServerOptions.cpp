@@ -1,0 +1,94 @@
+#include "devserver/ServerOptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace devserver {
+
+namespace {
+
+template <typename Number> Number number(const std::string& option, const std::string& text, Number max) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value > max || value < Number{}) {
+        throw UsageError(option + " needs a number from 0 to " + std::to_string(max) + ", not \"" + text +
+                         "\"");
+    }
+    return value;
+}
+
+} // namespace
+
+const char* ServerOptions::usage() {
+    return "usage: devserver [options]\n"
+           "  --socket-port N         game server socket port (0: any free one)\n"
+           "  --http-port N           HTTP port: game endpoint, lobby web service, page views, content (0: "
+           "any)\n"
+           "  --seed N                seed of the outcomes\n"
+           "  --accounts FILE         accounts of real play (JSON)\n"
+           "  --content DIR           content base location served over HTTP\n"
+           "  --poll-timeout-ms N     how long a long poll is held open\n"
+           "  --verbose               one line per received and sent command on stderr\n"
+           "  --hash-password         read a password on stdin, print its salted hash for the accounts file\n"
+           "test switches:\n"
+           "  --refuse-socket         refuse socket connections (forces the HTTP fallback)\n"
+           "  --disconnect-after N    end the session after N commands of a connection\n"
+           "  --drop-after N          close the connection on its N-th command without answering\n"
+           "  --delay-ms N            delay every answer by N ms\n"
+           "  --split-bytes N         write every frame in pieces of N bytes\n"
+           "  --error-command NAME    answer the command NAME with its error form\n"
+           "  --show-message-after N  push a ShowMessage after N commands of a connection\n"
+           "Prints socket-port=N and http-port=N on stdout once listening, on 127.0.0.1 only.\n";
+}
+
+ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
+    ServerOptions options;
+    constexpr int maxInt = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) {
+                throw UsageError(option + " needs a value");
+            }
+            return arguments[++i];
+        };
+        if (option == "--socket-port") {
+            options.socketPort = number<std::uint16_t>(option, value(), 65535);
+        } else if (option == "--http-port") {
+            options.httpPort = number<std::uint16_t>(option, value(), 65535);
+        } else if (option == "--seed") {
+            options.seed = number<std::uint64_t>(option, value(), std::numeric_limits<std::uint64_t>::max());
+        } else if (option == "--accounts") {
+            options.accounts = value();
+        } else if (option == "--content") {
+            options.content = value();
+        } else if (option == "--poll-timeout-ms") {
+            options.pollTimeoutMs = number<int>(option, value(), maxInt);
+        } else if (option == "--verbose") {
+            options.verbose = true;
+        } else if (option == "--hash-password") {
+            options.hashPassword = true;
+        } else if (option == "--refuse-socket") {
+            options.faults.refuseSocket = true;
+        } else if (option == "--disconnect-after") {
+            options.faults.disconnectAfter = number<int>(option, value(), maxInt);
+        } else if (option == "--drop-after") {
+            options.faults.dropAfter = number<int>(option, value(), maxInt);
+        } else if (option == "--delay-ms") {
+            options.faults.delayMs = number<int>(option, value(), 600000);
+        } else if (option == "--split-bytes") {
+            options.faults.splitBytes = number<int>(option, value(), maxInt);
+        } else if (option == "--error-command") {
+            options.errorCommand = value();
+        } else if (option == "--show-message-after") {
+            options.showMessageAfter = number<int>(option, value(), maxInt);
+        } else if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else {
+            throw UsageError("unknown option " + option);
+        }
+    }
+    return options;
+}
+
+} // namespace devserver

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "devserver/FaultSwitches.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ServerOptions {
+    std::uint16_t socketPort = 0;
+    std::uint16_t httpPort = 0;
+    std::uint64_t seed = 1;
+    std::filesystem::path accounts;
+    std::filesystem::path content;
+    FaultSwitches faults;
+    std::string errorCommand;
+    int showMessageAfter = 0;
+    int pollTimeoutMs = 20000;
+    bool verbose = false;
+    bool hashPassword = false;
+    bool help = false;
+
+    // Throws UsageError for an unknown switch or a value that is not what the switch takes.
+    static ServerOptions parse(const std::vector<std::string>& arguments);
+    static const char* usage();
+};
+
+} // namespace devserver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "devserver/game/AccountStore.h"
+#include "devserver/game/OutcomeSource.h"
+#include "devserver/game/Round.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace devserver::game {
+
+// What the game server says about itself and how it plays.
+struct GameSettings {
+    std::string host = "127.0.0.1";
+    std::uint16_t socketPort = 0;
+    std::string serverVersion = "devserver 0.1";
+    Money::Cents funBalance = 100000;
+    Money::Cents minBet = 1;
+    Money::Cents maxBet = 10000;
+    // The coin value in 1/100000 of a currency unit: one cent.
+    std::string denomination = "1000";
+    // Answer this command with its error form (a test switch); empty for none.
+    std::string errorCommand;
+    // Push a ShowMessage after this many commands of a session (a test switch); 0 for never.
+    int showMessageAfter = 0;
+};
+
+// What all sessions share: the accounts, the unfinished rounds of real play, the random source.
+class ServerState {
+public:
+    ServerState(AccountStore accounts, std::uint64_t seed, GameSettings settings);
+
+    AccountStore& accounts() { return _accounts; }
+    OutcomeSource& outcomes() { return _outcomes; }
+    GameSettings& settings() { return _settings; }
+
+    // The round of an account that has not reached idle yet, or null.
+    Round* openRound(const std::string& userName);
+    Round& startRound(const std::string& userName, Round round);
+    void closeRound(const std::string& userName);
+
+    long nextPushId() { return ++_pushIds; }
+    long nextContentInstanceId() { return ++_contentInstances; }
+
+private:
+    AccountStore _accounts;
+    OutcomeSource _outcomes;
+    GameSettings _settings;
+    std::map<std::string, Round> _rounds;
+    long _pushIds = 1000000;
+    long _contentInstances = 0;
+};
+
+} // namespace devserver::game

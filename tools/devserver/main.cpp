@@ -1,0 +1,53 @@
+#include "devserver/DevServer.h"
+#include "devserver/game/PasswordHash.h"
+
+#include <boost/asio/signal_set.hpp>
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+int hashPassword() {
+    std::string password;
+    std::getline(std::cin, password);
+    const std::string salt = devserver::game::PasswordHash::newSalt();
+    const int iterations = devserver::game::PasswordHash::DEFAULT_ITERATIONS;
+    std::cout << "\"password\": {\"salt\": \"" << salt << "\", \"iterations\": " << iterations
+              << ", \"hash\": \"" << devserver::game::PasswordHash::hash(password, salt, iterations)
+              << "\"}\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const auto options = devserver::ServerOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << devserver::ServerOptions::usage();
+            return 0;
+        }
+        if (options.hashPassword) {
+            return hashPassword();
+        }
+        boost::asio::io_context io;
+        devserver::DevServer server(io, options, std::cerr);
+        server.start();
+        std::cout << "socket-port=" << server.socketPort() << "\nhttp-port=" << server.httpPort()
+                  << std::endl;
+        boost::asio::signal_set signals(io, SIGINT, SIGTERM);
+        signals.async_wait([&](auto, int) {
+            server.stop();
+            io.stop();
+        });
+        io.run();
+        return 0;
+    } catch (const devserver::UsageError& error) {
+        std::cerr << "devserver: " << error.what() << "\n" << devserver::ServerOptions::usage();
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "devserver: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "devserver/CommandLog.h"
+#include "devserver/game/ServerState.h"
+#include "devserver/net/HttpTypes.h"
+
+#include <string>
+
+namespace devserver::web {
+
+// The operator's lobby web service: sign-in, credit, the machines of a game and update
+// information, each a GET under one path answered in JSON.
+class LobbyWebService : public net::HttpHandler {
+public:
+    static constexpr char PATH[] = "/ws/LobbyService/LobbyService.svc/";
+
+    LobbyWebService(game::ServerState& state, CommandLog& log) : _state(state), _log(log) {}
+
+    bool handle(const net::HttpRequest& request, const net::Responder& respond) override;
+
+private:
+    std::string login(const std::string& userName, const std::string& password);
+    std::string currentCredits(const std::string& loginId);
+    std::string machines(const std::string& configuredContentId);
+    std::string updateInfo();
+
+    game::ServerState& _state;
+    CommandLog& _log;
+};
+
+} // namespace devserver::web
