@@ -137,12 +137,12 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
         return;
     }
     for (std::size_t i = 1; i < answers.size(); ++i) {
-        session->pushes.push_back(answers[i].text);
+        queuePush(*session, answers[i].text);
     }
     if (_faults.disconnectAfter > 0 && before < _faults.disconnectAfter &&
         handled >= _faults.disconnectAfter) {
         _log.info(session->game.name() + " disconnected by the test switch");
-        session->pushes.push_back(session->game.sessionStatus("CLOSED").text);
+        queuePush(*session, session->game.sessionStatus("CLOSED").text);
         session->ending = true;
     }
     const std::string code = answers.empty() ? "NO_RESPONSE" : "OK";
@@ -164,6 +164,15 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
         return;
     }
     send();
+}
+
+void HttpGameEndpoint::queuePush(Session& session, std::string text) {
+    // A client that never polls (no login, so no poll cycle) must not make the queue grow forever.
+    if (session.pushes.size() >= MAX_QUEUED_PUSHES) {
+        _log.warning(session.game.name(), "dropped the oldest push nobody polled for");
+        session.pushes.pop_front();
+    }
+    session.pushes.push_back(std::move(text));
 }
 
 void HttpGameEndpoint::pushPoll(const HttpRequest& request, const Responder& respond) {
