@@ -34,8 +34,8 @@ TEST(ClientCodecInteropTest, AgreesTheSameKeyAsTheClientsDiffieHellman) {
 TEST(ClientCodecInteropTest, ReadsWhatTheClientsCodecsWriteAndTheOtherWayRound) {
     const std::vector<std::uint8_t> key{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
     client::cryptography::AESRijndael cipher;
-    for (const std::string text : {std::string("<Message/>"), std::string(16, 'a'), std::string(1500, 'z'),
-                                   std::string("<Message>caf\xc3\xa9</Message>")}) {
+    for (const std::string& text : {std::string("<Message/>"), std::string(16, 'a'), std::string(1500, 'z'),
+                                    std::string("<Message>caf\xc3\xa9</Message>")}) {
         const std::string packed = client::compression::ZlibCompression::compress(text);
         EXPECT_EQ(PayloadCodec::uncompress(packed), text);
         EXPECT_EQ(client::compression::ZlibCompression::uncompress(PayloadCodec::compress(text)), text);
