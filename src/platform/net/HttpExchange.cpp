@@ -139,7 +139,7 @@ asio::awaitable<TransferResult> HttpExchange::talk(Stream& stream, const Url& ur
     if (!_request.contentType.empty()) {
         request.set(http::field::content_type, _request.contentType);
     }
-    if (request.method() == http::verb::post || !_request.data.empty()) {
+    if (request.method() == http::verb::post) {
         request.body() = _request.data;
     }
     request.prepare_payload();
