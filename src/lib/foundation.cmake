@@ -3,5 +3,5 @@ velbrook_library(foundation
          client/resource client/gui/components client/loading params events
          client/service client/event client/storage client/interfaces/service client/interfaces/event
          client/interfaces/storage client/interfaces/util/sound
-         client/interfaces/restore client/interfaces/general
+         client/interfaces/restore
     DEPS platform)
