@@ -65,6 +65,7 @@ public:
     // of the parent, or the default publisher when that gives none. "global" uses its own list.
     PublisherList activePublishers() const;
 
+    // Made by getLogger; public only so that it can be made shared.
     explicit Logger(std::string name);
 
 private:

@@ -60,6 +60,12 @@ void CommandLog::warning(const std::string& connection, const std::string& text)
 }
 
 void CommandLog::info(const std::string& text) {
+    if (_verbose) {
+        notice(text);
+    }
+}
+
+void CommandLog::notice(const std::string& text) {
     _out << "devserver: " << text << '\n' << std::flush;
 }
 

@@ -16,7 +16,10 @@ public:
     void sent(const std::string& connection, const pugi::xml_node& command);
     // Always written: failures and refused input.
     void warning(const std::string& connection, const std::string& text);
+    // Connections opening and closing, page views: written when verbose.
     void info(const std::string& text);
+    // Always written.
+    void notice(const std::string& text);
 
     bool verbose() const { return _verbose; }
     static std::string describe(const pugi::xml_node& command);

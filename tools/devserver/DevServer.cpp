@@ -29,8 +29,8 @@ void DevServer::start() {
     _sockets.start(_options.socketPort);
     _state.settings().socketPort = _sockets.port();
     _http.start(_options.httpPort);
-    _log.info("listening on 127.0.0.1: socket port " + std::to_string(socketPort()) + ", http port " +
-              std::to_string(httpPort()) + ", " + std::to_string(_state.accounts().size()) + " accounts");
+    _log.notice("listening on 127.0.0.1: socket port " + std::to_string(socketPort()) + ", http port " +
+                std::to_string(httpPort()) + ", " + std::to_string(_state.accounts().size()) + " accounts");
 }
 
 void DevServer::stop() {

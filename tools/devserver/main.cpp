@@ -23,7 +23,13 @@ int hashPassword() {
 
 int main(int argc, char** argv) {
     try {
-        const auto options = devserver::ServerOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+        auto options = devserver::ServerOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.content.empty()) {
+            options.content = DEVSERVER_DEFAULT_CONTENT;
+        }
+        if (options.accounts.empty()) {
+            options.accounts = DEVSERVER_DEFAULT_ACCOUNTS;
+        }
         if (options.help) {
             std::cout << devserver::ServerOptions::usage();
             return 0;

@@ -51,14 +51,13 @@ public:
     // The stage size over the content size, times the given base size.
     Point getScaleFactors(double baseWidth, double baseHeight) const;
 
+    // Shared references
     // The running game's service factory; both accessors log at FINE.
     std::shared_ptr<ServiceFactory> getServiceFactory() const;
     void setServiceFactory(std::shared_ptr<ServiceFactory> factory);
     // A ContentLaunchConfigurationModel.
     platform::ObjectPtr getContentLaunchConf() const { return _contentLaunchConf; }
     void setContentLaunchConf(platform::ObjectPtr value) { _contentLaunchConf = std::move(value); }
-
-    // Shared references
     std::shared_ptr<ServiceFactory> DefaultServiceFactory() const { return _defaultServiceFactory; }
     void DefaultServiceFactory(std::shared_ptr<ServiceFactory> value) {
         _defaultServiceFactory = std::move(value);

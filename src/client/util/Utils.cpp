@@ -56,7 +56,10 @@ std::string describe(const std::shared_ptr<platform::List>& list) {
     }
     std::string text;
     for (const auto& item : list->items()) {
-        text += (text.empty() ? "" : ",") + describe(item);
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += describe(item);
     }
     return text;
 }
@@ -246,7 +249,10 @@ std::string Utils::trim(const std::string& s) {
         const auto trimmed = first == std::string::npos
                                  ? std::string()
                                  : line.substr(first, line.find_last_not_of(whiteSpace) - first + 1);
-        out += (i > 0 ? "\n" : "") + trimmed;
+        if (i > 0) {
+            out += '\n';
+        }
+        out += trimmed;
     }
     const auto first = out.find_first_not_of(whiteSpace);
     return first == std::string::npos ? std::string()

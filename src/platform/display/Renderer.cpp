@@ -5,6 +5,7 @@
 #include "platform/display/CairoPath.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/Picture.h"
 #include "platform/display/PixelOps.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -426,6 +427,28 @@ void Renderer::paintText(const TextField& field) {
     const Point origin = field.textOrigin();
     cairo_translate(_cr, origin.x, origin.y);
     field.layout().draw(_cr, _alpha);
+    cairo_restore(_cr);
+}
+
+void Renderer::paintPicture(const Picture& picture) {
+    const SvgDocument::Raster& raster = picture.document().rasterFor(_matrix);
+    // The raster already holds scale and turn; only the position is left to apply.
+    const Matrix placement =
+        Matrix::translation(-(_matrix.tx + raster.offsetX), -(_matrix.ty + raster.offsetY));
+    configurePattern(raster.pattern, placement, CAIRO_EXTEND_NONE, true);
+    cairo_save(_cr);
+    cairo_identity_matrix(_cr);
+    cairo_set_source(_cr, raster.pattern);
+    cairo_new_path(_cr);
+    cairo_rectangle(_cr, _matrix.tx + raster.offsetX, _matrix.ty + raster.offsetY,
+                    cairo_image_surface_get_width(raster.surface),
+                    cairo_image_surface_get_height(raster.surface));
+    if (_alpha >= 1) {
+        cairo_fill(_cr);
+    } else {
+        cairo_clip(_cr);
+        cairo_paint_with_alpha(_cr, _alpha);
+    }
     cairo_restore(_cr);
 }
 

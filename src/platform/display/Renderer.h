@@ -57,6 +57,7 @@ private:
     void paintBitmap(const Bitmap& bitmap) override;
     void paintTriangles(const GraphicsOp& op);
     void paintText(const TextField& field) override;
+    void paintPicture(const Picture& picture) override;
 
     cairo_t* _cr = nullptr;
     Matrix _matrix;

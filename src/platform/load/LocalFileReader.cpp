@@ -72,9 +72,12 @@ std::optional<std::string> LocalFileReader::pathOf(std::string_view location) {
 }
 
 net::TransferResult LocalFileReader::read(const std::string& path) {
+    // A directory, a device or a pipe would never end or not read as a text; a pipe would not
+    // even open without a writer.
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return net::TransferResult::ioError(path + ": is a directory");
+    auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return net::TransferResult::ioError(path + ": not a regular file");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -82,6 +85,9 @@ net::TransferResult LocalFileReader::read(const std::string& path) {
         std::string message = path + ": " + std::strerror(cause);
         return cause == EACCES || cause == EPERM ? net::TransferResult::securityError(message)
                                                  : net::TransferResult::ioError(message);
+    }
+    if (std::filesystem::file_size(path, error) > MAX_BYTES) {
+        return net::TransferResult::ioError(path + ": larger than " + std::to_string(MAX_BYTES) + " bytes");
     }
     std::ostringstream text;
     text << file.rdbuf();

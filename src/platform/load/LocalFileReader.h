@@ -2,6 +2,7 @@
 
 #include "platform/net/TransferResult.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ public:
     static std::optional<std::string> pathOf(std::string_view location);
     // A missing or unreadable file is an I/O error; one the user may not read a security error.
     static net::TransferResult read(const std::string& path);
+
+    static constexpr std::uintmax_t MAX_BYTES = 64 * 1024 * 1024;
 };
 
 } // namespace platform::load

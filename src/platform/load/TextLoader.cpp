@@ -104,7 +104,7 @@ void TextLoader::loadHttp(const net::UrlRequest& request) {
             attempt->owner->finish(result);
         }
     };
-    _exchange = net::HttpExchange::start(_scheduler.context(), request, std::move(handlers));
+    _exchange = net::HttpExchange::start(_scheduler, request, std::move(handlers));
 }
 
 void TextLoader::progress(std::size_t loaded, std::size_t total) {

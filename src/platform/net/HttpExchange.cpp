@@ -13,7 +13,6 @@
 #include <openssl/x509v3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace platform::net {
@@ -59,20 +58,20 @@ bool isTlsFailure(const boost::system::error_code& code) {
 
 } // namespace
 
-std::shared_ptr<HttpExchange> HttpExchange::start(asio::io_context& context, UrlRequest request,
+std::shared_ptr<HttpExchange> HttpExchange::start(loop::Scheduler& scheduler, UrlRequest request,
                                                   Handlers handlers) {
-    auto exchange = std::make_shared<HttpExchange>(context, std::move(request), std::move(handlers));
-    asio::co_spawn(context, exchange->run(exchange), asio::detached);
+    auto exchange = std::make_shared<HttpExchange>(scheduler, std::move(request), std::move(handlers));
+    asio::co_spawn(scheduler.context(), exchange->run(exchange), asio::detached);
     return exchange;
 }
 
-HttpExchange::HttpExchange(asio::io_context& context, UrlRequest request, Handlers handlers)
-    : _context(context), _request(std::move(request)), _handlers(std::move(handlers)), _resolver(context),
-      _deadline(context) {}
+HttpExchange::HttpExchange(loop::Scheduler& scheduler, UrlRequest request, Handlers handlers)
+    : _scheduler(scheduler), _request(std::move(request)), _handlers(std::move(handlers)),
+      _resolver(scheduler.context()) {}
 
 void HttpExchange::cancel() {
     _cancelled = true;
-    _deadline.cancel();
+    disarmDeadline();
     _resolver.cancel();
     closeStreams();
 }
@@ -101,11 +100,11 @@ asio::awaitable<TransferResult> HttpExchange::exchange(const Url& url) {
     try {
         auto endpoints = co_await _resolver.async_resolve(url.host(), url.port(), use_awaitable);
         if (!url.secure()) {
-            _plain.emplace(_context);
+            _plain.emplace(_scheduler.context());
             co_await _plain->async_connect(endpoints, use_awaitable);
             co_return co_await talk(*_plain, url);
         }
-        _tls.emplace(_context, TlsClientContext::shared());
+        _tls.emplace(_scheduler.context(), TlsClientContext::shared());
         co_await beast::get_lowest_layer(*_tls).async_connect(endpoints, use_awaitable);
         SSL* ssl = _tls->native_handle();
         boost::system::error_code notAnAddress;
@@ -140,7 +139,7 @@ asio::awaitable<TransferResult> HttpExchange::talk(Stream& stream, const Url& ur
     if (!_request.contentType.empty()) {
         request.set(http::field::content_type, _request.contentType);
     }
-    if (request.method() == http::verb::post || !_request.data.empty()) {
+    if (request.method() == http::verb::post) {
         request.body() = _request.data;
     }
     request.prepare_payload();
@@ -171,19 +170,24 @@ asio::awaitable<TransferResult> HttpExchange::talk(Stream& stream, const Url& ur
 }
 
 void HttpExchange::armDeadline() {
-    if (_request.timeoutMs <= 0) {
+    if (!(_request.timeoutMs > 0)) {
         return;
     }
-    _deadline.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double, std::milli>(_request.timeoutMs)));
-    _deadline.async_wait([weak = weak_from_this()](const boost::system::error_code& error) {
-        auto self = weak.lock();
-        if (!error && self) {
+    _deadline = _scheduler.callLater(_request.timeoutMs, [weak = weak_from_this()] {
+        if (auto self = weak.lock()) {
+            self->_deadline = 0;
             self->_timedOut = true;
             self->_resolver.cancel();
             self->closeStreams();
         }
     });
+}
+
+void HttpExchange::disarmDeadline() {
+    if (_deadline != 0) {
+        _scheduler.cancel(_deadline);
+        _deadline = 0;
+    }
 }
 
 void HttpExchange::closeStreams() {
@@ -201,7 +205,7 @@ void HttpExchange::finish(const TransferResult& result) {
         return;
     }
     _finished = true;
-    _deadline.cancel();
+    disarmDeadline();
     if (_handlers.finished) {
         _handlers.finished(result);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/loop/Scheduler.h"
 #include "platform/net/TransferResult.h"
 #include "platform/net/UrlRequest.h"
 
@@ -9,7 +10,6 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
@@ -22,9 +22,9 @@ namespace platform::net {
 
 class Url;
 
-// One HTTP or HTTPS request and its answer, run on the io_context. Every handler runs on the
-// loop; none runs after cancel(). An answer outside 200-299 ends as an I/O error that carries
-// the status.
+// One HTTP or HTTPS request and its answer, run on the scheduler's io_context; its time-out
+// runs on the scheduler's clock. Every handler runs on the loop; none runs after cancel(). An
+// answer outside 200-299 ends as an I/O error that carries the status.
 class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
 public:
     struct Handlers {
@@ -37,14 +37,14 @@ public:
         std::function<void(const TransferResult& result)> finished;
     };
 
-    static std::shared_ptr<HttpExchange> start(boost::asio::io_context& context, UrlRequest request,
+    static std::shared_ptr<HttpExchange> start(loop::Scheduler& scheduler, UrlRequest request,
                                                Handlers handlers);
     void cancel();
 
     // Answers larger than this end as an I/O error instead of filling the memory.
     static constexpr std::size_t MAX_BODY_BYTES = 64 * 1024 * 1024;
 
-    HttpExchange(boost::asio::io_context& context, UrlRequest request, Handlers handlers);
+    HttpExchange(loop::Scheduler& scheduler, UrlRequest request, Handlers handlers);
 
 private:
     using TlsStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
@@ -53,15 +53,16 @@ private:
     boost::asio::awaitable<TransferResult> exchange(const Url& url);
     template <typename Stream> boost::asio::awaitable<TransferResult> talk(Stream& stream, const Url& url);
     void armDeadline();
+    void disarmDeadline();
     void closeStreams();
     void finish(const TransferResult& result);
     bool active() const { return !_cancelled && !_finished; }
 
-    boost::asio::io_context& _context;
+    loop::Scheduler& _scheduler;
     UrlRequest _request;
     Handlers _handlers;
     boost::asio::ip::tcp::resolver _resolver;
-    boost::asio::steady_timer _deadline;
+    loop::TimerId _deadline = 0;
     std::optional<boost::beast::tcp_stream> _plain;
     std::optional<TlsStream> _tls;
     bool _cancelled = false;

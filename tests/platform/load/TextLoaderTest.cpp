@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -96,12 +97,16 @@ TEST_F(TextLoaderTest, LoadsTextFromPathsAndFileUrls) {
 }
 
 TEST_F(TextLoaderTest, MissingOrUnsupportedLocationsAreIoErrors) {
-    for (const std::string& location : std::vector<std::string>{
-             (directory / "missing.xml").string(), "file://elsewhere/etc/hosts", "ftp://host/file.txt",
-             directory.string(), "file:///bad%zzescape", "file:///nul%00byte"}) {
+    std::string pipe = (directory / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& location :
+         std::vector<std::string>{pipe, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts",
+                                  "ftp://host/file.txt", directory.string(), "/dev/zero",
+                                  "file:///bad%zzescape", "file:///nul%00byte", "http://bad host/"}) {
         auto loader = watched();
         seen.clear();
         loader->load(location);
+        EXPECT_TRUE(seen.empty()) << location;
         scheduler.runDue();
         ASSERT_FALSE(seen.empty()) << location;
         EXPECT_EQ(seen.back(), "ioError") << location;
@@ -165,4 +170,21 @@ TEST_F(TextLoaderTest, LoadsTextOverHttpAndReportsAMissingOneAsAnIoError) {
     EXPECT_EQ(seen[1], "httpStatus 404");
     EXPECT_EQ(seen.back(), "ioError");
     EXPECT_TRUE(loader->data().empty());
+}
+
+TEST_F(TextLoaderTest, ClosingAnOpenHttpLoadDropsItsAnswer) {
+    std::vector<HttpPeer::Reply> held;
+    HttpPeer peer(scheduler.context(),
+                  [&](const HttpPeer::Request&, HttpPeer::Reply reply) { held.push_back(reply); });
+    auto loader = watched();
+    loader->load(peer.url("/slow.txt"));
+    ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return held.size() == 1; }));
+    loader->close();
+    held[0]({200, "too late"});
+    loader->load(peer.url("/next.txt"));
+    ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return held.size() == 2; }));
+    held[1]({200, "next"});
+    ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return ended(); }));
+    EXPECT_EQ(loader->data(), "next");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "complete"), 1);
 }

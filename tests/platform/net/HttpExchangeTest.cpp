@@ -1,5 +1,6 @@
 #include "platform/net/HttpExchange.h"
 
+#include "platform/loop/ManualScheduler.h"
 #include "platform/net/HttpPeerSupport.h"
 #include "platform/net/IoWaitSupport.h"
 
@@ -25,12 +26,13 @@ protected:
         handlers.opened = [this] { events.push_back("open"); };
         handlers.status = [this](int status) { events.push_back("status " + std::to_string(status)); };
         handlers.finished = [this, slot](const TransferResult& result) { results[slot] = result; };
-        return HttpExchange::start(context, std::move(request), std::move(handlers));
+        return HttpExchange::start(scheduler, std::move(request), std::move(handlers));
     }
 
     bool finished(std::size_t slot = 0) const { return slot < results.size() && results[slot].has_value(); }
 
-    boost::asio::io_context context;
+    platform::loop::ManualScheduler scheduler;
+    boost::asio::io_context& context = scheduler.context();
     std::vector<std::optional<TransferResult>> results;
     std::vector<std::string> events;
 };
@@ -161,13 +163,19 @@ TEST_F(HttpExchangeTest, TlsToAPeerThatDoesNotSpeakItIsASecurityError) {
     EXPECT_EQ(results[0]->outcome, TransferResult::Outcome::SecurityError) << results[0]->message;
 }
 
-TEST_F(HttpExchangeTest, AnswerThatTakesTooLongTimesOut) {
+TEST_F(HttpExchangeTest, AnswerThatTakesTooLongTimesOutOnTheSchedulersClock) {
     std::vector<HttpPeer::Reply> held;
     HttpPeer peer(context, [&](const HttpPeer::Request&, HttpPeer::Reply reply) { held.push_back(reply); });
     UrlRequest request(peer.url("/slow"));
-    request.timeoutMs = 30;
+    request.timeoutMs = 30000;
     send(request);
+    send(UrlRequest(peer.url("/patient")), 1);
+    ASSERT_TRUE(runUntil(context, [&] { return held.size() == 2; }));
+    scheduler.advance(29999);
+    EXPECT_FALSE(finished());
+    scheduler.advance(1);
     ASSERT_TRUE(runUntil(context, [&] { return finished(); }));
     EXPECT_EQ(results[0]->outcome, TransferResult::Outcome::IoError);
     EXPECT_NE(results[0]->message.find("timed out"), std::string::npos) << results[0]->message;
+    EXPECT_FALSE(finished(1)) << "a request without a time-out waits on";
 }

@@ -26,17 +26,26 @@ void HttpConnection::close() {
 void HttpConnection::read() {
     _parser.emplace();
     _parser->body_limit(BODY_LIMIT);
-    http::async_read(
-        _stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (error) {
-                if (error != http::error::end_of_stream && error != asio::error::operation_aborted) {
-                    self->_log.info("http connection closed: " + error.message());
-                }
-                self->close();
-                return;
-            }
-            self->dispatch();
-        });
+    http::async_read(_stream, _buffer, *_parser,
+                     [self = shared_from_this()](beast::error_code error, std::size_t) {
+                         if (error == http::error::end_of_stream || error == asio::error::operation_aborted ||
+                             error == asio::error::eof || error == asio::error::connection_reset) {
+                             self->close();
+                             return;
+                         }
+                         if (error) {
+                             self->_log.warning("http", "refused a request: " + error.message());
+                             self->refuse();
+                             return;
+                         }
+                         self->dispatch();
+                     });
+}
+
+void HttpConnection::refuse() {
+    HttpRequest request;
+    request.keep_alive(false);
+    write(makeResponse(request, 400, "text/plain; charset=utf-8", "bad request\n"));
 }
 
 void HttpConnection::dispatch() {

@@ -29,6 +29,8 @@ public:
 private:
     void read();
     void dispatch();
+    // Answers a request that cannot be read with 400, then closes.
+    void refuse();
     void write(std::optional<HttpResponse> response);
 
     boost::beast::tcp_stream _stream;

@@ -81,7 +81,8 @@ std::shared_ptr<HttpGameEndpoint::Session> HttpGameEndpoint::newSession() {
 
 void HttpGameEndpoint::reply(const HttpRequest& request, const Responder& respond, const std::string& code,
                              const Session* session, const std::string& body) {
-    const bool compress = PayloadCodec::needsCompression(body);
+    // The body must stay on one line: a line break inside it would cut it short.
+    const bool compress = PayloadCodec::needsCompression(body) || body.find('\r') != std::string::npos;
     const std::string line = code + ":" + (session ? session->guid : "") + ":" +
                              (session ? session->id : "") + ":" + (compress ? "True" : "False");
     respond(makeResponse(request, 200, XML,

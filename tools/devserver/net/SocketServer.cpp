@@ -18,7 +18,7 @@ void SocketServer::start(std::uint16_t port) {
     _acceptor.bind(endpoint);
     _port = _acceptor.local_endpoint().port();
     if (_faults.refuseSocket) {
-        _log.info("socket port " + std::to_string(_port) + " refuses connections");
+        _log.notice("socket port " + std::to_string(_port) + " refuses connections");
         return;
     }
     _acceptor.listen();

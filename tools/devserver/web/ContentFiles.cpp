@@ -71,7 +71,7 @@ bool ContentFiles::handle(const net::HttpRequest& request, const net::Responder&
     if (file) {
         in.open(*file, std::ios::binary);
     }
-    if (!in) {
+    if (!file || !in) {
         _log.info("content not found: " + target.path);
         respond(net::makeResponse(request, 404, "text/plain; charset=utf-8", "not found\n"));
         return true;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace client::serialization::xmlserialization {
+class RecordClass;
+}
+
+namespace client::interfaces::serialization {
+
+// One entry of a compiled schema: an attribute or child element of a type, or a type
+// definition. Entries belong to their schema; the pointers they give stay valid while it lives.
+class IXSDElement {
+public:
+    virtual ~IXSDElement() = default;
+
+    // The first child entry of that name, attribute entries included, or null.
+    virtual const IXSDElement* getChildByName(std::string_view name) const = 0;
+    // The value kind's name, or the record package, a point and the type name; none for a
+    // container without a class.
+    virtual const std::optional<std::string>& ClassRef() const = 0;
+    // "unbounded" is 2147483647; absent, unreadable or 0 is 1.
+    virtual std::int32_t MaxOccurs() const = 0;
+    virtual std::int32_t MinOccurs() const = 0;
+    // The XML name of the attribute or element; of a definition, the type's name.
+    virtual const std::string& Name() const = 0;
+    virtual const IXSDElement* FirstChild() const = 0;
+    // The entry's type is a named simple type, read as an enumeration record.
+    virtual bool IsEnum() const = 0;
+    virtual bool IsAttribute() const = 0;
+    // An attribute of a built-in, inline or missing type whose "use" is not "optional".
+    virtual bool IsRequired() const = 0;
+    // The attributes and child elements of the entry's type in schema order, shared by every
+    // entry of the same type.
+    virtual const std::vector<const IXSDElement*>& Children() const = 0;
+    // The class that ClassRef names in the schema's record registry; null, with the warning
+    // "Could not find class: ", when the registry lacks it.
+    virtual const client::serialization::xmlserialization::RecordClass* createClassRef() const = 0;
+    // The base type's name as the extension gives it; none without a base.
+    virtual const std::optional<std::string>& Extends() const = 0;
+
+    // A short text naming the entry, for log lines.
+    virtual std::string toString() const = 0;
+};
+
+} // namespace client::interfaces::serialization

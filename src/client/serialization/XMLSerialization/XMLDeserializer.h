@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/interfaces/serialization/IXSDShema.h"
+#include "platform/reflect/Record.h"
+#include "platform/xml/Node.h"
+
+#include <memory>
+
+namespace client::serialization::xmlserialization {
+
+// Reads one XML element into a typed record by a compiled schema, for one call. A child that
+// the schema does not declare is dropped with its parent element; a child whose class the
+// registry lacks is skipped; an element that cannot be read at all (an attribute of an unknown
+// class, text in a record element, a field the record lacks) gives none for the whole read.
+class XMLDeserializer {
+public:
+    using IXSDShema = client::interfaces::serialization::IXSDShema;
+    using IXSDElement = client::interfaces::serialization::IXSDElement;
+
+    explicit XMLDeserializer(std::shared_ptr<const IXSDShema> shema);
+
+    // The record, enumeration record or value that the element maps to; none when it cannot.
+    platform::reflect::Value deserialize(const platform::xml::Node& element);
+
+private:
+    platform::reflect::Value readElement(const IXSDElement* entry, const platform::xml::Node& element);
+    void readAttributes(const IXSDElement* entry, const platform::xml::Node& element,
+                        platform::reflect::Record& record);
+    void storeChild(const IXSDElement& childEntry, platform::reflect::Value value,
+                    platform::reflect::Value& result);
+
+    std::shared_ptr<const IXSDShema> _shema;
+    bool _error = false;
+    int _counter = 0;
+};
+
+} // namespace client::serialization::xmlserialization

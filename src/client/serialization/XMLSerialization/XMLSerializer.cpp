@@ -1,0 +1,147 @@
+#include "client/serialization/XMLSerialization/XMLSerializer.h"
+
+#include "client/serialization/XMLSerialization/MappingError.h"
+#include "client/serialization/XMLSerialization/SchemaTypes.h"
+#include "client/serialization/XMLSerialization/ValueText.h"
+#include "platform/xml/XmlParser.h"
+
+namespace client::serialization::xmlserialization {
+
+using platform::reflect::Field;
+using platform::reflect::Record;
+using platform::reflect::Value;
+
+namespace {
+
+constexpr const char* DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+void appendEscaped(std::string& out, const std::string& text, bool inAttribute) {
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += inAttribute ? "&quot;" : "\"";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+const Field& fieldOf(const Record& record, const std::string& name) {
+    const Field* field = record.fields().find(name);
+    if (!field) {
+        throw MappingError("the record " + record.className() + " has no field " + name);
+    }
+    return *field;
+}
+
+} // namespace
+
+XMLSerializer::XMLSerializer(std::shared_ptr<const IXSDShema> shema) : _shema(std::move(shema)) {
+    if (const auto* target = _shema->TargetNamespace()) {
+        _prefix = target->NamespaceFlag() + ":";
+    }
+}
+
+std::string XMLSerializer::serializeToText(const Record& record) {
+    const IXSDElement* entry = _shema->getElementByName(record.className());
+    if (!entry) {
+        throw MappingError("the schema has no definition for the record class " + record.className());
+    }
+    std::string out = DECLARATION;
+    writeElement(&record, Value{}, *entry, out);
+    return out;
+}
+
+std::optional<platform::xml::Node> XMLSerializer::serialize(const Record& record) {
+    return platform::xml::XmlParser::parse(serializeToText(record));
+}
+
+void XMLSerializer::writeValue(const Value& value, const IXSDElement& entry, std::string& out) const {
+    auto object = std::get_if<platform::ObjectPtr>(&value);
+    writeElement(object ? dynamic_cast<const Record*>(object->get()) : nullptr, value, entry, out);
+}
+
+void XMLSerializer::writeElement(const Record* record, const Value& value, const IXSDElement& entry,
+                                 std::string& out) const {
+    out += '<';
+    out += _prefix;
+    out += entry.Name();
+    if (record) {
+        writeAttributes(*record, entry, out);
+    }
+    out += '>';
+    if (record) {
+        writeChildren(*record, entry, out);
+    } else if (entry.Children().empty()) {
+        std::optional<std::string> text = ValueText::write(value);
+        if (!text) {
+            throw MappingError("the value of " + entry.Name() + " has no text form");
+        }
+        appendEscaped(out, *text, false);
+    }
+    out += "</";
+    out += _prefix;
+    out += entry.Name();
+    out += '>';
+}
+
+void XMLSerializer::writeAttributes(const Record& record, const IXSDElement& entry, std::string& out) const {
+    SchemaTypes::forEachAttribute(*_shema, entry, [&](const IXSDElement& attribute) {
+        const Field& field = fieldOf(record, attribute.Name());
+        Value value = field.get(record);
+        if (!attribute.IsRequired()) {
+            if (platform::reflect::isNumberOrBoolean(value)) {
+                const Field* flag = field.presenceFlag();
+                if (flag && !std::get<bool>(flag->get(record))) {
+                    return;
+                }
+            } else if (platform::reflect::isNone(value)) {
+                return;
+            }
+        }
+        std::optional<std::string> text = platform::reflect::isNone(value) ? "null" : ValueText::write(value);
+        if (!text) {
+            throw MappingError("the attribute " + attribute.Name() + " of " + record.className() +
+                               " has no text form");
+        }
+        out += ' ';
+        out += _prefix;
+        out += attribute.Name();
+        out += "=\"";
+        appendEscaped(out, *text, true);
+        out += '"';
+    });
+}
+
+void XMLSerializer::writeChildren(const Record& record, const IXSDElement& entry, std::string& out) const {
+    for (const IXSDElement* child : entry.Children()) {
+        if (child->IsAttribute()) {
+            continue;
+        }
+        const Field& field = fieldOf(record, child->Name());
+        if (field.isList()) {
+            if (auto items = field.items(record)) {
+                for (const Value& item : *items) {
+                    writeValue(item, *child, out);
+                }
+            }
+        } else {
+            Value value = field.get(record);
+            if (!platform::reflect::isNone(value)) {
+                writeValue(value, *child, out);
+            }
+        }
+    }
+}
+
+} // namespace client::serialization::xmlserialization

@@ -1,0 +1,62 @@
+#include "client/serialization/XMLSerialization/XSDElement.h"
+
+#include "logging/Logger.h"
+
+namespace client::serialization::xmlserialization {
+
+namespace {
+const std::shared_ptr<logging::Logger>& logger() {
+    static const auto instance =
+        logging::Logger::getLogger("client.serialization.XMLSerialization.XSDElement");
+    return instance;
+}
+} // namespace
+
+XSDElement::XSDElement(std::shared_ptr<const RecordRegistry> registry) : _registry(std::move(registry)) {}
+
+const XSDElement::IXSDElement* XSDElement::getChildByName(std::string_view name) const {
+    for (const IXSDElement* child : childList()) {
+        if (child->Name() == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+const XSDElement::IXSDElement* XSDElement::FirstChild() const {
+    const ChildList& children = childList();
+    return children.empty() ? nullptr : children.front();
+}
+
+XSDElement::ChildList& XSDElement::childList() const {
+    if (!_children) {
+        _ownChildren = std::make_unique<ChildList>();
+        _children = _ownChildren.get();
+    }
+    return *_children;
+}
+
+void XSDElement::setClassRef(std::optional<std::string> classRef) {
+    _classRef = std::move(classRef);
+    _resolvedClass = nullptr;
+}
+
+const RecordClass* XSDElement::createClassRef() const {
+    if (_resolvedClass) {
+        return _resolvedClass;
+    }
+    if (!_classRef) {
+        return nullptr;
+    }
+    _resolvedClass = _registry ? _registry->lookUp(*_classRef) : RecordRegistry::valueKind(*_classRef);
+    if (!_resolvedClass) {
+        logger()->warning("Could not find class: " + *_classRef);
+    }
+    return _resolvedClass;
+}
+
+std::string XSDElement::toString() const {
+    return "XSDElement(" + _name + ", " + _classRef.value_or("null") + ")";
+}
+
+} // namespace client::serialization::xmlserialization

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "client/interfaces/serialization/IXSDElement.h"
+#include "client/serialization/XMLSerialization/RecordRegistry.h"
+
+#include <memory>
+
+namespace client::serialization::xmlserialization {
+
+// One entry of a compiled schema, filled by the compiler through its setters. Entries of the
+// same type share one list of children; an entry that shares none owns its own, made on first
+// access. The registry is the schema's, in which createClassRef looks classes up.
+class XSDElement : public client::interfaces::serialization::IXSDElement {
+public:
+    using IXSDElement = client::interfaces::serialization::IXSDElement;
+    using ChildList = std::vector<const IXSDElement*>;
+
+    explicit XSDElement(std::shared_ptr<const RecordRegistry> registry = nullptr);
+
+    const IXSDElement* getChildByName(std::string_view name) const override;
+    const std::optional<std::string>& ClassRef() const override { return _classRef; }
+    std::int32_t MaxOccurs() const override { return _maxOccurs; }
+    std::int32_t MinOccurs() const override { return _minOccurs; }
+    const std::string& Name() const override { return _name; }
+    const IXSDElement* FirstChild() const override;
+    bool IsEnum() const override { return _isEnum; }
+    bool IsAttribute() const override { return _isAttribute; }
+    bool IsRequired() const override { return _isRequired; }
+    const ChildList& Children() const override { return childList(); }
+    const RecordClass* createClassRef() const override;
+    const std::optional<std::string>& Extends() const override { return _extends; }
+    std::string toString() const override;
+
+    void setClassRef(std::optional<std::string> classRef);
+    void setMaxOccurs(std::int32_t maxOccurs) { _maxOccurs = maxOccurs; }
+    void setMinOccurs(std::int32_t minOccurs) { _minOccurs = minOccurs; }
+    void setName(std::string name) { _name = std::move(name); }
+    void setIsEnum(bool isEnum) { _isEnum = isEnum; }
+    void setIsAttribute(bool isAttribute) { _isAttribute = isAttribute; }
+    void setIsRequired(bool isRequired) { _isRequired = isRequired; }
+    void setExtends(std::optional<std::string> extends) { _extends = std::move(extends); }
+    // Makes this entry see the children of another; the list must outlive this entry.
+    void setChildren(ChildList* children) { _children = children; }
+    void addChild(const IXSDElement* child) { childList().push_back(child); }
+    // The list this entry's children live in, for entries that are to share it.
+    ChildList& childList() const;
+
+private:
+    std::shared_ptr<const RecordRegistry> _registry;
+    std::optional<std::string> _classRef;
+    std::int32_t _maxOccurs = 1;
+    std::int32_t _minOccurs = 0;
+    std::string _name;
+    bool _isEnum = false;
+    bool _isAttribute = false;
+    bool _isRequired = false;
+    std::optional<std::string> _extends;
+    mutable ChildList* _children = nullptr;
+    mutable std::unique_ptr<ChildList> _ownChildren;
+    mutable const RecordClass* _resolvedClass = nullptr;
+};
+
+} // namespace client::serialization::xmlserialization

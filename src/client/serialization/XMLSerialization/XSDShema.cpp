@@ -1,0 +1,47 @@
+#include "client/serialization/XMLSerialization/XSDShema.h"
+
+namespace client::serialization::xmlserialization {
+
+XSDShema::XSDShema(std::shared_ptr<const RecordRegistry> registry) : _registry(std::move(registry)) {}
+
+const XSDShema::IXSDNamespace* XSDShema::TargetNamespace() const {
+    for (const auto& ns : _namespaces) {
+        if (ns->IsTarget()) {
+            return ns.get();
+        }
+    }
+    return nullptr;
+}
+
+const XSDShema::IXSDElement* XSDShema::getElementByName(std::string_view typeName) const {
+    auto it = _allElementsDictionarry.find(typeName);
+    return it == _allElementsDictionarry.end() ? nullptr : it->second;
+}
+
+const XSDShema::IXSDElement* XSDShema::getElementByClassName(std::string_view className) const {
+    auto it = _allElementsClassNamesDictionarry.find(className);
+    return it == _allElementsClassNamesDictionarry.end() ? nullptr : it->second;
+}
+
+void XSDShema::addDisconnectedElement(const IXSDElement* element) {
+    if (!element) {
+        return;
+    }
+    addElementByName(element);
+    if (element->ClassRef()) {
+        _allElementsClassNamesDictionarry.try_emplace(*element->ClassRef(), element);
+    }
+}
+
+void XSDShema::addElementByName(const IXSDElement* element) {
+    if (element) {
+        _allElementsDictionarry.try_emplace(element->Name(), element);
+    }
+}
+
+XSDElement* XSDShema::newElement() {
+    _entries.push_back(std::make_unique<XSDElement>(_registry));
+    return _entries.back().get();
+}
+
+} // namespace client::serialization::xmlserialization

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/Matrix.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace platform::display {
+
+// A vector picture read from an SVG file, drawn with librsvg. Rasters for the last few scales
+// and turns it was drawn at are kept, so a picture that does not change size is rendered once.
+class SvgDocument {
+public:
+    // Null, with the reason in `error`, when the file is missing or not an SVG with a size.
+    static std::shared_ptr<SvgDocument> load(const std::string& path, std::string& error);
+    ~SvgDocument();
+    SvgDocument(const SvgDocument&) = delete;
+    SvgDocument& operator=(const SvgDocument&) = delete;
+
+    double width() const { return _width; }
+    double height() const { return _height; }
+
+    // Draws the picture at its size into the current user space of `cr`.
+    void render(cairo_t* cr) const;
+
+    // A raster of the picture under the linear part of `toTarget`, placed at `offset` from the
+    // picture's origin; its pattern's matrix is the caller's to set.
+    struct Raster {
+        double a, b, c, d;
+        int offsetX, offsetY;
+        cairo_surface_t* surface;
+        cairo_pattern_t* pattern;
+    };
+    const Raster& rasterFor(const Matrix& toTarget) const;
+
+private:
+    SvgDocument(RsvgHandle* handle, double width, double height);
+
+    RsvgHandle* _handle;
+    double _width;
+    double _height;
+    mutable std::vector<Raster> _rasters; // most recently used last
+};
+
+using SvgDocumentPtr = std::shared_ptr<SvgDocument>;
+
+} // namespace platform::display

@@ -1,0 +1,235 @@
+#include "devserver/ClientSideSupport.h"
+#include "devserver/game/GameSession.h"
+#include "devserver/game/PasswordHash.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace devserver;
+using namespace devserver::game;
+using devserver::test::ClientMessages;
+using devserver::test::ReceivedMessage;
+
+namespace {
+
+// Rounds played through sessions of one server state with one real account of 50 EUR.
+class GameRoundTest : public testing::Test {
+protected:
+    GameRoundTest() : state(accounts(), 7, GameSettings{}) {}
+
+    static AccountStore accounts() {
+        AccountStore store;
+        Account demo;
+        demo.userName = "demo";
+        demo.salt = "00";
+        demo.iterations = 1;
+        demo.passwordHash = PasswordHash::hash("x", "00", 1);
+        demo.wallet.balance = 5000;
+        store.add(demo);
+        return store;
+    }
+
+    std::unique_ptr<GameSession> loggedInSession() {
+        auto session = std::make_unique<GameSession>(state, log, "test");
+        const std::string id = state.accounts().openLoginSession(*state.accounts().find("demo"));
+        send(*session, messages.init(id, false));
+        return session;
+    }
+
+    std::vector<ReceivedMessage> send(GameSession& session, const std::string& text) {
+        std::vector<ReceivedMessage> received;
+        for (const auto& message : session.handleMessage(text)) {
+            received.emplace_back(message.text);
+        }
+        return received;
+    }
+
+    ReceivedMessage answer(GameSession& session, const std::string& text) {
+        return send(session, text).at(0);
+    }
+
+    Money::Cents balance() { return state.accounts().find("demo")->wallet.balance; }
+
+    // Plays rounds of 1 EUR until one wins, collecting nothing; returns its game id and win.
+    std::pair<std::string, std::string> playUntilAWin(GameSession& session) {
+        for (int i = 0; i < 50; ++i) {
+            auto wager = answer(session, messages.primaryWager("1"));
+            const std::string gameId = wager.attribute("GameId");
+            if (wager.attribute("TotalWin") != "0") {
+                return {gameId, wager.attribute("TotalWin")};
+            }
+            answer(session, messages.primaryGameEnded(gameId));
+        }
+        ADD_FAILURE() << "no win in 50 rounds";
+        return {};
+    }
+
+    std::ostringstream logText;
+    CommandLog log{logText, false};
+    ServerState state;
+    ClientMessages messages;
+};
+
+TEST_F(GameRoundTest, TakesTheStakeAtTheWagerAndPaysTheWinAtIdle) {
+    auto session = loggedInSession();
+    bool sawLoss = false;
+    bool sawWin = false;
+    for (int i = 0; i < 40; ++i) {
+        const Money::Cents before = balance();
+        auto wager = answer(*session, messages.primaryWager("1"));
+        EXPECT_EQ(std::string(wager.command().child("BetInfo").attribute("Status").value()), "OK");
+        EXPECT_EQ(wager.attribute("CreditsAfterBet"), Money::format(before - 100));
+        EXPECT_EQ(wager.attribute("GameState"), "GameCycleStates.PrimaryGameActive");
+        const auto win = *Money::parse(wager.attribute("TotalWin"));
+        auto ended = send(*session, messages.primaryGameEnded(wager.attribute("GameId")));
+        EXPECT_EQ(ended.at(0).attribute("Finished"), "true");
+        if (win == 0) {
+            sawLoss = true;
+            EXPECT_EQ(ended.at(0).attribute("GameState"), "GameCycleStates.GameIdleActive");
+            EXPECT_EQ(ended.at(0).attribute("FinalCredits"), Money::format(before - 100));
+            EXPECT_EQ(ended.at(1).name(), "GameIdle");
+        } else {
+            sawWin = true;
+            EXPECT_EQ(ended.at(0).attribute("SecondaryGame"), "true");
+            EXPECT_EQ(ended.at(0).attribute("GameState"), "GameCycleStates.SecondaryGameChoice");
+            auto offer = ended.at(0).command().child("SecondaryGameInfo");
+            EXPECT_STREQ(offer.attribute("Type").value(), "RedBlackGamble");
+            EXPECT_EQ(offer.attribute("MaxBetAmount").value(), Money::format(win));
+            auto collected = send(*session, messages.secondaryGameRejected(wager.attribute("GameId")));
+            EXPECT_EQ(collected.at(0).attribute("FinalCredits"), Money::format(before - 100 + win));
+            EXPECT_EQ(collected.at(1).name(), "GameIdle");
+        }
+        EXPECT_EQ(state.openRound("demo"), nullptr);
+    }
+    EXPECT_TRUE(sawLoss);
+    EXPECT_TRUE(sawWin);
+}
+
+TEST_F(GameRoundTest, GamblesTheWinOnRedOrBlack) {
+    auto session = loggedInSession();
+    const auto [gameId, winText] = playUntilAWin(*session);
+    const Money::Cents win = *Money::parse(winText);
+    auto offer = answer(*session, messages.primaryGameEnded(gameId));
+    const std::string secondaryGameId =
+        offer.command().child("SecondaryGameInfo").attribute("SecondaryGameId").value();
+    const Money::Cents before = balance();
+
+    auto result = answer(*session, messages.secondaryWager(gameId, secondaryGameId, "RED", winText));
+    const std::string drawn = result.command().child("Parameter").attribute("Value").value();
+    const bool won = drawn == "RED";
+    EXPECT_EQ(result.attribute("WinAmount"), Money::format(won ? 2 * win : 0));
+    auto ended = answer(*session, messages.secondaryGameEnded(gameId, secondaryGameId));
+    if (won) {
+        EXPECT_EQ(ended.attribute("GameState"), "GameCycleStates.SecondaryGameChoice");
+        answer(*session, messages.secondaryGameRejected(gameId));
+        EXPECT_EQ(balance(), before + 2 * win);
+    } else {
+        EXPECT_EQ(ended.attribute("GameState"), "GameCycleStates.GameIdleActive");
+        EXPECT_EQ(balance(), before);
+    }
+    EXPECT_EQ(state.openRound("demo"), nullptr);
+}
+
+TEST_F(GameRoundTest, RefusesWagersItCannotAccept) {
+    auto session = loggedInSession();
+    struct Case {
+        const char* amount;
+        const char* verdict;
+    };
+    for (const Case c : {Case{"60", "INSUFFICIENT_FUNDS"}, Case{"0", "ERROR"}, Case{"-1", "ERROR"},
+                         Case{"abc", "ERROR"}, Case{"200", "ERROR"}, Case{"inf", "ERROR"}}) {
+        auto wager = answer(*session, messages.primaryWager(c.amount));
+        EXPECT_STREQ(wager.command().child("BetInfo").attribute("Status").value(), c.verdict) << c.amount;
+        EXPECT_EQ(wager.attribute("GameId"), "");
+    }
+    EXPECT_EQ(balance(), 5000);
+    answer(*session, messages.primaryWager("1"));
+    EXPECT_STREQ(
+        answer(*session, messages.primaryWager("1")).command().child("BetInfo").attribute("Status").value(),
+        "ERROR");
+}
+
+TEST_F(GameRoundTest, OutOfOrderRoundCommandsChangeNothing) {
+    auto session = loggedInSession();
+    auto ended = answer(*session, messages.primaryGameEnded("nothing"));
+    EXPECT_EQ(ended.attribute("GameState"), "GameCycleStates.GameIdleActive");
+    answer(*session, messages.secondaryWager("nothing", "x", "RED", "1"));
+    answer(*session, messages.secondaryGameEnded("nothing", "x"));
+    answer(*session, messages.secondaryGameRejected("nothing"));
+    EXPECT_EQ(balance(), 5000);
+}
+
+TEST_F(GameRoundTest, LetsANewSessionRestoreAndFinishAnUnfinishedRound) {
+    std::string gameId;
+    std::string firstContentSession;
+    {
+        auto first = loggedInSession();
+        gameId = answer(*first, messages.primaryWager("1")).attribute("GameId");
+    }
+    ASSERT_NE(state.openRound("demo"), nullptr);
+    const std::string login = state.accounts().openLoginSession(*state.accounts().find("demo"));
+    GameSession second(state, log, "second");
+    auto listed = answer(second, messages.init(login, false));
+    auto restoreData = listed.command().child("RestoreData");
+    ASSERT_TRUE(restoreData);
+    const std::string contentSession = restoreData.attribute("ContentSessionId").value();
+    EXPECT_STREQ(restoreData.attribute("ContentId").value(), "7");
+
+    auto restored = answer(second, messages.init(login, false, contentSession, true));
+    EXPECT_EQ(restored.attribute("ContentSessionId"), contentSession);
+    EXPECT_FALSE(restored.command().child("RestoreData"));
+
+    auto configuration = answer(second, messages.getGameConfiguration());
+    auto stored = configuration.command().child("ContentRestoreData");
+    ASSERT_TRUE(stored);
+    EXPECT_STREQ(stored.attribute("Restore").value(), "true");
+    auto exchange = stored.child("Request");
+    ReceivedMessage request(exchange.attribute("Request").value());
+    ReceivedMessage response(exchange.attribute("Response").value());
+    EXPECT_EQ(request.name(), "PrimaryWager");
+    EXPECT_EQ(response.name(), "PrimaryWagerResponse");
+    EXPECT_EQ(response.attribute("GameId"), gameId);
+
+    auto ended = answer(second, messages.primaryGameEnded(gameId));
+    if (ended.attribute("SecondaryGame") == "true") {
+        answer(second, messages.secondaryGameRejected(gameId));
+    }
+    EXPECT_EQ(state.openRound("demo"), nullptr);
+}
+
+TEST_F(GameRoundTest, AnswersTheChosenCommandWithItsErrorForm) {
+    struct Case {
+        const char* command;
+        std::string message;
+        const char* answer;
+        const char* attribute;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"Init", messages.init("null", true), "InitData", "ContentSessionStatus", "ERROR"},
+          Case{"CashIn", messages.cashIn("5"), "CashInResponse", "Status", "ERROR"},
+          Case{"LoginUser", messages.loginUser("demo", "x"), "LoginData", "LoginStatusCode",
+               "LOGIN_EXCEPTION"},
+          Case{"GetCurrentCredits", messages.getCurrentCredits(), "ShowMessage", "Key",
+               "GENERAL_EXCEPTION"}}) {
+        state.settings().errorCommand = c.command;
+        GameSession session(state, log, "test");
+        auto received = answer(session, c.message);
+        EXPECT_EQ(received.name(), c.answer) << c.command;
+        EXPECT_EQ(received.attribute(c.attribute), c.value) << c.command;
+    }
+}
+
+TEST_F(GameRoundTest, PushesAShowMessageAfterNCommands) {
+    state.settings().showMessageAfter = 2;
+    GameSession session(state, log, "test");
+    EXPECT_EQ(send(session, messages.getCurrentCredits()).size(), 1u);
+    auto second = send(session, messages.getCurrentCredits());
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[1].name(), "ShowMessage");
+    EXPECT_EQ(second[1].attribute("CommandType"), "Request");
+    EXPECT_EQ(send(session, messages.getCurrentCredits()).size(), 1u);
+}
+
+} // namespace
