@@ -21,7 +21,6 @@ public:
     // Always written.
     void notice(const std::string& text);
 
-    bool verbose() const { return _verbose; }
     static std::string describe(const pugi::xml_node& command);
 
 private:

@@ -32,7 +32,6 @@ public:
     std::uint16_t socketPort() const { return _sockets.port(); }
     std::uint16_t httpPort() const { return _http.port(); }
     const web::PageViewSink& pageViews() const { return _pageViews; }
-    game::ServerState& state() { return _state; }
 
 private:
     ServerOptions _options;

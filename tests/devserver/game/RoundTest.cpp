@@ -8,12 +8,12 @@ namespace {
 
 TEST(RoundTest, PaysALostRoundNothingAndAWonOneAfterItsGamble) {
     Wallet wallet{1000, "EUR"};
-    Round lost("G1", {}, 100, 0);
+    Round lost("G1", {}, 0);
     EXPECT_FALSE(lost.endPrimary(wallet));
     EXPECT_EQ(lost.phase(), RoundPhase::Over);
     EXPECT_EQ(wallet.balance, 1000);
 
-    Round won("G2", {}, 100, 250);
+    Round won("G2", {}, 250);
     EXPECT_TRUE(won.endPrimary(wallet));
     EXPECT_EQ(won.phase(), RoundPhase::GambleOffered);
     EXPECT_EQ(wallet.balance, 1000);
@@ -31,7 +31,7 @@ TEST(RoundTest, DoublesOrLosesTheAmountOnEachGamble) {
     };
     for (const Case c : {Case{"RED", "RED", true, 400}, Case{"BLACK", "RED", false, 0}}) {
         Wallet wallet{0, "EUR"};
-        Round round("G", {}, 100, 200);
+        Round round("G", {}, 200);
         round.endPrimary(wallet);
         EXPECT_EQ(round.gamble(c.choice, c.drawn), c.won);
         EXPECT_EQ(round.amount(), c.amount);
@@ -46,7 +46,7 @@ TEST(RoundTest, DoublesOrLosesTheAmountOnEachGamble) {
 
 TEST(RoundTest, PaysOutWhenTheGambleStepsAreUsedUp) {
     Wallet wallet{0, "EUR"};
-    Round round("G", {}, 100, 100);
+    Round round("G", {}, 100);
     round.endPrimary(wallet);
     std::vector<std::string> gambleIds;
     for (int step = 1; step < Round::MAX_GAMBLE_STEPS; ++step) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "devserver/CommandLog.h"
+#include "devserver/game/MoneyCommands.h"
+#include "devserver/game/Player.h"
+#include "devserver/game/RoundCommands.h"
 #include "devserver/game/ServerState.h"
+#include "devserver/game/SessionAnswers.h"
 #include "devserver/protocol/Envelope.h"
 #include "devserver/protocol/KeyAgreement.h"
 
@@ -36,52 +40,28 @@ public:
     const std::string& name() const { return _name; }
 
 private:
-    using Answer = std::pair<protocol::Envelope, bool>;
-
     void handleCommand(const pugi::xml_node& command);
-    pugi::xml_node respond(const pugi::xml_node& request, const std::string& name);
-    pugi::xml_node push(const std::string& service, const std::string& name);
-    void pushShowMessage(const std::string& key, const std::string& title, const std::string& text);
+    // The error form of a command's answer, for the test switch.
+    void answerWithError(const pugi::xml_node& command);
 
     void keyExchangeData(const pugi::xml_node& command);
     void init(const pugi::xml_node& command);
+    std::string loginStatusFor(const std::string& loginSessionId, bool playForFun);
     void getGameConfiguration(const pugi::xml_node& command);
     void launchContent(const pugi::xml_node& command);
     void getConfiguredGamesInfo(const pugi::xml_node& command);
-    void getCurrentCredits(const pugi::xml_node& command);
-    void getExternalAccountCredits(const pugi::xml_node& command);
-    void cashIn(const pugi::xml_node& command);
-    void cashOut(const pugi::xml_node& command);
     void loginUser(const pugi::xml_node& command);
-    void logoutUser(const pugi::xml_node& command);
-    void primaryWager(const pugi::xml_node& command);
-    void primaryGameEnded(const pugi::xml_node& command);
-    void secondaryWager(const pugi::xml_node& command);
-    void secondaryGameEnded(const pugi::xml_node& command);
-    void secondaryGameRejected(const pugi::xml_node& command);
-    bool answerWithError(const pugi::xml_node& command);
-
-    Wallet& wallet();
-    Round* round();
-    Round& startRound(Round round);
-    void closeRound();
-    // Stores the exchange for a restore and, at idle, ends the round with a GameIdle push.
-    void recordExchange(const pugi::xml_node& request, Round& round);
-    void finishRoundIfOver(Round& round);
-    void addSecondaryGameInfo(pugi::xml_node answer, const Round& round);
-    void addRoundState(pugi::xml_node answer, const std::string& gameState);
-    std::string loginStatusFor(const std::string& loginSessionId, bool playForFun);
 
     ServerState& _state;
     CommandLog& _log;
     std::string _name;
+    Player _player;
+    SessionAnswers _answers;
+    RoundCommands _rounds;
+    MoneyCommands _money;
     std::unique_ptr<protocol::KeyAgreement> _agreement;
     std::optional<protocol::SecretKey> _key;
-    Account* _account = nullptr;
-    Wallet _funWallet;
-    std::optional<Round> _funRound;
     RoundOrigin _origin;
-    std::vector<Answer> _answers;
     int _commandsHandled = 0;
     bool _showMessageSent = false;
 };

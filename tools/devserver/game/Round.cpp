@@ -2,8 +2,8 @@
 
 namespace devserver::game {
 
-Round::Round(std::string gameId, RoundOrigin origin, Money::Cents stake, Money::Cents win)
-    : _gameId(std::move(gameId)), _origin(std::move(origin)), _stake(stake), _win(win), _amount(win) {}
+Round::Round(std::string gameId, RoundOrigin origin, Money::Cents win)
+    : _gameId(std::move(gameId)), _origin(std::move(origin)), _win(win), _amount(win) {}
 
 bool Round::endPrimary(Wallet& wallet) {
     if (_win > 0) {

@@ -25,13 +25,13 @@ struct Exchange {
 
 enum class RoundPhase { Wagered, GambleOffered, GambleResolved, Over };
 
-// One round from its wager to idle: the stake is taken at the start, the win is paid when the
+// One round from its wager to idle: the stake is taken by the wager, the win is paid when the
 // round is over, after any red/black gamble on it.
 class Round {
 public:
     static constexpr int MAX_GAMBLE_STEPS = 5;
 
-    Round(std::string gameId, RoundOrigin origin, Money::Cents stake, Money::Cents win);
+    Round(std::string gameId, RoundOrigin origin, Money::Cents win);
 
     // After the primary game: true when the win is offered for a gamble; else it is paid.
     bool endPrimary(Wallet& wallet);
@@ -45,7 +45,6 @@ public:
     RoundPhase phase() const { return _phase; }
     const std::string& gameId() const { return _gameId; }
     const RoundOrigin& origin() const { return _origin; }
-    Money::Cents stake() const { return _stake; }
     Money::Cents win() const { return _win; }
     // The amount offered for, or won by, the current gamble.
     Money::Cents amount() const { return _amount; }
@@ -59,7 +58,6 @@ private:
 
     std::string _gameId;
     RoundOrigin _origin;
-    Money::Cents _stake;
     Money::Cents _win;
     Money::Cents _amount = 0;
     int _gambleSteps = 0;

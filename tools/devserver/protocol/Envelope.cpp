@@ -92,10 +92,6 @@ std::string Envelope::parameterValue(const pugi::xml_node& command, const std::s
     return {};
 }
 
-bool Envelope::empty() const {
-    return !_document->document_element().first_child();
-}
-
 std::string Envelope::text() const {
     std::ostringstream out;
     _document->save(out, "  ", pugi::format_indent | pugi::format_no_declaration);

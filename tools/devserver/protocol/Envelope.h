@@ -49,7 +49,6 @@ public:
     // The value of the first parameter with that name, or of the first unnamed one when name is empty.
     static std::string parameterValue(const pugi::xml_node& command, const std::string& name);
 
-    bool empty() const;
     // Indented text, one element per line, no XML declaration.
     std::string text() const;
     // The same on one line, for storing inside an attribute.

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "client/interfaces/transport/ITransportServices.h"
+#include "client/interfaces/transport/msg/IMessageHandler.h"
+#include "client/interfaces/transport/msg/ISendMessageHandler.h"
+#include "client/interfaces/util/protocol/IMessage.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/xml/XmlParser.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace client::testing {
+
+// A message whose envelope is the given XML text; an empty text makes getMessage fail.
+class TextMessage : public interfaces::util::protocol::IMessage {
+public:
+    explicit TextMessage(std::string xml) : _xml(std::move(xml)) {}
+
+    platform::xml::Node getMessage() const override {
+        if (_xml.empty()) {
+            throw std::runtime_error("the envelope cannot be written");
+        }
+        return platform::xml::XmlParser::parse(_xml);
+    }
+    double getCommandId() const override { return 0; }
+    std::optional<std::string> getCommandType() const override { return std::nullopt; }
+    void setCommandRetry(int) override {}
+    void setUserGuid(const std::string&) override {}
+    bool isRestore() const override { return false; }
+
+private:
+    std::string _xml;
+};
+
+// The order in which events, send-handler calls and other steps happened.
+using StepLog = std::vector<std::string>;
+
+// Writes the type of every listed event into the log.
+inline void logEvents(platform::events::Subscriptions& subscriptions,
+                      platform::events::EventDispatcher& source, const std::vector<std::string>& types,
+                      StepLog& log) {
+    for (const auto& type : types) {
+        subscriptions.add(source, type,
+                          [&log](const platform::events::EventPtr& event) { log.push_back(event->type()); });
+    }
+}
+
+class RecordingSendHandler : public interfaces::transport::msg::ISendMessageHandler {
+public:
+    explicit RecordingSendHandler(StepLog& log) : _log(log) {}
+
+    void onSendMessage(const interfaces::transport::ITransportServicesPtr&,
+                       const interfaces::util::protocol::IMessagePtr& message,
+                       const std::shared_ptr<interfaces::models::Message>&) override {
+        messages.push_back(message);
+        _log.push_back("onSendMessage handler");
+    }
+    void onDisconnectedEvent(const interfaces::transport::ITransportServicesPtr& transport) override {
+        _log.push_back(std::string("onDisconnectedEvent") +
+                       (transport && transport->isClosed() ? " (closed)" : ""));
+    }
+
+    std::vector<interfaces::util::protocol::IMessagePtr> messages;
+
+private:
+    StepLog& _log;
+};
+
+// Records the XML of every command and the request it came with.
+class RecordingHandler : public interfaces::transport::msg::IMessageHandler {
+public:
+    interfaces::transport::msg::MessageHandlerInfoPtr
+    handleMessage(const platform::xml::Node& command, const platform::ObjectPtr&,
+                  const platform::ObjectPtr& request) override {
+        commands.push_back(command.toXmlString());
+        requests.push_back(request);
+        if (onCommand) {
+            onCommand(command);
+        }
+        auto info = std::make_shared<interfaces::transport::msg::MessageHandlerInfo>();
+        info->handled(true);
+        return info;
+    }
+
+    std::vector<std::string> commands;
+    std::vector<platform::ObjectPtr> requests;
+    std::function<void(const platform::xml::Node&)> onCommand;
+};
+
+} // namespace client::testing
