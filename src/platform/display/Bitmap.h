@@ -18,7 +18,8 @@ public:
     void setSmoothing(bool smoothing) { _smoothing = smoothing; }
 
     Rectangle contentBounds() const override { return _data ? _data->rect() : Rectangle{}; }
-    bool contentHit(Point local) const override { return contentBounds().contains(local.x, local.y); }
+    // Transparent pixels are not hit.
+    bool contentHit(Point local) const override;
     void paintContent(ContentPainter& painter) const override;
     std::string className() const override { return "Bitmap"; }
 

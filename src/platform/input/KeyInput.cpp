@@ -1,0 +1,28 @@
+#include "platform/input/KeyInput.h"
+
+namespace platform::input {
+
+KeyInput::KeyInput(const display::StagePtr& stage) : _stage(stage) {}
+
+bool KeyInput::keyDown(std::uint32_t keyCode, std::uint32_t charCode, Modifiers modifiers) {
+    return send(KeyboardEvent::KEY_DOWN, keyCode, charCode, modifiers);
+}
+
+bool KeyInput::keyUp(std::uint32_t keyCode, std::uint32_t charCode, Modifiers modifiers) {
+    return send(KeyboardEvent::KEY_UP, keyCode, charCode, modifiers);
+}
+
+bool KeyInput::send(const std::string& type, std::uint32_t keyCode, std::uint32_t charCode,
+                    Modifiers modifiers) {
+    const auto stage = _stage.lock();
+    if (!stage) {
+        return true;
+    }
+    display::DisplayObjectPtr target = stage->focus();
+    if (!target || target->stage() != stage) {
+        target = stage;
+    }
+    return target->dispatchEvent(std::make_shared<KeyboardEvent>(type, keyCode, charCode, modifiers));
+}
+
+} // namespace platform::input

@@ -1,0 +1,121 @@
+#include "platform/input/PointerInput.h"
+
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/input/PointerTargetFinder.h"
+
+#include <algorithm>
+
+namespace platform::input {
+
+using namespace display;
+
+PointerInput::PointerInput(const StagePtr& stage) : _stage(stage) {}
+
+void PointerInput::press(double x, double y, Modifiers modifiers) {
+    const auto target = PointerTargetFinder::find(_stage.lock(), {x, y});
+    if (!target) {
+        return;
+    }
+    hover(target, x, y, modifiers);
+    _buttonDown = true;
+    _pressed = target;
+    showButton(target, true);
+    send(target, MouseEvent::MOUSE_DOWN, true, x, y, modifiers);
+}
+
+void PointerInput::move(double x, double y, Modifiers modifiers) {
+    const auto target = PointerTargetFinder::find(_stage.lock(), {x, y});
+    if (!target) {
+        return;
+    }
+    hover(target, x, y, modifiers);
+    send(target, MouseEvent::MOUSE_MOVE, true, x, y, modifiers);
+}
+
+void PointerInput::release(double x, double y, Modifiers modifiers) {
+    const auto target = PointerTargetFinder::find(_stage.lock(), {x, y});
+    if (!target) {
+        return;
+    }
+    hover(target, x, y, modifiers);
+    _buttonDown = false;
+    const auto pressed = _pressed.lock();
+    _pressed.reset();
+    if (pressed) {
+        showButton(pressed, pressed == target);
+    }
+    send(target, MouseEvent::MOUSE_UP, true, x, y, modifiers);
+    if (pressed == target) {
+        send(target, MouseEvent::CLICK, true, x, y, modifiers);
+    } else if (pressed) {
+        send(pressed, MouseEvent::RELEASE_OUTSIDE, false, x, y, modifiers);
+    }
+}
+
+bool PointerInput::handCursor() const {
+    for (const auto& object : ancestry(_hovered.lock())) {
+        if (const auto button = std::dynamic_pointer_cast<SimpleButton>(object)) {
+            return button->enabled() && button->useHandCursor();
+        }
+        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(object); sprite && sprite->buttonMode()) {
+            return sprite->useHandCursor();
+        }
+    }
+    return false;
+}
+
+void PointerInput::hover(const DisplayObjectPtr& target, double x, double y, Modifiers modifiers) {
+    const auto previous = _hovered.lock();
+    if (previous == target) {
+        return;
+    }
+    _hovered = target;
+    const auto left = ancestry(previous);
+    const auto entered = ancestry(target);
+    const auto contains = [](const std::vector<DisplayObjectPtr>& chain, const DisplayObjectPtr& object) {
+        return std::find(chain.begin(), chain.end(), object) != chain.end();
+    };
+    if (previous) {
+        showButton(previous, false);
+        send(previous, MouseEvent::MOUSE_OUT, true, x, y, modifiers, target);
+        for (const auto& object : left) {
+            if (!contains(entered, object)) {
+                send(object, MouseEvent::ROLL_OUT, false, x, y, modifiers, target);
+            }
+        }
+    }
+    for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+        if (!contains(left, *it)) {
+            send(*it, MouseEvent::ROLL_OVER, false, x, y, modifiers, previous);
+        }
+    }
+    showButton(target, true);
+    send(target, MouseEvent::MOUSE_OVER, true, x, y, modifiers, previous);
+}
+
+void PointerInput::send(const DisplayObjectPtr& target, const std::string& type, bool bubbles, double x,
+                        double y, Modifiers modifiers, const DisplayObjectPtr& related) {
+    target->dispatchEvent(std::make_shared<MouseEvent>(type, bubbles, x, y, _buttonDown, modifiers, related));
+}
+
+void PointerInput::showButton(const DisplayObjectPtr& object, bool over) {
+    const auto button = std::dynamic_pointer_cast<SimpleButton>(object);
+    if (!button) {
+        return;
+    }
+    const bool pressedHere = _buttonDown && _pressed.lock() == object;
+    button->showState(!over         ? SimpleButton::State::Up
+                      : pressedHere ? SimpleButton::State::Down
+                                    : SimpleButton::State::Over);
+}
+
+std::vector<DisplayObjectPtr> PointerInput::ancestry(const DisplayObjectPtr& object) {
+    std::vector<DisplayObjectPtr> chain;
+    for (DisplayObjectPtr node = object; node; node = node->parent()) {
+        chain.push_back(node);
+    }
+    return chain;
+}
+
+} // namespace platform::input

@@ -1,0 +1,199 @@
+#include "platform/input/PointerInput.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/input/MouseEvent.h"
+#include "platform/input/PointerTargetFinder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform::display;
+using namespace platform::input;
+using platform::events::EventPtr;
+
+namespace {
+
+std::shared_ptr<Shape> box(double x, double y, double w, double h) {
+    auto shape = std::make_shared<Shape>();
+    shape->graphics().beginFill(0x808080);
+    shape->graphics().drawRect(x, y, w, h);
+    shape->graphics().endFill();
+    return shape;
+}
+
+// A sprite named `name` drawn as a box, added to `parent`.
+SpritePtr button(const DisplayObjectContainerPtr& parent, const std::string& name, double x, double y,
+                 double w, double h) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->setName(name);
+    sprite->setX(x);
+    sprite->setY(y);
+    sprite->addChild(box(0, 0, w, h));
+    parent->addChild(sprite);
+    return sprite;
+}
+
+class PointerInputTest : public ::testing::Test {
+protected:
+    StagePtr stage = std::make_shared<Stage>(200, 200);
+    PointerInput pointer{stage};
+    std::vector<std::string> log;
+
+    void record(const DisplayObjectPtr& object, std::initializer_list<const std::string*> types) {
+        for (const auto* type : types) {
+            object->addEventListener(*type, [this, name = object->name(), t = *type](const EventPtr& e) {
+                const auto* target = dynamic_cast<DisplayObject*>(e->target());
+                log.push_back(name + ":" + t +
+                              (target && target->name() != name ? "@" + target->name() : ""));
+            });
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(PointerInputTest, PressMoveOffAndReleaseOutside) {
+    auto a = button(stage, "a", 0, 0, 50, 50);
+    auto b = button(stage, "b", 100, 0, 50, 50);
+    for (const auto& object : {a, b}) {
+        record(object, {&MouseEvent::MOUSE_DOWN, &MouseEvent::MOUSE_UP, &MouseEvent::CLICK,
+                        &MouseEvent::RELEASE_OUTSIDE, &MouseEvent::ROLL_OUT});
+    }
+    pointer.press(10, 10);
+    EXPECT_TRUE(pointer.buttonDown());
+    pointer.move(120, 10);
+    pointer.release(120, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:mouseDown", "a:rollOut", "b:mouseUp", "a:releaseOutside"}));
+    EXPECT_FALSE(pointer.buttonDown());
+
+    log.clear();
+    pointer.press(110, 10);
+    pointer.release(111, 11);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:mouseDown", "b:mouseUp", "b:click"}));
+}
+
+TEST_F(PointerInputTest, RollOverAndOutOnlyWhereTheAncestryChanges) {
+    auto panel = button(stage, "panel", 0, 0, 100, 100);
+    auto inner = button(panel, "inner", 10, 10, 20, 20);
+    auto other = button(stage, "other", 150, 0, 40, 40);
+    for (const auto& object : {panel, inner, other}) {
+        record(object, {&MouseEvent::ROLL_OVER, &MouseEvent::ROLL_OUT});
+    }
+    record(stage, {&MouseEvent::MOUSE_OVER});
+    pointer.move(60, 60); // panel
+    pointer.move(15, 15); // inner, inside panel
+    pointer.move(60, 60); // back to panel
+    pointer.move(160, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"panel:rollOver", ":mouseOver@panel", "inner:rollOver",
+                                             ":mouseOver@inner", "inner:rollOut", ":mouseOver@panel",
+                                             "panel:rollOut", "other:rollOver", ":mouseOver@other"}));
+}
+
+TEST_F(PointerInputTest, MouseChildrenOffGivesTheChildsClickToTheParent) {
+    auto parent = button(stage, "parent", 0, 0, 100, 100);
+    auto child = button(parent, "child", 10, 10, 20, 20);
+    record(parent, {&MouseEvent::CLICK});
+    record(child, {&MouseEvent::CLICK});
+    pointer.press(15, 15);
+    pointer.release(15, 15);
+    parent->setMouseChildren(false);
+    pointer.press(15, 15);
+    pointer.release(15, 15);
+    EXPECT_EQ(log, (std::vector<std::string>{"child:click", "parent:click@child", "parent:click"}));
+}
+
+TEST_F(PointerInputTest, TargetsFollowHitAreasMasksAndMouseSwitches) {
+    auto below = button(stage, "below", 0, 0, 100, 100);
+    auto overlay = button(stage, "overlay", 0, 0, 100, 100);
+    auto pad = button(stage, "pad", 120, 0, 60, 60);
+    auto hitArea = std::make_shared<Sprite>();
+    hitArea->graphics().beginFill(0);
+    hitArea->graphics().drawRect(0, 0, 20, 20);
+    hitArea->setVisible(false);
+    pad->addChild(hitArea);
+    pad->setHitArea(hitArea);
+
+    struct Case {
+        const char* what;
+        double x, y;
+        const char* target;
+    };
+    const auto expectTargets = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            const auto target = PointerTargetFinder::find(stage, {c.x, c.y});
+            EXPECT_EQ(target->name(), c.target) << c.what;
+        }
+    };
+    expectTargets({{"topmost wins", 50, 50, "overlay"},
+                   {"inside the hit area", 125, 5, "pad"},
+                   {"on the pad's drawing but outside its hit area", 170, 50, ""},
+                   {"nothing there: the stage", 190, 190, ""}});
+    overlay->setMouseEnabled(false);
+    overlay->setMouseChildren(false);
+    expectTargets({{"a switched-off overlay lets the pointer through", 50, 50, "below"}});
+    auto window = box(0, 0, 10, 10);
+    stage->addChild(window);
+    below->setMask(window);
+    expectTargets({{"inside the mask", 5, 5, "below"}, {"outside the mask", 50, 50, ""}});
+    below->setMask(nullptr);
+    below->setClipRect(Rectangle{0, 0, 30, 30});
+    expectTargets({{"outside the clip rectangle", 50, 50, ""}, {"inside it", 20, 20, "below"}});
+}
+
+TEST_F(PointerInputTest, TransparentBitmapPixelsAreNotHit) {
+    auto holder = std::make_shared<Sprite>();
+    holder->setName("holder");
+    auto pixels = std::make_shared<BitmapData>(10, 10, true, 0);
+    pixels->fillRect({0, 0, 5, 10}, 0xFF000000);
+    holder->addChild(std::make_shared<Bitmap>(pixels));
+    stage->addChild(holder);
+    EXPECT_EQ(PointerTargetFinder::find(stage, {2, 5})->name(), "holder");
+    EXPECT_EQ(PointerTargetFinder::find(stage, {7, 5}), stage);
+}
+
+TEST_F(PointerInputTest, SimpleButtonShowsItsLooksAndHandCursor) {
+    auto up = box(0, 0, 40, 40), over = box(0, 0, 40, 40), down = box(0, 0, 40, 40), hit = box(0, 0, 40, 40);
+    auto simple = std::make_shared<SimpleButton>(up, over, down, hit);
+    stage->addChild(simple);
+    auto plain = button(stage, "plain", 100, 100, 40, 40);
+    plain->setButtonMode(true);
+
+    pointer.move(10, 10);
+    EXPECT_EQ(simple->state(), SimpleButton::State::Over);
+    EXPECT_TRUE(pointer.handCursor());
+    pointer.press(10, 10);
+    EXPECT_EQ(simple->state(), SimpleButton::State::Down);
+    pointer.move(110, 110);
+    EXPECT_EQ(simple->state(), SimpleButton::State::Up);
+    EXPECT_TRUE(pointer.handCursor());
+    plain->setUseHandCursor(false);
+    EXPECT_FALSE(pointer.handCursor());
+    pointer.release(110, 110);
+    pointer.move(190, 10);
+    EXPECT_FALSE(pointer.handCursor());
+}
+
+TEST_F(PointerInputTest, EventsCarryPointsButtonStateAndModifiers) {
+    auto target = button(stage, "t", 50, 50, 50, 50);
+    target->setScaleX(2);
+    double localX = -1, stageX = -1;
+    bool held = false, shift = false;
+    target->addEventListener(MouseEvent::MOUSE_MOVE, [&](const EventPtr& e) {
+        const auto mouse = std::dynamic_pointer_cast<MouseEvent>(e);
+        localX = mouse->localX();
+        stageX = mouse->stageX();
+        held = mouse->buttonDown();
+        shift = mouse->shiftKey();
+    });
+    pointer.press(70, 60);
+    pointer.move(90, 60, Modifiers{.shift = true});
+    EXPECT_DOUBLE_EQ(stageX, 90);
+    EXPECT_DOUBLE_EQ(localX, 20);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(shift);
+}
