@@ -75,6 +75,10 @@ TEST(HttpGameEndpointTest, RefusesUnknownSessionsAndEndsOnDisconnect) {
 
     HttpTestClient player(server.httpPort());
     player.request(messages.init("null", true));
+    HttpTestClient guesser(server.httpPort());
+    guesser.guid = player.guid;
+    guesser.session = "00000000000000000000000000000000";
+    EXPECT_EQ(guesser.request(messages.getCurrentCredits()).code, "NO_SESSION");
     EXPECT_EQ(player.disconnect().code, "DISCONNECTED");
     EXPECT_EQ(player.request(messages.getCurrentCredits()).code, "NO_SESSION");
     EXPECT_EQ(player.post("/QxRgs/GameApi/Service?action=other", "").status, 400u);

@@ -2,8 +2,10 @@
 
 #include "devserver/game/PasswordHash.h"
 
+#include "platform/codec/Hex.h"
+#include "platform/random/SecureRandom.h"
+
 #include <nlohmann/json.hpp>
-#include <openssl/rand.h>
 
 #include <fstream>
 
@@ -12,17 +14,11 @@ namespace devserver::game {
 namespace {
 
 std::string newSessionId() {
-    unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) {
-        throw std::runtime_error("no random bytes for a session id");
+    const auto bytes = platform::random::SecureRandom::bytes(16);
+    if (!bytes) {
+        throw std::runtime_error("no secure random bytes for a session id");
     }
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string id;
-    for (unsigned char byte : bytes) {
-        id.push_back(digits[byte >> 4]);
-        id.push_back(digits[byte & 0x0F]);
-    }
-    return id;
+    return platform::codec::Hex::encode(*bytes);
 }
 
 Account readAccount(const nlohmann::json& entry) {

@@ -3,6 +3,9 @@
 #include "devserver/net/RequestTarget.h"
 #include "devserver/protocol/PayloadCodec.h"
 
+#include "platform/codec/Hex.h"
+#include "platform/random/SecureRandom.h"
+
 #include <boost/beast/http/verb.hpp>
 
 namespace devserver::net {
@@ -23,6 +26,16 @@ std::string trim(const std::string& text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The session id is what lets a request act on a session, so it does not come from the seeded
+// outcomes.
+std::string unguessableId() {
+    const auto bytes = platform::random::SecureRandom::bytes(16);
+    if (!bytes) {
+        throw std::runtime_error("no secure random bytes for a session id");
+    }
+    return platform::codec::Hex::encode(*bytes);
 }
 
 } // namespace
@@ -73,7 +86,7 @@ std::shared_ptr<HttpGameEndpoint::Session> HttpGameEndpoint::sessionOf(const Htt
 std::shared_ptr<HttpGameEndpoint::Session> HttpGameEndpoint::newSession() {
     auto session = std::make_shared<Session>(_io, _state, _log, "http#" + std::to_string(++_count));
     session->guid = _state.outcomes().newId();
-    session->id = _state.outcomes().newId();
+    session->id = unguessableId();
     _sessions[session->guid + ":" + session->id] = session;
     _log.info(session->game.name() + " opened");
     return session;
@@ -124,12 +137,12 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
         return;
     }
     for (std::size_t i = 1; i < answers.size(); ++i) {
-        session->pushes.push_back(answers[i].text);
+        queuePush(*session, answers[i].text);
     }
     if (_faults.disconnectAfter > 0 && before < _faults.disconnectAfter &&
         handled >= _faults.disconnectAfter) {
         _log.info(session->game.name() + " disconnected by the test switch");
-        session->pushes.push_back(session->game.sessionStatus("CLOSED").text);
+        queuePush(*session, session->game.sessionStatus("CLOSED").text);
         session->ending = true;
     }
     const std::string code = answers.empty() ? "NO_RESPONSE" : "OK";
@@ -151,6 +164,15 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
         return;
     }
     send();
+}
+
+void HttpGameEndpoint::queuePush(Session& session, std::string text) {
+    // A client that never polls (no login, so no poll cycle) must not make the queue grow forever.
+    if (session.pushes.size() >= MAX_QUEUED_PUSHES) {
+        _log.warning(session.game.name(), "dropped the oldest push nobody polled for");
+        session.pushes.pop_front();
+    }
+    session.pushes.push_back(std::move(text));
 }
 
 void HttpGameEndpoint::pushPoll(const HttpRequest& request, const Responder& respond) {

@@ -22,6 +22,7 @@ namespace devserver::net {
 class HttpGameEndpoint : public HttpHandler {
 public:
     static constexpr char PATH[] = "/QxRgs/GameApi/Service";
+    static constexpr std::size_t MAX_QUEUED_PUSHES = 256;
 
     HttpGameEndpoint(boost::asio::io_context& io, game::ServerState& state, CommandLog& log,
                      FaultSwitches faults, std::chrono::milliseconds pollTimeout);
@@ -48,6 +49,7 @@ private:
     void disconnect(const HttpRequest& request, const Responder& respond);
     std::shared_ptr<Session> sessionOf(const HttpRequest& request);
     std::shared_ptr<Session> newSession();
+    void queuePush(Session& session, std::string text);
     void answerPoll(Session& session);
     void endSession(std::shared_ptr<Session> session);
     void reply(const HttpRequest& request, const Responder& respond, const std::string& code,
