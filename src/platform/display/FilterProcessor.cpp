@@ -23,32 +23,6 @@ int strideOf(cairo_surface_t* surface) {
     return cairo_image_surface_get_stride(surface) / 4;
 }
 
-// A running-sum box filter over `count` samples `stride` apart, each 8 bits of a 32-bit word
-// at `shift`; edges read as transparent.
-void boxChannel(std::uint32_t* data, int count, int stride, int radius, int shift,
-                std::vector<std::uint32_t>& line) {
-    line.resize(count);
-    for (int i = 0; i < count; ++i) {
-        line[i] = (data[i * stride] >> shift) & 0xFF;
-    }
-    const int size = 2 * radius + 1;
-    std::uint32_t sum = 0;
-    for (int i = 0; i < std::min(radius, count); ++i) {
-        sum += line[i];
-    }
-    for (int i = 0; i < count; ++i) {
-        if (i + radius < count) {
-            sum += line[i + radius];
-        }
-        if (i - radius - 1 >= 0) {
-            sum -= line[i - radius - 1];
-        }
-        const std::uint32_t value = (sum + size / 2) / size;
-        std::uint32_t& word = data[i * stride];
-        word = (word & ~(0xFFu << shift)) | (value << shift);
-    }
-}
-
 } // namespace
 
 void FilterProcessor::apply(cairo_surface_t* surface, const BitmapFilter& filter) {
@@ -68,19 +42,19 @@ void FilterProcessor::blur(cairo_surface_t* surface, double blurX, double blurY,
     const int height = cairo_image_surface_get_height(surface);
     const int stride = strideOf(surface);
     std::uint32_t* data = pixels(surface);
-    const int rx = radiusOf(blurX);
-    const int ry = radiusOf(blurY);
-    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            if (rx > 0) {
-                for (int y = 0; y < height; ++y) {
-                    boxChannel(data + y * stride, width, 1, rx, shift, _line);
-                }
+    _plane.resize(static_cast<std::size_t>(width) * height);
+    // Premultiplied channels blur independently, one 8-bit plane at a time.
+    for (int shift = 0; shift < 32; shift += 8) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                _plane[y * width + x] = (data[y * stride + x] >> shift) & 0xFF;
             }
-            if (ry > 0) {
-                for (int x = 0; x < width; ++x) {
-                    boxChannel(data + x, height, stride, ry, shift, _line);
-                }
+        }
+        blurPlane(_plane, width, height, blurX, blurY, passes);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t& word = data[y * stride + x];
+                word = (word & ~(0xFFu << shift)) | (std::uint32_t(_plane[y * width + x]) << shift);
             }
         }
     }

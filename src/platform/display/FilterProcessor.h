@@ -30,7 +30,6 @@ private:
 
     std::vector<std::uint32_t> _line;
     std::vector<std::uint8_t> _plane;
-    std::vector<std::uint8_t> _second;
 };
 
 } // namespace platform::display

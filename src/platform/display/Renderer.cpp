@@ -170,6 +170,10 @@ void Renderer::drawContentAndChildren(const DisplayObject& object, const Matrix&
 void Renderer::drawLayered(const DisplayObject& object, const Matrix& toTarget, double alpha,
                            const ColorTransform& ct) {
     Rectangle area = toTarget.apply(object.getBounds(&object));
+    if (!std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.width) ||
+        !std::isfinite(area.height)) {
+        return;
+    }
     double reachX = 0, reachY = 0;
     for (const auto& filter : object.filters()) {
         reachX += filter->reachX();
@@ -431,7 +435,20 @@ void Renderer::paintText(const TextField& field) {
 }
 
 void Renderer::paintPicture(const Picture& picture) {
-    const SvgDocument::Raster& raster = picture.document().rasterFor(_matrix);
+    const SvgDocument& document = picture.document();
+    if (!document.fitsRaster(_matrix)) {
+        // Blown up far beyond any screen: drawn as vectors each time instead of keeping pixels.
+        if (_alpha >= 1) {
+            document.render(_cr);
+        } else {
+            cairo_push_group(_cr);
+            document.render(_cr);
+            cairo_pop_group_to_source(_cr);
+            cairo_paint_with_alpha(_cr, _alpha);
+        }
+        return;
+    }
+    const SvgDocument::Raster& raster = document.rasterFor(_matrix);
     // The raster already holds scale and turn; only the position is left to apply.
     const Matrix placement =
         Matrix::translation(-(_matrix.tx + raster.offsetX), -(_matrix.ty + raster.offsetY));

@@ -47,6 +47,13 @@ void SvgDocument::render(cairo_t* cr) const {
     rsvg_handle_render_document(_handle, cr, &viewport, nullptr);
 }
 
+bool SvgDocument::fitsRaster(const Matrix& toTarget) const {
+    const Matrix linear{toTarget.a, toTarget.b, toTarget.c, toTarget.d, 0, 0};
+    const Rectangle area = linear.apply(Rectangle{0, 0, _width, _height});
+    return std::isfinite(area.width) && std::isfinite(area.height) &&
+           (area.width + 2) * (area.height + 2) <= MAX_RASTER_PIXELS;
+}
+
 const SvgDocument::Raster& SvgDocument::rasterFor(const Matrix& toTarget) const {
     for (std::size_t i = 0; i < _rasters.size(); ++i) {
         const Raster& r = _rasters[i];

@@ -37,6 +37,9 @@ public:
         cairo_pattern_t* pattern;
     };
     const Raster& rasterFor(const Matrix& toTarget) const;
+    // Whether a raster under this transform stays within MAX_RASTER_PIXELS.
+    bool fitsRaster(const Matrix& toTarget) const;
+    static constexpr double MAX_RASTER_PIXELS = 4096.0 * 4096.0;
 
 private:
     SvgDocument(RsvgHandle* handle, double width, double height);

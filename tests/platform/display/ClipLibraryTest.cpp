@@ -118,6 +118,24 @@ TEST(ClipLibraryTest, SampleClipOnBothFrames) {
     EXPECT_TRUE(matchesGolden(*target, "sample_clip_frames", 24));
 }
 
+TEST(ClipLibraryTest, HugelyScaledPicturesAreDrawnWithoutAHugeRaster) {
+    const auto library = sample();
+    ASSERT_NE(library, nullptr);
+    auto stage = std::make_shared<Stage>(100, 100);
+    const auto marker = library->create("TurnedBoard");
+    marker->setRotation(0);
+    marker->setScaleX(400); // the 20-pixel marker would need 8000 × 8000 pixels
+    marker->setScaleY(400);
+    // The marker's middle, at (110, -30) in the unturned board, goes to the stage's middle.
+    marker->setX(50 - 110 * 400);
+    marker->setY(50 + 30 * 400);
+    stage->addChild(marker);
+    auto target = std::make_shared<BitmapData>(100, 100, false, 0);
+    Renderer renderer;
+    renderer.renderStage(*stage, *target);
+    EXPECT_EQ(target->getPixel(50, 50), 0x00ACC1u);
+}
+
 TEST(ClipLibraryTest, BadDescriptionsAreRefusedWithTheirPlace) {
     struct Case {
         const char* what;
