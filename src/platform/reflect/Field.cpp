@@ -6,7 +6,7 @@ std::optional<std::vector<Value>> Field::items(const Record&) const {
     return std::nullopt;
 }
 
-bool Field::append(Record&, const Value&) const {
+bool Field::append(Record&, Value) const {
     return false;
 }
 

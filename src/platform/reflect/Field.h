@@ -28,12 +28,12 @@ public:
     virtual Value get(const Record& record) const = 0;
     // Sets a single field. False, with nothing changed, when the value is of a kind the field
     // cannot hold, when the field is a list, or when the record is not of the table's class.
-    virtual bool set(Record& record, const Value& value) const = 0;
+    virtual bool set(Record& record, Value value) const = 0;
 
     // A list field's items in order; nullopt while the list is unset, and for a single field.
     virtual std::optional<std::vector<Value>> items(const Record& record) const;
     // Appends an item, creating the list with its first one. False as set() says.
-    virtual bool append(Record& record, const Value& item) const;
+    virtual bool append(Record& record, Value item) const;
 
     // True when the field holds something: a single value that is not none, or a list.
     bool isSet(const Record& record) const;

@@ -11,7 +11,8 @@
 
 namespace platform::reflect {
 
-// How a C++ member type takes and gives untyped values. Numbers convert between the integer
+// How a C++ member type takes and gives untyped values. fromValue changes the member only when
+// the value fits, and may move out of the value. Numbers convert between the integer
 // kinds by 32-bit wrap-around and widen to a real; a real never narrows to an integer, and no
 // value changes kind between text, boolean, date and object.
 template <typename M> struct FieldConversion;
@@ -20,11 +21,11 @@ template <> struct FieldConversion<std::optional<std::string>> {
     static Value toValue(const std::optional<std::string>& member) {
         return member ? Value(*member) : Value(std::monostate{});
     }
-    static bool fromValue(const Value& value, std::optional<std::string>& member) {
+    static bool fromValue(Value&& value, std::optional<std::string>& member) {
         if (std::holds_alternative<std::monostate>(value)) {
             member.reset();
         } else if (auto text = std::get_if<std::string>(&value)) {
-            member = *text;
+            member = std::move(*text);
         } else {
             return false;
         }
@@ -35,11 +36,11 @@ template <> struct FieldConversion<std::optional<std::string>> {
 // A text list item, which is never none.
 template <> struct FieldConversion<std::string> {
     static Value toValue(const std::string& member) { return member; }
-    static bool fromValue(const Value& value, std::string& member) {
+    static bool fromValue(Value&& value, std::string& member) {
         if (std::holds_alternative<std::monostate>(value)) {
             member.clear();
         } else if (auto text = std::get_if<std::string>(&value)) {
-            member = *text;
+            member = std::move(*text);
         } else {
             return false;
         }
@@ -49,7 +50,7 @@ template <> struct FieldConversion<std::string> {
 
 template <typename Integer> struct IntegerConversion {
     static Value toValue(Integer member) { return member; }
-    static bool fromValue(const Value& value, Integer& member) {
+    static bool fromValue(Value&& value, Integer& member) {
         if (std::holds_alternative<std::monostate>(value)) {
             member = 0;
         } else if (auto i = std::get_if<std::int32_t>(&value)) {
@@ -68,7 +69,7 @@ template <> struct FieldConversion<std::uint32_t> : IntegerConversion<std::uint3
 
 template <> struct FieldConversion<double> {
     static Value toValue(double member) { return member; }
-    static bool fromValue(const Value& value, double& member) {
+    static bool fromValue(Value&& value, double& member) {
         if (std::holds_alternative<std::monostate>(value)) {
             member = std::numeric_limits<double>::quiet_NaN();
         } else if (auto d = std::get_if<double>(&value)) {
@@ -86,7 +87,7 @@ template <> struct FieldConversion<double> {
 
 template <> struct FieldConversion<bool> {
     static Value toValue(bool member) { return member; }
-    static bool fromValue(const Value& value, bool& member) {
+    static bool fromValue(Value&& value, bool& member) {
         if (std::holds_alternative<std::monostate>(value)) {
             member = false;
         } else if (auto b = std::get_if<bool>(&value)) {
@@ -102,7 +103,7 @@ template <> struct FieldConversion<std::optional<DateTime>> {
     static Value toValue(const std::optional<DateTime>& member) {
         return member ? Value(*member) : Value(std::monostate{});
     }
-    static bool fromValue(const Value& value, std::optional<DateTime>& member) {
+    static bool fromValue(Value&& value, std::optional<DateTime>& member) {
         if (std::holds_alternative<std::monostate>(value)) {
             member.reset();
         } else if (auto time = std::get_if<DateTime>(&value)) {
@@ -117,7 +118,7 @@ template <> struct FieldConversion<std::optional<DateTime>> {
 // A record, an enumeration record or an untyped list item: any object of class T.
 template <typename T> struct FieldConversion<std::shared_ptr<T>> {
     static Value toValue(const std::shared_ptr<T>& member) { return ObjectPtr(member); }
-    static bool fromValue(const Value& value, std::shared_ptr<T>& member) {
+    static bool fromValue(Value&& value, std::shared_ptr<T>& member) {
         if (isNone(value)) {
             member.reset();
             return true;

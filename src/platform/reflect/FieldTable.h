@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -49,27 +50,27 @@ private:
 
 namespace detail {
 
+// The record as its class R. Records of exactly R, the usual case, skip the full dynamic cast.
+template <typename R> const R* asRecord(const Record& record) {
+    return typeid(record) == typeid(R) ? static_cast<const R*>(&record) : dynamic_cast<const R*>(&record);
+}
+template <typename R> R* asRecord(Record& record) {
+    return typeid(record) == typeid(R) ? static_cast<R*>(&record) : dynamic_cast<R*>(&record);
+}
+
 // A single field held in the member M of record class R.
 template <typename R, typename M> class MemberField final : public Field {
 public:
     MemberField(std::string name, M R::*member) : Field(std::move(name), false), _member(member) {}
 
     Value get(const Record& record) const override {
-        auto typed = dynamic_cast<const R*>(&record);
+        auto typed = asRecord<R>(record);
         return typed ? FieldConversion<M>::toValue(typed->*_member) : Value{};
     }
 
-    bool set(Record& record, const Value& value) const override {
-        auto typed = dynamic_cast<R*>(&record);
-        if (!typed) {
-            return false;
-        }
-        M converted = typed->*_member;
-        if (!FieldConversion<M>::fromValue(value, converted)) {
-            return false;
-        }
-        typed->*_member = std::move(converted);
-        return true;
+    bool set(Record& record, Value value) const override {
+        auto typed = asRecord<R>(record);
+        return typed && FieldConversion<M>::fromValue(std::move(value), typed->*_member);
     }
 
 private:
@@ -84,10 +85,10 @@ public:
     ListField(std::string name, Member R::*member) : Field(std::move(name), true), _member(member) {}
 
     Value get(const Record&) const override { return {}; }
-    bool set(Record&, const Value&) const override { return false; }
+    bool set(Record&, Value) const override { return false; }
 
     std::optional<std::vector<Value>> items(const Record& record) const override {
-        auto typed = dynamic_cast<const R*>(&record);
+        auto typed = asRecord<R>(record);
         if (!typed || !(typed->*_member)) {
             return std::nullopt;
         }
@@ -99,10 +100,10 @@ public:
         return values;
     }
 
-    bool append(Record& record, const Value& value) const override {
-        auto typed = dynamic_cast<R*>(&record);
+    bool append(Record& record, Value value) const override {
+        auto typed = asRecord<R>(record);
         Item item{};
-        if (!typed || !FieldConversion<Item>::fromValue(value, item)) {
+        if (!typed || !FieldConversion<Item>::fromValue(std::move(value), item)) {
             return false;
         }
         Member& list = typed->*_member;

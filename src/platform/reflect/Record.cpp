@@ -10,9 +10,9 @@ std::optional<Value> Record::get(std::string_view name) const {
     return field->get(*this);
 }
 
-bool Record::set(std::string_view name, const Value& value) {
+bool Record::set(std::string_view name, Value value) {
     const Field* field = fields().find(name);
-    return field && field->set(*this, value);
+    return field && field->set(*this, std::move(value));
 }
 
 } // namespace platform::reflect

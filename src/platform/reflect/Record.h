@@ -19,7 +19,7 @@ public:
     // The named single field's value; nullopt when the record has no field of that name.
     std::optional<Value> get(std::string_view name) const;
     // False when the record has no field of that name or it cannot hold the value.
-    bool set(std::string_view name, const Value& value);
+    bool set(std::string_view name, Value value);
 };
 
 // A record that holds one current value out of a set of named constants, and whose text form

@@ -9,6 +9,10 @@
 namespace client::serialization::xmlserialization {
 class RecordClass;
 }
+namespace platform::reflect {
+class Field;
+class Record;
+} // namespace platform::reflect
 
 namespace client::interfaces::serialization {
 
@@ -42,6 +46,9 @@ public:
     virtual const client::serialization::xmlserialization::RecordClass* createClassRef() const = 0;
     // The base type's name as the extension gives it; none without a base.
     virtual const std::optional<std::string>& Extends() const = 0;
+
+    // The field of the record that this entry's name names, or null when it has none.
+    virtual const platform::reflect::Field* fieldOf(const platform::reflect::Record& record) const = 0;
 
     // A short text naming the entry, for log lines.
     virtual std::string toString() const = 0;

@@ -20,10 +20,10 @@ Value RecordClass::createEmpty() const {
     return ValueText::read(_kind, "");
 }
 
-std::optional<Value> RecordClass::fromText(const std::string& text) const {
+std::optional<Value> RecordClass::fromText(std::string text) const {
     switch (_sort) {
     case Sort::Value:
-        return ValueText::read(_kind, text);
+        return ValueText::read(_kind, std::move(text));
     case Sort::Enumeration: {
         auto record = std::dynamic_pointer_cast<platform::reflect::EnumerationRecord>(_factory());
         if (!record) {

@@ -35,7 +35,7 @@ public:
     platform::reflect::Value createEmpty() const;
     // The value that a text stands for: a kind's value by the text rules, or a new enumeration
     // record holding the text. nullopt for a record class, which no text stands for.
-    std::optional<platform::reflect::Value> fromText(const std::string& text) const;
+    std::optional<platform::reflect::Value> fromText(std::string text) const;
 
 private:
     std::string _name;

@@ -12,7 +12,7 @@ using platform::reflect::DateTime;
 using platform::reflect::Value;
 using platform::reflect::ValueKind;
 
-Value ValueText::read(ValueKind kind, const std::string& text) {
+Value ValueText::read(ValueKind kind, std::string text) {
     switch (kind) {
     case ValueKind::Text:
         return text;

@@ -19,7 +19,8 @@ const std::shared_ptr<logging::Logger>& logger() {
 }
 } // namespace
 
-XMLDeserializer::XMLDeserializer(std::shared_ptr<const IXSDShema> shema) : _shema(std::move(shema)) {}
+XMLDeserializer::XMLDeserializer(std::shared_ptr<const IXSDShema> shema)
+    : _shema(std::move(shema)), _traced(logger()->isInfoEnabled()) {}
 
 Value XMLDeserializer::deserialize(const Node& element) {
     Value result = readElement(_shema->getElementByName(element.localName()), element);
@@ -30,7 +31,7 @@ Value XMLDeserializer::deserialize(const Node& element) {
 }
 
 Value XMLDeserializer::readElement(const IXSDElement* entry, const Node& element) {
-    const bool info = logger()->isInfoEnabled();
+    const bool info = _traced;
     if (info) {
         logger()->info("write counter=" + std::to_string(_counter));
     }
@@ -91,24 +92,42 @@ Value XMLDeserializer::readElement(const IXSDElement* entry, const Node& element
 }
 
 void XMLDeserializer::readAttributes(const IXSDElement* entry, const Node& element, Record& record) {
+    // An element in no namespace has plain attributes, found by name; otherwise its attributes
+    // are resolved once and looked up in its own namespace.
     const std::string ns = element.namespaceUri();
+    std::vector<platform::xml::Attribute> qualified;
+    if (!ns.empty()) {
+        qualified = element.attributes();
+    }
+    auto attributeText = [&](const std::string& name) -> std::optional<std::string> {
+        if (ns.empty()) {
+            return element.attribute(name);
+        }
+        for (auto& attribute : qualified) {
+            if (attribute.localName == name && attribute.namespaceUri == ns) {
+                return attribute.value;
+            }
+        }
+        return std::nullopt;
+    };
     SchemaTypes::forEachAttribute(*_shema, *entry, [&](const IXSDElement& attributeEntry) {
         const RecordClass* attributeClass = attributeEntry.createClassRef();
         if (!attributeClass) {
             throw MappingError("the attribute " + attributeEntry.Name() + " has no known class");
         }
-        std::optional<std::string> text = element.attribute(ns, attributeEntry.Name());
-        std::optional<Value> value = attributeClass->fromText(text.value_or(""));
+        std::optional<std::string> text = attributeText(attributeEntry.Name());
+        const bool present = text.has_value();
+        std::optional<Value> value = attributeClass->fromText(present ? std::move(*text) : std::string());
         if (!value) {
             throw MappingError("the attribute " + attributeEntry.Name() + " is of a record class");
         }
-        const platform::reflect::Field* field = record.fields().find(attributeEntry.Name());
-        if (!field || !field->set(record, *value)) {
+        const platform::reflect::Field* field = attributeEntry.fieldOf(record);
+        if (!field || !field->set(record, std::move(*value))) {
             throw MappingError("the record " + record.className() + " has no field " + attributeEntry.Name() +
                                " for its value");
         }
         if (const platform::reflect::Field* flag = field->presenceFlag()) {
-            flag->set(record, text.has_value());
+            flag->set(record, present);
         }
     });
 }
@@ -116,11 +135,12 @@ void XMLDeserializer::readAttributes(const IXSDElement* entry, const Node& eleme
 void XMLDeserializer::storeChild(const IXSDElement& childEntry, Value value, Value& result) {
     auto object = std::get_if<platform::ObjectPtr>(&result);
     auto record = object ? std::dynamic_pointer_cast<Record>(*object) : nullptr;
-    const platform::reflect::Field* field = record ? record->fields().find(childEntry.Name()) : nullptr;
+    const platform::reflect::Field* field = record ? childEntry.fieldOf(*record) : nullptr;
     if (!field) {
         throw MappingError("no field " + childEntry.Name() + " to hold a child element");
     }
-    bool stored = childEntry.MaxOccurs() == 1 ? field->set(*record, value) : field->append(*record, value);
+    bool stored = childEntry.MaxOccurs() == 1 ? field->set(*record, std::move(value))
+                                              : field->append(*record, std::move(value));
     if (!stored) {
         throw MappingError("the field " + childEntry.Name() + " of " + record->className() +
                            " cannot hold its child element");

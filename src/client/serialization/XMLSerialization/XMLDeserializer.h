@@ -30,6 +30,8 @@ private:
                     platform::reflect::Value& result);
 
     std::shared_ptr<const IXSDShema> _shema;
+    // Whether the per-element INFO lines are wanted, asked once per read.
+    bool _traced;
     bool _error = false;
     int _counter = 0;
 };

@@ -16,8 +16,12 @@ namespace {
 constexpr const char* DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 void appendEscaped(std::string& out, const std::string& text, bool inAttribute) {
-    for (char c : text) {
-        switch (c) {
+    const char* special = inAttribute ? "&<>\"" : "&<>";
+    std::size_t start = 0;
+    for (std::size_t at = text.find_first_of(special); at != std::string::npos;
+         at = text.find_first_of(special, start)) {
+        out.append(text, start, at - start);
+        switch (text[at]) {
         case '&':
             out += "&amp;";
             break;
@@ -27,19 +31,18 @@ void appendEscaped(std::string& out, const std::string& text, bool inAttribute) 
         case '>':
             out += "&gt;";
             break;
-        case '"':
-            out += inAttribute ? "&quot;" : "\"";
-            break;
         default:
-            out += c;
+            out += "&quot;";
         }
+        start = at + 1;
     }
+    out.append(text, start, std::string::npos);
 }
 
-const Field& fieldOf(const Record& record, const std::string& name) {
-    const Field* field = record.fields().find(name);
+const Field& fieldOf(const Record& record, const client::interfaces::serialization::IXSDElement& entry) {
+    const Field* field = entry.fieldOf(record);
     if (!field) {
-        throw MappingError("the record " + record.className() + " has no field " + name);
+        throw MappingError("the record " + record.className() + " has no field " + entry.Name());
     }
     return *field;
 }
@@ -57,7 +60,9 @@ std::string XMLSerializer::serializeToText(const Record& record) {
     if (!entry) {
         throw MappingError("the schema has no definition for the record class " + record.className());
     }
-    std::string out = DECLARATION;
+    std::string out;
+    out.reserve(1024);
+    out += DECLARATION;
     writeElement(&record, Value{}, *entry, out);
     return out;
 }
@@ -97,7 +102,7 @@ void XMLSerializer::writeElement(const Record* record, const Value& value, const
 
 void XMLSerializer::writeAttributes(const Record& record, const IXSDElement& entry, std::string& out) const {
     SchemaTypes::forEachAttribute(*_shema, entry, [&](const IXSDElement& attribute) {
-        const Field& field = fieldOf(record, attribute.Name());
+        const Field& field = fieldOf(record, attribute);
         Value value = field.get(record);
         if (!attribute.IsRequired()) {
             if (platform::reflect::isNumberOrBoolean(value)) {
@@ -128,7 +133,7 @@ void XMLSerializer::writeChildren(const Record& record, const IXSDElement& entry
         if (child->IsAttribute()) {
             continue;
         }
-        const Field& field = fieldOf(record, child->Name());
+        const Field& field = fieldOf(record, *child);
         if (field.isList()) {
             if (auto items = field.items(record)) {
                 for (const Value& item : *items) {

@@ -55,6 +55,15 @@ const RecordClass* XSDElement::createClassRef() const {
     return _resolvedClass;
 }
 
+const platform::reflect::Field* XSDElement::fieldOf(const platform::reflect::Record& record) const {
+    const platform::reflect::FieldTable& table = record.fields();
+    if (&table != _fieldTable) {
+        _fieldTable = &table;
+        _field = table.find(_name);
+    }
+    return _field;
+}
+
 std::string XSDElement::toString() const {
     return "XSDElement(" + _name + ", " + _classRef.value_or("null") + ")";
 }

@@ -29,6 +29,7 @@ public:
     const ChildList& Children() const override { return childList(); }
     const RecordClass* createClassRef() const override;
     const std::optional<std::string>& Extends() const override { return _extends; }
+    const platform::reflect::Field* fieldOf(const platform::reflect::Record& record) const override;
     std::string toString() const override;
 
     void setClassRef(std::optional<std::string> classRef);
@@ -58,6 +59,10 @@ private:
     mutable ChildList* _children = nullptr;
     mutable std::unique_ptr<ChildList> _ownChildren;
     mutable const RecordClass* _resolvedClass = nullptr;
+    // The field found last, and the table of the record class it was found in: records of one
+    // class come in runs, so one remembered lookup saves nearly all of them.
+    mutable const platform::reflect::FieldTable* _fieldTable = nullptr;
+    mutable const platform::reflect::Field* _field = nullptr;
 };
 
 } // namespace client::serialization::xmlserialization
