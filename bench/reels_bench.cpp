@@ -113,7 +113,8 @@ public:
 std::shared_ptr<slot::spin::SymbolSet> benchSymbols() {
     std::vector<std::shared_ptr<platform::display::BitmapData>> pictures;
     for (std::uint32_t i = 0; i < 6; ++i) {
-        auto picture = std::make_shared<platform::display::BitmapData>(128, 128, false, 0xFF202020 + i * 0x00203010);
+        auto picture =
+            std::make_shared<platform::display::BitmapData>(128, 128, false, 0xFF202020 + i * 0x00203010);
         picture->fillRect({24, 24, 80, 80}, 0xFFE0C040 - i * 0x00101000);
         pictures.push_back(std::move(picture));
     }
@@ -154,6 +155,9 @@ void BM_FiveSpinningReelsRendered(benchmark::State& benchState) {
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_FiveSpinningReelsRendered)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FiveSpinningReelsRendered)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
