@@ -27,3 +27,10 @@ if(VELBROOK_TESTS)
              COMMAND ${Python3_EXECUTABLE} ${VELBROOK_RECORDS_GENERATOR} ${VELBROOK_RECORDS_DESCRIPTION}
                      --check-xsd ${PROJECT_SOURCE_DIR}/assets/dorazoduvere.xsd)
 endif()
+
+# The HTTP transport is tested against the loopback HTTP and HTTPS servers of the network tests.
+if(TARGET comm_tests)
+    target_sources(comm_tests PRIVATE ${VELBROOK_TEST_ROOT}/platform/net/HttpPeerSupport.cpp
+                                      ${VELBROOK_TEST_ROOT}/platform/net/HttpsPeerSupport.cpp
+                                      ${VELBROOK_TEST_ROOT}/platform/net/IoWaitSupport.cpp)
+endif()

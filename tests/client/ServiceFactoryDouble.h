@@ -23,6 +23,29 @@ public:
         return transport;
     }
     std::shared_ptr<interfaces::general::IGeneralServices> getGeneralService() override { return general; }
+    std::shared_ptr<interfaces::money::IMoneyServices> getMoneyService() override { return nullptr; }
+    std::shared_ptr<interfaces::user::IUserServices> getUserService() override { return nullptr; }
+    std::shared_ptr<interfaces::lobby::ILobbyServices> getLobbyService() override { return nullptr; }
+    std::shared_ptr<interfaces::communication::ICommunicationServices> getCommunicationService() override {
+        return nullptr;
+    }
+    std::shared_ptr<interfaces::betting::IBettingServices> getBettingService() override { return nullptr; }
+    std::shared_ptr<interfaces::game::IGameServices> getGameService() override { return nullptr; }
+    std::shared_ptr<interfaces::gui::IGuiServices> getGuiServices() override { return nullptr; }
+    void setGuiServices(const std::shared_ptr<interfaces::gui::IGuiServices>&) override {}
+    std::shared_ptr<interfaces::chat::IChatServices> getChatService() override { return nullptr; }
+    std::shared_ptr<interfaces::localization::ILocalizationServices> getLocalizationService() override {
+        return nullptr;
+    }
+    std::shared_ptr<interfaces::localization::ILocalizationServices2> getLocalizationService2() override {
+        return nullptr;
+    }
+    std::shared_ptr<interfaces::chatGUI::IChatGUIServices> getChatGUIService() override { return nullptr; }
+    std::shared_ptr<interfaces::card::ICardServices> getCardServices() override { return nullptr; }
+    std::shared_ptr<interfaces::decision::IDecisionService> getDecisionServices() override { return nullptr; }
+    void stopContent() override {}
+    void resetTransportService() override {}
+    std::shared_ptr<interfaces::storage::IStorageServices> getStorageServices() override { return nullptr; }
 
     std::shared_ptr<event::EventServices> eventServices;
     std::shared_ptr<interfaces::transport::ITransportServices> transport;

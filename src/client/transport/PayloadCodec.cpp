@@ -3,9 +3,6 @@
 #include "client/compression/ZlibCompression.h"
 #include "client/cryptography/AESRijndael.h"
 #include "client/cryptography/CryptographyFactory.h"
-#include "client/util/Utf16.h"
-
-#include <algorithm>
 
 namespace client::transport {
 
@@ -14,11 +11,30 @@ using cryptography::AESRijndael;
 using cryptography::CryptographyFactory;
 
 bool PayloadCodec::needsCompression(const std::string& text, std::int32_t compressionLimit) {
-    const std::u16string units = util::Utf16::fromUtf8(text);
-    if (compressionLimit > 0 && units.size() > static_cast<std::size_t>(compressionLimit)) {
-        return true;
+    // Read on the UTF-8 bytes: up to U+00FF a character is one UTF-16 unit and one byte, or a
+    // lead byte C2 or C3 and one continuation byte. Anything else is above U+00FF or malformed,
+    // and is compressed whatever the length.
+    unsigned char highBits = 0;
+    for (char c : text) {
+        highBits |= static_cast<unsigned char>(c);
     }
-    return std::any_of(units.begin(), units.end(), [](char16_t unit) { return unit > 0xFF; });
+    if (highBits < 0x80) {
+        return compressionLimit > 0 && text.size() > static_cast<std::size_t>(compressionLimit);
+    }
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++units) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            continue;
+        }
+        const bool latin1 = (byte == 0xC2 || byte == 0xC3) && i + 1 < text.size() &&
+                            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        if (!latin1) {
+            return true;
+        }
+        ++i;
+    }
+    return compressionLimit > 0 && units > static_cast<std::size_t>(compressionLimit);
 }
 
 PayloadCodec::Encoded PayloadCodec::encode(const std::string& text, const Key& key,

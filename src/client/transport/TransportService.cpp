@@ -1,5 +1,7 @@
 #include "client/transport/TransportService.h"
 
+#include "client/interfaces/models/Message.h"
+#include "client/interfaces/serialization/IXMLSerializationController.h"
 #include "client/interfaces/transport/event/ServerDownEvent.h"
 #include "client/interfaces/transport/event/TransportConnectionEvent.h"
 #include "client/interfaces/transport/event/TransportDisconnectionEvent.h"
@@ -172,7 +174,7 @@ std::optional<std::string>
 TransportService::messageText(const interfaces::util::protocol::IMessagePtr& message,
                               const std::shared_ptr<interfaces::models::Message>& record) const {
     if (record) {
-        return std::nullopt;
+        return recordText(record);
     }
     try {
         if (!message) {
@@ -183,6 +185,22 @@ TransportService::messageText(const interfaces::util::protocol::IMessagePtr& mes
         logger().severe(std::string("Error building the outgoing message: ") + e.what());
         return std::nullopt;
     }
+}
+
+std::optional<std::string>
+TransportService::recordText(const std::shared_ptr<interfaces::models::Message>& record) {
+    const auto& settings = settingsHolder();
+    const auto controller = settings.SerializationController();
+    const auto shema = settings.CommunicationShema();
+    if (!controller || !shema) {
+        logger().warning("No protocol schema loaded; the typed message is not sent");
+        return std::nullopt;
+    }
+    const auto xml = controller->serializeObject(shema, record);
+    if (!xml) {
+        return std::nullopt;
+    }
+    return xml->toXmlString();
 }
 
 void TransportService::reconnect() {

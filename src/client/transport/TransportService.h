@@ -84,6 +84,8 @@ protected:
 private:
     std::optional<std::string> messageText(const interfaces::util::protocol::IMessagePtr& message,
                                            const std::shared_ptr<interfaces::models::Message>& record) const;
+    // None, with nothing sent, while no protocol schema is loaded.
+    static std::optional<std::string> recordText(const std::shared_ptr<interfaces::models::Message>& record);
     void reconnect();
     void listenForLateResponse();
     void onResponseTooLate();

@@ -5,6 +5,7 @@
 #include "client/util/Utf16.h"
 #include "logging/Logger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -117,6 +118,39 @@ std::string groupedWholePart(long long whole, const std::string& separator) {
     return out;
 }
 
+// One character per byte, in UTF-8. Zeros from position 31 on are the sender's padding of the
+// last cipher block and are skipped.
+std::string charactersOf(const std::vector<std::uint8_t>& chars) {
+    constexpr std::size_t KEPT_ZEROS = 31;
+    unsigned char highBits = 0;
+    for (std::uint8_t c : chars) {
+        highBits |= c;
+    }
+    std::string text;
+    if (highBits < 0x80) {
+        text.assign(chars.begin(), chars.end());
+        if (text.size() > KEPT_ZEROS) {
+            text.erase(std::remove(text.begin() + KEPT_ZEROS, text.end(), '\0'), text.end());
+        }
+        return text;
+    }
+    text.reserve(chars.size() * 2);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const std::uint8_t c = chars[i];
+        if (c == 0 && i >= KEPT_ZEROS) {
+            continue;
+        }
+        // Every code is below U+0100: one UTF-8 byte, or two.
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 std::int32_t Utils::commandId() {
@@ -179,8 +213,19 @@ std::optional<std::vector<platform::ObjectPtr>> Utils::parseToArray(const std::s
 
 std::vector<std::uint8_t> Utils::StringToByteArray(const std::string& str) {
     std::vector<std::uint8_t> bytes;
-    for (char16_t c : Utf16::fromUtf8(str)) {
-        bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+    // Every payload the cipher sees is ASCII or Latin-1; ASCII needs no decoding at all.
+    unsigned char highBits = 0;
+    for (char c : str) {
+        highBits |= static_cast<unsigned char>(c);
+    }
+    if (highBits < 0x80) {
+        bytes.assign(str.begin(), str.end());
+    } else {
+        const std::u16string units = Utf16::fromUtf8(str);
+        bytes.reserve(units.size());
+        for (char16_t c : units) {
+            bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        }
     }
     logger()->fine("StringToByteArray finished.");
     return bytes;
@@ -188,15 +233,10 @@ std::vector<std::uint8_t> Utils::StringToByteArray(const std::string& str) {
 
 std::string Utils::ByteArrayToString(const std::vector<std::uint8_t>& chars) {
     logger()->fine("ByteArrayToString invoked.");
-    std::u16string units;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        // Zeros from position 31 on are the sender's padding of the last cipher block.
-        if (chars[i] != 0 || i < 31) {
-            units += static_cast<char16_t>(chars[i]);
-        }
+    std::string text = charactersOf(chars);
+    if (logger()->isFineEnabled()) {
+        logger()->fine("ByteArrayToString finished with " + text);
     }
-    std::string text = Utf16::toUtf8(units);
-    logger()->fine("ByteArrayToString finished with " + text);
     return text;
 }
 

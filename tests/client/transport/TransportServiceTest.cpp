@@ -118,6 +118,23 @@ TEST_F(TransportServiceTest, BuildsIndentedXmlThenCompressionThenEncryptionThenT
     EXPECT_EQ(INDENTED, *transport->constructMessage(message, true, nullptr)->message) << "plain again";
 }
 
+TEST_F(TransportServiceTest, ATypedEnvelopeIsWrittenWithTheSchemaAndNotSentWithoutOne) {
+    auto transport = std::make_shared<BareTransport>();
+    const auto record = keyExchangeRecord("INIT", "null", "null", "null");
+    EXPECT_FALSE(transport->constructMessage(nullptr, true, record)) << "no schema loaded";
+
+    ProtocolSchemaInstalled schema;
+    const auto built = transport->constructMessage(nullptr, true, record);
+    ASSERT_TRUE(built && built->message);
+    const auto root = platform::xml::XmlParser::parse(*built->message);
+    EXPECT_EQ("Message", root.localName());
+    const auto command = root.elements("GeneralServices").at(0).elements("KeyExchangeData").at(0);
+    EXPECT_EQ("INIT", command.attribute("Status"));
+    EXPECT_EQ("null", command.attribute("PublicKey"));
+    EXPECT_EQ("ComplexRequest", command.attribute("CommandType"));
+    EXPECT_EQ(SocketFrame::write(*built->message, 0), *built->bytes);
+}
+
 TEST_F(TransportServiceTest, NothingIsBuiltForAnUnwritableMessageOrAKeyThatIsNoAesKey) {
     auto transport = std::make_shared<BareTransport>();
     {

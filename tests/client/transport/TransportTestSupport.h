@@ -1,11 +1,20 @@
 #pragma once
 
+#include "client/interfaces/models/GeneralServices.h"
+#include "client/interfaces/models/KeyExchangeData.h"
+#include "client/interfaces/models/Message.h"
+#include "client/interfaces/models/ProtocolRecords.h"
 #include "client/interfaces/transport/ITransportServices.h"
 #include "client/interfaces/transport/msg/IMessageHandler.h"
 #include "client/interfaces/transport/msg/ISendMessageHandler.h"
 #include "client/interfaces/util/protocol/IMessage.h"
+#include "client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "client/settings/VariableHolder.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/xml/XmlParser.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <memory>
 #include <stdexcept>
@@ -90,5 +99,46 @@ public:
     std::vector<platform::ObjectPtr> requests;
     std::function<void(const platform::xml::Node&)> onCommand;
 };
+
+// The protocol schema of the app compiled and installed in the settings holder while it lives.
+class ProtocolSchemaInstalled {
+public:
+    ProtocolSchemaInstalled() {
+        std::ifstream file(std::string(VELBROOK_ASSETS) + "/dorazoduvere.xsd");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto controller = std::make_shared<serialization::xmlserialization::XMLSerializationController>();
+        auto& settings = settings::VariableHolder::getInstance();
+        settings.CommunicationShema(controller->parseShema(platform::xml::XmlParser::parse(text.str()),
+                                                           "dorazoduvere.xsd",
+                                                           interfaces::models::ProtocolRecords::PACKAGE));
+        settings.SerializationController(controller);
+    }
+    ~ProtocolSchemaInstalled() {
+        auto& settings = settings::VariableHolder::getInstance();
+        settings.CommunicationShema(nullptr);
+        settings.SerializationController(nullptr);
+    }
+    ProtocolSchemaInstalled(const ProtocolSchemaInstalled&) = delete;
+    ProtocolSchemaInstalled& operator=(const ProtocolSchemaInstalled&) = delete;
+};
+
+// The typed envelope of one key agreement step, as the general service sends it.
+inline std::shared_ptr<interfaces::models::Message> keyExchangeRecord(const std::string& status,
+                                                                      const std::string& p,
+                                                                      const std::string& g,
+                                                                      const std::string& publicKey) {
+    auto data = std::make_shared<interfaces::models::KeyExchangeData>();
+    data->Status = status;
+    data->P = p;
+    data->G = g;
+    data->PublicKey = publicKey;
+    data->CommandType = "ComplexRequest";
+    auto general = std::make_shared<interfaces::models::GeneralServices>();
+    general->KeyExchangeData = data;
+    auto message = std::make_shared<interfaces::models::Message>();
+    message->GeneralServices = general;
+    return message;
+}
 
 } // namespace client::testing

@@ -69,6 +69,10 @@ class GeneralDouble : public client::interfaces::general::IGeneralServices,
                       public client::interfaces::restore::IRestoreService {
 public:
     std::string getServiceId() const override { return "GeneralServices"; }
+    void sendKeyExchangeStartAsync(const std::string&) override {}
+    void sendInitAsync(const std::optional<std::string>&, const std::optional<std::string>&, double, double,
+                       double, double, double, const std::optional<std::string>&,
+                       const std::optional<std::string>&, bool) override {}
     void stopRestoreMode(bool showMessage) override {
         stopped.push_back(showMessage);
         restoreModeWhenStopped = VariableHolder::getInstance().RestoreMode();

@@ -124,6 +124,7 @@ protected:
 } // namespace
 
 TEST_F(SocketTransportServiceTest, AgreesAKeyInPlainFramesThenEncryptsBothWays) {
+    ProtocolSchemaInstalled schema;
     connect();
     // The server side of the agreement, on a modulus long enough for a 16-byte key.
     const BigInteger p =
@@ -144,19 +145,23 @@ TEST_F(SocketTransportServiceTest, AgreesAKeyInPlainFramesThenEncryptsBothWays) 
             clientKey = client.CalculateSecretKey(serverP, *secret, *command.attribute("PublicKey"));
             const auto mine =
                 client.CalculatePublicKey(serverP, BigInteger::fromHex(*command.attribute("G")), *secret);
-            transport->sendMessage(general(
-                "<KeyExchangeData Status=\"KEY\" P=\"null\" G=\"null\" PublicKey=\"" + *mine + "\"/>"));
+            transport->sendMessage(nullptr, keyExchangeRecord("KEY", "null", "null", *mine));
         } else if (command.attribute("Status") == "END") {
             transport->setSecretKey(clientKey);
             transport->sendMessage(general("<Init CommandId=\"3\"/>"));
         }
     };
 
-    const std::string init = "<KeyExchangeData Status=\"INIT\" P=\"null\" G=\"null\" PublicKey=\"null\"/>";
-    transport->sendMessage(general(init));
+    transport->sendMessage(nullptr, keyExchangeRecord("INIT", "null", "null", "null"));
     ASSERT_TRUE(framesArrive(1));
     EXPECT_EQ(0, peer.frames()[0].flags);
-    EXPECT_EQ(indented(init), peer.frames()[0].payload);
+    const auto initCommand =
+        platform::xml::XmlParser::parse(peer.frames()[0].payload).elements()[0].elements()[0];
+    EXPECT_EQ("KeyExchangeData", initCommand.localName());
+    EXPECT_EQ("INIT", initCommand.attribute("Status"));
+    for (const char* name : {"P", "G", "PublicKey"}) {
+        EXPECT_EQ("null", initCommand.attribute(name)) << name;
+    }
 
     peer.sendFrame("<Message><GeneralServices><KeyExchangeData Status=\"KEY\" P=\"" + p.toHex() + "\" G=\"" +
                    g.toHex() + "\" PublicKey=\"" + *server.CalculatePublicKey(p, g, *serverSecret) +

@@ -1,0 +1,258 @@
+#include "client/game/GameServices.h"
+
+#include "client/game/GameServicesProtocolManager.h"
+#include "client/game/msg/GameIdleMsg.h"
+#include "client/game/msg/PrimaryGameEndedMsg.h"
+#include "client/game/msg/PrimaryGameEndedResponseMsg.h"
+#include "client/game/msg/PrimaryWagerMsg.h"
+#include "client/game/msg/PrimaryWagerResponseMsg.h"
+#include "client/game/msg/RouletteResultMsg.h"
+#include "client/game/msg/SecondaryGameChoiceMsg.h"
+#include "client/game/msg/SecondaryGameEndedMsg.h"
+#include "client/game/msg/SecondaryGameEndedResponseMsg.h"
+#include "client/game/msg/SecondaryGameRejectedMsg.h"
+#include "client/game/msg/SecondaryGameRejectedResponseMsg.h"
+#include "client/game/msg/SecondaryWagerMsg.h"
+#include "client/game/msg/SecondaryWagerResponseMsg.h"
+#include "client/interfaces/betting/model/BetType.h"
+#include "client/interfaces/game/event/GameIdleEvent.h"
+#include "client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
+#include "client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
+#include "client/interfaces/game/event/RouletteResultEvent.h"
+#include "client/interfaces/game/event/SecondaryGameChoiceReceivedEvent.h"
+#include "client/interfaces/game/event/SecondaryGameEndedResponseReceivedEvent.h"
+#include "client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
+#include "client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
+#include "client/interfaces/game/model/PrimaryWagerModel.h"
+#include "client/interfaces/models/PrimaryWager.h"
+#include "client/interfaces/transport/ITransportServices.h"
+#include "client/session/MaskedMessageText.h"
+#include "client/settings/VariableHolder.h"
+#include "client/util/GUID.h"
+#include "logging/Logger.h"
+#include "platform/number/NumberText.h"
+
+#include <stdexcept>
+
+namespace client::game {
+
+namespace {
+
+namespace events = interfaces::game::event;
+namespace models = interfaces::game::model;
+using interfaces::betting::model::BetModel;
+using interfaces::betting::model::BetModelPtr;
+using interfaces::betting::model::BetType;
+using interfaces::util::protocol::IMessagePtr;
+
+logging::Logger& logger() {
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.game.GameServices");
+    return *instance;
+}
+
+// One manager serves every instance of the service.
+GameServicesProtocolManager& protocolManager() {
+    static GameServicesProtocolManager manager;
+    return manager;
+}
+
+// A withdrawn bet goes out as a new "CANCEL" bet of the same id; the caller's bet stays as it is.
+BetModelPtr betToSend(const platform::ObjectPtr& entry) {
+    auto bet = std::dynamic_pointer_cast<BetModel>(entry);
+    if (!bet) {
+        throw std::invalid_argument("a wager holds an entry that is no bet");
+    }
+    if (!bet->canceled()) {
+        return bet;
+    }
+    auto cancel = std::make_shared<BetModel>();
+    cancel->betId(bet->betId());
+    cancel->stake(bet->stake());
+    cancel->position(bet->position());
+    cancel->BetDecisionId(bet->BetDecisionId());
+    cancel->betType(BetType::CANCEL);
+    return cancel;
+}
+
+template <typename Event, typename Model>
+client::event::BaseEventPtr withModel(const Model& model, void (Event::*set)(Model)) {
+    if (!model) {
+        return nullptr;
+    }
+    auto event = std::make_shared<Event>();
+    ((*event).*set)(model);
+    return event;
+}
+
+} // namespace
+
+std::shared_ptr<GameServices>
+GameServices::create(const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory) {
+    auto service = std::make_shared<GameServices>(Passkey{}, serviceFactory);
+    const auto transport = serviceFactory ? serviceFactory->getTransportService() : nullptr;
+    if (transport) {
+        transport->registerMessageHandler(GAME_SERVICE_ID, service, false);
+    } else {
+        logger().severe("No transport to register the game service with; it will hear no answer");
+    }
+    return service;
+}
+
+GameServices::GameServices(Passkey,
+                           const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory)
+    : BaseService(serviceFactory) {}
+
+void GameServices::send(const std::string& operation, const std::function<IMessagePtr()>& build) const {
+    try {
+        const auto factory = Factory();
+        const auto transport = factory ? factory->getTransportService() : nullptr;
+        if (!transport) {
+            throw std::runtime_error("no transport");
+        }
+        const auto message = build();
+        if (message) {
+            transport->sendMessage(message);
+        }
+    } catch (const std::exception& error) {
+        logger().severe(operation + ": the command is not sent: " + error.what());
+    }
+}
+
+void GameServices::primaryWager(const std::vector<BetModelPtr>& bets,
+                                const std::optional<std::string>& currency,
+                                const interfaces::general::model::GenericParamsModelPtr& params) {
+    send("primaryWager", [&]() -> IMessagePtr {
+        auto wager = std::make_shared<models::PrimaryWagerModel>();
+        for (const auto& bet : bets) {
+            if (!bet) {
+                throw std::invalid_argument("a wager holds a missing bet");
+            }
+            bet->betType(BetType::BASE);
+            bet->betId(util::GUID::create());
+            wager->addBet(bet);
+        }
+        wager->currency(currency);
+        if (params) {
+            wager->params(params->params());
+        }
+        return std::make_shared<msg::PrimaryWagerMsg>(wager);
+    });
+}
+
+void GameServices::primaryWagerAsync(const std::shared_ptr<interfaces::betting::model::MakeBetModel>& makeBet,
+                                     const interfaces::general::model::GenericParamsModelPtr& genericParams,
+                                     bool freeSpin) {
+    if (!makeBet) {
+        logger().warning("makeBet model not set");
+        return;
+    }
+    send("primaryWagerAsync", [&]() -> IMessagePtr {
+        auto wager = std::make_shared<models::PrimaryWagerModel>();
+        if (makeBet->bets()) {
+            for (const auto& entry : *makeBet->bets()) {
+                wager->addBet(betToSend(entry));
+            }
+        }
+        if (wager->bets()->empty()) {
+            logger().warning("No bets are going to be sent to server");
+            return nullptr;
+        }
+        wager->currency(makeBet->currencyBet());
+        wager->freespin(freeSpin);
+        if (genericParams) {
+            wager->params(genericParams->params());
+        }
+        wager->gameId(makeBet->gameId());
+        return std::make_shared<msg::PrimaryWagerMsg>(wager);
+    });
+}
+
+void GameServices::primaryGameEnded(const std::shared_ptr<models::PrimaryGameEndedModel>& model) {
+    send("primaryGameEnded", [&] { return std::make_shared<msg::PrimaryGameEndedMsg>(model); });
+}
+
+void GameServices::secondaryWager(const std::shared_ptr<models::SecondaryWagerModel>& model) {
+    send("secondaryWager", [&] { return std::make_shared<msg::SecondaryWagerMsg>(model); });
+}
+
+void GameServices::secondaryGameRejected(const std::shared_ptr<models::SecondaryGameRejectedModel>& model) {
+    send("secondaryGameRejected", [&] { return std::make_shared<msg::SecondaryGameRejectedMsg>(model); });
+}
+
+void GameServices::secondaryGameEnded(const std::shared_ptr<models::SecondaryGameEndedModel>& model) {
+    send("secondaryGameEnded", [&] { return std::make_shared<msg::SecondaryGameEndedMsg>(model); });
+}
+
+bool GameServices::isTournament() const {
+    return settings::VariableHolder::getInstance().TournamentId() != -1;
+}
+
+interfaces::transport::msg::MessageHandlerInfoPtr
+GameServices::handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& /*record*/,
+                            const platform::ObjectPtr& request) {
+    auto info = std::make_shared<interfaces::transport::msg::MessageHandlerInfo>();
+    try {
+        const auto message = protocolManager().parseMessage(command);
+        info->message(message);
+        if (const auto event = eventFor(message, request)) {
+            event->setTimestamp(message->getCommandId());
+            dispatchEvent(event);
+            info->handled(true);
+        }
+    } catch (const std::exception& error) {
+        logger().severe(std::string("Error handling a command: ") + error.what());
+    }
+    if (!info->handled()) {
+        logger().warning("Could not handle the message: " + session::MaskedMessageText::of(info->message()));
+    }
+    return info;
+}
+
+client::event::BaseEventPtr GameServices::eventFor(const IMessagePtr& message,
+                                                   const platform::ObjectPtr& request) {
+    if (const auto wager = std::dynamic_pointer_cast<msg::PrimaryWagerResponseMsg>(message)) {
+        auto event = withModel(wager->getPrimaryWagerResponseModel(),
+                               &events::PrimaryWagerResponseReceivedEvent::primaryWagerResponseModel);
+        if (event && std::dynamic_pointer_cast<interfaces::models::PrimaryWager>(request)) {
+            event->setRequestMessageModel(request);
+        }
+        return event;
+    }
+    if (const auto ended = std::dynamic_pointer_cast<msg::PrimaryGameEndedResponseMsg>(message)) {
+        return withModel(ended->getPrimaryGameEndedResponseModel(),
+                         &events::PrimaryGameEndedResponseReceivedEvent::primaryGameEndedResponseModel);
+    }
+    if (std::dynamic_pointer_cast<msg::GameIdleMsg>(message)) {
+        return std::make_shared<events::GameIdleEvent>();
+    }
+    if (const auto wager = std::dynamic_pointer_cast<msg::SecondaryWagerResponseMsg>(message)) {
+        return withModel(wager->getSecondaryWagerResponseModel(),
+                         &events::SecondaryWagerResponseReceivedEvent::secondaryWagerResponseModel);
+    }
+    if (const auto choice = std::dynamic_pointer_cast<msg::SecondaryGameChoiceMsg>(message)) {
+        return withModel(choice->GetSecondaryGameChoiceModel(),
+                         &events::SecondaryGameChoiceReceivedEvent::secondaryGameChoiceModel);
+    }
+    if (const auto ended = std::dynamic_pointer_cast<msg::SecondaryGameEndedResponseMsg>(message)) {
+        return withModel(ended->getSecondaryGameEndedResponseModel(),
+                         &events::SecondaryGameEndedResponseReceivedEvent::secondaryGameEndedResponseModel);
+    }
+    if (const auto rejected = std::dynamic_pointer_cast<msg::SecondaryGameRejectedResponseMsg>(message)) {
+        return withModel(rejected->getSecondaryGameRejectedResponsModel(),
+                         &events::SecondaryGameRejectedResponseEvent::secondaryGameRejectedResonseModel);
+    }
+    if (const auto roulette = std::dynamic_pointer_cast<msg::RouletteResultMsg>(message)) {
+        const auto gameId = roulette->getGameId();
+        const auto number = roulette->getNumberDrawn();
+        if (!gameId || !number) {
+            return nullptr;
+        }
+        auto event = std::make_shared<events::RouletteResultEvent>();
+        event->gameId(*gameId);
+        event->numberDrawn(platform::number::toNumber(*number));
+        return event;
+    }
+    return nullptr;
+}
+
+} // namespace client::game

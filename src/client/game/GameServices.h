@@ -1,0 +1,66 @@
+#pragma once
+
+#include "client/event/BaseEvent.h"
+#include "client/interfaces/game/IGameServices.h"
+#include "client/interfaces/service/IServiceFactory.h"
+#include "client/interfaces/transport/msg/IMessageHandler.h"
+#include "client/service/BaseService.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace client::game {
+
+// The client side of the service element "GameServices": it sends the commands of a game round
+// and turns every command the server sends under that element into one typed event, whose
+// Timestamp is the command's CommandId. It keeps no state between commands.
+class GameServices : public service::BaseService,
+                     public interfaces::game::IGameServices,
+                     public interfaces::transport::msg::IMessageHandler {
+    struct Passkey {};
+
+public:
+    static constexpr const char* GAME_SERVICE_ID = "GameServices";
+
+    // The service of that factory, registered with the factory's transport as the handler of
+    // its service element.
+    static std::shared_ptr<GameServices>
+    create(const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory);
+
+    void primaryWager(const std::vector<interfaces::betting::model::BetModelPtr>& bets,
+                      const std::optional<std::string>& currency,
+                      const interfaces::general::model::GenericParamsModelPtr& params) override;
+    void primaryWagerAsync(const std::shared_ptr<interfaces::betting::model::MakeBetModel>& makeBet,
+                           const interfaces::general::model::GenericParamsModelPtr& genericParams,
+                           bool freeSpin = false) override;
+    void
+    primaryGameEnded(const std::shared_ptr<interfaces::game::model::PrimaryGameEndedModel>& model) override;
+    void secondaryWager(const std::shared_ptr<interfaces::game::model::SecondaryWagerModel>& model) override;
+    void secondaryGameRejected(
+        const std::shared_ptr<interfaces::game::model::SecondaryGameRejectedModel>& model) override;
+    void secondaryGameEnded(
+        const std::shared_ptr<interfaces::game::model::SecondaryGameEndedModel>& model) override;
+    bool isTournament() const override;
+
+    std::string getServiceId() const override { return GAME_SERVICE_ID; }
+
+    interfaces::transport::msg::MessageHandlerInfoPtr
+    handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& record,
+                  const platform::ObjectPtr& request) override;
+
+    std::string className() const override { return "GameServices"; }
+
+    GameServices(Passkey, const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory);
+
+private:
+    // Builds one command and hands it to the transport; a command that cannot be built is
+    // logged and not sent, so no failure reaches the caller.
+    void send(const std::string& operation,
+              const std::function<interfaces::util::protocol::IMessagePtr()>& build) const;
+    // The event of a parsed message; none when it has no event or its reader failed.
+    static client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message,
+                                                const platform::ObjectPtr& request);
+};
+
+} // namespace client::game

@@ -1,0 +1,58 @@
+#include "client/game/msg/GameServiceMsg.h"
+
+#include "client/interfaces/util/model/NamedParameter.h"
+#include "client/util/Utils.h"
+
+#include <stdexcept>
+
+namespace client::game::msg {
+
+GameServiceMsg::GameServiceMsg(const std::optional<platform::xml::Node>& command)
+    : _gameServices(getMessage().appendElement(GAME_SERVICE_MESSAGE_TYPE)) {
+    if (command) {
+        addCommandToServiceMessage(*command);
+    }
+}
+
+void GameServiceMsg::addCommandToServiceMessage(platform::xml::Node command) {
+    _gameServices.appendChild(command);
+}
+
+void GameServiceMsg::addCommandIdAndType(platform::xml::Node command, const std::string& commandType) {
+    command.setAttribute(MESSAGE_COMMAND_ID, std::to_string(util::Utils::commandId()));
+    command.setAttribute(MESSAGE_COMMAND_TYPE, commandType);
+    command.setAttribute(MESSAGE_COMMAND_RETRY, std::to_string(MESSAGE_COMMAND_RETRY_FALSE));
+    addCommandToServiceMessage(command);
+}
+
+platform::xml::Node GameServiceMsg::newCommand(const std::string& name) {
+    return _gameServices.appendElement(name);
+}
+
+platform::xml::Node GameServiceMsg::commandElement(const std::string& name) const {
+    const auto commands = _gameServices.elements(name);
+    if (commands.empty()) {
+        throw std::runtime_error("the message holds no " + name + " command");
+    }
+    return commands.front();
+}
+
+void GameServiceMsg::appendParameters(const std::shared_ptr<platform::List>& params,
+                                      platform::xml::Node command) {
+    if (!params) {
+        return;
+    }
+    for (const auto& entry : params->items()) {
+        const auto named = std::dynamic_pointer_cast<interfaces::util::model::NamedParameter>(entry);
+        if (!entry || (named && !named->value())) {
+            throw std::invalid_argument("a generic parameter without a value cannot be sent");
+        }
+    }
+    appendMethodParametersToMessage(params, command);
+}
+
+std::string GameServiceMsg::textOrNull(const std::optional<std::string>& text) {
+    return text.value_or("null");
+}
+
+} // namespace client::game::msg

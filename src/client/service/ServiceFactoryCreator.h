@@ -1,0 +1,65 @@
+#pragma once
+
+#include "client/interfaces/transport/ITransportServiceInfo.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace client::interfaces::general {
+class IGeneralServices;
+}
+namespace client::interfaces::transport {
+class ITransportServices;
+}
+
+namespace client::service {
+
+class ServiceFactory;
+
+// Builds a factory for a separate server and makes it ready on its own: connect, agree a key,
+// send Init. It raises "CREATED_AND_INITIALIZED" with the factory when the server accepts the
+// session, and "CREATION_FAILED" when the connection fails or the server refuses the session.
+class ServiceFactoryCreator : public platform::events::EventDispatcher {
+public:
+    ServiceFactoryCreator(interfaces::transport::ITransportServiceInfoPtr transportParameters,
+                          double contentId, double configuredContentId,
+                          std::optional<std::string> loginSessionId, double egmId, double tournamentId,
+                          std::optional<std::string> positionId);
+
+    void CreateAndInitializeSF();
+    // Ends the sequence with the Init answer's values.
+    void InitData(const std::optional<std::string>& contentSessionStatus,
+                  const std::optional<std::string>& contentSessionId,
+                  const std::optional<std::string>& loginSessionStatus,
+                  const std::optional<std::string>& serverVersion);
+
+    const std::optional<std::string>& contentSessionId() const { return _contentSessionId; }
+
+    std::string className() const override { return "ServiceFactoryCreator"; }
+
+private:
+    void eventHandler1(const platform::events::EventPtr& event);
+    void HandleConnectEvent();
+    void HandleKeyExchangeDataEvent(const platform::events::EventPtr& event);
+    void HandleInitDataReceivedEvent(const platform::events::EventPtr& event);
+    void fail(const std::string& reason);
+
+    interfaces::transport::ITransportServiceInfoPtr _transportParameters;
+    double _contentId;
+    double _configuredContentId;
+    std::optional<std::string> _loginSessionId;
+    double _egmId;
+    double _tournamentId;
+    std::optional<std::string> _positionId;
+
+    std::shared_ptr<ServiceFactory> _serviceFactory;
+    std::optional<std::string> _contentSessionId;
+    platform::events::Subscriptions _transportListeners;
+    platform::events::Subscriptions _generalListeners;
+    platform::events::ListenerId _keyExchangeListener = 0;
+    platform::events::ListenerId _initDataListener = 0;
+};
+
+} // namespace client::service

@@ -1,0 +1,16 @@
+#include "client/service/ServicePicker.h"
+
+#include "client/service/ServiceFactory.h"
+#include "logging/Logger.h"
+
+namespace client::service {
+
+std::shared_ptr<interfaces::service::IServiceFactory> ServicePicker::getService(const std::string& request) {
+    if (request != SERVICE_FACTORY) {
+        logging::Logger::getLogger("net.Lumora.online.client.service.ServicePicker")
+            ->warning("Request unknown");
+    }
+    return std::make_shared<ServiceFactory>();
+}
+
+} // namespace client::service

@@ -1,0 +1,71 @@
+#include "platform/display/ImageDecoder.h"
+
+#include "platform/display/PixelOps.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+namespace platform::display {
+
+namespace {
+
+std::string takeMessage(GError* failure, const char* fallback) {
+    std::string message = failure && failure->message ? failure->message : fallback;
+    if (failure) {
+        g_error_free(failure);
+    }
+    return message;
+}
+
+} // namespace
+
+BitmapDataPtr ImageDecoder::decode(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (bytes.empty()) {
+        error = "no picture data";
+        return nullptr;
+    }
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GError* failure = nullptr;
+    const bool written = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), &failure);
+    if (!written) {
+        error = takeMessage(failure, "the picture data cannot be read");
+        gdk_pixbuf_loader_close(loader, nullptr);
+        g_object_unref(loader);
+        return nullptr;
+    }
+    if (!gdk_pixbuf_loader_close(loader, &failure)) {
+        error = takeMessage(failure, "the picture data ends too early");
+        g_object_unref(loader);
+        return nullptr;
+    }
+    GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+    if (!pixbuf || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || gdk_pixbuf_get_n_channels(pixbuf) < 3) {
+        error = "the picture has no 8-bit colour pixels";
+        g_object_unref(loader);
+        return nullptr;
+    }
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const int rowstride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf);
+    auto bitmap = std::make_shared<BitmapData>(width, height, true, 0);
+    cairo_surface_t* surface = bitmap->surface();
+    cairo_surface_flush(surface);
+    unsigned char* target = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const guchar* source = pixels + static_cast<std::ptrdiff_t>(y) * rowstride;
+        auto* line = reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = source + x * channels;
+            const std::uint32_t alpha = channels == 4 ? p[3] : 0xFF;
+            line[x] = PixelOps::premultiply((alpha << 24) | (std::uint32_t(p[0]) << 16) |
+                                            (std::uint32_t(p[1]) << 8) | p[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    g_object_unref(loader);
+    return bitmap;
+}
+
+} // namespace platform::display

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+
+namespace platform::sound {
+
+// One play of a sound. Raises SOUND_COMPLETE when it has played to its end, not after stop().
+class SoundChannel : public events::EventDispatcher {
+public:
+    static constexpr const char* SOUND_COMPLETE = "soundComplete";
+
+    // 0 to 1.
+    virtual double volume() const = 0;
+    virtual void volume(double volume) = 0;
+    virtual void stop() = 0;
+
+    std::string className() const override { return "SoundChannel"; }
+};
+
+using SoundChannelPtr = std::shared_ptr<SoundChannel>;
+
+} // namespace platform::sound

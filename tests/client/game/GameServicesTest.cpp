@@ -1,0 +1,439 @@
+#include "client/game/GameServices.h"
+
+#include "client/LogCapture.h"
+#include "client/RecordingTransport.h"
+#include "client/ServiceFactoryDouble.h"
+#include "client/TestScheduler.h"
+#include "client/interfaces/betting/model/BetType.h"
+#include "client/interfaces/event/ResponseActionEvent.h"
+#include "client/interfaces/game/event/GameIdleEvent.h"
+#include "client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
+#include "client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
+#include "client/interfaces/game/event/RouletteResultEvent.h"
+#include "client/interfaces/game/event/SecondaryGameEndedResponseReceivedEvent.h"
+#include "client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
+#include "client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
+#include "client/interfaces/models/PrimaryWager.h"
+#include "client/queue/CommandQueue.h"
+#include "client/settings/VariableHolder.h"
+#include "client/transport/dispatcher/Dispatcher.h"
+#include "client/util/GUID.h"
+#include "platform/xml/XmlParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+using client::game::GameServices;
+using client::interfaces::betting::model::BetModel;
+using client::interfaces::betting::model::BetType;
+using client::interfaces::betting::model::MakeBetModel;
+using client::interfaces::general::model::GenericParamsModel;
+using client::interfaces::util::model::NamedParameter;
+using client::testing::LogCapture;
+using platform::events::EventPtr;
+namespace events = client::interfaces::game::event;
+namespace models = client::interfaces::game::model;
+
+namespace {
+
+constexpr const char* SERVICE_LOGGER = "net.Lumora.online.client.game.GameServices";
+
+std::shared_ptr<platform::Text> text(const std::string& value) {
+    return std::make_shared<platform::Text>(value);
+}
+
+class GameServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client::testing::testScheduler();
+        queue = client::queue::CommandQueue::getInstance();
+        queue->stopQueue();
+        transport->registerSendMessageHandler(queue);
+        client::settings::VariableHolder::getInstance().messageRetry(true);
+        factory->transport = transport;
+        service = GameServices::create(factory);
+        dispatcher.registerService("GameServices", transport->handlers.at("GameServices").handler, false);
+        for (const auto* type :
+             {"primaryWagerResponse", "primaryGameEndedResponse", "GameIdle", "secondaryWagerResponse",
+              "secondaryGameChoice", "secondaryGameEndedResponse", "secondaryGameRejectedResponse",
+              "RouletteResult"}) {
+            service->addEventListener(type, [this](const EventPtr& event) { heard.push_back(event); });
+        }
+        factory->getEventServices();
+        factory->eventServices->addEventListener(
+            client::interfaces::event::ResponseActionEvent::RESPONSE_ACTION_EVENT_RECEIVED,
+            [this](const EventPtr&) { ++announced; });
+    }
+    void TearDown() override { queue->stopQueue(); }
+
+    // The commands arrive as one server message under "GameServices".
+    void receive(const std::string& commands) {
+        dispatcher.DispatchMessage("<Message><GameServices>" + commands + "</GameServices></Message>");
+    }
+    std::string lastSent() const { return transport->sent.empty() ? "" : transport->sent.back(); }
+    std::string lastCommandId() const {
+        std::smatch match;
+        const auto sent = lastSent();
+        return std::regex_search(sent, match, std::regex(R"re(CommandId="(\d+)")re")) ? match[1].str() : "";
+    }
+    template <typename Event> std::shared_ptr<Event> heardLast() const {
+        return heard.empty() ? nullptr : std::dynamic_pointer_cast<Event>(heard.back());
+    }
+
+    std::shared_ptr<MakeBetModel> mainRoadWager(const std::string& betId, double stake) const {
+        auto bet = std::make_shared<BetModel>();
+        bet->betId(betId);
+        bet->stake(stake);
+        bet->betType(BetType::BET_PER_GAME);
+        bet->position("ALL");
+        auto wager = std::make_shared<MakeBetModel>();
+        wager->addBet(bet);
+        wager->currencyBet("EUR");
+        wager->gameId("");
+        return wager;
+    }
+    static std::shared_ptr<GenericParamsModel> deviceParams() {
+        auto params = std::make_shared<GenericParamsModel>();
+        params->AddNamedParameter("MobileAppUser", text("Android 14"));
+        params->AddNamedParameter("PlayRealMode", std::make_shared<platform::Flag>(false));
+        params->AddNamedParameter("MobileAppVersion", text("1.0.14612.3335"));
+        return params;
+    }
+
+    std::shared_ptr<client::queue::CommandQueue> queue;
+    std::shared_ptr<client::testing::RecordingTransport> transport =
+        std::make_shared<client::testing::RecordingTransport>();
+    std::shared_ptr<client::testing::ServiceFactoryDouble> factory =
+        std::make_shared<client::testing::ServiceFactoryDouble>();
+    client::transport::dispatcher::Dispatcher dispatcher;
+    std::shared_ptr<GameServices> service;
+    std::vector<EventPtr> heard;
+    int announced = 0;
+};
+
+TEST_F(GameServicesTest, SendsTheMainRoadWagerWithItsParametersAndOneBet) {
+    const auto betId = client::util::GUID::create();
+    ASSERT_EQ(betId.size(), 36U);
+    service->primaryWagerAsync(mainRoadWager(betId, 0.3), deviceParams(), false);
+
+    ASSERT_EQ(transport->sent.size(), 1U);
+    EXPECT_EQ(lastSent(),
+              "<Message>\n"
+              "  <GameServices>\n"
+              "    <PrimaryWager CommandId=\"" +
+                  lastCommandId() +
+                  "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\" Currency=\"EUR\" "
+                  "Freespin=\"false\">\n"
+                  "      <Parameter Type=\"String\" Value=\"Android 14\" Name=\"MobileAppUser\"/>\n"
+                  "      <Parameter Type=\"String\" Value=\"false\" Name=\"PlayRealMode\"/>\n"
+                  "      <Parameter Type=\"String\" Value=\"1.0.14612.3335\" "
+                  "Name=\"MobileAppVersion\"/>\n"
+                  "      <Bet BetId=\"" +
+                  betId +
+                  "\" Amount=\"0.3\" Type=\"BET_PER_GAME\" Position=\"ALL\"/>\n"
+                  "    </PrimaryWager>\n"
+                  "  </GameServices>\n"
+                  "</Message>");
+    ASSERT_EQ(queue->commands().size(), 1U);
+}
+
+TEST_F(GameServicesTest, WritesGameIdFreeSpinAndDecisionIdOnlyWhenGiven) {
+    auto wager = mainRoadWager("B1", 1);
+    wager->gameId("G7");
+    std::dynamic_pointer_cast<BetModel>(wager->bets()->front())->BetDecisionId("D3");
+    service->primaryWagerAsync(wager, nullptr, true);
+
+    EXPECT_NE(lastSent().find("Currency=\"EUR\" GameId=\"G7\" Freespin=\"true\">"), std::string::npos)
+        << lastSent();
+    EXPECT_NE(lastSent().find("<Bet BetId=\"B1\" Amount=\"1\" Type=\"BET_PER_GAME\" Position=\"ALL\" "
+                              "DecisionId=\"D3\"/>"),
+              std::string::npos);
+    EXPECT_EQ(lastSent().find("<Parameter"), std::string::npos);
+}
+
+TEST_F(GameServicesTest, SendsACanceledBetAsANewCancelBetAndLeavesTheCallersBet) {
+    auto wager = mainRoadWager("B1", 1);
+    auto withdrawn = std::make_shared<BetModel>();
+    withdrawn->betId("B2");
+    withdrawn->stake(2.5);
+    withdrawn->betType(BetType::BET_PER_GAME);
+    withdrawn->position("ALL");
+    withdrawn->canceled(true);
+    wager->addBet(withdrawn);
+    service->primaryWagerAsync(wager, nullptr);
+
+    EXPECT_NE(lastSent().find("<Bet BetId=\"B1\" Amount=\"1\" Type=\"BET_PER_GAME\" Position=\"ALL\"/>\n"
+                              "      <Bet BetId=\"B2\" Amount=\"2.5\" Type=\"CANCEL\" Position=\"ALL\"/>"),
+              std::string::npos)
+        << lastSent();
+    EXPECT_EQ(withdrawn->betType(), BetType::BET_PER_GAME);
+}
+
+TEST_F(GameServicesTest, SendsNothingForAWagerWithoutBets) {
+    const LogCapture log(SERVICE_LOGGER);
+    service->primaryWagerAsync(nullptr, deviceParams());
+    service->primaryWagerAsync(std::make_shared<MakeBetModel>(), deviceParams());
+
+    EXPECT_TRUE(transport->sent.empty());
+    EXPECT_TRUE(log.contains("WARNING makeBet model not set"));
+    EXPECT_TRUE(log.contains("WARNING No bets are going to be sent to server"));
+}
+
+TEST_F(GameServicesTest, CommandsThatCannotBeBuiltAreLoggedAndNotSent) {
+    auto nullEntry = std::make_shared<GenericParamsModel>();
+    nullEntry->AddParameter(nullptr);
+    auto nullValue = std::make_shared<GenericParamsModel>();
+    nullValue->AddNamedParameter("gambleInput", nullptr);
+    auto nullEndParams = std::make_shared<models::PrimaryGameEndedModel>("G1");
+    nullEndParams->genericParams(nullValue);
+    auto nullWagerParams = std::make_shared<models::SecondaryWagerModel>();
+    nullWagerParams->params(nullEntry->params());
+    auto notABet = std::make_shared<MakeBetModel>();
+    notABet->addBet(text("bet"));
+
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"wager with a missing parameter",
+         [&] { service->primaryWagerAsync(mainRoadWager("B", 1), nullEntry); }},
+        {"wager with a parameter without value",
+         [&] { service->primaryWagerAsync(mainRoadWager("B", 1), nullValue); }},
+        {"wager with an entry that is no bet", [&] { service->primaryWagerAsync(notABet, nullptr); }},
+        {"game end without model", [&] { service->primaryGameEnded(nullptr); }},
+        {"game end with a parameter without value", [&] { service->primaryGameEnded(nullEndParams); }},
+        {"secondary wager without model", [&] { service->secondaryWager(nullptr); }},
+        {"secondary wager with a missing parameter", [&] { service->secondaryWager(nullWagerParams); }},
+        {"secondary game rejected without model", [&] { service->secondaryGameRejected(nullptr); }},
+        {"secondary game ended without model", [&] { service->secondaryGameEnded(nullptr); }},
+        {"older wager with a missing bet", [&] { service->primaryWager({nullptr}, "EUR", nullptr); }},
+    };
+    for (const auto& [name, operation] : cases) {
+        const LogCapture log(SERVICE_LOGGER);
+        EXPECT_NO_THROW(operation()) << name;
+        EXPECT_TRUE(transport->sent.empty()) << name;
+        EXPECT_EQ(log.atLevel("SEVERE").size(), 1U) << name;
+    }
+    EXPECT_TRUE(queue->commands().empty());
+}
+
+TEST_F(GameServicesTest, GivesConsecutiveCommandIdsToConsecutiveCommands) {
+    service->primaryWagerAsync(mainRoadWager("B1", 1), nullptr);
+    const auto first = std::stoi(lastCommandId());
+    service->primaryWagerAsync(mainRoadWager("B2", 1), nullptr);
+    EXPECT_EQ(std::stoi(lastCommandId()), first + 1);
+}
+
+TEST_F(GameServicesTest, TheOlderWagerMakesEveryBetABaseBetWithANewId) {
+    auto bet = std::make_shared<BetModel>();
+    bet->betId("mine");
+    bet->stake(1);
+    bet->betType(BetType::BET_PER_GAME);
+    service->primaryWager({bet}, "EUR", deviceParams());
+
+    EXPECT_EQ(bet->betType(), BetType::BASE);
+    ASSERT_TRUE(bet->betId());
+    EXPECT_EQ(bet->betId()->size(), 36U);
+    EXPECT_NE(lastSent().find("<Bet BetId=\"" + *bet->betId() +
+                              "\" Amount=\"1\" Type=\"BASE\" Position=\"null\"/>"),
+              std::string::npos)
+        << lastSent();
+    EXPECT_NE(lastSent().find("Name=\"MobileAppUser\""), std::string::npos);
+}
+
+TEST_F(GameServicesTest, AnAnswerToTheQueuedWagerRaisesOneEventOnce) {
+    service->primaryWagerAsync(mainRoadWager("B1", 1), nullptr);
+    const auto id = lastCommandId();
+    const auto answer = "<PrimaryWagerResponse CommandId=\"" + id +
+                        "\" CommandType=\"Response\" GameId=\"G1\" FinalCredits=\"99.5\">"
+                        "<BetInfo BetId=\"B1\" Status=\"OK\"/></PrimaryWagerResponse>";
+    receive(answer);
+
+    ASSERT_EQ(heard.size(), 1U);
+    const auto event = heardLast<events::PrimaryWagerResponseReceivedEvent>();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->Timestamp(), std::stod(id));
+    EXPECT_EQ(event->RequestMessageModel(), nullptr);
+    ASSERT_TRUE(event->primaryWagerResponseModel());
+    EXPECT_EQ(event->primaryWagerResponseModel()->gameId(), "G1");
+    EXPECT_EQ(event->primaryWagerResponseModel()->finalCredits(), 99.5);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(queue->commands().empty());
+
+    const LogCapture log(SERVICE_LOGGER);
+    receive(answer);
+    EXPECT_EQ(heard.size(), 1U);
+    EXPECT_TRUE(log.contains("WARNING Could not handle the message: null"));
+}
+
+TEST_F(GameServicesTest, AReplayedWagerAnswerCarriesItsStoredRequest) {
+    const auto request = std::make_shared<client::interfaces::models::PrimaryWager>();
+    const auto answer = platform::xml::XmlParser::parse(
+        "<PrimaryWagerResponse CommandId=\"4\" CommandType=\"Response\"><Restore>true</Restore>"
+        "</PrimaryWagerResponse>");
+    const auto info = service->handleMessage(answer, nullptr, request);
+
+    EXPECT_TRUE(info->handled());
+    const auto event = heardLast<events::PrimaryWagerResponseReceivedEvent>();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->RequestMessageModel(), request);
+}
+
+TEST_F(GameServicesTest, SendsTheGameEndWithItsGameIdFirstAndNullForAnUnsetId) {
+    service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>());
+    EXPECT_NE(lastSent().find("<PrimaryGameEnded GameId=\"null\" CommandId=\"" + lastCommandId() +
+                              "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+              std::string::npos)
+        << lastSent();
+
+    auto emptyList = std::make_shared<models::PrimaryGameEndedModel>("G1");
+    emptyList->genericParams()->params(std::make_shared<platform::List>());
+    service->primaryGameEnded(emptyList);
+    EXPECT_NE(lastSent().find("<PrimaryGameEnded GameId=\"G1\" CommandId=\"" + lastCommandId() +
+                              "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+              std::string::npos)
+        << lastSent();
+}
+
+TEST_F(GameServicesTest, PlaysAWholeGambleAndCollects) {
+    service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>("G1"));
+    receive("<PrimaryGameEndedResponse CommandId=\"" + lastCommandId() +
+            "\" CommandType=\"Response\" GameId=\"G1\" Finished=\"true\" SecondaryGame=\"true\" "
+            "GameState=\"GameCycleStates.SecondaryGameChoice\" TotalWin=\"2\" FinalCredits=\"98\">"
+            "<SecondaryGameInfo SecondaryGameId=\"S1\" Name=\"Gamble\" Type=\"RedBlackGamble\" "
+            "MaxBetAmount=\"2\" "
+            "PossibleWinAmount=\"4\" Currency=\"EUR\"><Parameter Type=\"Decimal\" Value=\"1\" "
+            "Name=\"gambleSave\"/>"
+            "</SecondaryGameInfo></PrimaryGameEndedResponse>");
+    const auto ended = heardLast<events::PrimaryGameEndedResponseReceivedEvent>();
+    ASSERT_TRUE(ended && ended->primaryGameEndedResponseModel());
+    const auto& offer = ended->primaryGameEndedResponseModel()->secondaryGameInfos();
+    ASSERT_TRUE(offer && offer->size() == 1U);
+    const auto& entry = offer->front();
+    ASSERT_TRUE(entry->GetNamedParameter("gambleSave"));
+
+    auto stake = std::make_shared<models::SecondaryWagerModel>();
+    stake->gameId(ended->primaryGameEndedResponseModel()->gameId());
+    stake->secondaryGameId(entry->secondaryGameId());
+    stake->currency(entry->currency());
+    stake->betAmount(entry->maxBetAmount());
+    stake->AddNamedParameter("gambleInput", text("RED"));
+    service->secondaryWager(stake);
+    EXPECT_NE(
+        lastSent().find("<SecondaryWager CommandId=\"" + lastCommandId() +
+                        "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\" Currency=\"EUR\" GameId=\"G1\" "
+                        "BetAmount=\"2\" SecondaryGameId=\"S1\">\n"
+                        "      <Parameter Type=\"String\" Value=\"RED\" Name=\"gambleInput\"/>\n"
+                        "    </SecondaryWager>"),
+        std::string::npos)
+        << lastSent();
+
+    receive("<SecondaryWagerResponse CommandId=\"" + lastCommandId() +
+            "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" WinAmount=\"4\">"
+            "<Parameter Type=\"String\" Value=\"&lt;Slot/&gt;\" "
+            "Name=\"SlotGameOutcome\"/></SecondaryWagerResponse>");
+    const auto result = heardLast<events::SecondaryWagerResponseReceivedEvent>();
+    ASSERT_TRUE(result && result->secondaryWagerResponseModel());
+    EXPECT_EQ(result->secondaryWagerResponseModel()->winAmount(), 4);
+    ASSERT_TRUE(result->secondaryWagerResponseModel()->GetNamedParameter("SlotGameOutcome"));
+
+    auto close = std::make_shared<models::SecondaryGameEndedModel>();
+    close->gameId("G1");
+    close->secondaryGameId("S1");
+    service->secondaryGameEnded(close);
+    EXPECT_NE(lastSent().find("<SecondaryGameEnded GameId=\"G1\" SecondaryGameId=\"S1\" CommandId=\"" +
+                              lastCommandId() + "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+              std::string::npos)
+        << lastSent();
+    receive("<SecondaryGameEndedResponse CommandId=\"" + lastCommandId() +
+            "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" "
+            "GameState=\"GameCycleStates.Choice\" "
+            "FinalCredits=\"98\"><SecondaryGameInfo SecondaryGameId=\"S2\" Type=\"RedBlackGamble\" "
+            "MaxBetAmount=\"4\"/></SecondaryGameEndedResponse>");
+    const auto next = heardLast<events::SecondaryGameEndedResponseReceivedEvent>();
+    ASSERT_TRUE(next && next->secondaryGameEndedResponseModel());
+    ASSERT_TRUE(next->secondaryGameEndedResponseModel()->secondaryGameInfos());
+
+    auto collect = std::make_shared<models::SecondaryGameRejectedModel>();
+    collect->gameId("G1");
+    service->secondaryGameRejected(collect);
+    EXPECT_NE(lastSent().find("<SecondaryGameRejected GameId=\"G1\" CommandId=\"" + lastCommandId() +
+                              "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+              std::string::npos)
+        << lastSent();
+    receive("<SecondaryGameRejectedResponse CommandId=\"" + lastCommandId() +
+            "\" CommandType=\"Response\" GameId=\"G1\" GameState=\"GameCycleStates.GameIdleActive\" "
+            "FinalCredits=\"102\"/>");
+    const auto collected = heardLast<events::SecondaryGameRejectedResponseEvent>();
+    ASSERT_TRUE(collected && collected->secondaryGameRejectedResonseModel());
+    EXPECT_EQ(collected->secondaryGameRejectedResonseModel()->finalCredits(), 102);
+    EXPECT_EQ(collected->Type(), "secondaryGameRejectedResponse");
+    EXPECT_EQ(heard.size(), 4U);
+    EXPECT_TRUE(queue->commands().empty());
+}
+
+TEST_F(GameServicesTest, SendsUnsetSecondaryWagerValuesAsNullAndNaN) {
+    auto stake = std::make_shared<models::SecondaryWagerModel>();
+    stake->AddNamedParameter("gambleInput", text("BLACK"));
+    service->secondaryWager(stake);
+    EXPECT_NE(
+        lastSent().find("Currency=\"null\" GameId=\"null\" BetAmount=\"NaN\" SecondaryGameId=\"null\">"),
+        std::string::npos)
+        << lastSent();
+    EXPECT_NE(lastSent().find("Value=\"BLACK\" Name=\"gambleInput\""), std::string::npos);
+}
+
+TEST_F(GameServicesTest, TheIdlePushRaisesItsEventWithoutModel) {
+    receive("<GameIdle CommandId=\"77\" CommandType=\"Request\" GameId=\"G1\"><Parameter Type=\"Int\" "
+            "Value=\"1\"/>"
+            "</GameIdle>");
+    const auto idle = heardLast<events::GameIdleEvent>();
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(idle->GameIdle(), nullptr);
+    EXPECT_EQ(idle->Timestamp(), 77);
+}
+
+TEST_F(GameServicesTest, TheRoulettePushCarriesGameIdAndNumber) {
+    const std::vector<std::pair<std::string, double>> cases{
+        {"", 0}, {" Number=\"12\"", 12}, {" Number=\"x\"", NAN}};
+    for (const auto& [number, drawn] : cases) {
+        receive("<RouletteResult CommandId=\"5\" CommandType=\"Request\" GameId=\"R1\"" + number + "/>");
+        const auto event = heardLast<events::RouletteResultEvent>();
+        ASSERT_TRUE(event) << number;
+        EXPECT_EQ(event->gameId(), "R1");
+        if (std::isnan(drawn)) {
+            EXPECT_TRUE(std::isnan(event->numberDrawn())) << number;
+        } else {
+            EXPECT_EQ(event->numberDrawn(), drawn) << number;
+        }
+        EXPECT_EQ(event->Timestamp(), 5);
+    }
+}
+
+TEST_F(GameServicesTest, AnUnknownCommandIsLoggedAndRaisesNothing) {
+    const LogCapture managerLog("net.Lumora.online.client.general.GameServicesProtocolManager");
+    const LogCapture serviceLog(SERVICE_LOGGER);
+    const auto info = service->handleMessage(
+        platform::xml::XmlParser::parse("<SpinNow CommandId=\"3\" CommandType=\"Request\"/>"), nullptr,
+        nullptr);
+
+    EXPECT_FALSE(info->handled());
+    EXPECT_EQ(info->message(), nullptr);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(managerLog.contains("WARNING Unknown element SpinNow"));
+    EXPECT_TRUE(serviceLog.contains("WARNING Could not handle the message: null"));
+}
+
+TEST_F(GameServicesTest, IsATournamentOnlyWithATournamentId) {
+    auto& settings = client::settings::VariableHolder::getInstance();
+    const auto before = settings.TournamentId();
+    settings.TournamentId(-1);
+    EXPECT_FALSE(service->isTournament());
+    settings.TournamentId(0);
+    EXPECT_TRUE(service->isTournament());
+    settings.TournamentId(before);
+}
+
+} // namespace
