@@ -1,4 +1,5 @@
 #include "platform/display/BitmapData.h"
+#include "ScratchPath.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/GradientBevelFilter.h"
 #include "platform/display/Shape.h"
@@ -95,7 +96,7 @@ TEST(BitmapDataTest, BlurSpreadsAlongTheAskedAxisOnly) {
 TEST(BitmapDataTest, PngRoundTripAndMissingFile) {
     BitmapData bitmap(3, 2, true, 0);
     bitmap.setPixel32(2, 1, 0xFF336699);
-    const std::string path = ::testing::TempDir() + "bitmapdata_roundtrip.png";
+    const std::string path = platform::display::testing::scratchPath("bitmapdata_roundtrip.png");
     ASSERT_TRUE(bitmap.writePng(path));
     const auto back = BitmapData::readPng(path);
     ASSERT_NE(back, nullptr);
