@@ -1,0 +1,48 @@
+#include "forms/winForm/TextClips.h"
+
+#include "forms/winForm/WinFormArt.h"
+#include "platform/display/GlowFilter.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace forms::winform {
+
+TextClip::TextClip(double size, bool bold) {
+    addChild(WinFormArt::textField(size, bold, WinFormArt::PART_WIDTH, size * 1.25));
+}
+
+std::shared_ptr<platform::display::TextField> TextClip::field() const {
+    return std::dynamic_pointer_cast<platform::display::TextField>(getChildByName("text_txt"));
+}
+
+TextFieldBannerMovie::TextFieldBannerMovie() : TextClip(WinFormArt::TITLE_SIZE, true) {}
+
+TextFieldMovie::TextFieldMovie() : TextClip(WinFormArt::MESSAGE_SIZE, false) {}
+
+GlowMovie::GlowMovie() {
+    auto text = std::make_shared<platform::display::MovieClip>();
+    text->setName("textMovie");
+    text->addChild(std::make_shared<platform::display::Shape>());
+    text->setFilters({std::make_shared<platform::display::GlowFilter>(0x000000, 0.8, 4, 4, 2)});
+    addChild(text);
+}
+
+std::shared_ptr<platform::display::MovieClip> GlowMovie::textMovie() const {
+    return std::dynamic_pointer_cast<platform::display::MovieClip>(getChildByName("textMovie"));
+}
+
+LoaderMC::LoaderMC() {
+    constexpr int DOTS = 8;
+    constexpr double SIZE = 40;
+    for (int i = 0; i < DOTS; ++i) {
+        const double angle = 2 * std::numbers::pi * i / DOTS;
+        auto dot = std::make_shared<platform::display::Shape>();
+        dot->graphics().beginFill(0xFFFFFF, 0.3 + 0.7 * i / DOTS);
+        dot->graphics().drawCircle(SIZE / 2 + std::cos(angle) * 15, SIZE / 2 + std::sin(angle) * 15, 4);
+        dot->graphics().endFill();
+        addChild(dot);
+    }
+}
+
+} // namespace forms::winform
