@@ -4,7 +4,7 @@
 
 namespace forms::winform {
 
-Banner::Banner(std::uint32_t stroke, std::uint32_t fill) {
+void Banner::draw(std::uint32_t stroke, std::uint32_t fill) {
     constexpr double INSET = 3;
     auto strokeShape =
         WinFormArt::panel(WinFormArt::PART_WIDTH, WinFormArt::BANNER_HEIGHT, stroke, stroke, 12);
@@ -18,8 +18,16 @@ Banner::Banner(std::uint32_t stroke, std::uint32_t fill) {
     addChild(fillShape);
 }
 
-NormalBanner::NormalBanner() : Banner(0xC9A227, 0x1F3A68) {}
+std::shared_ptr<NormalBanner> NormalBanner::create() {
+    auto banner = std::make_shared<NormalBanner>();
+    banner->draw(0xC9A227, 0x1F3A68);
+    return banner;
+}
 
-ErrorBanner::ErrorBanner() : Banner(0xE0E0E0, 0x9B1C1C) {}
+std::shared_ptr<ErrorBanner> ErrorBanner::create() {
+    auto banner = std::make_shared<ErrorBanner>();
+    banner->draw(0xE0E0E0, 0x9B1C1C);
+    return banner;
+}
 
 } // namespace forms::winform

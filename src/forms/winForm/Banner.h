@@ -8,19 +8,19 @@ namespace forms::winform {
 
 // The title strip of a framed popup: child 0 the stroke, child 1 the fill.
 class Banner : public platform::display::MovieClip {
-public:
-    Banner(std::uint32_t stroke, std::uint32_t fill);
+protected:
+    void draw(std::uint32_t stroke, std::uint32_t fill);
 };
 
 class NormalBanner : public Banner {
 public:
-    NormalBanner();
+    static std::shared_ptr<NormalBanner> create();
     std::string className() const override { return "NormalBanner"; }
 };
 
 class ErrorBanner : public Banner {
 public:
-    ErrorBanner();
+    static std::shared_ptr<ErrorBanner> create();
     std::string className() const override { return "ErrorBanner"; }
 };
 

@@ -8,21 +8,21 @@ namespace forms::winform {
 
 // The body of a framed popup: child 0 the frame graphic.
 class Frame : public platform::display::MovieClip {
-public:
-    Frame(std::uint32_t fill, std::uint32_t stroke);
+protected:
+    void draw(std::uint32_t fill, std::uint32_t stroke);
 };
 
 // Also carries the text field "message_txt".
 class NormalFrame : public Frame {
 public:
-    NormalFrame();
+    static std::shared_ptr<NormalFrame> create();
     void setMessage(const std::string& text);
     std::string className() const override { return "NormalFrame"; }
 };
 
 class ErrorFrame : public Frame {
 public:
-    ErrorFrame();
+    static std::shared_ptr<ErrorFrame> create();
     std::string className() const override { return "ErrorFrame"; }
 };
 

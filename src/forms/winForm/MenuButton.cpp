@@ -8,22 +8,24 @@ namespace forms::winform {
 
 using platform::input::MouseEvent;
 
-MenuButton::MenuButton() : BaseButton(true) {
+std::shared_ptr<MenuButton> MenuButton::create() {
+    auto button = std::make_shared<MenuButton>();
     auto up = WinFormArt::panel(WinFormArt::BUTTON_WIDTH, WinFormArt::BUTTON_HEIGHT, 0x1F3A68, 0xC9A227, 10);
     up->setName("normalUp");
-    addChild(up);
+    button->addChild(up);
     auto disabled =
         WinFormArt::panel(WinFormArt::BUTTON_WIDTH, WinFormArt::BUTTON_HEIGHT, 0x606060, 0x404040, 10);
     disabled->setName("disable");
-    addChild(disabled);
+    button->addChild(disabled);
     auto label = WinFormArt::textField(WinFormArt::BUTTON_TEXT_SIZE, true, WinFormArt::BUTTON_WIDTH,
                                        WinFormArt::BUTTON_HEIGHT);
     label->setY((WinFormArt::BUTTON_HEIGHT - WinFormArt::BUTTON_TEXT_SIZE * 1.25) / 2);
-    addChild(label);
-    setUp();
-    if (auto look = getChildByName("disable")) {
+    button->addChild(label);
+    button->setUp();
+    if (auto look = button->getChildByName("disable")) {
         look->setVisible(false);
     }
+    return button;
 }
 
 bool MenuButton::hasLooks() const {

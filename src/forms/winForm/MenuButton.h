@@ -8,7 +8,7 @@ namespace forms::winform {
 // disabled, and has no pressed look.
 class MenuButton : public client::interfaces::util::button::BaseButton {
 public:
-    MenuButton();
+    static std::shared_ptr<MenuButton> create();
 
     void enableButton() override;
     void disableButton() override;

@@ -17,17 +17,19 @@ std::shared_ptr<platform::display::MovieClip> part(const std::string& name, std:
 
 } // namespace
 
-ProgressBar::ProgressBar() {
+std::shared_ptr<ProgressBar> ProgressBar::create() {
+    auto bar = std::make_shared<ProgressBar>();
     constexpr double WIDTH = 175;
-    addChild(part("background", 0x0B1830, WIDTH));
-    m_progress_mc = part("m_progress_mc", 0xC9A227, WIDTH);
-    addChild(m_progress_mc);
-    move_mc = part("move_mc", 0xFFFFFF, WIDTH / 5);
-    move_mc->setAlpha(0.4);
-    addChild(move_mc);
-    addChild(part("foreground_mc", 0x000000, 0));
-    m_totalwidth = m_progress_mc->width();
-    hideProgress();
+    bar->addChild(part("background", 0x0B1830, WIDTH));
+    bar->m_progress_mc = part("m_progress_mc", 0xC9A227, WIDTH);
+    bar->addChild(bar->m_progress_mc);
+    bar->move_mc = part("move_mc", 0xFFFFFF, WIDTH / 5);
+    bar->move_mc->setAlpha(0.4);
+    bar->addChild(bar->move_mc);
+    bar->addChild(part("foreground_mc", 0x000000, 0));
+    bar->m_totalwidth = bar->m_progress_mc->width();
+    bar->hideProgress();
+    return bar;
 }
 
 void ProgressBar::init(double total, double current) {

@@ -8,7 +8,7 @@ namespace forms::winform {
 // current / total of the full fill width.
 class ProgressBar : public platform::display::MovieClip {
 public:
-    ProgressBar();
+    static std::shared_ptr<ProgressBar> create();
 
     void init(double total, double current);
     // Not clamped: an amount beyond the total draws beyond the full width.

@@ -8,7 +8,7 @@
 
 namespace forms::winform {
 
-TextClip::TextClip(double size, bool bold) {
+void TextClip::draw(double size, bool bold) {
     addChild(WinFormArt::textField(size, bold, WinFormArt::PART_WIDTH, size * 1.25));
 }
 
@@ -16,23 +16,34 @@ std::shared_ptr<platform::display::TextField> TextClip::field() const {
     return std::dynamic_pointer_cast<platform::display::TextField>(getChildByName("text_txt"));
 }
 
-TextFieldBannerMovie::TextFieldBannerMovie() : TextClip(WinFormArt::TITLE_SIZE, true) {}
+std::shared_ptr<TextFieldBannerMovie> TextFieldBannerMovie::create() {
+    auto clip = std::make_shared<TextFieldBannerMovie>();
+    clip->draw(WinFormArt::TITLE_SIZE, true);
+    return clip;
+}
 
-TextFieldMovie::TextFieldMovie() : TextClip(WinFormArt::MESSAGE_SIZE, false) {}
+std::shared_ptr<TextFieldMovie> TextFieldMovie::create() {
+    auto clip = std::make_shared<TextFieldMovie>();
+    clip->draw(WinFormArt::MESSAGE_SIZE, false);
+    return clip;
+}
 
-GlowMovie::GlowMovie() {
+std::shared_ptr<GlowMovie> GlowMovie::create() {
+    auto glow = std::make_shared<GlowMovie>();
     auto text = std::make_shared<platform::display::MovieClip>();
     text->setName("textMovie");
     text->addChild(std::make_shared<platform::display::Shape>());
     text->setFilters({std::make_shared<platform::display::GlowFilter>(0x000000, 0.8, 4, 4, 2)});
-    addChild(text);
+    glow->addChild(text);
+    return glow;
 }
 
 std::shared_ptr<platform::display::MovieClip> GlowMovie::textMovie() const {
     return std::dynamic_pointer_cast<platform::display::MovieClip>(getChildByName("textMovie"));
 }
 
-LoaderMC::LoaderMC() {
+std::shared_ptr<LoaderMC> LoaderMC::create() {
+    auto spinner = std::make_shared<LoaderMC>();
     constexpr int DOTS = 8;
     constexpr double SIZE = 40;
     for (int i = 0; i < DOTS; ++i) {
@@ -41,8 +52,9 @@ LoaderMC::LoaderMC() {
         dot->graphics().beginFill(0xFFFFFF, 0.3 + 0.7 * i / DOTS);
         dot->graphics().drawCircle(SIZE / 2 + std::cos(angle) * 15, SIZE / 2 + std::sin(angle) * 15, 4);
         dot->graphics().endFill();
-        addChild(dot);
+        spinner->addChild(dot);
     }
+    return spinner;
 }
 
 } // namespace forms::winform

@@ -11,27 +11,27 @@ public:
     std::shared_ptr<platform::display::TextField> field() const;
 
 protected:
-    TextClip(double size, bool bold);
+    void draw(double size, bool bold);
 };
 
 // The title's look.
 class TextFieldBannerMovie : public TextClip {
 public:
-    TextFieldBannerMovie();
+    static std::shared_ptr<TextFieldBannerMovie> create();
     std::string className() const override { return "TextFieldBannerMovie"; }
 };
 
 // The message's look.
 class TextFieldMovie : public TextClip {
 public:
-    TextFieldMovie();
+    static std::shared_ptr<TextFieldMovie> create();
     std::string className() const override { return "TextFieldMovie"; }
 };
 
 // Carries a text with a glow: the text goes into its child clip "textMovie".
 class GlowMovie : public platform::display::MovieClip {
 public:
-    GlowMovie();
+    static std::shared_ptr<GlowMovie> create();
     std::shared_ptr<platform::display::MovieClip> textMovie() const;
     std::string className() const override { return "GlowMovie"; }
 };
@@ -39,7 +39,7 @@ public:
 // The spinner of a loader popup without a progress bar.
 class LoaderMC : public platform::display::MovieClip {
 public:
-    LoaderMC();
+    static std::shared_ptr<LoaderMC> create();
     std::string className() const override { return "LoaderMC"; }
 };
 

@@ -52,7 +52,7 @@ bool isEscapeId(const std::string& id) {
 
 } // namespace
 
-WinForm::WinForm() : m_progress(std::make_shared<ProgressBar>()) {}
+WinForm::WinForm() : m_progress(ProgressBar::create()) {}
 
 WinForm::~WinForm() = default;
 
@@ -135,10 +135,10 @@ void WinForm::configure(const client::interfaces::gui::ConfigFormModelPtr& reque
     _callbackRef = request->callbackRef();
     _optionType = request->OptionType();
 
-    _title = createTextField(std::make_shared<TextFieldBannerMovie>()->field(), TITLE_POSITION, width,
-                             request->Title(), request->TitleFormatting());
-    _message = createTextField(std::make_shared<TextFieldMovie>()->field(), MESSAGE_POSITION, width,
-                               request->Message(), request->MessageFormatting());
+    _title = createTextField(TextFieldBannerMovie::create()->field(), TITLE_POSITION, width, request->Title(),
+                             request->TitleFormatting());
+    _message = createTextField(TextFieldMovie::create()->field(), MESSAGE_POSITION, width, request->Message(),
+                               request->MessageFormatting());
 
     _messageType = request->MessageType();
     if (const auto& background = request->Background()) {
@@ -211,7 +211,7 @@ void WinForm::record(const DisplayObjectPtr& child) {
 }
 
 void WinForm::addFramedText(const TextFieldPtr& field) {
-    auto glow = std::make_shared<GlowMovie>();
+    auto glow = GlowMovie::create();
     auto holder = glow->textMovie();
     holder->removeChildAt(0);
     holder->addChild(field);
@@ -225,10 +225,10 @@ void WinForm::setNormalStyle(ConfigFormModel& request) {
     const int frameHeight = getHeightFromMessage(request);
 
     m_progress->hideProgress();
-    auto banner = std::make_shared<NormalBanner>();
+    auto banner = NormalBanner::create();
     banner->setWidth(width);
     record(banner);
-    auto frame = std::make_shared<NormalFrame>();
+    auto frame = NormalFrame::create();
     frame->setY(BANNER_HEIGHT);
     frame->setWidth(width);
     frame->setHeight(frameHeight);
@@ -243,7 +243,7 @@ void WinForm::setNormalStyle(ConfigFormModel& request) {
             m_progress->setY(frameHeight - 10);
             record(m_progress);
         } else {
-            auto spinner = std::make_shared<LoaderMC>();
+            auto spinner = LoaderMC::create();
             spinner->setX(130);
             spinner->setY(frameHeight);
             spinner->setWidth(40);
@@ -265,10 +265,10 @@ void WinForm::setErrorStyle(ConfigFormModel& request) {
     const int frameHeight = getHeightFromMessage(request);
 
     m_progress->hideProgress();
-    auto banner = std::make_shared<ErrorBanner>();
+    auto banner = ErrorBanner::create();
     banner->setWidth(width);
     record(banner);
-    auto frame = std::make_shared<ErrorFrame>();
+    auto frame = ErrorFrame::create();
     frame->setY(BANNER_HEIGHT);
     frame->setWidth(width);
     frame->setHeight(frameHeight);
@@ -278,7 +278,7 @@ void WinForm::setErrorStyle(ConfigFormModel& request) {
     addFramedText(_message);
 
     if (request.OptionType() == OptionTypes::LOADER_OPTION) {
-        auto spinner = std::make_shared<LoaderMC>();
+        auto spinner = LoaderMC::create();
         spinner->setX(5);
         spinner->setY(frameHeight - 10);
         record(spinner);
@@ -298,7 +298,7 @@ void WinForm::setCustomStyle(const ConfigFormModel& request) {
     }
     m_progress->hideProgress();
 
-    _message = createTextField(std::make_shared<TextFieldMovie>()->field(), {0, backgroundHeight / 2 - 20},
+    _message = createTextField(TextFieldMovie::create()->field(), {0, backgroundHeight / 2 - 20},
                                backgroundWidth - 12, request.Message(), request.MessageFormatting());
     addChild(_message);
 
@@ -306,7 +306,7 @@ void WinForm::setCustomStyle(const ConfigFormModel& request) {
     const double count = static_cast<double>(ids.size());
     const double gap = (backgroundWidth - MENU_BUTTON_SLOT * count) / (count + 1);
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto button = std::make_shared<MenuButton>();
+        auto button = MenuButton::create();
         initButton(button, buttonModel(ids[i]), request.ButtonTexts(), i);
         button->setX((static_cast<double>(i) + 1) * gap + MENU_BUTTON_SLOT * static_cast<double>(i));
         button->setY(backgroundHeight - 20);
@@ -324,8 +324,12 @@ void WinForm::createButtons(const ConfigFormModel& request, bool errorStyle) {
         return;
     }
     const double n = static_cast<double>(ids.size());
-    const double buttonWidth = WinFormArt::BUTTON_WIDTH;
-    const double buttonHeight = WinFormArt::BUTTON_HEIGHT;
+    const auto makeButton = [errorStyle]() -> ButtonPtr {
+        return errorStyle ? ButtonPtr(ErrorButton::create()) : ButtonPtr(NormalButton::create());
+    };
+    const auto sample = makeButton();
+    const double buttonWidth = sample->width();
+    const double buttonHeight = sample->height();
     const double inner = request.Width() - 2 * MARGIN;
     const double slotWidth = std::min(buttonWidth, (inner - 10 * (n + 1)) / n);
     const double gap = (inner - n * slotWidth) / (n + 1);
@@ -337,8 +341,7 @@ void WinForm::createButtons(const ConfigFormModel& request, bool errorStyle) {
     const double height = buttonHeight * scale;
 
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        ButtonPtr button = errorStyle ? ButtonPtr(std::make_shared<ErrorButton>())
-                                      : ButtonPtr(std::make_shared<NormalButton>());
+        ButtonPtr button = makeButton();
         initButton(button, buttonModel(ids[i]), request.ButtonTexts(), i);
         setButtonRefs(button);
         const double index = static_cast<double>(i);

@@ -17,7 +17,7 @@ std::uint32_t lighter(std::uint32_t rgb) {
 
 } // namespace
 
-WinFormButton::WinFormButton(std::uint32_t fill, std::uint32_t stroke) : BaseButton(true) {
+void WinFormButton::draw(std::uint32_t fill, std::uint32_t stroke) {
     constexpr double W = WinFormArt::BUTTON_WIDTH;
     constexpr double H = WinFormArt::BUTTON_HEIGHT;
     const std::pair<const char*, std::uint32_t> looks[] = {{"buttonEnabled", fill},
@@ -36,8 +36,16 @@ WinFormButton::WinFormButton(std::uint32_t fill, std::uint32_t stroke) : BaseBut
     setUp();
 }
 
-NormalButton::NormalButton() : WinFormButton(0x2E6B30, 0xC9A227) {}
+std::shared_ptr<NormalButton> NormalButton::create() {
+    auto button = std::make_shared<NormalButton>();
+    button->draw(0x2E6B30, 0xC9A227);
+    return button;
+}
 
-ErrorButton::ErrorButton() : WinFormButton(0x7A1616, 0xE0E0E0) {}
+std::shared_ptr<ErrorButton> ErrorButton::create() {
+    auto button = std::make_shared<ErrorButton>();
+    button->draw(0x7A1616, 0xE0E0E0);
+    return button;
+}
 
 } // namespace forms::winform

@@ -17,14 +17,17 @@ namespace forms::winform::test {
 class WinFormFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::display::TextEngine::setCurrent(std::make_shared<platform::display::FixedMetricsTextEngine>());
+        platform::display::TextEngine::setCurrent(
+            std::make_shared<platform::display::FixedMetricsTextEngine>());
     }
     void TearDown() override { platform::display::TextEngine::setCurrent(nullptr); }
 
-    static std::vector<std::shared_ptr<client::interfaces::util::button::BaseButton>> buttonsOf(const WinForm& form) {
+    static std::vector<std::shared_ptr<client::interfaces::util::button::BaseButton>>
+    buttonsOf(const WinForm& form) {
         std::vector<std::shared_ptr<client::interfaces::util::button::BaseButton>> buttons;
         for (const auto& child : form.children()) {
-            if (auto button = std::dynamic_pointer_cast<client::interfaces::util::button::BaseButton>(child)) {
+            if (auto button =
+                    std::dynamic_pointer_cast<client::interfaces::util::button::BaseButton>(child)) {
                 buttons.push_back(button);
             }
         }
@@ -32,9 +35,8 @@ protected:
     }
 
     static void click(const std::shared_ptr<client::interfaces::util::button::BaseButton>& button) {
-        button->dispatchEvent(
-            std::make_shared<platform::input::MouseEvent>(platform::input::MouseEvent::CLICK, true, 0, 0, false,
-                                                          platform::input::Modifiers{}));
+        button->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
     }
 };
 

@@ -2,10 +2,10 @@
 
 #include "client/interfaces/gui/WinFormEvent.h"
 #include "content/main/Content.h"
+#include "forms/winForm/WinFormSupport.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/KeyboardEvent.h"
-#include "tests/forms/winForm/WinFormSupport.h"
 
 #include <cmath>
 
@@ -103,7 +103,8 @@ TEST_F(WinFormFixture, ThreeButtonsAreSpacedEvenlyInsideTheFrame) {
 
 TEST_F(WinFormFixture, RequestTextsWinOverTheLabelTableWhichWinsOverBuiltInLabels) {
     auto form = std::make_shared<WinForm>();
-    form->addButtonLabels(std::map<std::string, std::string>{{"yes", "Ja"}, {"no", ""}, {"cancel", "Abbruch"}});
+    form->addButtonLabels(
+        std::map<std::string, std::string>{{"yes", "Ja"}, {"no", ""}, {"cancel", "Abbruch"}});
     form->addButtonLabels(std::nullopt);
     auto model = request(2);
     model->setButtonTexts({"", "Nein"});
@@ -111,7 +112,8 @@ TEST_F(WinFormFixture, RequestTextsWinOverTheLabelTableWhichWinsOverBuiltInLabel
     std::vector<std::string> labels;
     for (const auto& button : buttonsOf(*form)) {
         labels.push_back(
-            std::dynamic_pointer_cast<platform::display::TextField>(button->getChildByName("text_txt"))->text());
+            std::dynamic_pointer_cast<platform::display::TextField>(button->getChildByName("text_txt"))
+                ->text());
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"Ja", "Nein", "Abbruch"}));
 }
@@ -120,14 +122,15 @@ TEST_F(WinFormFixture, APressClosesTheFormAndReportsTheButton) {
     auto parent = std::make_shared<platform::display::Sprite>();
     auto form = std::make_shared<WinForm>();
     auto model = request(3, 4);
-    auto lock = std::make_shared<client::gui::components::LockScreen>(640, 1136);
+    auto lock = client::gui::components::LockScreen::create(640, 1136);
     parent->addChild(lock);
     model->setScreenLocker(lock);
     form->configure(model);
     parent->addChild(form);
     std::shared_ptr<WinFormEvent> closed;
-    form->addEventListener(WinFormEvent::FORM_CLOSED,
-                           [&](const auto& event) { closed = std::dynamic_pointer_cast<WinFormEvent>(event); });
+    form->addEventListener(WinFormEvent::FORM_CLOSED, [&](const auto& event) {
+        closed = std::dynamic_pointer_cast<WinFormEvent>(event);
+    });
 
     click(buttonsOf(*form).at(1));
 
@@ -160,7 +163,8 @@ TEST_F(WinFormFixture, EveryButtonOfAFatalErrorEndsTheAppWithoutAResult) {
 
 TEST_F(WinFormFixture, EnterAndEscapeSelectTheirBoundButtons) {
     const auto key = [](std::uint32_t code) {
-        return std::make_shared<platform::input::KeyboardEvent>("keyDown", code, 0, platform::input::Modifiers{});
+        return std::make_shared<platform::input::KeyboardEvent>("keyDown", code, 0,
+                                                                platform::input::Modifiers{});
     };
     auto form = configured(request(2));
     std::optional<std::string> pressed;

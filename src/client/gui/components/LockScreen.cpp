@@ -26,18 +26,24 @@ const std::string* const CAUGHT_EVENTS[] = {&MouseEvent::CLICK, &DOUBLE_CLICK, &
 
 } // namespace
 
-LockScreen::LockScreen(double width, double height, double alpha) : _id(_counter++) {
+LockScreen::LockScreen() : _id(_counter++) {}
+
+std::shared_ptr<LockScreen> LockScreen::create(double width, double height, double alpha) {
+    auto lock = std::make_shared<LockScreen>();
     constexpr std::uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
     const int pixelsWide = std::max(1, static_cast<int>(std::ceil(width)));
     const int pixelsHigh = std::max(1, static_cast<int>(std::ceil(height)));
-    _bitmap = std::make_shared<platform::display::Bitmap>(
+    lock->_bitmap = std::make_shared<platform::display::Bitmap>(
         std::make_shared<platform::display::BitmapData>(pixelsWide, pixelsHigh, false, OPAQUE_WHITE));
-    _bitmap->setAlpha(alpha);
-    addChild(_bitmap);
+    lock->_bitmap->setAlpha(alpha);
+    lock->addChild(lock->_bitmap);
+    LockScreen* self = lock.get();
     for (const std::string* type : CAUGHT_EVENTS) {
-        _subscriptions.add(*this, *type, [this](const platform::events::EventPtr&) { swallow(); });
+        lock->_subscriptions.add(*lock, *type,
+                                 [self](const platform::events::EventPtr&) { self->swallow(); });
     }
-    logger()->fine("ID = " + std::to_string(_id));
+    logger()->fine("ID = " + std::to_string(lock->_id));
+    return lock;
 }
 
 LockScreen::~LockScreen() = default;

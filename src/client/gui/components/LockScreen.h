@@ -13,7 +13,7 @@ namespace client::gui::components {
 // of their creation, process-wide, from 0.
 class LockScreen : public platform::display::MovieClip {
 public:
-    LockScreen(double width, double height, double alpha = 0);
+    static std::shared_ptr<LockScreen> create(double width, double height, double alpha = 0);
     ~LockScreen() override;
 
     // Write only, as the overlay is made once and faded by its owner.
@@ -25,6 +25,9 @@ public:
 
     int id() const { return _id; }
     std::string className() const override { return "LockScreen"; }
+
+    // Use create: the picture can only be added once the overlay is owned.
+    LockScreen();
 
 private:
     void swallow();

@@ -9,9 +9,9 @@ using client::gui::components::LockScreen;
 using namespace platform::display;
 
 TEST(LockScreenTest, OverlaysAreNumberedInOrderOfCreation) {
-    const LockScreen first(10, 10);
-    const LockScreen second(10, 10);
-    EXPECT_EQ(second.id(), first.id() + 1);
+    const auto first = LockScreen::create(10, 10);
+    const auto second = LockScreen::create(10, 10);
+    EXPECT_EQ(second->id(), first->id() + 1);
 }
 
 TEST(LockScreenTest, AnInvisibleOverlayKeepsPressesFromTheClipsBeneath) {
@@ -22,7 +22,7 @@ TEST(LockScreenTest, AnInvisibleOverlayKeepsPressesFromTheClipsBeneath) {
     int pressesBeneath = 0;
     beneath->addEventListener("mouseDown", [&](const auto&) { ++pressesBeneath; });
     stage->addChild(beneath);
-    auto lock = std::make_shared<LockScreen>(640, 1136, 0);
+    auto lock = LockScreen::create(640, 1136, 0);
     stage->addChild(lock);
     int pressesOnLock = 0;
     lock->addEventListener("mouseDown", [&](const auto&) { ++pressesOnLock; });
@@ -44,7 +44,7 @@ TEST(LockScreenTest, StopContentEmptiesTheOverlayAndMovesTheFocusToItsParent) {
     auto stage = std::make_shared<Stage>(640, 1136);
     auto holder = std::make_shared<Sprite>();
     stage->addChild(holder);
-    auto lock = std::make_shared<LockScreen>(100, 100, 0.5);
+    auto lock = LockScreen::create(100, 100, 0.5);
     holder->addChild(lock);
     stage->setFocus(lock);
 

@@ -23,7 +23,8 @@ TEST(ConfigFormModelTest, DefaultsDescribeAPlainYesNoGameMessageCentredOnTheStag
 }
 
 TEST(ConfigFormModelTest, ConstructorArgumentsLandInTheirFields) {
-    const ConfigFormModel request("T", "M", nullptr, 3, 2, nullptr, {}, {}, {}, true, 5, true, 10, 20, {"a"}, 90);
+    const ConfigFormModel request("T", "M", nullptr, 3, 2, nullptr, {}, {}, {}, true, 5, true, 10, 20, {"a"},
+                                  90);
     EXPECT_TRUE(request.hideText());
     EXPECT_EQ(request.MessageType(), 3);
     EXPECT_EQ(request.OptionType(), 2);
@@ -33,11 +34,13 @@ TEST(ConfigFormModelTest, ConstructorArgumentsLandInTheirFields) {
     EXPECT_EQ(request.PosY(), 20);
     EXPECT_EQ(request.ButtonTexts(), std::vector<std::string>{"a"});
     EXPECT_EQ(request.Rotate(), 90);
-    EXPECT_EQ(request.toString().rfind("ConfigFormModel object. _messageType = 3, optionType = 2, title = T", 0), 0u);
+    EXPECT_EQ(
+        request.toString().rfind("ConfigFormModel object. _messageType = 3, optionType = 2, title = T", 0),
+        0u);
 }
 
 TEST(MessageLevelsEnumTest, MapsServerMessageTypesToLevels) {
-    const std::vector<std::pair<int, int>> cases = {{1, 1}, {2, 3}, {3, 5}, {4, 2},  {5, 5},
+    const std::vector<std::pair<int, int>> cases = {{1, 1}, {2, 3}, {3, 5},  {4, 2}, {5, 5},
                                                     {6, 7}, {0, 7}, {12, 7}, {-1, 7}};
     for (const auto& [type, level] : cases) {
         EXPECT_EQ(MessageLevelsEnum::getLevelFromType(type), level) << "message type " << type;
