@@ -6,7 +6,7 @@
 namespace online::mvc::client::interfaces::logic {
 
 // Base of every logic; keeps the registry that made it until destroy.
-class LogicBase : public ILogic {
+class LogicBase : public virtual ILogic {
 public:
     explicit LogicBase(ILogicFactory* logicFactory) : _logicFactory(logicFactory) {}
 
