@@ -256,3 +256,18 @@ TEST_F(CommandQueueTest, ATypedKeyExchangeCommandIsDroppedAtItsFirstDueTickWitho
     EXPECT_EQ(link->givenUp, 0);
     EXPECT_TRUE(log.contains("WARNING Command invalid or transport closed. Removing from queue."));
 }
+
+TEST_F(CommandQueueTest, ACommandWithoutResendsLeftStillWaitsItsFullIntervalWhileOthersTick) {
+    auto first = transport();
+    auto second = transport();
+    first->sendMessage(complex(120));
+    advance(2000);
+    second->sendMessage(complex(121));
+    // The ticks for 121 come 2000 ms after those for 120; the one 2000 ms after the last resend
+    // of 120 must not give its connection up yet.
+    advance(27999);
+    EXPECT_EQ(first->sent.size(), 6u);
+    EXPECT_EQ(first->givenUp, 0);
+    advance(1);
+    EXPECT_EQ(first->givenUp, 1);
+}

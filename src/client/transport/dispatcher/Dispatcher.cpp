@@ -1,5 +1,7 @@
 #include "client/transport/dispatcher/Dispatcher.h"
 
+#include "client/util/MaskedMessageText.h"
+
 #include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/serialization/IXMLSerializationController.h"
@@ -10,7 +12,6 @@
 #include "logging/Logger.h"
 #include "platform/xml/XmlParser.h"
 
-#include <regex>
 #include <stdexcept>
 
 namespace client::transport::dispatcher {
@@ -31,8 +32,7 @@ settings::VariableHolder& settingsHolder() {
 
 // Session ids are bearer secrets; log lines show every other part of a message.
 std::string logText(const std::string& xml) {
-    static const std::regex sessionId(R"re((\w*SessionId)="[^"]*")re");
-    return std::regex_replace(xml, sessionId, "$1=\"***\"");
+    return util::MaskedMessageText::withoutSessionIds(xml);
 }
 
 std::string logText(const Node& element) {
