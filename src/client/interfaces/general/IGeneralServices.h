@@ -1,23 +1,37 @@
 #pragma once
 
+#include "client/interfaces/framework/FrameworkConfigurationModel.h"
+#include "client/interfaces/general/model/GenericParamsModel.h"
 #include "client/interfaces/service/IService.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace client::interfaces::general {
 
-// The general service of a connection: session start, key agreement and restore replay.
+// The general service of a connection: key agreement, Init, the game configuration, the
+// positions of a live table. Every operation sends one command; answers come back as events.
 class IGeneralServices : public service::IService {
 public:
-    // Starts the key agreement; the server's end of it raises "keyExchangeData".
-    virtual void sendKeyExchangeStartAsync(const std::string& correlation) = 0;
-    // Sends Init; its answer raises "initDataReceived".
+    // Answered by "initDataReceived".
     virtual void sendInitAsync(const std::optional<std::string>& contentSessionId,
                                const std::optional<std::string>& loginSessionId, double contentId,
                                double contentGroupId, double configuredContentId, double egmId,
                                double tournamentId, const std::optional<std::string>& positionId,
                                const std::optional<std::string>& externalGameId, bool isRestore = false) = 0;
+    // Opens the key agreement; it ends with "keyExchangeData".
+    virtual void sendKeyExchangeStartAsync(const std::string& correlation) = 0;
+    virtual void sendKeyExchangePublicKeyAsync(const std::string& correlation,
+                                               const std::string& publicKey) = 0;
+    // Answered by "SetGameConfiguration".
+    virtual void getGameConfiguration(const model::GenericParamsModelPtr& parameters = nullptr) = 0;
+    virtual void getGameState() = 0;
+    virtual void selectPosition(const std::vector<std::string>& positionIds) = 0;
+    virtual void unselectPosition(const std::vector<std::string>& positionIds) = 0;
+    virtual bool isPlayForFun() const = 0;
+    virtual std::shared_ptr<framework::FrameworkConfigurationModel> FrameworkConfiguration() const = 0;
 };
 
 } // namespace client::interfaces::general

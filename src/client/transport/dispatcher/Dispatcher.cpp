@@ -2,6 +2,7 @@
 
 #include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/restore/IRestoreService.h"
+#include "client/interfaces/serialization/IXMLSerializationController.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "client/protocol/msg/Message.h"
 #include "client/settings/VariableHolder.h"
@@ -133,8 +134,19 @@ void Dispatcher::checkRestore(const Node& command) {
     restore->stopRestoreMode();
 }
 
-platform::ObjectPtr Dispatcher::deserialize(const Node& /*command*/) {
-    return nullptr;
+platform::ObjectPtr Dispatcher::deserialize(const Node& command) {
+    const auto& settings = settingsHolder();
+    const auto controller = settings.SerializationController();
+    const auto shema = settings.CommunicationShema();
+    if (!controller || !shema) {
+        return nullptr;
+    }
+    try {
+        return controller->deserializeObject(shema, command);
+    } catch (const std::exception& error) {
+        logger().warning(std::string("No typed record for the command: ") + error.what());
+        return nullptr;
+    }
 }
 
 } // namespace client::transport::dispatcher
