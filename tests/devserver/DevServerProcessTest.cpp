@@ -124,6 +124,10 @@ TEST(DevServerProcessTest, PrintsItsPortsServesASessionAndStopsOnSigterm) {
     EXPECT_NE(log.find("Password=***"), std::string::npos);
     EXPECT_EQ(log.find("demo1234"), std::string::npos);
     EXPECT_EQ(process.terminate(), 0);
+    EXPECT_EQ(ReceivedMessage(client.readMessage()).attribute("Status"), "CLOSED");
+    auto disconnect = client.readFrame();
+    ASSERT_TRUE(disconnect);
+    EXPECT_EQ(disconnect->payload, "0");
 }
 
 TEST(DevServerProcessTest, RefusesBadCommandLinesAndAccountFiles) {

@@ -2,7 +2,9 @@
 #include "devserver/game/PasswordHash.h"
 
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <iostream>
 
@@ -43,9 +45,12 @@ int main(int argc, char** argv) {
         std::cout << "socket-port=" << server.socketPort() << "\nhttp-port=" << server.httpPort()
                   << std::endl;
         boost::asio::signal_set signals(io, SIGINT, SIGTERM);
+        boost::asio::steady_timer lastCall(io);
         signals.async_wait([&](auto, int) {
             server.stop();
-            io.stop();
+            // The sessions get a moment to send their last frames; then the loop ends regardless.
+            lastCall.expires_after(std::chrono::seconds(1));
+            lastCall.async_wait([&](auto) { io.stop(); });
         });
         io.run();
         return 0;

@@ -26,9 +26,9 @@
 #include "client/interfaces/game/model/PrimaryWagerModel.h"
 #include "client/interfaces/models/PrimaryWager.h"
 #include "client/interfaces/transport/ITransportServices.h"
-#include "client/session/MaskedMessageText.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/GUID.h"
+#include "client/util/MaskedMessageText.h"
 #include "logging/Logger.h"
 #include "platform/number/NumberText.h"
 
@@ -203,7 +203,9 @@ GameServices::handleMessage(const platform::xml::Node& command, const platform::
         logger().severe(std::string("Error handling a command: ") + error.what());
     }
     if (!info->handled()) {
-        logger().warning("Could not handle the message: " + session::MaskedMessageText::of(info->message()));
+        logger().warning("Could not handle the message: " +
+                         util::MaskedMessageText::of(
+                             info->message() ? info->message()->getMessage().toXmlString() : "null"));
     }
     return info;
 }

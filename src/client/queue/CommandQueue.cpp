@@ -1,5 +1,7 @@
 #include "client/queue/CommandQueue.h"
 
+#include "client/interfaces/models/CommandInfo.h"
+#include "client/interfaces/models/Message.h"
 #include "client/interfaces/util/protocol/ICommandMsg.h"
 #include "client/protocol/msg/Message.h"
 #include "client/queue/CommandTimeEvent.h"
@@ -25,6 +27,21 @@ using platform::loop::TimerEvent;
 logging::Logger& logger() {
     static const auto instance = logging::Logger::getLogger("client.queue.CommandQueue");
     return *instance;
+}
+
+// The first field of the record that holds a record: the service container of an envelope,
+// the command of a container.
+std::shared_ptr<platform::reflect::Record> firstRecordIn(const platform::reflect::Record* record) {
+    if (!record) {
+        return nullptr;
+    }
+    for (const auto* field : record->fields().fields()) {
+        const auto value = field->get(*record);
+        if (!platform::reflect::isNone(value) && std::holds_alternative<platform::ObjectPtr>(value)) {
+            return std::dynamic_pointer_cast<platform::reflect::Record>(std::get<platform::ObjectPtr>(value));
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -60,7 +77,14 @@ std::optional<CommandQueue::CommandData>
 CommandQueue::commandDataOf(const IMessagePtr& message,
                             const std::shared_ptr<interfaces::models::Message>& record) {
     if (record) {
-        return std::nullopt;
+        const auto container = firstRecordIn(record.get());
+        const auto info =
+            std::dynamic_pointer_cast<interfaces::models::CommandInfo>(firstRecordIn(container.get()));
+        if (!info) {
+            return std::nullopt;
+        }
+        return CommandData{static_cast<double>(info->CommandId), info->CommandType.value_or(""),
+                           std::nullopt};
     }
     const auto command = std::dynamic_pointer_cast<interfaces::util::protocol::ICommandMsg>(message);
     if (!command) {

@@ -21,7 +21,8 @@ namespace client::queue {
 // The process-wide retry queue: keeps every sent "ComplexRequest" until its answer arrives,
 // resends it every 5000 ms up to five times with the same CommandId and CommandRetry "1", and
 // gives the connection up when it stays unanswered. Emits "Response on time" from its answer
-// timers. Its timers run on the scheduler that is current when it is first asked for.
+// timers. Its timers run on the scheduler that is current when it is first asked for, which
+// must outlive every timer still running at the end of the program.
 class CommandQueue : public platform::events::EventDispatcher,
                      public interfaces::transport::msg::ISendMessageHandler {
     struct Passkey {};

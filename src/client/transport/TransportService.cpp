@@ -176,10 +176,11 @@ TransportService::messageText(const interfaces::util::protocol::IMessagePtr& mes
     if (record) {
         return recordText(record);
     }
+    if (!message) {
+        logger().severe("Error building the outgoing message: there is no message");
+        return std::nullopt;
+    }
     try {
-        if (!message) {
-            throw std::invalid_argument("no message to send");
-        }
         return message->getMessage().toXmlString();
     } catch (const std::exception& e) {
         logger().severe(std::string("Error building the outgoing message: ") + e.what());

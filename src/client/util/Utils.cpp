@@ -1,6 +1,7 @@
 #include "client/util/Utils.h"
 
 #include "client/util/CommandIdCounter.h"
+#include "client/util/MaskedMessageText.h"
 #include "client/util/ServerText.h"
 #include "client/util/Utf16.h"
 #include "logging/Logger.h"
@@ -235,7 +236,7 @@ std::string Utils::ByteArrayToString(const std::vector<std::uint8_t>& chars) {
     logger()->fine("ByteArrayToString invoked.");
     std::string text = charactersOf(chars);
     if (logger()->isFineEnabled()) {
-        logger()->fine("ByteArrayToString finished with " + text);
+        logger()->fine("ByteArrayToString finished with " + MaskedMessageText::withoutSessionIds(text));
     }
     return text;
 }

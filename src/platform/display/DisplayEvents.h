@@ -15,6 +15,11 @@ struct DisplayEvents {
     static inline const std::string REMOVED_FROM_STAGE = "removedFromStage";
     // Sent once per stage frame to every object in the stage's tree.
     static inline const std::string ENTER_FRAME = "enterFrame";
+    // Bubble from the object that loses and the one that gains the stage's focus.
+    static inline const std::string FOCUS_OUT = "focusOut";
+    static inline const std::string FOCUS_IN = "focusIn";
+    // Bubbles from an input text field whose text the user changed.
+    static inline const std::string CHANGE = "change";
 };
 
 } // namespace platform::display

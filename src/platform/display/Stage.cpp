@@ -36,6 +36,20 @@ void Stage::setFrameRate(double fps) {
     }
 }
 
+void Stage::setFocus(const DisplayObjectPtr& object) {
+    const auto previous = _focus.lock();
+    if (previous == object) {
+        return;
+    }
+    _focus = object;
+    if (previous) {
+        previous->dispatchEvent(std::make_shared<events::Event>(DisplayEvents::FOCUS_OUT, true));
+    }
+    if (object && _focus.lock() == object) {
+        object->dispatchEvent(std::make_shared<events::Event>(DisplayEvents::FOCUS_IN, true));
+    }
+}
+
 void Stage::advanceFrame() {
     // Snapshots: scripts and listeners may change the tree while the frame runs.
     // The node list is a member so that a steady frame allocates nothing.

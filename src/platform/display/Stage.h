@@ -31,7 +31,8 @@ public:
 
     // The object receiving key input, or null.
     DisplayObjectPtr focus() const { return _focus.lock(); }
-    void setFocus(const DisplayObjectPtr& object) { _focus = object; }
+    // Sends focus-out to the object losing the focus and focus-in to the one gaining it.
+    void setFocus(const DisplayObjectPtr& object);
 
     // One frame: every playing clip in the tree steps, then enter-frame listeners run.
     void advanceFrame();

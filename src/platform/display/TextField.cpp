@@ -212,6 +212,95 @@ void TextField::paintContent(ContentPainter& painter) const {
     painter.paintText(*this);
 }
 
+void TextField::setSelection(int beginIndex, int endIndex) {
+    const int count = length();
+    _selectionBegin = std::clamp(std::min(beginIndex, endIndex), 0, count);
+    _selectionEnd = std::clamp(std::max(beginIndex, endIndex), 0, count);
+}
+
+void TextField::replaceSelectedText(const std::string& text) {
+    const int begin = std::min(_selectionBegin, length());
+    const int end = std::min(_selectionEnd, length());
+    std::string accepted;
+    int room = _maxChars > 0 ? _maxChars - (length() - (end - begin)) : 1 << 30;
+    for (const char32_t c : Utf8::decode(normaliseBreaks(text))) {
+        if (room <= 0) {
+            break;
+        }
+        if (allows(c)) {
+            accepted += Utf8::encode(c);
+            --room;
+        }
+    }
+    // Typed text takes the format of the character before it, or the default at the start.
+    const TextFormat format = begin > 0 ? getTextFormat(begin - 1) : _defaultFormat;
+    const std::size_t from = Utf8::offsetOf(_content.text, static_cast<std::size_t>(begin));
+    const std::size_t to = Utf8::offsetOf(_content.text, static_cast<std::size_t>(end));
+    _content.text.replace(from, to - from, accepted);
+    const std::size_t added = accepted.size();
+    // First take the replaced bytes out of the runs, then open a run of the typed text.
+    std::vector<TextRun> runs;
+    for (auto run : _content.runs) {
+        const auto shift = [&](std::size_t offset) {
+            return offset <= from ? offset : offset < to ? from : offset - (to - from);
+        };
+        run.begin = shift(run.begin);
+        run.end = shift(run.end);
+        if (run.end > run.begin) {
+            runs.push_back(run);
+        }
+    }
+    if (added > 0) {
+        splitAt(runs, from);
+        for (auto& run : runs) {
+            if (run.begin >= from) {
+                run.begin += added;
+                run.end += added;
+            }
+        }
+        const auto at =
+            std::find_if(runs.begin(), runs.end(), [&](const TextRun& r) { return r.begin >= from; });
+        runs.insert(at, {from, from + added, format, ""});
+    }
+    _content.runs = std::move(runs);
+    const int caret = begin + static_cast<int>(Utf8::length(accepted));
+    _selectionBegin = _selectionEnd = caret;
+    changed();
+}
+
+bool TextField::allows(char32_t character) const {
+    if (_restrict.empty()) {
+        return true;
+    }
+    const std::vector<char32_t> spec = Utf8::decode(_restrict);
+    // A restrict that starts by excluding allows everything it does not name; the last
+    // mention of a character decides.
+    bool allowed = spec.front() == '^';
+    bool including = true;
+    const auto literal = [&](std::size_t& i) {
+        if (spec[i] == '\\' && i + 1 < spec.size()) {
+            ++i;
+        }
+        return spec[i];
+    };
+    for (std::size_t i = 0; i < spec.size(); ++i) {
+        if (spec[i] == '^') {
+            including = !including;
+            continue;
+        }
+        const char32_t first = literal(i);
+        char32_t last = first;
+        if (i + 2 < spec.size() && spec[i + 1] == '-') {
+            i += 2;
+            last = literal(i);
+        }
+        if (character >= first && character <= last) {
+            allowed = including;
+        }
+    }
+    return allowed;
+}
+
 void TextField::changed() {
     _layout.reset();
     if (_autoSize == "none") {

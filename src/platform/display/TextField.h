@@ -65,6 +65,24 @@ public:
     int maxChars() const { return _maxChars; }
     void setMaxChars(int count) { _maxChars = count; }
 
+    // Where typed text goes: the selection begin..end (character indices), a caret when equal.
+    int caretIndex() const { return _selectionEnd; }
+    int selectionBeginIndex() const { return _selectionBegin; }
+    int selectionEndIndex() const { return _selectionEnd; }
+    // Clamped to the text.
+    void setSelection(int beginIndex, int endIndex);
+    // Replaces the selection with those characters of `text` that `restrict` allows, as far as
+    // maxChars leaves room (0: no limit), and puts the caret after them.
+    void replaceSelectedText(const std::string& text);
+    // Whether `restrict` lets the character be typed: "A-Z0-9" ranges, "^" for the characters
+    // that may not be, "\\" before a literal "-", "^" or "\\"; an empty restrict allows all.
+    bool allows(char32_t character) const;
+
+    bool needsSoftKeyboard() const { return _needsSoftKeyboard; }
+    void setNeedsSoftKeyboard(bool needs) { _needsSoftKeyboard = needs; }
+    // Raises the on-screen keyboard; false, as a desktop has none.
+    bool requestSoftKeyboard() const { return false; }
+
     bool border() const { return _border; }
     void setBorder(bool border) { _border = border; }
     std::uint32_t borderColor() const { return _borderColor; }
@@ -113,6 +131,9 @@ private:
     std::uint32_t _borderColor = 0x000000;
     bool _background = false;
     std::uint32_t _backgroundColor = 0xFFFFFF;
+    int _selectionBegin = 0;
+    int _selectionEnd = 0;
+    bool _needsSoftKeyboard = false;
     mutable std::unique_ptr<TextLayout> _layout;
 };
 

@@ -1,5 +1,9 @@
 #include "platform/input/KeyInput.h"
 
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/TextField.h"
+#include "platform/input/TextTyping.h"
+
 namespace platform::input {
 
 KeyInput::KeyInput(const display::StagePtr& stage) : _stage(stage) {}
@@ -22,7 +26,14 @@ bool KeyInput::send(const std::string& type, std::uint32_t keyCode, std::uint32_
     if (!target || target->stage() != stage) {
         target = stage;
     }
-    return target->dispatchEvent(std::make_shared<KeyboardEvent>(type, keyCode, charCode, modifiers));
+    const bool proceed =
+        target->dispatchEvent(std::make_shared<KeyboardEvent>(type, keyCode, charCode, modifiers));
+    const auto field = std::dynamic_pointer_cast<display::TextField>(target);
+    if (proceed && type == KeyboardEvent::KEY_DOWN && field && field->type() == "input" &&
+        TextTyping::apply(*field, keyCode, charCode)) {
+        field->dispatchEvent(std::make_shared<events::Event>(display::DisplayEvents::CHANGE, true));
+    }
+    return proceed;
 }
 
 } // namespace platform::input

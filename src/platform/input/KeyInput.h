@@ -9,6 +9,8 @@
 namespace platform::input {
 
 // Sends key events to the stage's focused object when it is on the stage, else to the stage.
+// A key down that no listener prevented types into a focused input text field, which then
+// sends a change event.
 class KeyInput {
 public:
     explicit KeyInput(const display::StagePtr& stage);

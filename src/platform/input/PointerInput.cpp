@@ -2,6 +2,7 @@
 
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "platform/input/PointerTargetFinder.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ void PointerInput::press(double x, double y, Modifiers modifiers) {
         return;
     }
     hover(target, x, y, modifiers);
+    moveFocus(target);
     _buttonDown = true;
     _pressed = target;
     showButton(target, true);
@@ -50,6 +52,23 @@ void PointerInput::release(double x, double y, Modifiers modifiers) {
         send(target, MouseEvent::CLICK, true, x, y, modifiers);
     } else if (pressed) {
         send(pressed, MouseEvent::RELEASE_OUTSIDE, false, x, y, modifiers);
+    }
+}
+
+void PointerInput::moveFocus(const DisplayObjectPtr& target) {
+    const auto stage = _stage.lock();
+    if (!stage) {
+        return;
+    }
+    const auto field = std::dynamic_pointer_cast<TextField>(target);
+    if (field && field->type() == "input") {
+        stage->setFocus(field);
+        return;
+    }
+    // A tap beside the input field that has the focus takes it away.
+    const auto focused = std::dynamic_pointer_cast<TextField>(stage->focus());
+    if (focused && focused->type() == "input") {
+        stage->setFocus(nullptr);
     }
 }
 

@@ -11,8 +11,9 @@ namespace platform::input {
 // Turns pointer presses, moves and releases at stage points into the pointer events of the
 // objects under them: over and out (and roll over and out along the changed part of the
 // ancestry), down, up, click when the release lands on the pressed object, release outside
-// when it does not. Simple buttons show their up, over and down looks. The window and tests
-// feed it.
+// when it does not. Simple buttons show their up, over and down looks. A press on an input
+// text field gives it the stage's focus; a press elsewhere takes the focus from one. The window
+// and tests feed it.
 class PointerInput {
 public:
     explicit PointerInput(const display::StagePtr& stage);
@@ -26,6 +27,7 @@ public:
     bool handCursor() const;
 
 private:
+    void moveFocus(const display::DisplayObjectPtr& target);
     void hover(const display::DisplayObjectPtr& target, double x, double y, Modifiers modifiers);
     void send(const display::DisplayObjectPtr& target, const std::string& type, bool bubbles, double x,
               double y, Modifiers modifiers, const display::DisplayObjectPtr& related = nullptr);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/BlurFilter.h"
+#include "slot/spin/StripPixels.h"
 #include "utils/Int32.h"
 #include "utils/MathExt.h"
 
@@ -13,12 +13,6 @@ namespace {
 
 using platform::display::BitmapData;
 using platform::display::Rectangle;
-
-// One blur setting for every reel: vertical only, one pass.
-platform::display::BlurFilter& sharedBlur() {
-    static platform::display::BlurFilter blur(0, 0, 1);
-    return blur;
-}
 
 } // namespace
 
@@ -117,10 +111,7 @@ void BasicReelGraphic::drawStrip(const IReelSymbolMapper& reelSymbolMapper, doub
         if (picture == nullptr || rows <= 0) {
             continue;
         }
-        _strip->copyPixels(*picture,
-                           Rectangle{0, static_cast<double>(skipped), static_cast<double>(_symbolWidth),
-                                     static_cast<double>(rows)},
-                           {0, static_cast<double>(windowTop + row)});
+        StripPixels::copyRows(*picture, skipped, rows, *_strip, windowTop + row);
     }
 }
 
@@ -133,12 +124,10 @@ std::int32_t BasicReelGraphic::blurForPixelsPerFrame(double pixelsPerFrame) {
 void BasicReelGraphic::blurStrip(double moveDistance) {
     const std::int32_t blur = blurForPixelsPerFrame(moveDistance * _symbolHeight);
     if (blur == 0) {
-        _blurred->copyPixels(*_strip, _strip->rect(), {0, 0});
-        return;
+        StripPixels::copyRows(*_strip, 0, _strip->height(), *_blurred, 0);
+    } else {
+        StripPixels::blurVertical(*_strip, *_blurred, blur);
     }
-    platform::display::BlurFilter& filter = sharedBlur();
-    filter.blurY = blur;
-    _blurred->applyFilter(*_strip, _strip->rect(), {0, 0}, filter);
 }
 
 void BasicReelGraphic::showRest(const IReelSymbolMapper& reelSymbolMapper, bool atRest) {

@@ -4,7 +4,9 @@
 #include "client/LogCapture.h"
 #include "client/RecordingTransport.h"
 #include "client/TestScheduler.h"
+#include "client/interfaces/models/KeyExchangeData.h"
 #include "client/protocol/msg/Message.h"
+#include "client/protocol/msg/SerializationWrapper.h"
 #include "client/queue/CommandTimeEvent.h"
 #include "client/transport/TransportServiceInfo.h"
 #include "platform/number/NumberText.h"
@@ -229,4 +231,43 @@ TEST_F(CommandQueueTest, ACommandPrintsItsFields) {
                   platform::number::toString(now + 5000) +
                   ").transportServiceData(games.example:4502:).disconnected(false).sendTime(" +
                   platform::number::toString(now) + ")");
+}
+
+TEST_F(CommandQueueTest, ATypedKeyExchangeCommandIsDroppedAtItsFirstDueTickWithoutResend) {
+    auto link = transport();
+    auto typed = [] {
+        auto record = std::make_shared<client::interfaces::models::KeyExchangeData>();
+        const auto envelope = client::protocol::msg::SerializationWrapper::wrapAround(
+            record, "KeyExchangeData", "GeneralServices");
+        record->CommandType = "ComplexRequest";
+        return envelope;
+    };
+    link->sendMessage(nullptr, typed());
+    ASSERT_EQ(queue->commands().size(), 1u);
+    EXPECT_EQ(queue->commands()[0]->id(), 0);
+    EXPECT_EQ(queue->commands()[0]->groupId(), std::nullopt);
+    link->sendMessage(nullptr, typed());
+    EXPECT_EQ(queue->commands().size(), 1u) << "a typed command with the same id is not recorded";
+
+    LogCapture log("client.queue.CommandQueue");
+    advance(5000);
+    EXPECT_TRUE(queue->commands().empty());
+    EXPECT_EQ(link->sent.size(), 2u);
+    EXPECT_EQ(link->givenUp, 0);
+    EXPECT_TRUE(log.contains("WARNING Command invalid or transport closed. Removing from queue."));
+}
+
+TEST_F(CommandQueueTest, ACommandWithoutResendsLeftStillWaitsItsFullIntervalWhileOthersTick) {
+    auto first = transport();
+    auto second = transport();
+    first->sendMessage(complex(120));
+    advance(2000);
+    second->sendMessage(complex(121));
+    // The ticks for 121 come 2000 ms after those for 120; the one 2000 ms after the last resend
+    // of 120 must not give its connection up yet.
+    advance(27999);
+    EXPECT_EQ(first->sent.size(), 6u);
+    EXPECT_EQ(first->givenUp, 0);
+    advance(1);
+    EXPECT_EQ(first->givenUp, 1);
 }

@@ -1,5 +1,7 @@
 #include "platform/display/BitmapData.h"
+#include "ScratchPath.h"
 #include "platform/display/BlurFilter.h"
+#include "platform/display/GradientBevelFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 
@@ -94,7 +96,7 @@ TEST(BitmapDataTest, BlurSpreadsAlongTheAskedAxisOnly) {
 TEST(BitmapDataTest, PngRoundTripAndMissingFile) {
     BitmapData bitmap(3, 2, true, 0);
     bitmap.setPixel32(2, 1, 0xFF336699);
-    const std::string path = ::testing::TempDir() + "bitmapdata_roundtrip.png";
+    const std::string path = platform::display::testing::scratchPath("bitmapdata_roundtrip.png");
     ASSERT_TRUE(bitmap.writePng(path));
     const auto back = BitmapData::readPng(path);
     ASSERT_NE(back, nullptr);
@@ -114,4 +116,22 @@ TEST(BitmapDataTest, DisposeAndEmptySizesAreSafe) {
     EXPECT_EQ(bitmap.width(), 0);
     EXPECT_EQ(bitmap.getPixel32(0, 0), 0u);
     EXPECT_EQ(copy->getPixel32(1, 1), 0xFFFFFFFFu);
+}
+
+TEST(BitmapDataTest, BevelLightsTheEdgeFacingItsAngleAndDarkensTheOther) {
+    BitmapData bitmap(40, 40, true, 0);
+    bitmap.fillRect({10, 10, 20, 20}, 0xFF808080);
+    GradientBevelFilter bevel;
+    bevel.distance = 5;
+    bevel.angle = 90;
+    bevel.colors = {0xFFFFFF, 0x000000};
+    bevel.alphas = {1, 1};
+    bevel.ratios = {0, 255};
+    bevel.blurX = bevel.blurY = 4;
+    bitmap.applyFilter(bitmap, bitmap.rect(), {0, 0}, bevel);
+    const auto grey = [&](int x, int y) { return int(bitmap.getPixel(x, y) & 0xFF); };
+    EXPECT_GT(grey(20, 11), 0x80);
+    EXPECT_LT(grey(20, 28), 0x80);
+    EXPECT_EQ(grey(20, 20), 0x80);
+    EXPECT_EQ(bitmap.getPixel32(5, 5), 0u); // nothing drawn outside the shape
 }

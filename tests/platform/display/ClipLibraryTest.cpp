@@ -1,4 +1,5 @@
 #include "GoldenImage.h"
+#include "ScratchPath.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/ClipLibraries.h"
@@ -168,7 +169,7 @@ TEST(ClipLibraryTest, BadDescriptionsAreRefusedWithTheirPlace) {
          R"({"library": "x", "classes": {"A": {"layers": [{"text": "t", "box": [0,0,1,1], "color": "red"}]}}})",
          "color"},
     };
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "bad_library";
+    const auto folder = std::filesystem::path(platform::display::testing::scratchPath("bad_library"));
     std::filesystem::create_directories(folder / "svg");
     for (const auto& c : cases) {
         std::ofstream(folder / "library.json") << c.json;
@@ -183,7 +184,7 @@ TEST(ClipLibraryTest, BadDescriptionsAreRefusedWithTheirPlace) {
 }
 
 TEST(ClipLibrariesTest, LoadsEveryLibraryAndReportsTheBrokenOnes) {
-    const auto art = std::filesystem::path(::testing::TempDir()) / "art";
+    const auto art = std::filesystem::path(platform::display::testing::scratchPath("art"));
     std::filesystem::create_directories(art / "broken");
     std::ofstream(art / "broken" / "library.json") << "[]";
     std::filesystem::create_directories(art / "empty");

@@ -1,4 +1,5 @@
 #include "GoldenImage.h"
+#include "ScratchPath.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -16,7 +17,7 @@ namespace platform::display::testing {
     if (!expected) {
         return ::testing::AssertionFailure() << "no golden picture " << path;
     }
-    const std::string actualPath = ::testing::TempDir() + name + ".actual.png";
+    const std::string actualPath = scratchPath(name + ".actual.png");
     if (expected->width() != actual.width() || expected->height() != actual.height()) {
         actual.writePng(actualPath);
         return ::testing::AssertionFailure() << name << ": size " << actual.width() << "x" << actual.height()

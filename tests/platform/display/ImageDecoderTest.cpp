@@ -1,4 +1,5 @@
 #include "platform/display/ImageDecoder.h"
+#include "ScratchPath.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(ImageDecoderTest, DecodesPngWithAlphaAndJpeg) {
     BitmapData original(3, 2, true, 0);
     original.setPixel32(1, 0, 0x80FF0000);
     original.setPixel32(2, 1, 0xFF00FF00);
-    const std::string path = ::testing::TempDir() + "decoder.png";
+    const std::string path = platform::display::testing::scratchPath("decoder.png");
     ASSERT_TRUE(original.writePng(path));
     std::string error;
     const auto png = ImageDecoder::decode(readFile(path), error);

@@ -1,4 +1,5 @@
 #include "GoldenImage.h"
+#include "ScratchPath.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BlurFilter.h"
@@ -152,7 +153,7 @@ TEST(RendererTest, SnapshotWritesWhatTheStageShowsAsPng) {
     auto shape = rect(5, 5, 0xFF0000);
     shape->setX(10);
     stage->addChild(shape);
-    const std::string path = ::testing::TempDir() + "snapshot.png";
+    const std::string path = platform::display::testing::scratchPath("snapshot.png");
     ASSERT_TRUE(StageSnapshot::writePng(*stage, path));
     const auto back = BitmapData::readPng(path);
     ASSERT_NE(back, nullptr);

@@ -8,6 +8,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "slot/spin/StripPixels.h"
 #include "slot/spin/SymbolSet.h"
 #include "slot/spin/SymbolSetFactory.h"
 
@@ -83,7 +84,8 @@ TEST(BasicReelGraphicTest, AtRestDrawsTheWindowAndShowsRestPictures) {
 TEST(BasicReelGraphicTest, AFractionalOffsetShiftsThePictures) {
     BasicReelGraphic graphic;
     graphic.init(solidSet(), 3);
-    // Slow enough for no blur. Down by a quarter floor: floor −1's bottom 5 rows at the top, floor 2's top 15 rows at the bottom.
+    // Slow enough for no blur. Down by a quarter floor: floor −1's bottom 5 rows at the top, floor 2's top 15
+    // rows at the bottom.
     graphic.update(floorPlusOne, -0.25, -0.01, 0);
     EXPECT_EQ(windowRow(graphic, 4), colours[0]);
     EXPECT_EQ(windowRow(graphic, 5), colours[1]);
@@ -220,6 +222,33 @@ TEST(BasicReelGraphicTest, RestingWindowPicture) {
     platform::display::Renderer renderer;
     renderer.renderStage(*stage, *target);
     EXPECT_TRUE(platform::display::testing::matchesGolden(*target, "reel_window_resting"));
+}
+
+} // namespace
+} // namespace slot::spin
+
+namespace slot::spin {
+namespace {
+
+TEST(StripPixelsTest, BlurIsTheMeanOfTheRowsAroundWithEdgesRepeated) {
+    // One column: rows 0–2 black, rows 3–5 white (opaque), blurred over 3 rows.
+    BitmapData strip(1, 6, false, 0xFF000000);
+    strip.fillRect({0, 3, 1, 3}, 0xFFFFFFFF);
+    BitmapData blurred(1, 6, false, 0);
+    StripPixels::blurVertical(strip, blurred, 2);
+    const std::uint32_t expected[] = {0x00, 0x00, 0x55, 0xAA, 0xFF, 0xFF};
+    for (int y = 0; y < 6; ++y) {
+        EXPECT_EQ(blurred.getPixel(0, y) & 0xFF, expected[y]) << y;
+    }
+}
+
+TEST(StripPixelsTest, CopyLeavesOutRowsOutsideEitherPicture) {
+    BitmapData picture(2, 4, false, 0xFF112233);
+    BitmapData strip(2, 5, false, 0xFF000000);
+    StripPixels::copyRows(picture, 2, 4, strip, 3);
+    EXPECT_EQ(strip.getPixel(0, 2), 0x000000u);
+    EXPECT_EQ(strip.getPixel(1, 3), 0x112233u);
+    EXPECT_EQ(strip.getPixel(1, 4), 0x112233u);
 }
 
 } // namespace

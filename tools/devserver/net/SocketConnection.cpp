@@ -28,6 +28,15 @@ void SocketConnection::start() {
     read();
 }
 
+void SocketConnection::endSession() {
+    if (_ending || !_socket.is_open()) {
+        return;
+    }
+    _ending = true;
+    queueMessage(_session.sessionStatus("CLOSED"), 0ms);
+    queueBytes(protocol::Frame::disconnect(), 0ms, true);
+}
+
 void SocketConnection::close() {
     boost::system::error_code ignored;
     _timer.cancel();
@@ -88,9 +97,7 @@ void SocketConnection::handleFrame(const protocol::Frame& frame) {
     if (_faults.disconnectAfter > 0 && before < _faults.disconnectAfter &&
         handled >= _faults.disconnectAfter) {
         _log.info(_name + " disconnected by the test switch");
-        _ending = true;
-        queueMessage(_session.sessionStatus("CLOSED"), 0ms);
-        queueBytes(protocol::Frame::disconnect(), 0ms, true);
+        endSession();
     }
 }
 

@@ -23,6 +23,8 @@ public:
                      const FaultSwitches& faults, std::string name);
 
     void start();
+    // Ends the session the way the server does: SessionStatus, the disconnect frame, then closing.
+    void endSession();
     void close();
 
 private:

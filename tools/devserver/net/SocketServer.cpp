@@ -30,7 +30,7 @@ void SocketServer::stop() {
     _acceptor.close(ignored);
     for (auto& weak : _open) {
         if (auto connection = weak.lock()) {
-            connection->close();
+            connection->endSession();
         }
     }
     _open.clear();

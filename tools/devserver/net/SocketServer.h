@@ -23,6 +23,7 @@ public:
 
     // Binds the port (0: any free one) and starts accepting; throws boost::system::system_error.
     void start(std::uint16_t port);
+    // Stops accepting and ends every open session.
     void stop();
     std::uint16_t port() const { return _port; }
 

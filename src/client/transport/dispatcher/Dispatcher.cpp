@@ -1,15 +1,17 @@
 #include "client/transport/dispatcher/Dispatcher.h"
 
+#include "client/util/MaskedMessageText.h"
+
 #include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/serialization/IXMLSerializationController.h"
+#include "client/interfaces/serialization/IXSDShema.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "client/protocol/msg/Message.h"
 #include "client/settings/VariableHolder.h"
 #include "logging/Logger.h"
 #include "platform/xml/XmlParser.h"
 
-#include <regex>
 #include <stdexcept>
 
 namespace client::transport::dispatcher {
@@ -30,8 +32,7 @@ settings::VariableHolder& settingsHolder() {
 
 // Session ids are bearer secrets; log lines show every other part of a message.
 std::string logText(const std::string& xml) {
-    static const std::regex sessionId(R"re((\w*SessionId)="[^"]*")re");
-    return std::regex_replace(xml, sessionId, "$1=\"***\"");
+    return util::MaskedMessageText::withoutSessionIds(xml);
 }
 
 std::string logText(const Node& element) {
@@ -144,7 +145,8 @@ platform::ObjectPtr Dispatcher::deserialize(const Node& command) {
     try {
         return controller->deserializeObject(shema, command);
     } catch (const std::exception& error) {
-        logger().warning(std::string("No typed record for the command: ") + error.what());
+        logger().fine("Deserialization not completed correctly");
+        logger().fine(std::string("Error = ") + error.what());
         return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include "client/interfaces/models/FinalDecision.h"
 #include "client/interfaces/models/GameData.h"
 #include "client/interfaces/models/GamePlayers.h"
+#include "client/interfaces/models/Help.h"
 #include "client/interfaces/models/InitData.h"
 #include "client/interfaces/models/KeyExchangeData.h"
 #include "client/interfaces/models/Parameter.h"
@@ -296,4 +297,24 @@ TEST(XMLSerializationUtilTest, WithoutASchemaNothingIsMapped) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("Error creating and parsing XSD schema: ") != std::string::npos;
     }));
+}
+
+TEST(XMLDeserializerTest, BasesThatExtendEachOtherAreReadOnce) {
+    XMLSerializationController controller;
+    auto shema = std::shared_ptr<const client::interfaces::serialization::IXSDShema>(
+        controller.parseShema(xsdDocument(xsdWith(R"(
+        <xs:complexType name="Help"><xs:complexContent><xs:extension base="Loop">
+            <xs:attribute name="HelpUrl" type="xs:string"/>
+        </xs:extension></xs:complexContent></xs:complexType>
+        <xs:complexType name="Loop"><xs:complexContent><xs:extension base="Help"/></xs:complexContent>
+        </xs:complexType>)")),
+                              "t", ProtocolRecords::PACKAGE));
+    ASSERT_NE(shema, nullptr);
+    auto help = std::dynamic_pointer_cast<Help>(
+        controller.deserializeObject(shema, platform::xml::XmlParser::parse(R"(<Help HelpUrl="u"/>)")));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->HelpUrl, "u");
+    auto written = controller.serializeObject(shema, help);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->toXmlString(), R"(<Help HelpUrl="u"/>)");
 }

@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include "client/interfaces/models/ProtocolRecords.h"
+#include "client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "platform/xml/XmlParser.h"
+
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -279,4 +284,40 @@ TEST_F(DispatcherTest, SessionIdsNeverReachTheLog) {
     }
     EXPECT_TRUE(log.contains(
         R"(WARNING Message <Ignored ContentSessionId="***" LoginSessionId="***"/> was parsed, but was not handled at all!)"));
+}
+
+TEST_F(DispatcherTest, EachCommandTravelsWithItsTypedRecordWhenTheSchemaHasOne) {
+    std::ifstream file(std::string(VELBROOK_ASSETS) + "/dorazoduvere.xsd");
+    const std::string xsd((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto controller = std::make_shared<client::serialization::xmlserialization::XMLSerializationController>();
+    auto& settings = VariableHolder::getInstance();
+    settings.SerializationController(controller);
+    settings.CommunicationShema(controller->parseShema(platform::xml::XmlParser::parse(xsd),
+                                                       "dorazoduvere.xsd",
+                                                       client::interfaces::models::ProtocolRecords::PACKAGE));
+    ASSERT_NE(settings.CommunicationShema(), nullptr);
+
+    std::vector<std::string> records;
+    class Typed : public client::interfaces::transport::msg::IMessageHandler {
+    public:
+        explicit Typed(std::vector<std::string>& records) : _records(records) {}
+        MessageHandlerInfoPtr handleMessage(const Node&, const platform::ObjectPtr& record,
+                                            const platform::ObjectPtr&) override {
+            _records.push_back(record ? record->className() : "none");
+            auto info = std::make_shared<MessageHandlerInfo>();
+            info->handled(true);
+            return info;
+        }
+
+    private:
+        std::vector<std::string>& _records;
+    };
+    dispatcher.registerService("GeneralServices", std::make_shared<Typed>(records), false);
+    dispatcher.DispatchMessage(R"(<Message><GeneralServices>
+        <KeyExchangeData CommandId="0" CommandType="ComplexRequest" CommandRetry="0" Status="KEY" P="0a" G="02"
+                         PublicKey="1f"/>
+        <NoSuchCommand/></GeneralServices></Message>)");
+    settings.SerializationController(nullptr);
+    settings.CommunicationShema(nullptr);
+    EXPECT_EQ(records, (std::vector<std::string>{"KeyExchangeData", "none"}));
 }

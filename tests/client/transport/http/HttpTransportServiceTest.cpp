@@ -414,3 +414,32 @@ TEST_F(HttpTransportServiceTest, SessionIdsAreNotWrittenToTheLog) {
         EXPECT_EQ(line.find("session-1"), std::string::npos) << line;
     }
 }
+
+TEST_F(HttpTransportServiceTest, ALostSessionIsReportedAndTheServerIsAskedToEndIt) {
+    for (const std::string code : {"NO_SESSION", "BAD_SESSION"}) {
+        held.clear();
+        log.clear();
+        establishSession();
+        const std::size_t first = peer.requests().size() - 1;
+        held.resize(first + 1);
+        transport->connectionInitialized();
+        transport->sendMessage(general());
+        reply(first + 1, answer(code + ":guid-1:session-1:false"));
+        ASSERT_TRUE(runUntil(context(), [&] { return saw("onDisconnection"); })) << code;
+        EXPECT_EQ(log, (StepLog{"onConnection", "onSendMessage handler", "onSendMessage handler",
+                                "transportError", "onDisconnectedEvent", "onDisconnection"}))
+            << code;
+        EXPECT_EQ(request(first + 2).target(), "/game?action=disconnect") << code;
+        EXPECT_FALSE(transport->isClosed()) << code;
+    }
+}
+
+TEST_F(HttpTransportServiceTest, AnAnswerToAMessageWithoutALineBreakChangesNothing) {
+    establishSession();
+    transport->sendMessage(general());
+    reply(1, "OK:other:other:true");
+    settle();
+    EXPECT_EQ(transport->_sessionId, "session-1");
+    EXPECT_EQ(log, (StepLog{"onConnection", "onSendMessage handler", "onSendMessage handler"}));
+    EXPECT_FALSE(transport->isClosed());
+}

@@ -1,0 +1,58 @@
+#include "client/util/MaskedMessageText.h"
+
+#include <cctype>
+#include <functional>
+#include <string_view>
+
+namespace client::util {
+
+namespace {
+
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' || c == '.' || c == '-';
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Copies the text, writing "***" for the value of every name="value" whose name the test accepts.
+// Each `="` is looked at once and the walk back over its name stops at the first character that
+// cannot be in a name, so no character is visited more than twice.
+std::string maskAttributes(const std::string& xml, const std::function<bool(std::string_view)>& hides) {
+    std::string result;
+    result.reserve(xml.size());
+    std::size_t copied = 0;
+    for (std::size_t at = xml.find("=\""); at != std::string::npos; at = xml.find("=\"", at + 2)) {
+        std::size_t nameStart = at;
+        while (nameStart > copied && isNameCharacter(xml[nameStart - 1])) {
+            --nameStart;
+        }
+        const std::string_view name(xml.data() + nameStart, at - nameStart);
+        const std::size_t valueEnd = xml.find('"', at + 2);
+        if (name.empty() || valueEnd == std::string::npos || !hides(name)) {
+            continue;
+        }
+        result.append(xml, copied, at + 2 - copied);
+        result += "***";
+        copied = valueEnd;
+        at = valueEnd - 1;
+    }
+    result.append(xml, copied, std::string::npos);
+    return result;
+}
+
+} // namespace
+
+std::string MaskedMessageText::of(const std::string& xml) {
+    return maskAttributes(xml, [](std::string_view name) {
+        return endsWith(name, "Id") || endsWith(name, "Guid") ||
+               name.find("Session") != std::string_view::npos;
+    });
+}
+
+std::string MaskedMessageText::withoutSessionIds(const std::string& xml) {
+    return maskAttributes(xml, [](std::string_view name) { return endsWith(name, "SessionId"); });
+}
+
+} // namespace client::util
