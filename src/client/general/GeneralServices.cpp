@@ -1,6 +1,8 @@
 #include "client/general/GeneralServices.h"
 
 #include "client/general/GeneralServicesProtocolManager.h"
+#include "client/general/msg/ActiveHandMsg.h"
+#include "client/general/msg/CancelAnnouncementMsg.h"
 #include "client/general/msg/GetGameConfigurationMsg.h"
 #include "client/general/msg/GetGameStateMsg.h"
 #include "client/general/msg/InitDataMsg.h"
@@ -8,21 +10,28 @@
 #include "client/general/msg/KeyExchangeDataMsg.h"
 #include "client/general/msg/PositionsMsg.h"
 #include "client/general/msg/SessionStatusMsg.h"
+#include "client/general/msg/SetAnnouncementMsg.h"
+#include "client/general/msg/SetGameConfigurationMsg.h"
 #include "client/general/msg/ShowMessageMsg.h"
+#include "client/general/msg/TableStatsSummaryMsg.h"
+#include "client/interfaces/general/event/ActiveHandReceivedEvent.h"
+#include "client/interfaces/general/event/AnnouncementEvent.h"
 #include "client/interfaces/general/event/InitDataReceivedEvent.h"
 #include "client/interfaces/general/event/KeyExchangeDataEvent.h"
 #include "client/interfaces/general/event/SessionStatusReceivedEvent.h"
+#include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
-#include "client/interfaces/models/GeneralServices.h"
+#include "client/interfaces/general/event/TableStatsSummaryReceivedEvent.h"
 #include "client/interfaces/models/KeyExchangeData.h"
 #include "client/interfaces/models/Message.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
 #include "client/interfaces/transport/ITransportServices.h"
 #include "client/keyexchange/KeyExchangeFactory.h"
 #include "client/protocol/msg/Message.h"
+#include "client/protocol/msg/SerializationWrapper.h"
 #include "client/queue/CommandQueue.h"
-#include "client/session/MaskedMessageText.h"
 #include "client/settings/VariableHolder.h"
+#include "client/util/MaskedMessageText.h"
 #include "logging/Logger.h"
 #include "platform/crypto/BigInteger.h"
 
@@ -142,10 +151,12 @@ void GeneralServices::sendKeyExchange(const std::string& status, const std::stri
     data->G = NULL_TEXT;
     data->PublicKey = publicKey;
     data->CommandType = protocol::msg::Message::MESSAGE_TYPE_COMPLEX_REQUEST;
-    auto services = std::make_shared<interfaces::models::GeneralServices>();
-    services->KeyExchangeData = data;
-    auto envelope = std::make_shared<interfaces::models::Message>();
-    envelope->GeneralServices = services;
+    const auto envelope =
+        protocol::msg::SerializationWrapper::wrapAround(data, "KeyExchangeData", GENERAL_SERVICE_ID);
+    if (!envelope) {
+        logger().severe("The key agreement step " + status + " has no typed form; it is not sent");
+        return;
+    }
     transport->sendMessage(nullptr, envelope);
 }
 
@@ -206,7 +217,9 @@ GeneralServices::handleMessage(const platform::xml::Node& command, const platfor
         logger().severe(std::string("Error handling a command: ") + error.what());
     }
     if (!info->handled()) {
-        logger().warning("Could not handle the message: " + session::MaskedMessageText::of(info->message()));
+        logger().warning("Could not handle the message: " +
+                         util::MaskedMessageText::of(
+                             info->message() ? info->message()->getMessage().toXmlString() : "null"));
     }
     return info;
 }
@@ -276,6 +289,33 @@ client::event::BaseEventPtr GeneralServices::eventFor(const IMessagePtr& message
             return nullptr;
         }
         return std::make_shared<events::ShowMessageReceivedEvent>(model);
+    }
+    if (const auto config = std::dynamic_pointer_cast<msg::SetGameConfigurationMsg>(message)) {
+        const auto model = config->getSetGameConfigurationModel();
+        if (!model) {
+            logger().severe("Error in message xml.");
+            return nullptr;
+        }
+        return std::make_shared<events::SetGameConfigurationReceivedEvent>(model);
+    }
+    return liveTableEvent(message);
+}
+
+client::event::BaseEventPtr GeneralServices::liveTableEvent(const IMessagePtr& message) {
+    if (const auto stats = std::dynamic_pointer_cast<msg::TableStatsSummaryMsg>(message)) {
+        return std::make_shared<events::TableStatsSummaryReceivedEvent>(stats->getTableStats());
+    }
+    if (const auto hand = std::dynamic_pointer_cast<msg::ActiveHandMsg>(message)) {
+        return std::make_shared<events::ActiveHandReceivedEvent>(hand->getActiveHandModel());
+    }
+    if (const auto announcement = std::dynamic_pointer_cast<msg::SetAnnouncementMsg>(message)) {
+        return std::make_shared<events::AnnouncementEvent>(announcement->getAnnouncementModel());
+    }
+    if (const auto cancel = std::dynamic_pointer_cast<msg::CancelAnnouncementMsg>(message)) {
+        auto model = std::make_shared<models::AnnouncementModel>();
+        model->Id = cancel->getAnnouncementId();
+        model->Type = models::AnnouncementModel::ANNOUNCEMENT_TYPE_CANCEL;
+        return std::make_shared<events::AnnouncementEvent>(model);
     }
     return nullptr;
 }

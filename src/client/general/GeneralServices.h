@@ -80,6 +80,8 @@ private:
     void answerKey(const std::string& p, const std::string& g, const std::string& serverPublicKey);
     // The event of a parsed message; none when no event comes of it.
     client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message);
+    // The events of the live-table pushes, raised with whatever their reader gives.
+    static client::event::BaseEventPtr liveTableEvent(const interfaces::util::protocol::IMessagePtr& message);
     client::event::BaseEventPtr initDataEvent(const interfaces::util::protocol::IMessagePtr& message);
 
     keyexchange::IKeyExchangePtr _keyExchange;

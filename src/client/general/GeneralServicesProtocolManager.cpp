@@ -1,9 +1,14 @@
 #include "client/general/GeneralServicesProtocolManager.h"
 
+#include "client/general/msg/ActiveHandMsg.h"
+#include "client/general/msg/CancelAnnouncementMsg.h"
 #include "client/general/msg/InitDataMsg.h"
 #include "client/general/msg/KeyExchangeDataMsg.h"
 #include "client/general/msg/SessionStatusMsg.h"
+#include "client/general/msg/SetAnnouncementMsg.h"
+#include "client/general/msg/SetGameConfigurationMsg.h"
 #include "client/general/msg/ShowMessageMsg.h"
+#include "client/general/msg/TableStatsSummaryMsg.h"
 #include "logging/Logger.h"
 
 namespace client::general {
@@ -28,6 +33,11 @@ const protocol::ProtocolManager::MessageTable& messageClasses() {
         {msg::InitDataMsg::INIT_DATA_MESSAGE_TYPE, make<msg::InitDataMsg>},
         {msg::SessionStatusMsg::SESSION_STATUS_MESSAGE_TYPE, make<msg::SessionStatusMsg>},
         {msg::ShowMessageMsg::SHOW_MESSAGE_MESSAGE_TYPE, make<msg::ShowMessageMsg>},
+        {msg::TableStatsSummaryMsg::TABLE_STATS_SUMMARY_MSG, make<msg::TableStatsSummaryMsg>},
+        {msg::SetGameConfigurationMsg::SGC_MESSAGE_TYPE, make<msg::SetGameConfigurationMsg>},
+        {msg::ActiveHandMsg::ACTIVE_HAND_MESSAGE_TYPE, make<msg::ActiveHandMsg>},
+        {msg::SetAnnouncementMsg::SET_ANNOUNCEMENT_MESSAGE_TYPE, make<msg::SetAnnouncementMsg>},
+        {msg::CancelAnnouncementMsg::CANCEL_ANNOUNCEMENT_MESSAGE_TYPE, make<msg::CancelAnnouncementMsg>},
     };
     return table;
 }

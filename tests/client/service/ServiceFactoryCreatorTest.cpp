@@ -61,16 +61,6 @@ public:
                         " " + std::to_string(int(tournamentId)) + " " + positionId.value_or("none") + " " +
                         externalGameId.value_or("none") + (isRestore ? " restore" : ""));
     }
-    void sendKeyExchangePublicKeyAsync(const std::string&, const std::string&) override {}
-    void getGameConfiguration(const general::model::GenericParamsModelPtr&) override {}
-    void getGameState() override {}
-    void selectPosition(const std::vector<std::string>&) override {}
-    void unselectPosition(const std::vector<std::string>&) override {}
-    bool isPlayForFun() const override { return false; }
-    std::shared_ptr<client::interfaces::framework::FrameworkConfigurationModel>
-    FrameworkConfiguration() const override {
-        return nullptr;
-    }
 
     std::vector<std::string> calls;
 };

@@ -23,15 +23,19 @@ public:
                                const std::optional<std::string>& externalGameId, bool isRestore = false) = 0;
     // Opens the key agreement; it ends with "keyExchangeData".
     virtual void sendKeyExchangeStartAsync(const std::string& correlation) = 0;
-    virtual void sendKeyExchangePublicKeyAsync(const std::string& correlation,
-                                               const std::string& publicKey) = 0;
+    // The operations below do nothing unless a service gives them a body: the session start
+    // needs only the two above, and so do the stand-ins of the services that host it.
+    virtual void sendKeyExchangePublicKeyAsync(const std::string& /*correlation*/,
+                                               const std::string& /*publicKey*/) {}
     // Answered by "SetGameConfiguration".
-    virtual void getGameConfiguration(const model::GenericParamsModelPtr& parameters = nullptr) = 0;
-    virtual void getGameState() = 0;
-    virtual void selectPosition(const std::vector<std::string>& positionIds) = 0;
-    virtual void unselectPosition(const std::vector<std::string>& positionIds) = 0;
-    virtual bool isPlayForFun() const = 0;
-    virtual std::shared_ptr<framework::FrameworkConfigurationModel> FrameworkConfiguration() const = 0;
+    virtual void getGameConfiguration(const model::GenericParamsModelPtr& /*parameters*/ = nullptr) {}
+    virtual void getGameState() {}
+    virtual void selectPosition(const std::vector<std::string>& /*positionIds*/) {}
+    virtual void unselectPosition(const std::vector<std::string>& /*positionIds*/) {}
+    virtual bool isPlayForFun() const { return false; }
+    virtual std::shared_ptr<framework::FrameworkConfigurationModel> FrameworkConfiguration() const {
+        return nullptr;
+    }
 };
 
 } // namespace client::interfaces::general

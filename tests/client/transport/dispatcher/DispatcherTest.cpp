@@ -78,16 +78,6 @@ public:
     void sendInitAsync(const std::optional<std::string>&, const std::optional<std::string>&, double, double,
                        double, double, double, const std::optional<std::string>&,
                        const std::optional<std::string>&, bool) override {}
-    void sendKeyExchangePublicKeyAsync(const std::string&, const std::string&) override {}
-    void getGameConfiguration(const client::interfaces::general::model::GenericParamsModelPtr&) override {}
-    void getGameState() override {}
-    void selectPosition(const std::vector<std::string>&) override {}
-    void unselectPosition(const std::vector<std::string>&) override {}
-    bool isPlayForFun() const override { return false; }
-    std::shared_ptr<client::interfaces::framework::FrameworkConfigurationModel>
-    FrameworkConfiguration() const override {
-        return nullptr;
-    }
     void stopRestoreMode(bool showMessage) override {
         stopped.push_back(showMessage);
         restoreModeWhenStopped = VariableHolder::getInstance().RestoreMode();

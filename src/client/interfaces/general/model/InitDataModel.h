@@ -3,6 +3,7 @@
 #include "platform/Object.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,16 @@ public:
 using RestoreDataModelPtr = std::shared_ptr<RestoreDataModel>;
 
 // The server's answer to Init: the session it opened, the statuses and the restorable games.
+// The reader sets every text, an absent attribute as the empty text.
 class InitDataModel : public platform::Object {
 public:
-    std::string contentSessionId;
+    std::optional<std::string> contentSessionId;
     // A content status code such as "OK".
-    std::string contentSessionStatus;
+    std::optional<std::string> contentSessionStatus;
     // "OK", "NONE", "EXPIRED", "UNAUTHORIZED" or another error text.
-    std::string loginSessionStatus;
-    std::string serverVersion;
-    std::string UnfinishedSessionId;
+    std::optional<std::string> loginSessionStatus;
+    std::optional<std::string> serverVersion;
+    std::optional<std::string> UnfinishedSessionId;
     // In the order the server listed them; empty, never absent, when there is none.
     std::vector<RestoreDataModelPtr> RestoreContents;
 
