@@ -37,7 +37,13 @@ protected:
         auto& settings = VariableHolder::getInstance();
         settings.connectionRetryCount(3);
         settings.TransportType("Socket");
-        runUntil(context(), [] { return true; });
+        // Completions of the closed connections run now, not in the next test.
+        for (int quietRounds = 0; quietRounds < 3;) {
+            if (context().stopped()) {
+                context().restart();
+            }
+            quietRounds = context().poll() == 0 ? quietRounds + 1 : 0;
+        }
     }
 
     static boost::asio::io_context& context() { return e2e::realTimeScheduler().context(); }
@@ -78,15 +84,93 @@ protected:
     std::unique_ptr<e2e::ClientSession> session;
 };
 
+const client::testing::StepLog SESSION_START{"onConnection", "KeyExchangeData KEY", "KeyExchangeData END",
+                                             "InitData"};
+
+bool isHttp(const client::interfaces::transport::ITransportServicesPtr& transport) {
+    return std::dynamic_pointer_cast<client::transport::http::HttpTransportService>(transport) != nullptr;
+}
+
+bool isSocket(const client::interfaces::transport::ITransportServicesPtr& transport) {
+    return std::dynamic_pointer_cast<client::transport::socket::SocketTransportService>(transport) != nullptr;
+}
+
 TEST_F(SessionStartTest, OverTheSocketAKeyIsAgreedAndTheEncryptedInitIsAnswered) {
     startSession({});
     ASSERT_TRUE(initDataArrives());
 
-    EXPECT_TRUE(
-        std::dynamic_pointer_cast<client::transport::socket::SocketTransportService>(session->transport()));
-    EXPECT_EQ(session->steps, (client::testing::StepLog{"onConnection", "KeyExchangeData KEY",
-                                                        "KeyExchangeData END", "InitData"}));
+    EXPECT_TRUE(isSocket(session->transport()));
+    EXPECT_EQ(session->steps, SESSION_START);
     expectEncryptedInitAccepted();
 }
+
+TEST_F(SessionStartTest, OverHttpAKeyIsAgreedAndTheEncryptedInitIsAnswered) {
+    startSession({}, "HTTP");
+    ASSERT_TRUE(initDataArrives());
+
+    EXPECT_TRUE(isHttp(session->transport()));
+    EXPECT_EQ(session->steps, SESSION_START);
+    expectEncryptedInitAccepted();
+}
+
+TEST_F(SessionStartTest, ARefusedSocketFallsBackToHttpAndTheSessionStartsThere) {
+    startSession({"--refuse-socket"});
+    ASSERT_TRUE(initDataArrives());
+
+    EXPECT_TRUE(isHttp(session->transport()));
+    EXPECT_EQ(VariableHolder::getInstance().TransportType(), "HTTP");
+    auto expected = SESSION_START;
+    expected.insert(expected.begin(), "onDisconnectFinished HTTP");
+    EXPECT_EQ(session->steps, expected);
+    expectEncryptedInitAccepted();
+}
+
+struct SlowPeerCase {
+    const char* name;
+    std::string transportType;
+    std::vector<std::string> switches;
+};
+
+void PrintTo(const SlowPeerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SlowPeerSessionTest : public SessionStartTest, public ::testing::WithParamInterface<SlowPeerCase> {};
+
+TEST_P(SlowPeerSessionTest, TheSessionStillStarts) {
+    startSession(GetParam().switches, GetParam().transportType);
+    ASSERT_TRUE(initDataArrives());
+
+    EXPECT_EQ(session->steps, SESSION_START);
+    expectEncryptedInitAccepted();
+}
+
+// Frames cut into pieces smaller than the length word test the socket's reassembly; delayed
+// answers, that nothing on either side relies on an answer arriving at once.
+INSTANTIATE_TEST_SUITE_P(
+    SplitAndDelayed, SlowPeerSessionTest,
+    ::testing::Values(SlowPeerCase{"SocketFramesInThreeBytePieces", "Socket", {"--split-bytes", "3"}},
+                      SlowPeerCase{"SocketFramesInSingleBytes", "Socket", {"--split-bytes", "1"}},
+                      SlowPeerCase{"SocketAnswersDelayed", "Socket", {"--delay-ms", "150"}},
+                      SlowPeerCase{
+                          "SocketSplitAndDelayed", "Socket", {"--split-bytes", "5", "--delay-ms", "100"}},
+                      SlowPeerCase{"HttpAnswersDelayed", "HTTP", {"--delay-ms", "150"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ServerDisconnectTest : public SessionStartTest, public ::testing::WithParamInterface<std::string> {};
+
+// The server ends the session after Init (three commands): the client's error and disconnection
+// events follow the server's last status push, and the transport is closed.
+TEST_P(ServerDisconnectTest, TheClientRaisesItsDisconnectEvents) {
+    startSession({"--disconnect-after", "3"}, GetParam());
+    ASSERT_TRUE(runUntil(context(), [this] { return session->saw("onDisconnection"); }));
+
+    auto expected = SESSION_START;
+    expected.insert(expected.end(), {"SessionStatus CLOSED", "transportError", "onDisconnection"});
+    EXPECT_EQ(session->steps, expected);
+    EXPECT_TRUE(session->transport()->isClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(OverEachTransport, ServerDisconnectTest, ::testing::Values("Socket", "HTTP"));
 
 } // namespace
