@@ -7,6 +7,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace online::mvc::client::views {
 
 using interfaces::actions::FrameworkActionsEnum;
@@ -241,8 +244,9 @@ void ViewsFactory::showView(const ViewModel& model) {
 void ViewsFactory::buildElement(const std::shared_ptr<ViewsMVCModel>& definition, const std::string& viewId,
                                 ElementInstanceModel* parent,
                                 platform::display::DisplayObjectContainer& container,
-                                std::vector<std::shared_ptr<ElementInstanceModel>>& records) {
-    if (definition->IsDynamic) {
+                                std::vector<std::shared_ptr<ElementInstanceModel>>& records,
+                                bool allowDynamic) {
+    if (definition->IsDynamic && !allowDynamic) {
         return;
     }
     if (definition->IsIncludedChild) {
@@ -256,7 +260,8 @@ void ViewsFactory::buildElement(const std::shared_ptr<ViewsMVCModel>& definition
                 "Included child doesn't exist. Children will be added to the parent of current element.");
         }
         for (const auto& childDefinition : definition->ChildrenRef) {
-            buildElement(childDefinition, viewId, parent, *target, parent ? parent->ChildrenRef : records);
+            buildElement(childDefinition, viewId, parent, *target, parent ? parent->ChildrenRef : records,
+                         allowDynamic);
         }
         return;
     }
@@ -299,7 +304,8 @@ void ViewsFactory::buildElement(const std::shared_ptr<ViewsMVCModel>& definition
     attachMediator(*record);
     if (auto childContainer = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(display)) {
         for (const auto& childDefinition : definition->ChildrenRef) {
-            buildElement(childDefinition, viewId, record.get(), *childContainer, record->ChildrenRef);
+            buildElement(childDefinition, viewId, record.get(), *childContainer, record->ChildrenRef,
+                         allowDynamic);
         }
     }
 }
@@ -324,6 +330,83 @@ void ViewsFactory::attachMediator(ElementInstanceModel& record) {
     mediator->setId(internalId);
     record.MediatorInstance = mediator;
     record.MediatorSlot = internalId;
+}
+
+void ViewsFactory::createDynamicElement(const std::string& viewId, const std::string& graphicsId,
+                                        const interfaces::views::IGui& parentGui) {
+    constexpr const char* NOT_FOUND = "cannot create dynamic element because the element cannot be found.";
+    auto graphics = _definedGraphics.find(viewId);
+    if (graphics == _definedGraphics.end()) {
+        _logger->warning("view with given id was not found");
+        _logger->warning(NOT_FOUND);
+        return;
+    }
+    std::shared_ptr<ViewsMVCModel> definition;
+    for (const auto& candidate : graphics->second) {
+        if (candidate->GraphicsId == graphicsId) {
+            definition = candidate;
+            break;
+        }
+    }
+    if (!definition) {
+        _logger->warning("element not found");
+        _logger->warning(NOT_FOUND);
+        return;
+    }
+    if (!definition->GraphicsParentRef ||
+        definition->GraphicsParentRef->GraphicsId != parentGui.GraphicId()) {
+        _logger->warning("parent not found");
+        _logger->warning(NOT_FOUND);
+        return;
+    }
+    std::vector<std::shared_ptr<ElementInstanceModel>>* owner = nullptr;
+    auto parent = findRecord(viewId, parentGui, &owner);
+    auto container =
+        parent ? std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(parent->GuiInstance)
+               : nullptr;
+    if (!container) {
+        _logger->warning("cannot create dynamic element because parent instance does not match its id");
+        return;
+    }
+    buildElement(definition, viewId, parent.get(), *container, parent->ChildrenRef, true);
+    _logger->finer("dynamic element created");
+}
+
+void ViewsFactory::destroyDynamicElement(const interfaces::views::IGui& gui) {
+    std::vector<std::shared_ptr<ElementInstanceModel>>* owner = nullptr;
+    auto record = findRecord(gui.ViewId(), gui, &owner);
+    if (!record) {
+        _logger->fine("Element instance not found.");
+        return;
+    }
+    if (!record->GraphicElement->IsDynamic) {
+        _logger->fine("Element is not dynamic. Cannot be deleted!");
+        return;
+    }
+    destroyRecord(*record);
+    owner->erase(std::find(owner->begin(), owner->end(), record));
+}
+
+std::shared_ptr<ElementInstanceModel>
+ViewsFactory::findRecord(const std::string& viewId, const interfaces::views::IGui& gui,
+                         std::vector<std::shared_ptr<ElementInstanceModel>>** owner) {
+    std::function<std::shared_ptr<ElementInstanceModel>(std::vector<std::shared_ptr<ElementInstanceModel>>&)>
+        search = [&](std::vector<std::shared_ptr<ElementInstanceModel>>& records)
+        -> std::shared_ptr<ElementInstanceModel> {
+        for (const auto& record : records) {
+            if (record->GuiInstance->GraphicId() == gui.GraphicId() &&
+                record->GuiInstance->Id() == gui.Id()) {
+                *owner = &records;
+                return record;
+            }
+            if (auto found = search(record->ChildrenRef)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    auto shown = _instantiatedViews.find(viewId);
+    return shown == _instantiatedViews.end() ? nullptr : search(shown->second);
 }
 
 void ViewsFactory::destroyView(const ViewModel& model) {

@@ -73,6 +73,10 @@ public:
                       const std::string& mediatorId,
                       const std::optional<interfaces::views::GuiConfigModel>& guiConfiguration = std::nullopt,
                       bool isDynamic = false, const std::string& childName = {}) override;
+    // Builds a dynamic element under a live parent element of a shown view.
+    void createDynamicElement(const std::string& viewId, const std::string& graphicsId,
+                              const interfaces::views::IGui& parentGui) override;
+    void destroyDynamicElement(const interfaces::views::IGui& gui) override;
     std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const override {
         return _mainMC;
     }
@@ -98,7 +102,11 @@ private:
     void destroyView(const interfaces::views::ViewModel& model);
     void buildElement(const std::shared_ptr<ViewsMVCModel>& definition, const std::string& viewId,
                       ElementInstanceModel* parent, platform::display::DisplayObjectContainer& container,
-                      std::vector<std::shared_ptr<ElementInstanceModel>>& records);
+                      std::vector<std::shared_ptr<ElementInstanceModel>>& records, bool allowDynamic = false);
+    // The first record of the shown view, depth first, for the element; with the list holding it.
+    std::shared_ptr<ElementInstanceModel>
+    findRecord(const std::string& viewId, const interfaces::views::IGui& gui,
+               std::vector<std::shared_ptr<ElementInstanceModel>>** owner);
     void attachMediator(ElementInstanceModel& record);
     void destroyRecord(ElementInstanceModel& record);
     void addRoot(const std::string& viewId, std::shared_ptr<ViewsMVCModel> definition);

@@ -194,5 +194,27 @@ TEST_F(ViewsFactoryTest, MediatorRouting) {
     EXPECT_EQ(calls, (std::vector<std::string>{"destroy MediInt1", "destroy MediInt2"}));
 }
 
+TEST_F(ViewsFactoryTest, DynamicElementsAreBuiltOnRequestUnderALiveParent) {
+    ::client::testing::LogCapture capture(LOGGER);
+    views->defineViewElement("V", element, "Panel", "", "");
+    views->defineViewElement("V", element, "Item", "Panel", "Med", std::nullopt, true);
+    show("V");
+    auto panel = std::dynamic_pointer_cast<Element>(shown("V")->getChildByName("Panel"));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->getChildByName("Item"));
+    views->createDynamicElement("V", "Item", *panel);
+    views->createDynamicElement("V", "Item", *panel);
+    auto second = std::dynamic_pointer_cast<Element>(panel->getChildByName("Item_2"));
+    ASSERT_TRUE(second);
+    views->destroyDynamicElement(*panel);
+    views->destroyDynamicElement(*second);
+    views->createDynamicElement("V", "Missing", *panel);
+    EXPECT_EQ(calls, (std::vector<std::string>{"gui Item ids ", "gui Item_2 ids ", "destroyGui MediInt2",
+                                               "destroy MediInt2"}));
+    EXPECT_TRUE(capture.contains("FINE Element is not dynamic. Cannot be deleted!"));
+    EXPECT_TRUE(
+        capture.contains("WARNING cannot create dynamic element because the element cannot be found."));
+}
+
 } // namespace
 } // namespace online::mvc::client::views

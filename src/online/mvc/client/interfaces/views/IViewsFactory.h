@@ -38,6 +38,9 @@ public:
                                    const std::string& mediatorId,
                                    const std::optional<GuiConfigModel>& guiConfiguration = std::nullopt,
                                    bool isDynamic = false, const std::string& childName = {}) = 0;
+    virtual void createDynamicElement(const std::string& viewId, const std::string& graphicsId,
+                                      const IGui& parentGui) = 0;
+    virtual void destroyDynamicElement(const IGui& gui) = 0;
     virtual std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const = 0;
 };
 
