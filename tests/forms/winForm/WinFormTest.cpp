@@ -3,6 +3,7 @@
 #include "client/interfaces/gui/WinFormEvent.h"
 #include "content/main/Content.h"
 #include "forms/winForm/WinFormSupport.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/KeyboardEvent.h"
@@ -190,4 +191,51 @@ TEST_F(WinFormFixture, ConfiguringAgainLeavesOnlyTheNewChildrenAndTransparencyDi
     EXPECT_EQ(buttonsOf(*form).size(), 1u);
     EXPECT_EQ(form->numChildren(), yesNoCancelChildren - 2);
     EXPECT_DOUBLE_EQ(form->alpha(), 0.9);
+}
+
+namespace {
+
+class PlainBackground : public client::interfaces::winform::IBackground {
+public:
+    static std::shared_ptr<PlainBackground> create() {
+        auto background = std::make_shared<PlainBackground>();
+        auto art = std::make_shared<platform::display::Shape>();
+        art->graphics().beginFill(0x202020);
+        art->graphics().drawRect(0, 0, 400, 200);
+        background->addChild(art);
+        return background;
+    }
+    void startHideAnimation(std::function<void()>) override {}
+    void stopContent() override { ++stops; }
+    int stops = 0;
+};
+
+} // namespace
+
+TEST_F(WinFormFixture, ACustomRequestWithHiddenTextShowsOnlyTheBackgroundUntilShowText) {
+    auto background = PlainBackground::create();
+    auto model = std::make_shared<ConfigFormModel>("T", "M", background, 9, 3);
+    model->setHideText(true);
+    auto form = configured(model);
+    EXPECT_EQ(form->getChildAt(0), background);
+    EXPECT_EQ(form->reportedWidth(), 400);
+    const auto buttons = buttonsOf(*form);
+    ASSERT_EQ(buttons.size(), 2u);
+    const double gap = (400 - 105 * 2) / 3.0;
+    EXPECT_NEAR(buttons[1]->x(), 2 * gap + 105, 1e-9);
+    EXPECT_FALSE(buttons[0]->visible());
+    form->showText();
+    EXPECT_TRUE(buttons[0]->visible());
+
+    click(buttons[0]);
+    EXPECT_EQ(background->stops, 1);
+}
+
+TEST_F(WinFormFixture, ABackgroundInAnErrorRequestIsNeitherShownNorMeasured) {
+    auto background = PlainBackground::create();
+    auto model = std::make_shared<ConfigFormModel>("T", "M", background, 3, -1);
+    auto form = configured(model);
+    EXPECT_EQ(form->Width(), 310);
+    EXPECT_EQ(form->CustomBackgroundRef(), nullptr);
+    EXPECT_FALSE(form->contains(*background));
 }
