@@ -30,6 +30,7 @@ public:
             sendHandler->onSendMessage(self(), message, record);
         }
         sent.push_back(message ? message->getMessage().toXmlString() : "");
+        typed.push_back(record);
     }
     void close() override {
         closed = true;
@@ -65,6 +66,8 @@ public:
     }
 
     std::vector<std::string> sent;
+    // The typed envelope of each send, none for a hand-built message.
+    std::vector<std::shared_ptr<interfaces::models::Message>> typed;
     std::map<std::string, Registration> handlers;
     std::shared_ptr<interfaces::transport::msg::ISendMessageHandler> sendHandler;
     std::optional<std::vector<std::uint8_t>> secretKey;

@@ -1,0 +1,340 @@
+#include "client/general/GeneralServices.h"
+
+#include "client/general/GeneralServicesProtocolManager.h"
+#include "client/general/msg/ActiveHandMsg.h"
+#include "client/general/msg/CancelAnnouncementMsg.h"
+#include "client/general/msg/GetGameConfigurationMsg.h"
+#include "client/general/msg/GetGameStateMsg.h"
+#include "client/general/msg/InitDataMsg.h"
+#include "client/general/msg/InitMsg.h"
+#include "client/general/msg/KeyExchangeDataMsg.h"
+#include "client/general/msg/PositionsMsg.h"
+#include "client/general/msg/SessionStatusMsg.h"
+#include "client/general/msg/SetAnnouncementMsg.h"
+#include "client/general/msg/SetGameConfigurationMsg.h"
+#include "client/general/msg/ShowMessageMsg.h"
+#include "client/general/msg/TableStatsSummaryMsg.h"
+#include "client/interfaces/general/event/ActiveHandReceivedEvent.h"
+#include "client/interfaces/general/event/AnnouncementEvent.h"
+#include "client/interfaces/general/event/InitDataReceivedEvent.h"
+#include "client/interfaces/general/event/KeyExchangeDataEvent.h"
+#include "client/interfaces/general/event/SessionStatusReceivedEvent.h"
+#include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
+#include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
+#include "client/interfaces/general/event/TableStatsSummaryReceivedEvent.h"
+#include "client/interfaces/models/KeyExchangeData.h"
+#include "client/interfaces/models/Message.h"
+#include "client/interfaces/restore/RestoreStatusEvent.h"
+#include "client/interfaces/transport/ITransportServices.h"
+#include "client/keyexchange/KeyExchangeFactory.h"
+#include "client/protocol/msg/Message.h"
+#include "client/protocol/msg/SerializationWrapper.h"
+#include "client/queue/CommandQueue.h"
+#include "client/settings/VariableHolder.h"
+#include "client/util/MaskedMessageText.h"
+#include "logging/Logger.h"
+#include "platform/crypto/BigInteger.h"
+
+#include <stdexcept>
+
+namespace client::general {
+
+namespace {
+
+namespace events = interfaces::general::event;
+namespace models = interfaces::general::model;
+using interfaces::util::protocol::IMessagePtr;
+using platform::crypto::BigInteger;
+
+constexpr const char* KEY_EXCHANGE_INIT = "INIT";
+constexpr const char* KEY_EXCHANGE_KEY = "KEY";
+constexpr const char* KEY_EXCHANGE_END = "END";
+constexpr const char* KEY_EXCHANGE_ABORT = "ABORT";
+constexpr const char* NULL_TEXT = "null";
+
+logging::Logger& logger() {
+    static const auto instance =
+        logging::Logger::getLogger("net.Lumora.online.client.general.GeneralServices");
+    return *instance;
+}
+
+// One manager serves every instance of the service.
+GeneralServicesProtocolManager& protocolManager() {
+    static GeneralServicesProtocolManager manager;
+    return manager;
+}
+
+std::string valueOf(const std::optional<std::string>& text) {
+    return text.value_or("");
+}
+
+} // namespace
+
+std::shared_ptr<GeneralServices>
+GeneralServices::create(const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory) {
+    auto service = std::make_shared<GeneralServices>(Passkey{}, serviceFactory);
+    const auto transport = serviceFactory ? serviceFactory->getTransportService() : nullptr;
+    if (transport) {
+        transport->registerMessageHandler(GENERAL_SERVICE_ID, service, false);
+    } else {
+        logger().severe("No transport to register the general service with; it will hear no answer");
+    }
+    return service;
+}
+
+GeneralServices::GeneralServices(Passkey,
+                                 const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory)
+    : BaseService(serviceFactory),
+      _keyExchange(keyexchange::KeyExchangeFactory::getInstance().getKeyExchangeService()) {}
+
+void GeneralServices::send(const std::string& operation, const std::function<IMessagePtr()>& build) const {
+    try {
+        const auto factory = Factory();
+        const auto transport = factory ? factory->getTransportService() : nullptr;
+        if (!transport) {
+            throw std::runtime_error("no transport");
+        }
+        if (const auto message = build()) {
+            transport->sendMessage(message);
+        }
+    } catch (const std::exception& error) {
+        logger().severe(operation + ": the command is not sent: " + error.what());
+    }
+}
+
+void GeneralServices::sendInitAsync(const std::optional<std::string>& contentSessionId,
+                                    const std::optional<std::string>& loginSessionId, double contentId,
+                                    double contentGroupId, double configuredContentId, double egmId,
+                                    double tournamentId, const std::optional<std::string>& positionId,
+                                    const std::optional<std::string>& externalGameId, bool isRestore) {
+    auto& settings = settings::VariableHolder::getInstance();
+    settings.ContentSessionId(contentSessionId == NULL_TEXT ? std::nullopt : contentSessionId);
+    settings.ConfiguredContentId(configuredContentId);
+    send("sendInitAsync", [&]() -> IMessagePtr {
+        auto model = std::make_shared<models::InitModel>();
+        model->contentSessionId(contentSessionId);
+        model->loginSessionId(loginSessionId);
+        model->contentId(contentId);
+        model->contentGroupId(contentGroupId);
+        model->configuredContentId(configuredContentId);
+        model->egmId(egmId);
+        model->TournamentId(tournamentId == 0 ? -1 : tournamentId);
+        model->PositionId(positionId);
+        model->ExternalGameId(externalGameId);
+        model->PlayForFun(settings.PlayForFun());
+        model->IsRestore(isRestore);
+        return std::make_shared<msg::InitMsg>(model);
+    });
+}
+
+void GeneralServices::sendKeyExchangeStartAsync(const std::string& /*correlation*/) {
+    sendKeyExchange(KEY_EXCHANGE_INIT, NULL_TEXT);
+}
+
+void GeneralServices::sendKeyExchangePublicKeyAsync(const std::string& /*correlation*/,
+                                                    const std::string& publicKey) {
+    sendKeyExchange(KEY_EXCHANGE_KEY, publicKey);
+}
+
+// The steps of the agreement go as typed records, written by the protocol schema; their
+// CommandId stays 0.
+void GeneralServices::sendKeyExchange(const std::string& status, const std::string& publicKey) const {
+    const auto factory = Factory();
+    const auto transport = factory ? factory->getTransportService() : nullptr;
+    if (!transport) {
+        logger().severe("No transport for the key agreement step " + status);
+        return;
+    }
+    auto data = std::make_shared<interfaces::models::KeyExchangeData>();
+    data->Status = status;
+    data->P = NULL_TEXT;
+    data->G = NULL_TEXT;
+    data->PublicKey = publicKey;
+    data->CommandType = protocol::msg::Message::MESSAGE_TYPE_COMPLEX_REQUEST;
+    const auto envelope =
+        protocol::msg::SerializationWrapper::wrapAround(data, "KeyExchangeData", GENERAL_SERVICE_ID);
+    if (!envelope) {
+        logger().severe("The key agreement step " + status + " has no typed form; it is not sent");
+        return;
+    }
+    transport->sendMessage(nullptr, envelope);
+}
+
+void GeneralServices::getGameConfiguration(const models::GenericParamsModelPtr& parameters) {
+    send("getGameConfiguration", [&] { return std::make_shared<msg::GetGameConfigurationMsg>(parameters); });
+}
+
+void GeneralServices::getGameState() {
+    send("getGameState", [] { return std::make_shared<msg::GetGameStateMsg>(); });
+}
+
+void GeneralServices::selectPosition(const std::vector<std::string>& positionIds) {
+    send("selectPosition", [&] { return msg::PositionsMsg::select(positionIds); });
+}
+
+void GeneralServices::unselectPosition(const std::vector<std::string>& positionIds) {
+    send("unselectPosition", [&] { return msg::PositionsMsg::unselect(positionIds); });
+}
+
+bool GeneralServices::isPlayForFun() const {
+    return settings::VariableHolder::getInstance().PlayForFun();
+}
+
+std::shared_ptr<interfaces::framework::FrameworkConfigurationModel>
+GeneralServices::FrameworkConfiguration() const {
+    return settings::VariableHolder::getInstance().FrameworkConfig();
+}
+
+void GeneralServices::startRestoreMode() {
+    dispatchEvent(std::make_shared<interfaces::restore::RestoreStatusEvent>(
+        interfaces::restore::RestoreStatusEvent::RESTORE_STARTED));
+}
+
+void GeneralServices::stopRestoreMode(bool /*showMessage*/) {
+    dispatchEvent(std::make_shared<interfaces::restore::RestoreStatusEvent>(
+        interfaces::restore::RestoreStatusEvent::RESTORE_COMPLETED));
+}
+
+interfaces::transport::msg::MessageHandlerInfoPtr
+GeneralServices::handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& record,
+                               const platform::ObjectPtr& /*request*/) {
+    auto info = std::make_shared<interfaces::transport::msg::MessageHandlerInfo>();
+    try {
+        if (const auto data = std::dynamic_pointer_cast<interfaces::models::KeyExchangeData>(record)) {
+            handleKeyExchange(*data);
+        }
+        const auto message = protocolManager().parseMessage(command);
+        info->message(message);
+        if (std::dynamic_pointer_cast<msg::KeyExchangeDataMsg>(message)) {
+            logger().fine("KeyExchangeMsg received, do nothing at this point.");
+            info->handled(true);
+        } else if (const auto event = eventFor(message)) {
+            event->setTimestamp(message->getCommandId());
+            dispatchEvent(event);
+            info->handled(true);
+        }
+    } catch (const std::exception& error) {
+        logger().severe(std::string("Error handling a command: ") + error.what());
+    }
+    if (!info->handled()) {
+        logger().warning("Could not handle the message: " +
+                         util::MaskedMessageText::of(
+                             info->message() ? info->message()->getMessage().toXmlString() : "null"));
+    }
+    return info;
+}
+
+void GeneralServices::handleKeyExchange(const interfaces::models::KeyExchangeData& data) {
+    const auto status = valueOf(data.Status);
+    if (status.empty()) {
+        logger().severe("Status is not set or invalid");
+        return;
+    }
+    const auto p = valueOf(data.P);
+    const auto g = valueOf(data.G);
+    const auto publicKey = valueOf(data.PublicKey);
+    if (status == KEY_EXCHANGE_KEY && !p.empty() && !g.empty() && !publicKey.empty()) {
+        answerKey(p, g, publicKey);
+    } else if (status == KEY_EXCHANGE_END || status == KEY_EXCHANGE_ABORT) {
+        // The server may rely on an aborted agreement ending the same way as a finished one.
+        if (status == KEY_EXCHANGE_ABORT) {
+            logger().warning("The server aborted the key agreement; it ends as if finished");
+        }
+        if (!_secretKey) {
+            logger().warning("The key agreement ended without a key; the session is not encrypted");
+        }
+        auto event = std::make_shared<events::KeyExchangeDataEvent>(_secretKey);
+        event->setTimestamp(data.CommandId);
+        dispatchEvent(event);
+    } else {
+        logger().severe("Status is neither KEY nor END or key data is missing");
+    }
+}
+
+void GeneralServices::answerKey(const std::string& p, const std::string& g,
+                                const std::string& serverPublicKey) {
+    const auto modulus = BigInteger::fromHex(p);
+    const auto generator = BigInteger::fromHex(g);
+    const auto secret = _keyExchange->GenerateSecretNumber();
+    if (!secret) {
+        return;
+    }
+    const auto key = _keyExchange->CalculateSecretKey(modulus, *secret, serverPublicKey);
+    const auto publicKey = _keyExchange->CalculatePublicKey(modulus, generator, *secret);
+    if (!key || !publicKey) {
+        return;
+    }
+    _secretKey = key;
+    sendKeyExchangePublicKeyAsync("", *publicKey);
+}
+
+client::event::BaseEventPtr GeneralServices::eventFor(const IMessagePtr& message) {
+    if (std::dynamic_pointer_cast<msg::InitDataMsg>(message)) {
+        return initDataEvent(message);
+    }
+    if (const auto status = std::dynamic_pointer_cast<msg::SessionStatusMsg>(message)) {
+        const auto model = status->getSessionStatusModel();
+        if (!model) {
+            logger().severe("Error in message xml.");
+            return nullptr;
+        }
+        // Nothing sent before the end of the session may be sent again.
+        queue::CommandQueue::getInstance()->stopQueue();
+        return std::make_shared<events::SessionStatusReceivedEvent>(model);
+    }
+    if (const auto show = std::dynamic_pointer_cast<msg::ShowMessageMsg>(message)) {
+        const auto model = show->getShowMessageModel();
+        if (!model) {
+            logger().severe("Error in message xml.");
+            return nullptr;
+        }
+        return std::make_shared<events::ShowMessageReceivedEvent>(model);
+    }
+    if (const auto config = std::dynamic_pointer_cast<msg::SetGameConfigurationMsg>(message)) {
+        const auto model = config->getSetGameConfigurationModel();
+        if (!model) {
+            logger().severe("Error in message xml.");
+            return nullptr;
+        }
+        return std::make_shared<events::SetGameConfigurationReceivedEvent>(model);
+    }
+    return liveTableEvent(message);
+}
+
+client::event::BaseEventPtr GeneralServices::liveTableEvent(const IMessagePtr& message) {
+    if (const auto stats = std::dynamic_pointer_cast<msg::TableStatsSummaryMsg>(message)) {
+        return std::make_shared<events::TableStatsSummaryReceivedEvent>(stats->getTableStats());
+    }
+    if (const auto hand = std::dynamic_pointer_cast<msg::ActiveHandMsg>(message)) {
+        return std::make_shared<events::ActiveHandReceivedEvent>(hand->getActiveHandModel());
+    }
+    if (const auto announcement = std::dynamic_pointer_cast<msg::SetAnnouncementMsg>(message)) {
+        return std::make_shared<events::AnnouncementEvent>(announcement->getAnnouncementModel());
+    }
+    if (const auto cancel = std::dynamic_pointer_cast<msg::CancelAnnouncementMsg>(message)) {
+        auto model = std::make_shared<models::AnnouncementModel>();
+        model->Id = cancel->getAnnouncementId();
+        model->Type = models::AnnouncementModel::ANNOUNCEMENT_TYPE_CANCEL;
+        return std::make_shared<events::AnnouncementEvent>(model);
+    }
+    return nullptr;
+}
+
+client::event::BaseEventPtr GeneralServices::initDataEvent(const IMessagePtr& message) {
+    auto& settings = settings::VariableHolder::getInstance();
+    // An answer to Init, readable or not, means the polling transport's failover is over.
+    settings.FailoverMode(false);
+    const auto model = std::dynamic_pointer_cast<msg::InitDataMsg>(message)->getInitDataModel();
+    if (!model) {
+        logger().severe("Error in message xml.");
+        return nullptr;
+    }
+    if (settings.messageRetry()) {
+        const auto factory = Factory();
+        queue::CommandQueue::getInstance()->onConnectedEvent(factory ? factory->getTransportService()
+                                                                     : nullptr);
+    }
+    return std::make_shared<events::InitDataReceivedEvent>(model);
+}
+
+} // namespace client::general

@@ -1,0 +1,60 @@
+#include "client/general/GeneralServicesProtocolManager.h"
+
+#include "client/general/msg/ActiveHandMsg.h"
+#include "client/general/msg/CancelAnnouncementMsg.h"
+#include "client/general/msg/InitDataMsg.h"
+#include "client/general/msg/KeyExchangeDataMsg.h"
+#include "client/general/msg/SessionStatusMsg.h"
+#include "client/general/msg/SetAnnouncementMsg.h"
+#include "client/general/msg/SetGameConfigurationMsg.h"
+#include "client/general/msg/ShowMessageMsg.h"
+#include "client/general/msg/TableStatsSummaryMsg.h"
+#include "logging/Logger.h"
+
+namespace client::general {
+
+namespace {
+
+using interfaces::util::protocol::IMessagePtr;
+using platform::xml::Node;
+
+logging::Logger& logger() {
+    static const auto instance =
+        logging::Logger::getLogger("net.Lumora.online.client.general.GeneralServicesProtocolManager");
+    return *instance;
+}
+
+template <typename Msg> IMessagePtr make(const Node& command) {
+    return std::make_shared<Msg>(command);
+}
+
+const protocol::ProtocolManager::MessageTable& messageClasses() {
+    static const protocol::ProtocolManager::MessageTable table{
+        {msg::InitDataMsg::INIT_DATA_MESSAGE_TYPE, make<msg::InitDataMsg>},
+        {msg::SessionStatusMsg::SESSION_STATUS_MESSAGE_TYPE, make<msg::SessionStatusMsg>},
+        {msg::ShowMessageMsg::SHOW_MESSAGE_MESSAGE_TYPE, make<msg::ShowMessageMsg>},
+        {msg::TableStatsSummaryMsg::TABLE_STATS_SUMMARY_MSG, make<msg::TableStatsSummaryMsg>},
+        {msg::SetGameConfigurationMsg::SGC_MESSAGE_TYPE, make<msg::SetGameConfigurationMsg>},
+        {msg::ActiveHandMsg::ACTIVE_HAND_MESSAGE_TYPE, make<msg::ActiveHandMsg>},
+        {msg::SetAnnouncementMsg::SET_ANNOUNCEMENT_MESSAGE_TYPE, make<msg::SetAnnouncementMsg>},
+        {msg::CancelAnnouncementMsg::CANCEL_ANNOUNCEMENT_MESSAGE_TYPE, make<msg::CancelAnnouncementMsg>},
+    };
+    return table;
+}
+
+} // namespace
+
+IMessagePtr GeneralServicesProtocolManager::parseMessage(const Node& command) {
+    const auto name = command.localName();
+    logger().fine("parseMessage invoked for command '" + name + "'");
+    // A step of the key agreement is matched like any answer, so that it takes its request out
+    // of the queue, but passes even when it matches none: the agreement must not stall on it.
+    if (name == msg::KeyExchangeDataMsg::KEY_EXCHANGE_DATA_MESSAGE_TYPE) {
+        auto message = std::make_shared<msg::KeyExchangeDataMsg>(command);
+        checkMessage(message);
+        return message;
+    }
+    return parseWithTable(messageClasses(), command);
+}
+
+} // namespace client::general

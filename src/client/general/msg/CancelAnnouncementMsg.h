@@ -1,0 +1,21 @@
+#pragma once
+
+#include "client/general/msg/GeneralServiceMsg.h"
+
+#include <cstdint>
+
+namespace client::general::msg {
+
+// The server's push that withdraws an announcement.
+class CancelAnnouncementMsg : public GeneralServiceMsg {
+public:
+    static constexpr const char* CANCEL_ANNOUNCEMENT_MESSAGE_TYPE = "CancelAnnouncement";
+    static constexpr const char* CANCEL_ANNOUNCEMENT_MESSAGE_TYPE_ID = "Id";
+
+    explicit CancelAnnouncementMsg(const platform::xml::Node& command) : GeneralServiceMsg(command) {}
+
+    // 0 without an "Id", -1 when the command cannot be read.
+    std::int32_t getAnnouncementId() const;
+};
+
+} // namespace client::general::msg

@@ -1,0 +1,31 @@
+#include "client/general/msg/SetAnnouncementMsg.h"
+
+#include "client/general/msg/ReadingRules.h"
+#include "client/util/Utils.h"
+
+namespace client::general::msg {
+
+namespace {
+
+logging::Logger& logger() {
+    static const auto instance =
+        logging::Logger::getLogger("net.Lumora.online.client.general.msg.SetAnnouncementMsg");
+    return *instance;
+}
+
+} // namespace
+
+interfaces::general::model::AnnouncementModelPtr SetAnnouncementMsg::getAnnouncementModel() const {
+    return guardedRead(logger(), [this] {
+        const auto command = commandElement(SET_ANNOUNCEMENT_MESSAGE_TYPE);
+        auto model = std::make_shared<interfaces::general::model::AnnouncementModel>();
+        model->Id = ReadingRules::wholeNumber(text(command, SET_ANNOUNCEMENT_MESSAGE_TYPE_ID));
+        model->ConfiguredContentId = text(command, SET_ANNOUNCEMENT_MESSAGE_TYPE_CONFIGURED_CONTENET_ID);
+        model->Type = text(command, SET_ANNOUNCEMENT_MESSAGE_TYPE_TYPE);
+        model->Style = text(command, SET_ANNOUNCEMENT_MESSAGE_TYPE_STYLE);
+        model->Text = util::Utils::preformUnescape(text(command, SET_ANNOUNCEMENT_MESSAGE_TYPE_TEXT));
+        return model;
+    });
+}
+
+} // namespace client::general::msg
