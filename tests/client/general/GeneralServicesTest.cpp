@@ -4,10 +4,14 @@
 #include "client/RecordingTransport.h"
 #include "client/ServiceFactoryDouble.h"
 #include "client/TestScheduler.h"
+#include "client/interfaces/general/event/ActiveHandReceivedEvent.h"
+#include "client/interfaces/general/event/AnnouncementEvent.h"
 #include "client/interfaces/general/event/InitDataReceivedEvent.h"
 #include "client/interfaces/general/event/KeyExchangeDataEvent.h"
 #include "client/interfaces/general/event/SessionStatusReceivedEvent.h"
+#include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
+#include "client/interfaces/general/event/TableStatsSummaryReceivedEvent.h"
 #include "client/keyexchange/KeyExchangeFactory.h"
 #include "client/queue/CommandQueue.h"
 #include "client/settings/VariableHolder.h"
@@ -54,10 +58,15 @@ protected:
         factory->general = service;
         dispatcher.registerService("GeneralServices", transport->handlers.at("GeneralServices").handler,
                                    false);
-        for (const auto* type : {events::KeyExchangeDataEvent::KEY_EXCHANGE_DATA,
-                                 events::InitDataReceivedEvent::INIT_DATA_RECEIVED,
-                                 events::SessionStatusReceivedEvent::SESSION_STATUS_RECEIVED,
-                                 events::ShowMessageReceivedEvent::SHOW_MESSAGE_RECEIVED}) {
+        for (const auto* type :
+             {events::KeyExchangeDataEvent::KEY_EXCHANGE_DATA,
+              events::InitDataReceivedEvent::INIT_DATA_RECEIVED,
+              events::SessionStatusReceivedEvent::SESSION_STATUS_RECEIVED,
+              events::ShowMessageReceivedEvent::SHOW_MESSAGE_RECEIVED,
+              events::SetGameConfigurationReceivedEvent::SET_GAME_CONFIGURATION_RESPONSE_RECEIVED,
+              events::AnnouncementEvent::ANNOUNCEMENT_EVENT,
+              events::ActiveHandReceivedEvent::ACTIVE_HAND_RESPONSE,
+              events::TableStatsSummaryReceivedEvent::TABLE_STATS_SUMMARY_RECEIVED}) {
             service->addEventListener(type, [this](const EventPtr& event) { heard.push_back(event); });
         }
     }
@@ -358,6 +367,68 @@ TEST_F(GeneralServicesTest, TheClientsOwnCommandIsUnknown) {
     receive("<Init CommandId=\"3\" CommandType=\"Request\" CommandRetry=\"0\"/>");
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(manager.count("WARNING Unknown element Init"), 1U);
+}
+
+TEST_F(GeneralServicesTest, RaisesTheConfigurationThatAnswersItsRequest) {
+    auto params = std::make_shared<GenericParamsModel>();
+    params->AddParameter(std::make_shared<platform::Text>("base"));
+    service->getGameConfiguration(params);
+    const auto id = lastCommandId();
+    receive("<SetGameConfiguration CommandId=\"" + id +
+            "\" CommandType=\"Response\" CommandRetry=\"0\"><Denomination>1000</Denomination>"
+            "</SetGameConfiguration>");
+    const auto event = heardLast<events::SetGameConfigurationReceivedEvent>();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->Timestamp(), std::stod(id));
+    EXPECT_EQ(event->SetGameConfig()->Denomination, 1000);
+}
+
+TEST_F(GeneralServicesTest, AnUnreadableConfigurationRaisesNothing) {
+    const LogCapture log(SERVICE_LOGGER);
+    service->getGameConfiguration();
+    receive("<SetGameConfiguration CommandId=\"" + lastCommandId() +
+            "\" CommandType=\"Response\" CommandRetry=\"0\"><ContentRestoreData Restore=\"true\">"
+            "<Request Request=\"&lt;Message\" Response=\"x\"/></ContentRestoreData></SetGameConfiguration>");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(log.contains("SEVERE Error in message xml."));
+}
+
+TEST_F(GeneralServicesTest, RaisesTheLiveTablePushes) {
+    receive(
+        "<SetAnnouncement Id=\"4\" Type=\"GENERAL\" Style=\"INFO\" Text=\"two%20words \" "
+        "ConfiguredContentId=\"9\" CommandId=\"11\" CommandType=\"Request\" CommandRetry=\"0\"/>"
+        "<CancelAnnouncement CommandId=\"12\" CommandType=\"Request\" CommandRetry=\"0\"/>"
+        "<ActiveHand GameId=\"G\" Hand=\"H\" CommandId=\"13\" CommandType=\"Request\" CommandRetry=\"0\"/>"
+        "<TableStatsSummary GameId=\"G\" CommandId=\"14\" CommandType=\"Request\" CommandRetry=\"0\">"
+        "<Position Id=\"1\" BetCount=\"2\" BetAmount=\"3.5\" BetAmountType=\"EUR\"/><Position Id=\"2\"/>"
+        "<PlayersStats TotalPlayers=\"10\"><PlayersStat Name=\"ACTIVE\" Value=\"5\"/>"
+        "<PlayersStat Name=\"VIRTUAL\" Value=\"3\"/><PlayersStat Name=\"WATCHING\" Value=\"2\"/>"
+        "<PlayersStat Name=\"active\" Value=\"9\"/></PlayersStats><PlayersStats/></TableStatsSummary>");
+    ASSERT_EQ(heard.size(), 4U);
+    const auto announcement = std::dynamic_pointer_cast<events::AnnouncementEvent>(heard[0]);
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(announcement->Timestamp(), 11);
+    EXPECT_EQ(announcement->announcementModel()->Id, 4);
+    EXPECT_EQ(announcement->announcementModel()->Text, "two words");
+    EXPECT_EQ(announcement->announcementModel()->ConfiguredContentId, "9");
+    const auto cancel = std::dynamic_pointer_cast<events::AnnouncementEvent>(heard[1]);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->announcementModel()->Id, 0);
+    EXPECT_EQ(cancel->announcementModel()->Type, "CANCEL");
+    const auto hand = std::dynamic_pointer_cast<events::ActiveHandReceivedEvent>(heard[2]);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->activeHandModel()->toString(), "Active hand [gameId: G, handId: H]");
+    const auto stats = std::dynamic_pointer_cast<events::TableStatsSummaryReceivedEvent>(heard[3]);
+    ASSERT_NE(stats, nullptr);
+    const auto& model = *stats->TableStatsModel();
+    EXPECT_EQ(model.ActivePlayers, 5);
+    EXPECT_EQ(model.VirtualPlayers, 3);
+    EXPECT_EQ(model.WatchingPlayers, 2);
+    EXPECT_EQ(model.TotalPlayers, 0);
+    ASSERT_EQ(model.Positions.size(), 2U);
+    EXPECT_EQ(model.Positions[0]->BetAmount, 3.5);
+    EXPECT_EQ(model.Positions[0]->BetAmountTypeProp, "EUR");
+    EXPECT_EQ(model.Positions[1]->BetAmount, 0);
 }
 
 } // namespace

@@ -67,6 +67,14 @@ std::shared_ptr<IAction> ActionsFactory::getAction(const std::string& actionId) 
     return it == _actions.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> ActionsFactory::definedActionIds() const {
+    std::vector<std::string> ids;
+    for (const auto& entry : _actions) {
+        ids.push_back(entry.first);
+    }
+    return ids;
+}
+
 void ActionsFactory::invokeAction(const std::string& actionId, const platform::ObjectPtr& model) {
     _logger->fine("invokeAction actionId = " + actionId + ", model = " + describeModel(model));
     auto action = getAction(actionId);

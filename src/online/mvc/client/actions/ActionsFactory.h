@@ -49,6 +49,7 @@ public:
 
     // The definition of an id, or none.
     std::shared_ptr<interfaces::actions::IAction> getAction(const std::string& actionId) const;
+    std::vector<std::string> definedActionIds() const;
 
 private:
     interfaces::actions::InjectedData readInjectedData(const interfaces::actions::IAction& action) const;

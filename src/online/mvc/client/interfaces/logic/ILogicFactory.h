@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "platform/Object.h"
 
 #include <cstdint>
 #include <memory>

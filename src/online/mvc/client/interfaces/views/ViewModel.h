@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Object.h"
+
+#include <cstdint>
+#include <string>
+
+namespace online::mvc::client::interfaces::views {
+
+// The model of "MVC_SHOW_VIEW" and "MVC_DESTROY_VIEW": the view id and where a shown view goes
+// among the views (-1 in front; an index below the number of views inserts it there).
+class ViewModel : public platform::Object {
+public:
+    explicit ViewModel(std::string viewId, std::int32_t zOrder = -1)
+        : ViewId(std::move(viewId)), ZOrder(zOrder) {}
+    std::string toString() const {
+        return "ViewModel: Id = " + ViewId + ", zOrder = " + std::to_string(ZOrder);
+    }
+    std::string className() const override { return "ViewModel"; }
+
+    std::string ViewId;
+    std::int32_t ZOrder;
+};
+
+} // namespace online::mvc::client::interfaces::views

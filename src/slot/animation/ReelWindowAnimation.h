@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "slot/animation/IAnimationFactory.h"
+#include "slot/animation/IDisplayObjectFactory.h"
+#include "slot/animation/IReelWindowDisplayAdapter.h"
+#include "slot/model/IWinSymbolIterator.h"
+
+namespace slot::animation {
+
+// Puts an animated picture on every cell of a win and reports, once, that all have ended. The
+// play forms answer true while animations still run, false when everything ended inside the
+// call (doneCallback has then already run).
+class ReelWindowAnimation {
+public:
+    // Empties the whole adapter when the last cell has ended, then calls doneCallback.
+    static bool play(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
+                     model::IWinSymbolIterator& iterator, IAnimationFactory& animationFactory,
+                     utils::Callable<> doneCallback, const CancelCommand& cancelCommand = nullptr);
+    // Leaves the pictures on the adapter for the caller to remove.
+    static bool playAndKeepOnDisplay(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
+                                     model::IWinSymbolIterator& iterator, IAnimationFactory& animationFactory,
+                                     utils::Callable<> doneCallback,
+                                     const CancelCommand& cancelCommand = nullptr);
+    // Removes each cell's picture as soon as its own animation has ended.
+    static bool playAndRemoveImmediately(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
+                                         model::IWinSymbolIterator& iterator,
+                                         IAnimationFactory& animationFactory, utils::Callable<> doneCallback,
+                                         const CancelCommand& cancelCommand = nullptr);
+    // Places a picture on every cell without animating it.
+    static void place(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
+                      model::IWinSymbolIterator& iterator, IDisplayObjectFactory& displayObjectFactory);
+
+private:
+    static bool run(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
+                    model::IWinSymbolIterator& iterator, IAnimationFactory& animationFactory,
+                    utils::Callable<> barrierCallback, bool removeEachCell,
+                    const CancelCommand& cancelCommand);
+};
+
+} // namespace slot::animation

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoStrips.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
+#include "platform/tween/CurrentTweenEngine.h"
+#include "platform/tween/TweenEngine.h"
+#include "slot/animation/LineWinDisplayAdapter.h"
+#include "slot/model/ReelGameResult.h"
+#include "slot/spin/BasicReelGraphic.h"
+#include "slot/spin/SpinController.h"
+
+namespace reeldemo {
+
+// A reel window on a stage of its own, on manual time: spins to given stops with the full
+// motion, then shows a win-cell animation, and writes what the stage shows as PNG files.
+class ReelDemo {
+public:
+    // Throws std::runtime_error when the art cannot be read.
+    ReelDemo(const std::string& artFolder, std::int32_t numReels);
+    ~ReelDemo();
+
+    // The result arrives resultAfterMs after the start; the win shows once all reels rest.
+    void spin(std::vector<std::int32_t> stops, double resultAfterMs,
+              std::vector<slot::model::SymbolPos> winCells);
+    void advanceTo(double ms);
+    bool writePng(const std::string& path) const;
+    double now() const { return _scheduler.now(); }
+    bool spinning() const { return _controller->isSpinning(); }
+
+    static constexpr double CELL_WIDTH = 156;
+    static constexpr double CELL_HEIGHT = 150;
+    static constexpr double REEL_PITCH = 176;
+    static constexpr double MARGIN = 40;
+
+private:
+    void showWin();
+
+    platform::loop::ManualScheduler _scheduler;
+    platform::loop::CurrentScheduler _installedScheduler{_scheduler};
+    platform::tween::TweenEngine _tweens{_scheduler};
+    platform::tween::CurrentTweenEngine _installedTweens{_tweens};
+    std::shared_ptr<platform::display::ClipLibrary> _art;
+    std::shared_ptr<DemoStrips> _strips;
+    std::shared_ptr<slot::model::ReelGameResult> _result;
+    platform::display::StagePtr _stage;
+    std::vector<std::shared_ptr<slot::spin::BasicReelGraphic>> _reels;
+    std::shared_ptr<slot::animation::LineWinDisplayAdapter> _winAdapter;
+    std::unique_ptr<slot::spin::SpinController> _controller;
+    std::vector<slot::model::SymbolPos> _winCells;
+};
+
+} // namespace reeldemo
