@@ -2,6 +2,7 @@
 
 #include "client/event/EventServices.h"
 #include "client/interfaces/general/IGeneralServices.h"
+#include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "client/interfaces/transport/ITransportServices.h"
 
@@ -31,8 +32,10 @@ public:
     }
     std::shared_ptr<interfaces::betting::IBettingServices> getBettingService() override { return nullptr; }
     std::shared_ptr<interfaces::game::IGameServices> getGameService() override { return nullptr; }
-    std::shared_ptr<interfaces::gui::IGuiServices> getGuiServices() override { return nullptr; }
-    void setGuiServices(const std::shared_ptr<interfaces::gui::IGuiServices>&) override {}
+    std::shared_ptr<interfaces::gui::IGuiServices> getGuiServices() override { return gui; }
+    void setGuiServices(const std::shared_ptr<interfaces::gui::IGuiServices>& guiServices) override {
+        gui = guiServices;
+    }
     std::shared_ptr<interfaces::chat::IChatServices> getChatService() override { return nullptr; }
     std::shared_ptr<interfaces::localization::ILocalizationServices> getLocalizationService() override {
         return nullptr;
@@ -50,6 +53,7 @@ public:
     std::shared_ptr<event::EventServices> eventServices;
     std::shared_ptr<interfaces::transport::ITransportServices> transport;
     std::shared_ptr<interfaces::general::IGeneralServices> general;
+    std::shared_ptr<interfaces::gui::IGuiServices> gui;
 };
 
 } // namespace client::testing

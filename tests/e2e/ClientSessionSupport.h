@@ -34,6 +34,7 @@ public:
 
     bool saw(const std::string& step) const;
     const client::interfaces::transport::ITransportServicesPtr& transport() const { return _transport; }
+    const std::shared_ptr<client::service::ServiceFactory>& factory() const { return _factory; }
 
     // Transport events and the commands received, in order ("KeyExchangeData KEY", "InitData" ...).
     client::testing::StepLog steps;

@@ -1,6 +1,11 @@
 // Whole session starts of the client's transports and key agreement against the devserver
 // executable, on the app's real-time scheduler.
 
+#include "client/game/GameServices.h"
+#include "client/interfaces/betting/model/BetType.h"
+#include "client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
+#include "client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
+#include "client/service/ServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 #include "client/transport/TransportFactory.h"
 #include "client/transport/TransportServiceInfo.h"
@@ -172,5 +177,67 @@ TEST_P(ServerDisconnectTest, TheClientRaisesItsDisconnectEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OverEachTransport, ServerDisconnectTest, ::testing::Values("Socket", "HTTP"));
+
+namespace game = client::interfaces::game;
+
+// A fun-play round through the client's game-round service, once the session is accepted:
+// the wager takes the stake off the balance and the game end closes the round the server opened.
+class GameRoundTest : public SessionStartTest {
+protected:
+    GameRoundTest() {
+        client::service::ServiceCreators::instance().game = [](const auto& factory) {
+            return client::game::GameServices::create(factory);
+        };
+    }
+    ~GameRoundTest() override {
+        client::service::ServiceCreators::instance() = client::service::ServiceCreators();
+    }
+
+    static std::shared_ptr<client::interfaces::betting::model::MakeBetModel> wagerOf(double stake) {
+        auto bet = std::make_shared<client::interfaces::betting::model::BetModel>();
+        bet->betId("bet-1");
+        bet->stake(stake);
+        bet->betType(client::interfaces::betting::model::BetType::BET_PER_GAME);
+        bet->position("ALL");
+        auto wager = std::make_shared<client::interfaces::betting::model::MakeBetModel>();
+        wager->addBet(bet);
+        wager->currencyBet("EUR");
+        wager->gameId("");
+        return wager;
+    }
+
+    client::testing::ProtocolSchemaInstalled schema;
+    platform::events::Subscriptions listeners;
+};
+
+TEST_F(GameRoundTest, AWagerAndItsGameEndAreAnsweredOverTheSocket) {
+    startSession({});
+    ASSERT_TRUE(initDataArrives());
+    ASSERT_EQ(session->contentSessionStatus, "OK");
+    const auto service = session->factory()->getGameService();
+    ASSERT_TRUE(service);
+
+    std::shared_ptr<game::model::PrimaryWagerResponseModel> wagered;
+    std::shared_ptr<game::model::PrimaryGameEndedResponseModel> ended;
+    listeners.add(*service, game::event::PrimaryWagerResponseReceivedEvent::PRIMARY_WAGER_RESPONSE_RECEIVED,
+                  platform::events::typedListener<game::event::PrimaryWagerResponseReceivedEvent>(
+                      [&](const auto& event) { wagered = event->primaryWagerResponseModel(); }));
+    listeners.add(*service,
+                  game::event::PrimaryGameEndedResponseReceivedEvent::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED,
+                  platform::events::typedListener<game::event::PrimaryGameEndedResponseReceivedEvent>(
+                      [&](const auto& event) { ended = event->primaryGameEndedResponseModel(); }));
+
+    service->primaryWagerAsync(wagerOf(2.5), nullptr);
+    ASSERT_TRUE(runUntil(context(), [&] { return wagered != nullptr; }));
+    ASSERT_FALSE(wagered->gameId().empty());
+    EXPECT_DOUBLE_EQ(wagered->totalStake(), 2.5);
+    EXPECT_DOUBLE_EQ(wagered->creditsAfterBet(), 997.5);
+
+    service->primaryGameEnded(std::make_shared<game::model::PrimaryGameEndedModel>(wagered->gameId()));
+    ASSERT_TRUE(runUntil(context(), [&] { return ended != nullptr; }));
+    EXPECT_EQ(ended->gameId(), wagered->gameId());
+    EXPECT_TRUE(ended->finished());
+    EXPECT_DOUBLE_EQ(ended->totalWin(), wagered->totalWin());
+}
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "client/general/GeneralServices.h"
 
+#include "client/event/EventServices.h"
 #include "client/general/GeneralServicesProtocolManager.h"
 #include "client/general/msg/ActiveHandMsg.h"
 #include "client/general/msg/CancelAnnouncementMsg.h"
@@ -14,6 +15,8 @@
 #include "client/general/msg/SetGameConfigurationMsg.h"
 #include "client/general/msg/ShowMessageMsg.h"
 #include "client/general/msg/TableStatsSummaryMsg.h"
+#include "client/interfaces/enums/MessageTypes.h"
+#include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/general/event/ActiveHandReceivedEvent.h"
 #include "client/interfaces/general/event/AnnouncementEvent.h"
 #include "client/interfaces/general/event/InitDataReceivedEvent.h"
@@ -22,6 +25,7 @@
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
 #include "client/interfaces/general/event/TableStatsSummaryReceivedEvent.h"
+#include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/models/KeyExchangeData.h"
 #include "client/interfaces/models/Message.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
@@ -34,6 +38,7 @@
 #include "client/util/MaskedMessageText.h"
 #include "logging/Logger.h"
 #include "platform/crypto/BigInteger.h"
+#include "platform/display/DisplayObject.h"
 
 #include <stdexcept>
 
@@ -191,8 +196,77 @@ void GeneralServices::startRestoreMode() {
 }
 
 void GeneralServices::stopRestoreMode(bool /*showMessage*/) {
+    _restoringConfiguration = nullptr;
     dispatchEvent(std::make_shared<interfaces::restore::RestoreStatusEvent>(
         interfaces::restore::RestoreStatusEvent::RESTORE_COMPLETED));
+}
+
+std::weak_ptr<GeneralServices> GeneralServices::weakSelf() {
+    return std::dynamic_pointer_cast<GeneralServices>(shared_from_this());
+}
+
+std::shared_ptr<interfaces::general::IRestoreNotices>
+GeneralServices::noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory) {
+    return std::dynamic_pointer_cast<interfaces::general::IRestoreNotices>(factory ? factory->getGuiServices()
+                                                                                   : nullptr);
+}
+
+void GeneralServices::offerRestore(std::vector<models::RestoreRequestResponseModelPtr> exchanges) {
+    const auto notices = noticesOf(Factory());
+    if (!notices) {
+        logger().warning("No GUI service shows the restore notice; the replay starts at once");
+        beginReplay(std::move(exchanges));
+        return;
+    }
+    const auto self = weakSelf();
+    const int id = notices->showMessage(
+        {"restoreStartedTitle", "restoreStartedBody", interfaces::enums::MessageTypes::INFORMATION_MESSAGE,
+         interfaces::enums::OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0, [self, exchanges] {
+             if (const auto service = self.lock()) {
+                 service->beginReplay(exchanges);
+             }
+         }});
+    // A popup of a higher level refused the notice; the player sees it once that popup is gone.
+    if (id == interfaces::general::IRestoreNotices::REFUSED) {
+        notices->whenShownPopupCloses([self, exchanges] {
+            if (const auto service = self.lock()) {
+                service->offerRestore(exchanges);
+            }
+        });
+    }
+}
+
+void GeneralServices::beginReplay(std::vector<models::RestoreRequestResponseModelPtr> exchanges) {
+    const auto factory = Factory();
+    const auto stage = settings::VariableHolder::getInstance().StageMC();
+    if (!factory || !stage) {
+        logger().severe("No stage to pace the replay of the unfinished game");
+        return;
+    }
+    const auto current = settings::VariableHolder::getInstance().getServiceFactory();
+    _replayNotices = noticesOf(current ? current : factory);
+    _replayPopupId = _replayNotices
+                         ? _replayNotices->showMessage({"processingRestoreTitle", "processingRestore",
+                                                        interfaces::enums::MessageTypes::INFORMATION_MESSAGE,
+                                                        interfaces::enums::OptionTypes::NO_BUTTON_OPTION,
+                                                        "GAME_MESSAGE", 0.7, nullptr})
+                         : interfaces::general::IRestoreNotices::REFUSED;
+    _replay = std::make_unique<RestoreReplay>(
+        std::move(exchanges), factory->getTransportService(),
+        std::dynamic_pointer_cast<client::event::EventServices>(factory->getEventServices()),
+        [this] { finishReplay(); });
+    _replay->start(*stage);
+}
+
+void GeneralServices::finishReplay() {
+    // Only the replay's own popup is hidden, not whatever popup is shown by then.
+    if (_replayNotices && _replayPopupId != interfaces::general::IRestoreNotices::REFUSED) {
+        _replayNotices->hideMessage(_replayPopupId);
+    }
+    _replayNotices = nullptr;
+    _replayPopupId = interfaces::general::IRestoreNotices::REFUSED;
+    dispatchEvent(std::make_shared<interfaces::restore::RestoreStatusEvent>(
+        interfaces::restore::RestoreStatusEvent::RESTORE_DONE));
 }
 
 interfaces::transport::msg::MessageHandlerInfoPtr
@@ -212,6 +286,12 @@ GeneralServices::handleMessage(const platform::xml::Node& command, const platfor
             event->setTimestamp(message->getCommandId());
             dispatchEvent(event);
             info->handled(true);
+            const auto config = std::dynamic_pointer_cast<events::SetGameConfigurationReceivedEvent>(event);
+            if (config && config->SetGameConfig()->RestoreDetails &&
+                !config->SetGameConfig()->RestoreDetails->empty()) {
+                _restoringConfiguration = config->SetGameConfig();
+                offerRestore(*_restoringConfiguration->RestoreDetails);
+            }
         }
     } catch (const std::exception& error) {
         logger().severe(std::string("Error handling a command: ") + error.what());

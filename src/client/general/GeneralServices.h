@@ -1,7 +1,10 @@
 #pragma once
 
 #include "client/event/BaseEvent.h"
+#include "client/general/RestoreReplay.h"
 #include "client/interfaces/general/IGeneralServices.h"
+#include "client/interfaces/general/IRestoreNotices.h"
+#include "client/interfaces/general/model/SetGameConfigurationModel.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "client/interfaces/transport/msg/IMessageHandler.h"
@@ -33,6 +36,7 @@ class GeneralServices : public service::BaseService,
 
 public:
     static constexpr const char* GENERAL_SERVICE_ID = "GeneralServices";
+    static constexpr int RESTORE_PER_FRAME = RestoreReplay::RESTORE_PER_FRAME;
 
     // The service of that factory, registered with the factory's transport as the handler of
     // its service element.
@@ -57,6 +61,9 @@ public:
 
     // Raises "RestoreStarted".
     void startRestoreMode();
+    // Raises "RestoreCompleted" and drops the configuration being restored; a replay already
+    // under way goes on with its own copy of the exchanges. The question to the player that
+    // showMessage asks for is not offered: no caller asks for it.
     void stopRestoreMode(bool showMessage = false) override;
 
     std::string getServiceId() const override { return GENERAL_SERVICE_ID; }
@@ -84,7 +91,20 @@ private:
     static client::event::BaseEventPtr liveTableEvent(const interfaces::util::protocol::IMessagePtr& message);
     client::event::BaseEventPtr initDataEvent(const interfaces::util::protocol::IMessagePtr& message);
 
+    // Shows the restore notice; the replay starts when the player closes it.
+    void offerRestore(std::vector<interfaces::general::model::RestoreRequestResponseModelPtr> exchanges);
+    void beginReplay(std::vector<interfaces::general::model::RestoreRequestResponseModelPtr> exchanges);
+    void finishReplay();
+    static std::shared_ptr<interfaces::general::IRestoreNotices>
+    noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory);
+    std::weak_ptr<GeneralServices> weakSelf();
+
     keyexchange::IKeyExchangePtr _keyExchange;
+    interfaces::general::model::SetGameConfigurationModelPtr _restoringConfiguration;
+    std::unique_ptr<RestoreReplay> _replay;
+    // The replay-in-progress popup and the GUI service that shows it.
+    std::shared_ptr<interfaces::general::IRestoreNotices> _replayNotices;
+    int _replayPopupId = interfaces::general::IRestoreNotices::REFUSED;
     std::optional<std::vector<std::uint8_t>> _secretKey;
 };
 

@@ -1,6 +1,7 @@
 #include "client/protocol/ProtocolManager.h"
 
 #include "client/interfaces/util/protocol/ICommandMsg.h"
+#include "client/protocol/RestoreReplayScope.h"
 #include "client/protocol/msg/Message.h"
 #include "client/queue/CommandQueue.h"
 #include "client/settings/VariableHolder.h"
@@ -43,7 +44,8 @@ bool ProtocolManager::matchAnswer(const IMessagePtr& message) {
     }
     const double commandId = message->getCommandId();
     const auto commandType = message->getCommandType();
-    if (commandType != msg::Message::MESSAGE_TYPE_RESPONSE || message->isRestore()) {
+    if (commandType != msg::Message::MESSAGE_TYPE_RESPONSE ||
+        (RestoreReplayScope::active() && message->isRestore())) {
         return true;
     }
     if (commandId == 0) {

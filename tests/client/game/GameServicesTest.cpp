@@ -14,6 +14,7 @@
 #include "client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
 #include "client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
 #include "client/interfaces/models/PrimaryWager.h"
+#include "client/protocol/RestoreReplayScope.h"
 #include "client/queue/CommandQueue.h"
 #include "client/settings/VariableHolder.h"
 #include "client/transport/dispatcher/Dispatcher.h"
@@ -273,6 +274,8 @@ TEST_F(GameServicesTest, AReplayedWagerAnswerCarriesItsStoredRequest) {
     const auto answer = platform::xml::XmlParser::parse(
         "<PrimaryWagerResponse CommandId=\"4\" CommandType=\"Response\"><Restore>true</Restore>"
         "</PrimaryWagerResponse>");
+    // Only an answer that the replay injects may pass answer matching by its restore mark.
+    const client::protocol::RestoreReplayScope replaying;
     const auto info = service->handleMessage(answer, nullptr, request);
 
     EXPECT_TRUE(info->handled());

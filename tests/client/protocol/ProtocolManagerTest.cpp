@@ -1,4 +1,5 @@
 #include "client/protocol/ProtocolManager.h"
+#include "client/protocol/RestoreReplayScope.h"
 
 #include "client/CommandMsgDouble.h"
 #include "client/LogCapture.h"
@@ -89,6 +90,7 @@ TEST_F(ProtocolManagerTest, AnAnswerWithoutIdIsRefusedAndKeepsTheLastMatch) {
 
 TEST_F(ProtocolManagerTest, RestoreAnswersAndServerCommandsPassWithoutTouchingTheQueue) {
     send(8, Message::MESSAGE_TYPE_COMPLEX_REQUEST);
+    const client::protocol::RestoreReplayScope replaying;
     for (const char* command :
          {R"(<Answer CommandId="8" CommandType="Response"><Restore>true</Restore></Answer>)",
           R"(<Answer CommandId="8" CommandType="Request"/>)",
@@ -98,6 +100,11 @@ TEST_F(ProtocolManagerTest, RestoreAnswersAndServerCommandsPassWithoutTouchingTh
     }
     EXPECT_EQ(queue->commands().size(), 1u);
     EXPECT_EQ(manager.LastResponseCommand(), nullptr);
+}
+
+TEST_F(ProtocolManagerTest, TheRestoreMarkOfAnAnswerFromTheNetworkIsNotHonoured) {
+    EXPECT_EQ(parse(R"(<Answer CommandId="12" CommandType="Response"><Restore>true</Restore></Answer>)"),
+              nullptr);
 }
 
 TEST_F(ProtocolManagerTest, AMessageThatIsNoCommandIsRefusedWhateverItsType) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace client::interfaces::general {
+
+// What the restore of an unfinished game needs of the GUI service of a factory: a popup shown by
+// the ids of its texts, hidden again by its id. The GUI service implements it; without one the
+// replay runs without notices.
+class IRestoreNotices {
+public:
+    // A request refused by a popup of a higher level.
+    static constexpr int REFUSED = -2;
+
+    struct Popup {
+        std::string titleId;
+        std::string messageId;
+        int messageType;
+        int optionType;
+        // "NOTIFICATION", "GAME_MESSAGE" ...: the priority of the popup.
+        std::string level;
+        double lockAlpha;
+        // Runs when the player closes the popup.
+        std::function<void()> onClose;
+    };
+
+    virtual ~IRestoreNotices() = default;
+
+    // The popup's id, or REFUSED.
+    virtual int showMessage(const Popup& popup) = 0;
+    virtual void hideMessage(int id) = 0;
+    // Runs once, when the popup that is shown now closes.
+    virtual void whenShownPopupCloses(std::function<void()> callback) = 0;
+};
+
+} // namespace client::interfaces::general

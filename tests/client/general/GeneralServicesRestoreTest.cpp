@@ -1,0 +1,233 @@
+#include "client/general/GeneralServices.h"
+
+#include "client/RecordingTransport.h"
+#include "client/ServiceFactoryDouble.h"
+#include "client/TestScheduler.h"
+#include "client/interfaces/general/IRestoreNotices.h"
+#include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
+#include "client/interfaces/gui/IGuiServices.h"
+#include "client/interfaces/restore/RestoreStatusEvent.h"
+#include "client/queue/CommandQueue.h"
+#include "client/settings/VariableHolder.h"
+#include "client/transport/TransportTestSupport.h"
+#include "client/transport/dispatcher/Dispatcher.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/DisplayObject.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+using client::general::GeneralServices;
+using client::interfaces::general::IRestoreNotices;
+using client::interfaces::restore::RestoreStatusEvent;
+using platform::events::EventPtr;
+
+namespace {
+
+// A transport whose stored answers go straight through the dispatcher, as a real one's do.
+class ReplayingTransport : public client::testing::RecordingTransport {
+public:
+    void sendRestoreMessage(const std::string& answer, const platform::ObjectPtr& request) override {
+        RecordingTransport::sendRestoreMessage(answer, request);
+        dispatcher.DispatchMessage(answer, request);
+    }
+    client::transport::dispatcher::Dispatcher dispatcher;
+};
+
+// The GUI service as far as the restore uses it: every popup is recorded and can be closed.
+class NoticesDouble : public client::interfaces::gui::IGuiServices, public IRestoreNotices {
+public:
+    int showMessage(const Popup& popup) override {
+        shown.push_back(popup);
+        return refuseNext-- > 0 ? REFUSED : static_cast<int>(shown.size());
+    }
+    void hideMessage(int id) override { hidden.push_back(id); }
+    void whenShownPopupCloses(std::function<void()> callback) override {
+        onShownClosed = std::move(callback);
+    }
+
+    std::vector<Popup> shown;
+    std::vector<int> hidden;
+    std::function<void()> onShownClosed;
+    int refuseNext = 0;
+};
+
+std::string escaped(const std::string& xml) {
+    return std::regex_replace(
+        std::regex_replace(std::regex_replace(xml, std::regex("<"), "&lt;"), std::regex(">"), "&gt;"),
+        std::regex("\""), "&quot;");
+}
+
+// Stored exchanges whose answers are server messages of the kind given.
+std::string storedExchanges(int count) {
+    std::string exchanges;
+    for (int i = 1; i <= count; ++i) {
+        const auto id = std::to_string(500 + i);
+        exchanges += "<Request Request=\"" +
+                     escaped("<Message><GeneralServices><GetGameState CommandId=\"" + id +
+                             "\" CommandType=\"Request\" CommandRetry=\"0\"/></GeneralServices></Message>") +
+                     "\" Response=\"" +
+                     escaped("<Message><GeneralServices><ShowMessage Type=\"4\" Message=\"" +
+                             std::to_string(i) + "\" CommandId=\"" + id +
+                             "\" CommandType=\"Response\" CommandRetry=\"0\"/></GeneralServices></Message>") +
+                     "\"/>";
+    }
+    return exchanges;
+}
+
+class GeneralServicesRestoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client::testing::testScheduler();
+        queue = client::queue::CommandQueue::getInstance();
+        queue->stopQueue();
+        transport->registerSendMessageHandler(queue);
+        auto& settings = client::settings::VariableHolder::getInstance();
+        settings.messageRetry(true);
+        settings.StageMC(stage);
+        settings.setServiceFactory(factory);
+        factory->transport = transport;
+        factory->gui = notices;
+        service = GeneralServices::create(factory);
+        factory->general = service;
+        transport->dispatcher.registerService("GeneralServices",
+                                              transport->handlers.at("GeneralServices").handler, false);
+        for (const auto* type :
+             {RestoreStatusEvent::RESTORE_DONE, RestoreStatusEvent::RESTORE_COMPLETED,
+              client::interfaces::general::event::ShowMessageReceivedEvent::SHOW_MESSAGE_RECEIVED}) {
+            service->addEventListener(type, [this](const EventPtr& event) { heard.push_back(event); });
+        }
+        // The event services announce the end of the stored answers themselves.
+        factory->getEventServices()->addEventListener(
+            RestoreStatusEvent::RESTORE_MSG_HANDLED,
+            [this](const EventPtr& event) { heard.push_back(event); });
+    }
+    void TearDown() override {
+        queue->stopQueue();
+        auto& settings = client::settings::VariableHolder::getInstance();
+        settings.StageMC(nullptr);
+        settings.setServiceFactory(nullptr);
+        settings.RestoreMode(false);
+        factory->general = nullptr;
+        factory->gui = nullptr;
+    }
+
+    void receive(const std::string& commands) {
+        transport->dispatcher.DispatchMessage("<Message><GeneralServices>" + commands +
+                                              "</GeneralServices></Message>");
+    }
+    // The configuration of an unfinished game, as the answer to the game's request.
+    void receiveConfiguration(int exchanges) {
+        service->getGameConfiguration();
+        const auto sent = transport->sent.back();
+        std::smatch match;
+        std::regex_search(sent, match, std::regex(R"re(CommandId="(\d+)")re"));
+        receive("<SetGameConfiguration CommandId=\"" + match[1].str() +
+                "\" CommandType=\"Response\" CommandRetry=\"0\"><ContentRestoreData Restore=\"true\">" +
+                storedExchanges(exchanges) + "</ContentRestoreData></SetGameConfiguration>");
+    }
+    void frame() {
+        stage->dispatchEvent(
+            std::make_shared<platform::events::Event>(platform::display::DisplayEvents::ENTER_FRAME));
+    }
+    std::vector<std::string> heardSinceAndClear() {
+        std::vector<std::string> lines;
+        for (const auto& event : heard) {
+            const auto base = std::dynamic_pointer_cast<client::event::BaseEvent>(event);
+            lines.push_back(event->type() + (base && base->RestoreMode()
+                                                 ? " " + std::to_string(base->RestoreMsgCounter())
+                                                 : ""));
+        }
+        heard.clear();
+        return lines;
+    }
+
+    client::testing::ProtocolSchemaInstalled schema;
+    std::shared_ptr<client::queue::CommandQueue> queue;
+    std::shared_ptr<ReplayingTransport> transport = std::make_shared<ReplayingTransport>();
+    std::shared_ptr<client::testing::ServiceFactoryDouble> factory =
+        std::make_shared<client::testing::ServiceFactoryDouble>();
+    std::shared_ptr<NoticesDouble> notices = std::make_shared<NoticesDouble>();
+    std::shared_ptr<platform::display::DisplayObject> stage =
+        std::make_shared<platform::display::DisplayObject>();
+    std::shared_ptr<GeneralServices> service;
+    std::vector<EventPtr> heard;
+};
+
+TEST_F(GeneralServicesRestoreTest, ReplaysTwelveExchangesInThreeFramesAfterTheNotice) {
+    client::settings::VariableHolder::getInstance().RestoreMode(true);
+    receiveConfiguration(12);
+    ASSERT_EQ(notices->shown.size(), 1U);
+    EXPECT_EQ(notices->shown[0].titleId, "restoreStartedTitle");
+    EXPECT_EQ(notices->shown[0].messageId, "restoreStartedBody");
+    frame();
+    EXPECT_TRUE(transport->restored.empty());
+
+    notices->shown[0].onClose();
+    ASSERT_EQ(notices->shown.size(), 2U);
+    EXPECT_EQ(notices->shown[1].titleId, "processingRestoreTitle");
+    EXPECT_EQ(notices->shown[1].lockAlpha, 0.7);
+    frame();
+    EXPECT_EQ(heardSinceAndClear(),
+              (std::vector<std::string>{"showMessageReceived 12", "showMessageReceived 11",
+                                        "showMessageReceived 10", "showMessageReceived 9",
+                                        "showMessageReceived 8"}));
+    frame();
+    EXPECT_EQ(heardSinceAndClear().size(), 5U);
+    EXPECT_TRUE(notices->hidden.empty());
+    frame();
+    EXPECT_EQ(heardSinceAndClear(),
+              (std::vector<std::string>{"showMessageReceived 2", "showMessageReceived 1",
+                                        "RestoreMessagesHandled", "RestoreDone"}));
+    EXPECT_EQ(notices->hidden, std::vector<int>{2});
+    EXPECT_EQ(transport->restored.size(), 12U);
+    ASSERT_NE(transport->restored.front().second, nullptr);
+
+    receive(
+        "<ShowMessage GameState=\"GameCycleStates.GameIdleActive\" CommandId=\"900\" CommandType=\"Request\" "
+        "CommandRetry=\"0\"/>");
+    EXPECT_EQ(heardSinceAndClear(), (std::vector<std::string>{"RestoreCompleted", "showMessageReceived"}));
+    EXPECT_FALSE(client::settings::VariableHolder::getInstance().RestoreMode());
+}
+
+TEST_F(GeneralServicesRestoreTest, StoppingRestoreModeDoesNotPullTheExchangesAway) {
+    receiveConfiguration(5);
+    service->stopRestoreMode();
+    notices->shown[0].onClose();
+    frame();
+    EXPECT_EQ(transport->restored.size(), 5U);
+    heard.clear();
+    frame();
+    EXPECT_EQ(heardSinceAndClear(), (std::vector<std::string>{"RestoreMessagesHandled", "RestoreDone"}));
+}
+
+TEST_F(GeneralServicesRestoreTest, ARefusedNoticeIsShownAgainWhenThePopupAboveItCloses) {
+    notices->refuseNext = 1;
+    receiveConfiguration(1);
+    ASSERT_EQ(notices->shown.size(), 1U);
+    ASSERT_TRUE(notices->onShownClosed);
+    notices->onShownClosed();
+    ASSERT_EQ(notices->shown.size(), 2U);
+    EXPECT_EQ(notices->shown[1].titleId, "restoreStartedTitle");
+}
+
+TEST_F(GeneralServicesRestoreTest, TheRestoreMarkFromTheNetworkDoesNotBypassAnswerMatching) {
+    receive("<ShowMessage Type=\"4\" CommandId=\"4711\" CommandType=\"Response\" CommandRetry=\"0\">"
+            "<Restore>True</Restore></ShowMessage>");
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(GeneralServicesRestoreTest, AConfigurationWithoutTrueRestoreMarkOffersNothing) {
+    service->getGameConfiguration();
+    receive("<SetGameConfiguration CommandId=\"" + std::to_string(0) +
+            "\" CommandType=\"Request\" CommandRetry=\"0\">"
+            "<ContentRestoreData Restore=\"false\">" +
+            storedExchanges(2) + "</ContentRestoreData></SetGameConfiguration>");
+    EXPECT_TRUE(notices->shown.empty());
+}
+
+} // namespace
