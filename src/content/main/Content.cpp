@@ -1,0 +1,20 @@
+#include "content/main/Content.h"
+
+#include <cstdlib>
+
+namespace content::main {
+
+void Content::closeApp(const platform::events::EventPtr&) {
+    exitHook()();
+}
+
+void Content::setExitHook(std::function<void()> hook) {
+    exitHook() = std::move(hook);
+}
+
+std::function<void()>& Content::exitHook() {
+    static std::function<void()> hook = [] { std::exit(EXIT_SUCCESS); };
+    return hook;
+}
+
+} // namespace content::main

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+
+namespace forms::winform {
+
+// The loading form's bar: a running animation "move_mc" and a fill "m_progress_mc" sized by
+// current / total of the full fill width.
+class ProgressBar : public platform::display::MovieClip {
+public:
+    static std::shared_ptr<ProgressBar> create();
+
+    void init(double total, double current);
+    // Not clamped: an amount beyond the total draws beyond the full width.
+    void changeCurrentProgress(double current);
+    void showProgress();
+    void hideProgress();
+
+    std::shared_ptr<platform::display::MovieClip> move_mc;
+    std::shared_ptr<platform::display::MovieClip> m_progress_mc;
+
+    std::string className() const override { return "ProgressBar"; }
+
+private:
+    double m_total = 0;
+    double m_current = 0;
+    double m_totalwidth = 0;
+};
+
+} // namespace forms::winform

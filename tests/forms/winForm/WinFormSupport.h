@@ -1,0 +1,43 @@
+#pragma once
+
+#include "client/interfaces/util/button/BaseButton.h"
+#include "forms/winForm/WinForm.h"
+#include "platform/display/FixedMetricsTextEngine.h"
+#include "platform/display/TextEngine.h"
+#include "platform/input/MouseEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace forms::winform::test {
+
+// Message-box tests measure text with the fixed metrics, so heights can be worked out by hand.
+class WinFormFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::display::TextEngine::setCurrent(
+            std::make_shared<platform::display::FixedMetricsTextEngine>());
+    }
+    void TearDown() override { platform::display::TextEngine::setCurrent(nullptr); }
+
+    static std::vector<std::shared_ptr<client::interfaces::util::button::BaseButton>>
+    buttonsOf(const WinForm& form) {
+        std::vector<std::shared_ptr<client::interfaces::util::button::BaseButton>> buttons;
+        for (const auto& child : form.children()) {
+            if (auto button =
+                    std::dynamic_pointer_cast<client::interfaces::util::button::BaseButton>(child)) {
+                buttons.push_back(button);
+            }
+        }
+        return buttons;
+    }
+
+    static void click(const std::shared_ptr<client::interfaces::util::button::BaseButton>& button) {
+        button->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+    }
+};
+
+} // namespace forms::winform::test
