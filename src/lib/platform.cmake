@@ -7,4 +7,4 @@ pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET GLOBAL pugixml)
 velbrook_library(platform
     DIRS platform
     DEPS Boost::headers OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB PkgConfig::pugixml Threads::Threads
-    PACKAGES cairo pangocairo librsvg-2.0 gdk-pixbuf-2.0)
+    PACKAGES cairo pangocairo librsvg-2.0 gdk-pixbuf-2.0 sdl2 SDL2_mixer)

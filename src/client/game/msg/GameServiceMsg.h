@@ -1,57 +1,22 @@
 #pragma once
 
-#include "client/interfaces/util/protocol/ICommandMsg.h"
-#include "client/protocol/msg/ServiceMsg.h"
-#include "logging/Logger.h"
-#include "platform/Object.h"
-#include "platform/xml/Node.h"
+#include "client/session/ServiceCommandMsg.h"
 
-#include <exception>
-#include <memory>
 #include <optional>
-#include <string>
 
 namespace client::game::msg {
 
-// The base of every message of the game-round service: the envelope "Message" with its one
-// "GameServices" element, under which stands the command. Every command of the service is of
-// group 0, so a queued copy is never replaced by another command.
-class GameServiceMsg : public protocol::msg::ServiceMsg, public interfaces::util::protocol::ICommandMsg {
+// The base of every message of the game-round service, under its "GameServices" element. Every
+// command of the service is of group 0.
+class GameServiceMsg : public session::ServiceCommandMsg {
 public:
     static constexpr const char* GAME_SERVICE_MESSAGE_TYPE = "GameServices";
 
     // A received command is copied under "GameServices".
-    explicit GameServiceMsg(const std::optional<platform::xml::Node>& command = std::nullopt);
+    explicit GameServiceMsg(const std::optional<platform::xml::Node>& command = std::nullopt)
+        : ServiceCommandMsg(GAME_SERVICE_MESSAGE_TYPE, command) {}
 
-    void addCommandToServiceMessage(platform::xml::Node command) override;
-    // Sets CommandId (the next id), CommandType and CommandRetry "0", in this order, and places
-    // the command under "GameServices".
-    void addCommandIdAndType(platform::xml::Node command, const std::string& commandType) override;
-    platform::xml::Node getGameServiceMessage() const { return _gameServices; }
-    double getGroupId() const override { return MESSAGE_GROUP_ID_NON_UNIQUE; }
-
-protected:
-    // An empty command element, already in place under "GameServices".
-    platform::xml::Node newCommand(const std::string& name);
-    // The first command of that name under "GameServices"; throws when there is none.
-    platform::xml::Node commandElement(const std::string& name) const;
-    // One "Parameter" per entry, after the command's present children. Throws for an entry, or
-    // a named entry's value, that is missing: such a list has no wire form.
-    static void appendParameters(const std::shared_ptr<platform::List>& params, platform::xml::Node command);
-    // A text that was never set is sent as "null".
-    static std::string textOrNull(const std::optional<std::string>& text);
-    // What read gives, or none after "Error parsing XML: " and the error at SEVERE.
-    template <typename Read> static auto guardedRead(logging::Logger& logger, Read read) -> decltype(read()) {
-        try {
-            return read();
-        } catch (const std::exception& error) {
-            logger.severe(std::string("Error parsing XML: ") + error.what());
-            return {};
-        }
-    }
-
-private:
-    platform::xml::Node _gameServices;
+    platform::xml::Node getGameServiceMessage() const { return serviceElement(); }
 };
 
 } // namespace client::game::msg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/app/LaunchOptions.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform::app {
+
+// One run of the app: the real-time scheduler as the current one, the stage of the design size
+// with its frame pulse, the window and the sound card (or, headless, neither), until the app
+// exits, is told to stop by a signal, has shown its frames or has written its screenshot.
+class AppRunner {
+public:
+    AppRunner(LaunchOptions options, std::string version);
+
+    // The exit status: 0, or 1 when the window could not be opened or the screenshot not written.
+    int run();
+
+    static constexpr int DESIGN_WIDTH = 640;
+    static constexpr int DESIGN_HEIGHT = 1136;
+    static constexpr std::uint32_t BACKGROUND = 0x1A1A2E;
+
+private:
+    LaunchOptions _options;
+    std::string _version;
+};
+
+} // namespace platform::app

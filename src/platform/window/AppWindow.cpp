@@ -1,0 +1,139 @@
+#include "platform/window/AppWindow.h"
+
+#include "platform/app/DeviceFacts.h"
+#include "platform/app/NativeApplication.h"
+#include "platform/window/StageViewport.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+
+namespace platform::window {
+
+namespace {
+
+// A window as tall as most of the screen, so that a portrait stage fits on a landscape desktop.
+constexpr double SCREEN_SHARE = 0.9;
+
+SDL_Rect initialWindowSize(const display::Stage& stage, const SDL_DisplayMode& screen) {
+    double scale = 1;
+    if (screen.w > 0 && screen.h > 0) {
+        scale = std::min({1.0, screen.w * SCREEN_SHARE / stage.stageWidth(),
+                          screen.h * SCREEN_SHARE / stage.stageHeight()});
+    }
+    return {0, 0, std::max(1, int(std::lround(stage.stageWidth() * scale))),
+            std::max(1, int(std::lround(stage.stageHeight() * scale)))};
+}
+
+} // namespace
+
+std::unique_ptr<AppWindow> AppWindow::open(const display::StagePtr& stage,
+                                           app::NativeApplication& application, app::DeviceFacts& device,
+                                           std::string& error) {
+    // The screen saver stays allowed until the app asks to be kept awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_DisplayMode screen{};
+    if (SDL_GetDesktopDisplayMode(0, &screen) == 0) {
+        device.setFullScreenSize(screen.w, screen.h);
+    }
+    const SDL_Rect size = initialWindowSize(*stage, screen);
+    SDL_Window* window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                                          size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window == nullptr ? nullptr : SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) {
+        error = SDL_GetError();
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    return std::unique_ptr<AppWindow>(new AppWindow(stage, application, window, renderer));
+}
+
+AppWindow::AppWindow(const display::StagePtr& stage, app::NativeApplication& application, SDL_Window* window,
+                     SDL_Renderer* renderer)
+    : _stage(stage), _application(application), _window(window), _renderer(renderer),
+      _input(stage, application) {
+    _application.onKeepAwake([](bool awake) {
+        if (awake) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    });
+}
+
+AppWindow::~AppWindow() {
+    _application.onKeepAwake(nullptr);
+    if (_texture != nullptr) {
+        SDL_DestroyTexture(_texture);
+    }
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void AppWindow::frame() {
+    takeEvents();
+    present();
+}
+
+void AppWindow::takeEvents() {
+    const auto stage = _stage.lock();
+    if (!stage) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    const StageViewport viewport(stage->stageWidth(), stage->stageHeight(), width, height);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        _input.handle(event, viewport, width, height);
+    }
+}
+
+void AppWindow::present() {
+    const auto stage = _stage.lock();
+    if (!stage) {
+        return;
+    }
+    const int stageWidth = stage->stageWidth();
+    const int stageHeight = stage->stageHeight();
+    if (!_picture || _picture->width() != stageWidth || _picture->height() != stageHeight) {
+        if (_texture != nullptr) {
+            SDL_DestroyTexture(_texture);
+        }
+        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     stageWidth, stageHeight);
+        _picture = std::make_unique<display::BitmapData>(stageWidth, stageHeight, false);
+    }
+    if (_texture == nullptr) {
+        return;
+    }
+    _stageRenderer.renderStage(*stage, *_picture);
+    cairo_surface_t* surface = _picture->surface();
+    cairo_surface_flush(surface);
+    SDL_UpdateTexture(_texture, nullptr, cairo_image_surface_get_data(surface),
+                      cairo_image_surface_get_stride(surface));
+
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    const StageViewport viewport(stageWidth, stageHeight, outputWidth, outputHeight);
+    const SDL_Rect target{int(std::lround(viewport.x())), int(std::lround(viewport.y())),
+                          int(std::lround(viewport.width())), int(std::lround(viewport.height()))};
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderCopy(_renderer, _texture, nullptr, &target);
+    SDL_RenderPresent(_renderer);
+}
+
+} // namespace platform::window

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+#include "platform/input/KeyInput.h"
+#include "platform/input/PointerInput.h"
+
+#include <SDL2/SDL_events.h>
+
+namespace platform::app {
+class NativeApplication;
+}
+
+namespace platform::window {
+
+class StageViewport;
+
+// Turns a window's events into the app's: mouse and the first finger to pointer events at stage
+// points, keys to key events, Escape to the back key (the app ends unless a listener prevents
+// it), focus loss and gain to deactivate and activate, closing to exit.
+class WindowInput {
+public:
+    WindowInput(const display::StagePtr& stage, app::NativeApplication& application);
+
+    // The viewport maps window points; fingers come in fractions of the window's size.
+    void handle(const SDL_Event& event, const StageViewport& viewport, int windowWidth, int windowHeight);
+
+private:
+    void handleKey(const SDL_KeyboardEvent& key);
+    void handleWindow(const SDL_WindowEvent& window);
+
+    input::PointerInput _pointer;
+    input::KeyInput _keys;
+    app::NativeApplication& _application;
+    SDL_FingerID _finger = 0;
+    bool _fingerDown = false;
+};
+
+} // namespace platform::window

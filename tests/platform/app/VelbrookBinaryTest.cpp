@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+using namespace std::chrono_literals;
+
+std::string scratch(const std::string& name) {
+    return ::testing::TempDir() + "velbrook-binary-" + std::to_string(::getpid()) + "-" + name;
+}
+
+// The process's environment with the given variables set over it.
+std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& settings) {
+    std::vector<std::string> variables;
+    for (char** at = environ; *at != nullptr; ++at) {
+        const std::string variable = *at;
+        const bool replaced = std::any_of(settings.begin(), settings.end(), [&](const auto& setting) {
+            return variable.starts_with(setting.first + "=");
+        });
+        if (!replaced) {
+            variables.push_back(variable);
+        }
+    }
+    for (const auto& [name, value] : settings) {
+        variables.push_back(name + "=" + value);
+    }
+    return variables;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (auto& text : texts) {
+        result.push_back(text.data());
+    }
+    result.push_back(nullptr);
+    return result;
+}
+
+pid_t start(Arguments arguments, std::vector<std::string> environment) {
+    auto argv = pointers(arguments);
+    auto envp = pointers(environment);
+    pid_t child = -1;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        return -1;
+    }
+    return child;
+}
+
+// The exit status, or -1 when it did not end in time (it is then killed).
+int waitFor(pid_t child, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int runVelbrook(const Arguments& options,
+                const std::vector<std::pair<std::string, std::string>>& settings = {}) {
+    Arguments arguments{VELBROOK_BINARY};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const pid_t child = start(arguments, environmentWith(settings));
+    return child < 0 ? -1 : waitFor(child, 60s);
+}
+
+std::uint32_t big32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+TEST(VelbrookBinary, HeadlessScreenshotWritesAPngOfTheDesignSizedStage) {
+    const std::string out = scratch("out.png");
+    ASSERT_EQ(runVelbrook({"--headless", "--screenshot", out, "--after", "100"}), 0);
+    std::ifstream in(out, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(png.size(), 24U);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_EQ(big32(png, 16), 640U);
+    EXPECT_EQ(big32(png, 20), 1136U);
+    std::filesystem::remove(out);
+}
+
+TEST(VelbrookBinary, EndsWithAnErrorStatusForWhatItCannotDo) {
+    const struct {
+        const char* what;
+        Arguments options;
+        int status;
+    } cases[] = {
+        {"version", {"--version"}, 0},
+        {"headless frames", {"--headless", "--frames", "3"}, 0},
+        {"unknown option", {"--no-such-option"}, 2},
+        {"unwritable screenshot", {"--headless", "--screenshot", scratch("absent") + "/out.png"}, 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        EXPECT_EQ(runVelbrook(entry.options), entry.status);
+    }
+}
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path == nullptr ? "" : path;
+    for (std::size_t from = 0; from <= folders.size();) {
+        const auto end = std::min(folders.find(':', from), folders.size());
+        if (access((folders.substr(from, end - from) + "/" + program).c_str(), X_OK) == 0) {
+            return true;
+        }
+        from = end + 1;
+    }
+    return false;
+}
+
+// An X server of its own on a free display, gone with the fixture.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        _server = start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                         "-nolisten", "tcp"},
+                        environmentWith({}));
+        close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(fds[0]);
+        if (!number.empty()) {
+            _display = ":" + number;
+        }
+    }
+    ~VirtualDisplay() {
+        if (_server > 0) {
+            kill(_server, SIGTERM);
+            waitFor(_server, 10s);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::string& display() const { return _display; }
+
+private:
+    pid_t _server = -1;
+    std::string _display;
+};
+
+TEST(VelbrookBinary, ShowsAWindowUnderXvfbAndEndsCleanly) {
+    if (!onPath("Xvfb")) {
+        GTEST_SKIP() << "Xvfb is not installed; scripts/install-deps installs it";
+    }
+    VirtualDisplay display;
+    ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+    const std::string out = scratch("window.png");
+    // The X, GL and session-bus libraries that SDL loads keep start-up allocations for the life
+    // of the process, in frames the leak checker cannot walk; the headless runs check the app's own.
+    const std::pair<std::string, std::string> noLeakCheck{"LSAN_OPTIONS", "detect_leaks=0"};
+    EXPECT_EQ(runVelbrook({"--frames", "30"},
+                          {{"DISPLAY", display.display()}, {"SDL_VIDEODRIVER", "x11"}, noLeakCheck}),
+              0);
+    EXPECT_EQ(
+        runVelbrook({"--screenshot", out, "--after", "200"}, {{"DISPLAY", display.display()}, noLeakCheck}),
+        0);
+    EXPECT_TRUE(std::filesystem::exists(out));
+    std::filesystem::remove(out);
+}
+
+} // namespace

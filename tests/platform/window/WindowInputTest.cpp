@@ -1,0 +1,137 @@
+#include "platform/window/WindowInput.h"
+
+#include "platform/app/NativeApplication.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/KeyboardEvent.h"
+#include "platform/input/MouseEvent.h"
+#include "platform/window/StageViewport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::window {
+namespace {
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode symbol) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.keysym.sym = symbol;
+    return event;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+// A 640 × 1136 stage shown at half size with 100 px bars left and right, and a button in the
+// stage's top left 100 × 100.
+class WindowInputTest : public ::testing::Test {
+protected:
+    WindowInputTest() {
+        auto shape = std::make_shared<display::Shape>();
+        shape->graphics().beginFill(0x808080);
+        shape->graphics().drawRect(0, 0, 100, 100);
+        shape->graphics().endFill();
+        button->addChild(shape);
+        stage->addChild(button);
+        for (const auto* type : {&input::MouseEvent::MOUSE_DOWN, &input::MouseEvent::CLICK}) {
+            button->addEventListener(*type, [this](const events::EventPtr& event) {
+                const auto mouse = std::dynamic_pointer_cast<input::MouseEvent>(event);
+                log.push_back(event->type() + " " + std::to_string(int(mouse->stageX())) + "," +
+                              std::to_string(int(mouse->stageY())));
+            });
+        }
+        for (const char* type : {app::NativeApplication::DEACTIVATE, app::NativeApplication::ACTIVATE}) {
+            application.addEventListener(
+                type, [this](const events::EventPtr& event) { log.push_back(event->type()); });
+        }
+        application.onExit([this](int code) { log.push_back("exit " + std::to_string(code)); });
+    }
+
+    void send(const SDL_Event& event) { input.handle(event, viewport, 520, 568); }
+
+    display::StagePtr stage = std::make_shared<display::Stage>(640, 1136);
+    display::SpritePtr button = std::make_shared<display::Sprite>();
+    app::NativeApplication application{"1.0"};
+    WindowInput input{stage, application};
+    StageViewport viewport{640, 1136, 520, 568};
+    std::vector<std::string> log;
+};
+
+TEST_F(WindowInputTest, MapsTheMouseThroughTheViewport) {
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 120, 20));
+    send(mouseButton(SDL_MOUSEBUTTONUP, 120, 20));
+    // Presses on the bar left of the stage miss the button.
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 20));
+    send(mouseButton(SDL_MOUSEBUTTONUP, 50, 20));
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseDown 40,40", "click 40,40"}));
+}
+
+TEST_F(WindowInputTest, ReadsTheFirstFingerAndIgnoresTheMouseCopyOfATouch) {
+    // (100 + 30) / 520 and 20 / 568 of the window: stage point 60,40.
+    const float x = 130.0F / 520;
+    const float y = 20.0F / 568;
+    send(finger(SDL_FINGERDOWN, 1, x, y));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 130, 20, SDL_TOUCH_MOUSEID));
+    send(finger(SDL_FINGERDOWN, 2, x, y));
+    send(finger(SDL_FINGERUP, 2, x, y));
+    send(finger(SDL_FINGERUP, 1, x, y));
+    send(mouseButton(SDL_MOUSEBUTTONUP, 130, 20, SDL_TOUCH_MOUSEID));
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseDown 60,40", "click 60,40"}));
+}
+
+TEST_F(WindowInputTest, TurnsWindowEventsIntoTheApplicationsEvents) {
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    send(windowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", "exit 0"}));
+}
+
+TEST_F(WindowInputTest, EscapeIsTheBackKeyAndEndsTheAppUnlessPrevented) {
+    std::vector<std::uint32_t> stageKeys;
+    stage->addEventListener(input::KeyboardEvent::KEY_DOWN, [&](const events::EventPtr& event) {
+        stageKeys.push_back(std::dynamic_pointer_cast<input::KeyboardEvent>(event)->keyCode());
+    });
+    const auto prevent = application.addEventListener(
+        input::KeyboardEvent::KEY_DOWN, [](const events::EventPtr& event) { event->preventDefault(); });
+    send(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_TRUE(log.empty());
+
+    send(key(SDL_KEYDOWN, SDLK_a));
+    send(key(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_EQ(stageKeys, (std::vector<std::uint32_t>{input::Keyboard::A, input::Keyboard::ENTER}));
+
+    application.removeEventListener(prevent);
+    send(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_EQ(log, std::vector<std::string>{"exit 0"});
+}
+
+} // namespace
+} // namespace platform::window
