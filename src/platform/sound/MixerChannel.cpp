@@ -42,7 +42,9 @@ MixerChunk MixerChannel::decode(const std::string& bytes) {
     if (source == nullptr) {
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    // Closed here: the mixer leaves the source open when it does not know the file's format.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     return chunk == nullptr ? nullptr : MixerChunk(chunk, Mix_FreeChunk);
 }
 
