@@ -1,6 +1,7 @@
 #include "platform/sound/MixerChannel.h"
 
 #include "platform/sound/MixerSoundOutput.h"
+#include "platform/sound/SoundMixer.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
@@ -16,7 +17,8 @@ namespace {
 std::array<std::atomic<unsigned>, MixerSoundOutput::CHANNELS> finishes{};
 
 int mixerVolume(double volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+    const double heard = std::clamp(volume, 0.0, 1.0) * SoundMixer::instance().volume();
+    return static_cast<int>(std::lround(heard * MIX_MAX_VOLUME));
 }
 
 } // namespace
@@ -66,6 +68,12 @@ MixerChannel::~MixerChannel() {
 
 void MixerChannel::volume(double volume) {
     _volume = std::clamp(volume, 0.0, 1.0);
+    if (!_done) {
+        Mix_Volume(_channel, mixerVolume(_volume));
+    }
+}
+
+void MixerChannel::mixerVolumeChanged() {
     if (!_done) {
         Mix_Volume(_channel, mixerVolume(_volume));
     }

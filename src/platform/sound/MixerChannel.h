@@ -23,6 +23,7 @@ public:
 
     double volume() const override { return _volume; }
     void volume(double volume) override;
+    void mixerVolumeChanged() override;
     void stop() override;
 
     // True once the mixer has ended this play; raises SOUND_COMPLETE once unless stopped.

@@ -2,6 +2,7 @@
 
 #include "platform/load/TextLoader.h"
 #include "platform/net/ErrorEvent.h"
+#include "platform/sound/SoundMixer.h"
 #include "platform/sound/SoundOutput.h"
 
 namespace platform::sound {
@@ -29,7 +30,9 @@ void Sound::load(const std::string& url) {
 }
 
 SoundChannelPtr Sound::play(int loops, double volume) {
-    return SoundOutput::current().play(*this, loops, volume);
+    auto channel = SoundOutput::current().play(*this, loops, volume);
+    SoundMixer::instance().track(channel);
+    return channel;
 }
 
 void Sound::onLoaded() {

@@ -13,6 +13,8 @@ public:
     virtual double volume() const = 0;
     virtual void volume(double volume) = 0;
     virtual void stop() = 0;
+    // The global mixer's volume changed; outputs that hear it apply it again.
+    virtual void mixerVolumeChanged() {}
 
     std::string className() const override { return "SoundChannel"; }
 };
