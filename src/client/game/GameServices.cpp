@@ -26,6 +26,7 @@
 #include "client/interfaces/game/model/PrimaryWagerModel.h"
 #include "client/interfaces/models/PrimaryWager.h"
 #include "client/interfaces/transport/ITransportServices.h"
+#include "client/session/ServiceTransport.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/GUID.h"
 #include "client/util/MaskedMessageText.h"
@@ -89,12 +90,7 @@ client::event::BaseEventPtr withModel(const Model& model, void (Event::*set)(Mod
 std::shared_ptr<GameServices>
 GameServices::create(const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory) {
     auto service = std::make_shared<GameServices>(Passkey{}, serviceFactory);
-    const auto transport = serviceFactory ? serviceFactory->getTransportService() : nullptr;
-    if (transport) {
-        transport->registerMessageHandler(GAME_SERVICE_ID, service, false);
-    } else {
-        logger().severe("No transport to register the game service with; it will hear no answer");
-    }
+    session::ServiceTransport::registerHandler(serviceFactory, GAME_SERVICE_ID, service, logger());
     return service;
 }
 
@@ -103,19 +99,7 @@ GameServices::GameServices(Passkey,
     : BaseService(serviceFactory) {}
 
 void GameServices::send(const std::string& operation, const std::function<IMessagePtr()>& build) const {
-    try {
-        const auto factory = Factory();
-        const auto transport = factory ? factory->getTransportService() : nullptr;
-        if (!transport) {
-            throw std::runtime_error("no transport");
-        }
-        const auto message = build();
-        if (message) {
-            transport->sendMessage(message);
-        }
-    } catch (const std::exception& error) {
-        logger().severe(operation + ": the command is not sent: " + error.what());
-    }
+    session::ServiceTransport::send(Factory(), operation, build, logger());
 }
 
 void GameServices::primaryWager(const std::vector<BetModelPtr>& bets,

@@ -34,6 +34,7 @@
 #include "client/protocol/msg/Message.h"
 #include "client/protocol/msg/SerializationWrapper.h"
 #include "client/queue/CommandQueue.h"
+#include "client/session/ServiceTransport.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/MaskedMessageText.h"
 #include "logging/Logger.h"
@@ -78,12 +79,7 @@ std::string valueOf(const std::optional<std::string>& text) {
 std::shared_ptr<GeneralServices>
 GeneralServices::create(const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory) {
     auto service = std::make_shared<GeneralServices>(Passkey{}, serviceFactory);
-    const auto transport = serviceFactory ? serviceFactory->getTransportService() : nullptr;
-    if (transport) {
-        transport->registerMessageHandler(GENERAL_SERVICE_ID, service, false);
-    } else {
-        logger().severe("No transport to register the general service with; it will hear no answer");
-    }
+    session::ServiceTransport::registerHandler(serviceFactory, GENERAL_SERVICE_ID, service, logger());
     return service;
 }
 
@@ -93,18 +89,7 @@ GeneralServices::GeneralServices(Passkey,
       _keyExchange(keyexchange::KeyExchangeFactory::getInstance().getKeyExchangeService()) {}
 
 void GeneralServices::send(const std::string& operation, const std::function<IMessagePtr()>& build) const {
-    try {
-        const auto factory = Factory();
-        const auto transport = factory ? factory->getTransportService() : nullptr;
-        if (!transport) {
-            throw std::runtime_error("no transport");
-        }
-        if (const auto message = build()) {
-            transport->sendMessage(message);
-        }
-    } catch (const std::exception& error) {
-        logger().severe(operation + ": the command is not sent: " + error.what());
-    }
+    session::ServiceTransport::send(Factory(), operation, build, logger());
 }
 
 void GeneralServices::sendInitAsync(const std::optional<std::string>& contentSessionId,
