@@ -19,19 +19,15 @@ logging::Logger& logger() {
 
 } // namespace
 
-LocalizationService::LocalizationService(std::string base) : _base(std::move(base)) {}
+LocalizationService::LocalizationService(std::string base)
+    : _base(std::move(base)), _queue([this](const LocalizationQueue::Request& request) { start(request); }) {}
 
 void LocalizationService::loadLocalization(const std::string& url, const std::string& lang,
                                            const std::string& className) {
-    _queue.push_back({url, lang, className});
-    if (!_locale.isLocalizationLoadingInProgress()) {
-        startOldest();
-    }
+    _queue.add({url, lang, className}, _locale.isLocalizationLoadingInProgress());
 }
 
-void LocalizationService::startOldest() {
-    Request request = std::move(_queue.front());
-    _queue.pop_front();
+void LocalizationService::start(const LocalizationQueue::Request& request) {
     _locale.loadLocalization(
         _base + request.url, request.lang, request.className, [this] { localizationLoaded(); },
         [this] { localizationFailed(); });
@@ -42,18 +38,14 @@ void LocalizationService::startOldest() {
 void LocalizationService::localizationLoaded() {
     auto event = std::make_shared<interfaces::event::LocalizationFileLoadedEvent>(_locale.LoadingLang(),
                                                                                   _locale.LoadingClass());
-    if (!_queue.empty()) {
-        startOldest();
-    }
+    _queue.startNext();
     dispatchEvent(event);
 }
 
 void LocalizationService::localizationFailed() {
     auto event = std::make_shared<interfaces::event::LocalizationFileFailedEvent>(_locale.LoadingLang(),
                                                                                   _locale.LoadingClass());
-    if (!_queue.empty()) {
-        startOldest();
-    }
+    _queue.startNext();
     dispatchEvent(event);
 }
 

@@ -2,8 +2,8 @@
 
 #include "client/interfaces/localization/ILocalizationServices.h"
 #include "localization/Locale.h"
+#include "localization/LocalizationQueue.h"
 
-#include <deque>
 #include <string>
 
 namespace localization {
@@ -34,19 +34,13 @@ public:
     std::string className() const override { return "LocalizationService"; }
 
 private:
-    struct Request {
-        std::string url;
-        std::string lang;
-        std::string className;
-    };
-
-    void startOldest();
+    void start(const LocalizationQueue::Request& request);
     void localizationLoaded();
     void localizationFailed();
 
     Locale _locale;
     std::string _base;
-    std::deque<Request> _queue;
+    LocalizationQueue _queue;
 };
 
 } // namespace localization
