@@ -59,8 +59,7 @@ public:
     std::shared_ptr<interfaces::framework::FrameworkConfigurationModel>
     FrameworkConfiguration() const override;
 
-    // Raises "RestoreStarted".
-    void startRestoreMode();
+    void startRestoreMode() override;
     // Drops the configuration being restored (a replay already under way goes on with its own
     // copy of the exchanges) and raises "RestoreCompleted". With showMessage the player is asked
     // first whether to go on: "no" asks the hosting page to close its window and shows that
