@@ -59,11 +59,11 @@ public:
     std::shared_ptr<interfaces::framework::FrameworkConfigurationModel>
     FrameworkConfiguration() const override;
 
-    // Raises "RestoreStarted".
-    void startRestoreMode();
-    // Raises "RestoreCompleted" and drops the configuration being restored; a replay already
-    // under way goes on with its own copy of the exchanges. The question to the player that
-    // showMessage asks for is not offered: no caller asks for it.
+    void startRestoreMode() override;
+    // Drops the configuration being restored (a replay already under way goes on with its own
+    // copy of the exchanges) and raises "RestoreCompleted". With showMessage the player is asked
+    // first whether to go on: "no" asks the hosting page to close its window and shows that
+    // the game is disconnected; any other answer raises "RestoreCompleted".
     void stopRestoreMode(bool showMessage = false) override;
 
     std::string getServiceId() const override { return GENERAL_SERVICE_ID; }
@@ -87,16 +87,26 @@ private:
     void answerKey(const std::string& p, const std::string& g, const std::string& serverPublicKey);
     // The event of a parsed message; none when no event comes of it.
     client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message);
-    // The events of the live-table pushes, raised with whatever their reader gives.
+    // The events of the live-table pushes and answers, raised with whatever their reader gives.
     static client::event::BaseEventPtr liveTableEvent(const interfaces::util::protocol::IMessagePtr& message);
+    static client::event::BaseEventPtr liveGameEvent(const interfaces::util::protocol::IMessagePtr& message);
     client::event::BaseEventPtr initDataEvent(const interfaces::util::protocol::IMessagePtr& message);
 
     // Shows the restore notice; the replay starts when the player closes it.
     void offerRestore(std::vector<interfaces::general::model::RestoreRequestResponseModelPtr> exchanges);
     void beginReplay(std::vector<interfaces::general::model::RestoreRequestResponseModelPtr> exchanges);
     void finishReplay();
+    void completeRestore();
+    // The question whether to go on after the restore, and its answer.
+    void askToGoOn();
+    void answerGoOn(const std::string& button);
+    // A popup refused by one of a higher level is shown again once that one closes.
+    static void showUntilAnswered(const std::shared_ptr<interfaces::general::IRestoreNotices>& notices,
+                                  interfaces::general::IRestoreNotices::Popup popup);
     static std::shared_ptr<interfaces::general::IRestoreNotices>
     noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory);
+    // Of the running game's factory, else of this service's own.
+    std::shared_ptr<interfaces::general::IRestoreNotices> currentNotices() const;
     std::weak_ptr<GeneralServices> weakSelf();
 
     keyexchange::IKeyExchangePtr _keyExchange;
