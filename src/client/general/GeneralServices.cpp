@@ -24,10 +24,7 @@
 #include "client/general/msg/ShowMessageMsg.h"
 #include "client/general/msg/TableStatsSummaryMsg.h"
 #include "client/general/msg/VoidGameResponseMsg.h"
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/enums/WinFormButtonIds.h"
-#include "client/interfaces/general/IContentHolder.h"
 #include "client/interfaces/general/event/ActiveHandReceivedEvent.h"
 #include "client/interfaces/general/event/AnnouncementEvent.h"
 #include "client/interfaces/general/event/ContinueGameResponseEvent.h"
@@ -43,7 +40,6 @@
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
 #include "client/interfaces/general/event/TableStatsSummaryReceivedEvent.h"
-#include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/models/KeyExchangeData.h"
 #include "client/interfaces/models/Message.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
@@ -68,7 +64,6 @@ namespace {
 
 namespace events = interfaces::general::event;
 namespace models = interfaces::general::model;
-using interfaces::general::IRestoreNotices;
 using interfaces::util::protocol::IMessagePtr;
 using platform::crypto::BigInteger;
 
@@ -92,17 +87,6 @@ GeneralServicesProtocolManager& protocolManager() {
 
 std::string valueOf(const std::optional<std::string>& text) {
     return text.value_or("");
-}
-
-// A content of the game framework has the texts of the restore popups among its common texts;
-// any other content, or none, among the host's.
-std::string restoreTextClass() {
-    const auto holder = std::dynamic_pointer_cast<interfaces::general::IContentHolder>(
-        settings::VariableHolder::getInstance().currentContent());
-    const auto content = holder ? holder->heldContent() : nullptr;
-    return std::dynamic_pointer_cast<interfaces::general::IFrameworkContent>(content)
-               ? IRestoreNotices::MVC_CONTENT_TEXT_CLASS
-               : IRestoreNotices::BASE_CONTENT_TEXT_CLASS;
 }
 
 // The answers that are accepted without an event.
@@ -129,7 +113,8 @@ GeneralServices::create(const std::shared_ptr<interfaces::service::IServiceFacto
 GeneralServices::GeneralServices(Passkey,
                                  const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory)
     : BaseService(serviceFactory),
-      _keyExchange(keyexchange::KeyExchangeFactory::getInstance().getKeyExchangeService()) {}
+      _keyExchange(keyexchange::KeyExchangeFactory::getInstance().getKeyExchangeService()),
+      _popups(serviceFactory) {}
 
 void GeneralServices::send(const std::string& operation, const std::function<IMessagePtr()>& build) const {
     session::ServiceTransport::send(Factory(), operation, build, logger());
@@ -238,27 +223,16 @@ void GeneralServices::completeRestore() {
 }
 
 void GeneralServices::askToGoOn() {
-    const auto notices = currentNotices();
-    if (!notices) {
+    const auto self = weakSelf();
+    const bool asked = _popups.askToGoOn([self](const std::string& button) {
+        if (const auto service = self.lock()) {
+            service->answerGoOn(button);
+        }
+    });
+    if (!asked) {
         logger().warning("No GUI service asks whether to go on after the restore; it goes on");
         completeRestore();
-        return;
     }
-    const auto self = weakSelf();
-    IRestoreNotices::Popup question{"restoreComplitedTitle",
-                                    "restoreCompletedBody",
-                                    interfaces::enums::MessageTypes::QUESTION_MESSAGE,
-                                    interfaces::enums::OptionTypes::YES_NO_OPTION,
-                                    "NOTIFICATION",
-                                    0,
-                                    nullptr,
-                                    [self](const std::string& button) {
-                                        if (const auto service = self.lock()) {
-                                            service->answerGoOn(button);
-                                        }
-                                    },
-                                    restoreTextClass()};
-    showUntilAnswered(notices, std::move(question));
 }
 
 void GeneralServices::answerGoOn(const std::string& button) {
@@ -267,59 +241,23 @@ void GeneralServices::answerGoOn(const std::string& button) {
         return;
     }
     content::main::Content::CloseBrowserWindow();
-    if (const auto notices = currentNotices()) {
-        notices->showMessage({"disconnected", "disconnectedFromGame",
-                              interfaces::enums::MessageTypes::ERROR_MESSAGE,
-                              interfaces::enums::OptionTypes::NO_BUTTON_OPTION, "FATAL_ERROR", 0.5, nullptr,
-                              nullptr, restoreTextClass()});
-    }
-}
-
-void GeneralServices::showUntilAnswered(const std::shared_ptr<IRestoreNotices>& notices,
-                                        IRestoreNotices::Popup popup) {
-    if (notices->showMessage(popup) != IRestoreNotices::REFUSED) {
-        return;
-    }
-    // A popup of a higher level refused it; the player sees it once that popup is gone.
-    const std::weak_ptr<IRestoreNotices> weakNotices = notices;
-    notices->whenShownPopupCloses([weakNotices, popup = std::move(popup)] {
-        if (const auto again = weakNotices.lock()) {
-            showUntilAnswered(again, popup);
-        }
-    });
+    _popups.showDisconnected();
 }
 
 std::weak_ptr<GeneralServices> GeneralServices::weakSelf() {
     return std::dynamic_pointer_cast<GeneralServices>(shared_from_this());
 }
 
-std::shared_ptr<IRestoreNotices>
-GeneralServices::noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory) {
-    return std::dynamic_pointer_cast<IRestoreNotices>(factory ? factory->getGuiServices() : nullptr);
-}
-
-std::shared_ptr<IRestoreNotices> GeneralServices::currentNotices() const {
-    const auto current = settings::VariableHolder::getInstance().getServiceFactory();
-    return noticesOf(current ? current : Factory());
-}
-
 void GeneralServices::offerRestore(std::vector<models::RestoreRequestResponseModelPtr> exchanges) {
-    const auto notices = noticesOf(Factory());
-    if (!notices) {
+    const auto self = weakSelf();
+    if (!_popups.showRestoreNotice([self, exchanges] {
+            if (const auto service = self.lock()) {
+                service->beginReplay(exchanges);
+            }
+        })) {
         logger().warning("No GUI service shows the restore notice; the replay starts at once");
         beginReplay(std::move(exchanges));
-        return;
     }
-    const auto self = weakSelf();
-    showUntilAnswered(notices, {"restoreStartedTitle", "restoreStartedBody",
-                                interfaces::enums::MessageTypes::INFORMATION_MESSAGE,
-                                interfaces::enums::OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0,
-                                [self, exchanges] {
-                                    if (const auto service = self.lock()) {
-                                        service->beginReplay(exchanges);
-                                    }
-                                },
-                                nullptr, restoreTextClass()});
 }
 
 void GeneralServices::beginReplay(std::vector<models::RestoreRequestResponseModelPtr> exchanges) {
@@ -329,14 +267,7 @@ void GeneralServices::beginReplay(std::vector<models::RestoreRequestResponseMode
         logger().severe("No stage to pace the replay of the unfinished game");
         return;
     }
-    _replayNotices = currentNotices();
-    _replayPopupId =
-        _replayNotices
-            ? _replayNotices->showMessage({"processingRestoreTitle", "processingRestore",
-                                           interfaces::enums::MessageTypes::INFORMATION_MESSAGE,
-                                           interfaces::enums::OptionTypes::NO_BUTTON_OPTION, "GAME_MESSAGE",
-                                           0.7, nullptr, nullptr, restoreTextClass()})
-            : IRestoreNotices::REFUSED;
+    _popups.showReplayInProgress();
     _replay = std::make_unique<RestoreReplay>(
         std::move(exchanges), factory->getTransportService(),
         std::dynamic_pointer_cast<client::event::EventServices>(factory->getEventServices()),
@@ -345,12 +276,7 @@ void GeneralServices::beginReplay(std::vector<models::RestoreRequestResponseMode
 }
 
 void GeneralServices::finishReplay() {
-    // Only the replay's own popup is hidden, not whatever popup is shown by then.
-    if (_replayNotices && _replayPopupId != IRestoreNotices::REFUSED) {
-        _replayNotices->hideMessage(_replayPopupId);
-    }
-    _replayNotices = nullptr;
-    _replayPopupId = IRestoreNotices::REFUSED;
+    _popups.hideReplayInProgress();
     dispatchEvent(std::make_shared<interfaces::restore::RestoreStatusEvent>(
         interfaces::restore::RestoreStatusEvent::RESTORE_DONE));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/event/BaseEvent.h"
+#include "client/general/RestorePopups.h"
 #include "client/general/RestoreReplay.h"
 #include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/general/IRestoreNotices.h"
 #include "client/interfaces/general/model/SetGameConfigurationModel.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/service/IServiceFactory.h"
@@ -100,21 +100,12 @@ private:
     // The question whether to go on after the restore, and its answer.
     void askToGoOn();
     void answerGoOn(const std::string& button);
-    // A popup refused by one of a higher level is shown again once that one closes.
-    static void showUntilAnswered(const std::shared_ptr<interfaces::general::IRestoreNotices>& notices,
-                                  interfaces::general::IRestoreNotices::Popup popup);
-    static std::shared_ptr<interfaces::general::IRestoreNotices>
-    noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory);
-    // Of the running game's factory, else of this service's own.
-    std::shared_ptr<interfaces::general::IRestoreNotices> currentNotices() const;
     std::weak_ptr<GeneralServices> weakSelf();
 
     keyexchange::IKeyExchangePtr _keyExchange;
     interfaces::general::model::SetGameConfigurationModelPtr _restoringConfiguration;
     std::unique_ptr<RestoreReplay> _replay;
-    // The replay-in-progress popup and the GUI service that shows it.
-    std::shared_ptr<interfaces::general::IRestoreNotices> _replayNotices;
-    int _replayPopupId = interfaces::general::IRestoreNotices::REFUSED;
+    RestorePopups _popups;
     std::optional<std::vector<std::uint8_t>> _secretKey;
 };
 
