@@ -281,6 +281,12 @@ TEST_F(GeneralServicesRestoreTest, AsksWhetherToGoOnWhenToldToAsk) {
     platform::app::PageBridge::install(nullptr);
 }
 
+TEST_F(GeneralServicesRestoreTest, WithoutAGuiServiceToAskTheRestoreGoesOn) {
+    factory->gui = nullptr;
+    service->stopRestoreMode(true);
+    EXPECT_EQ(heardSinceAndClear(), std::vector<std::string>{"RestoreCompleted"});
+}
+
 TEST_F(GeneralServicesRestoreTest, ARefusedQuestionIsAskedAgainWhenThePopupAboveItCloses) {
     notices->refuseNext = 1;
     service->stopRestoreMode(true);
