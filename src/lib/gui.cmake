@@ -3,3 +3,7 @@ velbrook_library(gui
          client/interfaces/localization client/localization localization localization2
          services/gui forms/winForm content/main
     DEPS comm foundation platform)
+
+if(TARGET gui_tests)
+    target_sources(gui_tests PRIVATE ${VELBROOK_TEST_ROOT}/platform/display/GoldenImageSupport.cpp)
+endif()
