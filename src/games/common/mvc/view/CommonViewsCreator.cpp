@@ -4,6 +4,7 @@
 #include "games/common/mvc/view/impl/CommonInfoButton.h"
 #include "games/common/mvc/view/mediators/CommonGameIdMediator.h"
 #include "games/common/mvc/view/mediators/CommonInfoButtonMediator.h"
+#include "games/common/mvc/view/mediators/CommonPickBonusMediator.h"
 #include "logging/Logger.h"
 
 namespace games::common::mvc::view {
@@ -42,8 +43,10 @@ CommonViewsCreator::Placement CommonViewsCreator::FREE_PLAY_Config;
 
 std::string CommonViewsCreator::PICK_BONUS_GUI_ID = "CommonMVC.PickBonusGui";
 std::string CommonViewsCreator::PICK_BONUS_MEDIATOR_ID = "CommonMVC.PickBonusMediator";
-CommonViewsCreator::GuiClassPtr CommonViewsCreator::PICK_BONUS_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::PICK_BONUS_MEDIATOR_Class;
+CommonViewsCreator::GuiClassPtr CommonViewsCreator::PICK_BONUS_GUI_Class =
+    GuiClass::of<impl::CommonPickBonus>("CommonPickBonus");
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::PICK_BONUS_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonPickBonusMediator>("CommonPickBonusMediator");
 CommonViewsCreator::Placement CommonViewsCreator::PICK_BONUS_CONFIG;
 
 std::string CommonViewsCreator::LOADING_GUI_ID = "CommonMVC.LoadingGui";
