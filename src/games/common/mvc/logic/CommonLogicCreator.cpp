@@ -1,7 +1,9 @@
 #include "games/common/mvc/logic/CommonLogicCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonPersistentLogic.h"
 #include "games/common/mvc/logic/CommonPickBonusLogic.h"
+#include "games/common/mvc/logic/CommonSoundLogic.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 
@@ -41,11 +43,13 @@ std::string CommonLogicCreator::PICKBONUS_DECISION_LOGIC_ID = "CommonLogicCreato
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::PICKBONUS_DECISION_LOGIC =
     LogicClass::of<CommonPickBonusLogic>("CommonPickBonusLogic");
 std::string CommonLogicCreator::PERSISTENT_DATA_LOGIC_ID = "CommonLogicCreator.CommonPersistentLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::PERSISTENT_DATA_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::PERSISTENT_DATA_LOGIC =
+    LogicClass::of<CommonPersistentLogic>("CommonPersistentLogic");
 std::string CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC_ID = "CommonLogicCreator.ExternalOptionsLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC;
 std::string CommonLogicCreator::SOUND_LOGIC_ID = "CommonLogicCreator.SoundLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::SOUND_LOGIC_Class;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::SOUND_LOGIC_Class =
+    LogicClass::of<CommonSoundLogic>("CommonSoundLogic");
 std::string CommonLogicCreator::KEYBOARD_LOGIC_ID = "CommonLogicCreator.KeyboardLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::KEYBOARD_LOGIC_Class;
 std::string CommonLogicCreator::REAL_PLAY_LOGIC_ID = "CommonLogicCreator.RealPlayLogic";
