@@ -4,6 +4,7 @@
 #include "games/common/mvc/logic/CommonPersistentLogic.h"
 #include "games/common/mvc/logic/CommonPickBonusLogic.h"
 #include "games/common/mvc/logic/CommonSoundLogic.h"
+#include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 
@@ -38,7 +39,8 @@ std::string CommonLogicCreator::LOCALIZATION1_LOGIC_ID = "CommonLogicCreator.Com
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::LOCALIZATION1_LOGIC;
 std::string CommonLogicCreator::CHAT_CONFIGURATION_LOGIC_ID =
     "CommonLogicCreator.CommonChatConfigurationLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHAT_CONFIGURATION_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHAT_CONFIGURATION_LOGIC =
+    LogicClass::of<components::CommonChatConfigurationLogic>("CommonChatConfigurationLogic");
 std::string CommonLogicCreator::PICKBONUS_DECISION_LOGIC_ID = "CommonLogicCreator.SlotCommonDecisionLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::PICKBONUS_DECISION_LOGIC =
     LogicClass::of<CommonPickBonusLogic>("CommonPickBonusLogic");

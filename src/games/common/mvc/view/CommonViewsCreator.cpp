@@ -2,6 +2,7 @@
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/view/impl/CommonInfoButton.h"
+#include "games/common/mvc/view/mediators/CommonChatMediator.h"
 #include "games/common/mvc/view/mediators/CommonGameIdMediator.h"
 #include "games/common/mvc/view/mediators/CommonInfoButtonMediator.h"
 #include "games/common/mvc/view/mediators/CommonPickBonusMediator.h"
@@ -64,8 +65,10 @@ CommonViewsCreator::Placement CommonViewsCreator::GAME_ID_Config;
 
 std::string CommonViewsCreator::CHAT_GUI_ID = "CommonMVC.ChatGui";
 std::string CommonViewsCreator::CHAT_MEDIATOR_ID = "CommonMVC.ChatMediator";
-CommonViewsCreator::GuiClassPtr CommonViewsCreator::CHAT_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::CHAT_MEDIATOR_Class;
+CommonViewsCreator::GuiClassPtr CommonViewsCreator::CHAT_GUI_Class =
+    GuiClass::of<impl::CommonComponentPlaceHolder>("CommonComponentPlaceHolder");
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::CHAT_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonChatMediator>("CommonChatMediator");
 CommonViewsCreator::Placement CommonViewsCreator::CHAT_CONFIG;
 
 std::string CommonViewsCreator::INFO_BUTTON_MEDIATOR_ID = "CommonViewsCreator.Info_med";
