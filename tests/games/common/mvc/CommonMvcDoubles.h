@@ -92,9 +92,7 @@ class TextElement : public online::mvc::client::interfaces::views::ViewBaseSprit
                     public online::mvc::client::interfaces::views::ITextGui {
 public:
     void setText(const std::string& text) override { shown.push_back(text); }
-    std::optional<std::string> text() const override {
-        return shown.empty() ? std::nullopt : std::optional<std::string>(shown.back());
-    }
+    std::string text() const override { return shown.empty() ? std::string() : shown.back(); }
     std::vector<std::string> shown;
 };
 

@@ -52,7 +52,7 @@ void CommonDynamicTextField::setText(const std::string& text) {
     value_txt->setText(text);
 }
 
-std::optional<std::string> CommonDynamicTextField::text() const {
+std::string CommonDynamicTextField::text() const {
     _logger->fine("get text invoked");
     return value_txt->text();
 }

@@ -26,7 +26,7 @@ public:
     void startMVC(online::mvc::client::interfaces::views::IViewsFactory* viewsFactory) override;
     const std::shared_ptr<platform::display::TextField>& textField() const { return value_txt; }
     void setText(const std::string& text) override;
-    std::optional<std::string> text() const override;
+    std::string text() const override;
     void applyTextFormatModel(const TextFormatModel& model);
     void setFontSize(double size);
     void setTextFiledWidth(double width);

@@ -14,7 +14,7 @@ public:
     CommonMeterLabel();
     void startMVC(online::mvc::client::interfaces::views::IViewsFactory* viewsFactory) override;
     void setText(const std::string& text) override { _title->setText(text); }
-    std::optional<std::string> text() const override { return _title->text(); }
+    std::string text() const override { return _title->text(); }
     const std::shared_ptr<platform::display::TextField>& title_txt() const { return _title; }
 
 private:

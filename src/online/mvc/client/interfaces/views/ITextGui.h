@@ -2,7 +2,6 @@
 
 #include "online/mvc/client/interfaces/views/IGui.h"
 
-#include <optional>
 #include <string>
 
 namespace online::mvc::client::interfaces::views {
@@ -11,8 +10,7 @@ namespace online::mvc::client::interfaces::views {
 class ITextGui : public virtual IGui {
 public:
     virtual void setText(const std::string& text) = 0;
-    // None when the element holds no text of its own.
-    virtual std::optional<std::string> text() const = 0;
+    virtual std::string text() const = 0;
 };
 
 } // namespace online::mvc::client::interfaces::views
