@@ -56,6 +56,14 @@ std::shared_ptr<platform::display::DisplayObjectContainer> stageClip() {
 } // namespace
 
 GuiServices::GuiServices() : _messageBox(std::make_shared<forms::winform::WinForm>()) {
+    // Runs before the closed popup's own callback, which answers with the pressed button.
+    _messageBoxEvents.add(
+        *_messageBox, client::interfaces::gui::WinFormEvent::FORM_CLOSED,
+        [this](const platform::events::EventPtr& event) {
+            const auto closed = std::dynamic_pointer_cast<client::interfaces::gui::WinFormEvent>(event);
+            _pressedButton = closed ? closed->PressedButtonName().value_or("") : "";
+        },
+        1);
     // Runs after the closed popup's own callback, which may already show the next popup.
     _messageBoxEvents.add(
         *_messageBox, client::interfaces::gui::WinFormEvent::FORM_CLOSED,
@@ -85,14 +93,22 @@ void GuiServices::hideMessage(int messageId) {
 }
 
 int GuiServices::showMessage(const Popup& popup) {
-    auto request = std::make_shared<ConfigFormModel>(noticeText(popup.titleId), noticeText(popup.messageId),
-                                                     nullptr, popup.messageType, popup.optionType);
+    auto request = std::make_shared<ConfigFormModel>(noticeText(popup.textClass, popup.titleId),
+                                                     noticeText(popup.textClass, popup.messageId), nullptr,
+                                                     popup.messageType, popup.optionType);
     request->setMessageLevel(levelNamed(popup.level));
     request->setScreenLocker(client::gui::components::LockScreen::create(
         Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT, popup.lockAlpha));
-    if (popup.onClose) {
-        request->setCallbackRef(
-            [onClose = popup.onClose](const client::interfaces::gui::FormCallbackArgument&) { onClose(); });
+    if (popup.onClose || popup.onAnswer) {
+        request->setCallbackRef([this, onClose = popup.onClose, onAnswer = popup.onAnswer](
+                                    const client::interfaces::gui::FormCallbackArgument&) {
+            if (onAnswer) {
+                onAnswer(_pressedButton);
+            }
+            if (onClose) {
+                onClose();
+            }
+        });
     }
     return showMessage(request);
 }
@@ -117,8 +133,8 @@ void GuiServices::screenFreed() {
     }
 }
 
-std::string GuiServices::noticeText(const std::string& textId) const {
-    return _noticeTexts ? _noticeTexts(textId) : textId;
+std::string GuiServices::noticeText(const std::string& textClass, const std::string& textId) const {
+    return _noticeTexts ? _noticeTexts(textClass, textId) : textId;
 }
 
 platform::display::TextFormat GuiServices::DefaultTextFormat(std::uint32_t colour, double size) const {

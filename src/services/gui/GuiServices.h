@@ -21,8 +21,8 @@ namespace services::gui {
 class GuiServices : public client::interfaces::gui::IGuiServices,
                     public client::interfaces::general::IRestoreNotices {
 public:
-    // The text of a notice's title or message id, in the current language.
-    using NoticeTexts = std::function<std::string(const std::string& textId)>;
+    // The text of a notice's title or message id in the text class, in the current language.
+    using NoticeTexts = std::function<std::string(const std::string& textClass, const std::string& textId)>;
 
     GuiServices();
     ~GuiServices() override;
@@ -89,12 +89,14 @@ private:
                           std::optional<std::string> itemName);
     void onAboutClosed();
     void screenFreed();
-    std::string noticeText(const std::string& textId) const;
+    std::string noticeText(const std::string& textClass, const std::string& textId) const;
 
     MessagesController _controller;
     std::shared_ptr<forms::winform::WinForm> _messageBox;
     platform::events::Subscriptions _messageBoxEvents;
     std::vector<std::function<void()>> _waitingForFreeScreen;
+    // The button that closed the last popup, for the answers of restore notices.
+    std::string _pressedButton;
     NoticeTexts _noticeTexts;
 
     bool _configurationRunning = false;

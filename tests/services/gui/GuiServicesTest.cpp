@@ -226,11 +226,12 @@ TEST_F(GuiServicesTest, TheDefaultTextFormatTakesTheDefaultsForWhatIsLeftOut) {
 }
 
 TEST_F(GuiServicesTest, RestoreNoticesShowTheirTextsAtTheirLevelOverTheirOwnOverlay) {
-    service->setNoticeTexts([](const std::string& id) { return "[" + id + "]"; });
+    service->setNoticeTexts(
+        [](const std::string& textClass, const std::string& id) { return textClass + ":" + id; });
     int closedCalls = 0;
     lastId = service->showMessage(client::interfaces::general::IRestoreNotices::Popup{
         "restoreStartedTitle", "restoreStartedBody", MessageTypes::INFORMATION_MESSAGE,
-        OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0.7, [&] { ++closedCalls; }});
+        OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0.7, [&] { ++closedCalls; }, nullptr, "mvcContent"});
     ASSERT_GE(lastId, 0);
     EXPECT_EQ(service->getLastMessageLevel(), MessageLevelsEnum::NOTIFICATION);
     const auto box = shownBox();
@@ -249,8 +250,8 @@ TEST_F(GuiServicesTest, RestoreNoticesShowTheirTextsAtTheirLevelOverTheirOwnOver
         }
     };
     collect(*box);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "[restoreStartedTitle]"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "[restoreStartedBody]"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "mvcContent:restoreStartedTitle"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "mvcContent:restoreStartedBody"), texts.end());
 
     ASSERT_EQ(stageClip->numChildren(), 2);
     const auto lock =
@@ -262,6 +263,21 @@ TEST_F(GuiServicesTest, RestoreNoticesShowTheirTextsAtTheirLevelOverTheirOwnOver
 
     click(buttonsOf(*box).at(0));
     EXPECT_EQ(closedCalls, 1);
+}
+
+TEST_F(GuiServicesTest, ARestoreQuestionAnswersWithThePressedButton) {
+    std::vector<std::string> answers;
+    const auto ask = [&] {
+        lastId = service->showMessage(client::interfaces::general::IRestoreNotices::Popup{
+            "restoreComplitedTitle", "restoreCompletedBody", MessageTypes::QUESTION_MESSAGE,
+            OptionTypes::YES_NO_OPTION, "NOTIFICATION", 0, nullptr,
+            [&](const std::string& button) { answers.push_back(button); }});
+    };
+    ask();
+    click(buttonsOf(*shownBox()).at(1));
+    ask();
+    click(buttonsOf(*shownBox()).at(0));
+    EXPECT_EQ(answers, (std::vector<std::string>{"no", "yes"}));
 }
 
 TEST_F(GuiServicesTest, AWaitForTheScreenEndsWhenThePopupOnItIsClosedOrHiddenNotWhenReplaced) {
