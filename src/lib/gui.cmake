@@ -1,7 +1,7 @@
 velbrook_library(gui
     DIRS client/interfaces/gui client/interfaces/winform client/interfaces/skin client/interfaces/util/button
          client/interfaces/localization client/localization localization localization2
-         services/gui forms/winForm content/main
+         services/gui forms/winForm forms/about content/main
     DEPS comm foundation platform)
 
 if(TARGET gui_tests)

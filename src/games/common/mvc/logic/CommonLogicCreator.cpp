@@ -1,12 +1,19 @@
 #include "games/common/mvc/logic/CommonLogicCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonKeyboardLogic.h"
+#include "games/common/mvc/logic/CommonPersistentLogic.h"
+#include "games/common/mvc/logic/CommonPickBonusLogic.h"
+#include "games/common/mvc/logic/CommonSoundLogic.h"
+#include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 
 namespace games::common::mvc::logic {
 
 using actions::CommonActionsCreator;
+using online::mvc::client::interfaces::logic::LogicClass;
 using online::mvc::client::interfaces::logic::LogicStates;
 
 std::string CommonLogicCreator::STARTUP_LOGIC_ID = "CommonLogicCreator.StartupLogic";
@@ -34,17 +41,22 @@ std::string CommonLogicCreator::LOCALIZATION1_LOGIC_ID = "CommonLogicCreator.Com
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::LOCALIZATION1_LOGIC;
 std::string CommonLogicCreator::CHAT_CONFIGURATION_LOGIC_ID =
     "CommonLogicCreator.CommonChatConfigurationLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHAT_CONFIGURATION_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHAT_CONFIGURATION_LOGIC =
+    LogicClass::of<components::CommonChatConfigurationLogic>("CommonChatConfigurationLogic");
 std::string CommonLogicCreator::PICKBONUS_DECISION_LOGIC_ID = "CommonLogicCreator.SlotCommonDecisionLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::PICKBONUS_DECISION_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::PICKBONUS_DECISION_LOGIC =
+    LogicClass::of<CommonPickBonusLogic>("CommonPickBonusLogic");
 std::string CommonLogicCreator::PERSISTENT_DATA_LOGIC_ID = "CommonLogicCreator.CommonPersistentLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::PERSISTENT_DATA_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::PERSISTENT_DATA_LOGIC =
+    LogicClass::of<CommonPersistentLogic>("CommonPersistentLogic");
 std::string CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC_ID = "CommonLogicCreator.ExternalOptionsLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC;
 std::string CommonLogicCreator::SOUND_LOGIC_ID = "CommonLogicCreator.SoundLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::SOUND_LOGIC_Class;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::SOUND_LOGIC_Class =
+    LogicClass::of<CommonSoundLogic>("CommonSoundLogic");
 std::string CommonLogicCreator::KEYBOARD_LOGIC_ID = "CommonLogicCreator.KeyboardLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::KEYBOARD_LOGIC_Class;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::KEYBOARD_LOGIC_Class =
+    LogicClass::of<CommonKeyboardLogic>("CommonKeyboardLogic");
 std::string CommonLogicCreator::REAL_PLAY_LOGIC_ID = "CommonLogicCreator.RealPlayLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::REAL_PLAY_LOGIC_Class;
 std::string CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID = "GameState";
@@ -52,6 +64,35 @@ std::string CommonLogicCreator::GAME_STATE_LOGIC_PRIMARY_WAGER_RESPONSE_PROPERY_
 std::string CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_CREDITS_PROPERTY_ID = "CurrentMoney";
 std::string CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_STAKE_PROPERTY_ID = "CurrentStake";
 std::string CommonLogicCreator::GAME_STATE_LOGIC_PROCESSING_RESTORE_PROPERTY_ID = "ProcessingRestore";
+
+namespace {
+// Every class slot and id goes back to its start value at each game start, so that a slot that
+// one game's levels wrote does not carry over into the next game.
+[[maybe_unused]] const bool startValuesKept = online::mvc::client::interfaces::ClassSlots::keepStartValues(
+    CommonLogicCreator::STARTUP_LOGIC_ID, CommonLogicCreator::STARTUP_LOGIC,
+    CommonLogicCreator::CHECK_FREE_PLAY_ID, CommonLogicCreator::CHECK_FREE_PLAY,
+    CommonLogicCreator::GAME_CONFIGURATION_LOGIC_ID, CommonLogicCreator::GAME_CONFIGURATION_LOGIC,
+    CommonLogicCreator::BETTING_LOGIC_ID, CommonLogicCreator::BETTING_LOGIC,
+    CommonLogicCreator::OUTCOME_LOGIC_ID, CommonLogicCreator::OUTCOME_LOGIC,
+    CommonLogicCreator::GAME_STATE_LOGIC_ID, CommonLogicCreator::GAME_STATE_LOGIC,
+    CommonLogicCreator::SHOW_POPUP_LOGIC_ID, CommonLogicCreator::SHOW_POPUP_LOGIC,
+    CommonLogicCreator::GAME_CREDITS_LOGIC_ID, CommonLogicCreator::GAME_CREDITS_LOGIC,
+    CommonLogicCreator::COMPONENTS_LOADING_LOGIC_ID, CommonLogicCreator::COMPONENTS_LOADING_LOGIC,
+    CommonLogicCreator::FUNCTION_BAR_LOGIC_ID, CommonLogicCreator::FUNCTION_BAR_LOGIC,
+    CommonLogicCreator::LOCALIZATION1_LOGIC_ID, CommonLogicCreator::LOCALIZATION1_LOGIC,
+    CommonLogicCreator::CHAT_CONFIGURATION_LOGIC_ID, CommonLogicCreator::CHAT_CONFIGURATION_LOGIC,
+    CommonLogicCreator::PICKBONUS_DECISION_LOGIC_ID, CommonLogicCreator::PICKBONUS_DECISION_LOGIC,
+    CommonLogicCreator::PERSISTENT_DATA_LOGIC_ID, CommonLogicCreator::PERSISTENT_DATA_LOGIC,
+    CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC_ID, CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC,
+    CommonLogicCreator::SOUND_LOGIC_ID, CommonLogicCreator::SOUND_LOGIC_Class,
+    CommonLogicCreator::KEYBOARD_LOGIC_ID, CommonLogicCreator::KEYBOARD_LOGIC_Class,
+    CommonLogicCreator::REAL_PLAY_LOGIC_ID, CommonLogicCreator::REAL_PLAY_LOGIC_Class,
+    CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID,
+    CommonLogicCreator::GAME_STATE_LOGIC_PRIMARY_WAGER_RESPONSE_PROPERY_ID,
+    CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_CREDITS_PROPERTY_ID,
+    CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_STAKE_PROPERTY_ID,
+    CommonLogicCreator::GAME_STATE_LOGIC_PROCESSING_RESTORE_PROPERTY_ID);
+} // namespace
 
 void CommonLogicCreator::define(const std::string& logicId, const LogicClassPtr& logicClass,
                                 std::int32_t state) {

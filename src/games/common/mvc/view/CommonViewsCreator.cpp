@@ -1,11 +1,19 @@
 #include "games/common/mvc/view/CommonViewsCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/view/impl/CommonInfoButton.h"
+#include "games/common/mvc/view/mediators/CommonChatMediator.h"
+#include "games/common/mvc/view/mediators/CommonGameIdMediator.h"
+#include "games/common/mvc/view/mediators/CommonInfoButtonMediator.h"
+#include "games/common/mvc/view/mediators/CommonPickBonusMediator.h"
 #include "logging/Logger.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
 
 namespace games::common::mvc::view {
 
 using actions::CommonActionsCreator;
+using online::mvc::client::interfaces::views::GuiClass;
+using online::mvc::client::interfaces::views::MediatorClass;
 
 std::string CommonViewsCreator::GAME_VIEW = "CommonMVC.GameView";
 std::string CommonViewsCreator::POPUP_VIEW = "CommonMVC.PopUpView";
@@ -31,13 +39,16 @@ CommonViewsCreator::Placement CommonViewsCreator::BACKGROUND_MAIN_Config;
 std::string CommonViewsCreator::FREE_PLAY_GUI_ID = "CommonMVC.FreePlayGui";
 std::string CommonViewsCreator::FREE_PLAY_MEDIATOR_ID = "CommonMVC.FreePlayMediator";
 CommonViewsCreator::GuiClassPtr CommonViewsCreator::FREE_PLAY_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::FREE_PLAY_MEDIATOR_Class;
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::FREE_PLAY_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonFreePlayMediator>("CommonFreePlayMediator");
 CommonViewsCreator::Placement CommonViewsCreator::FREE_PLAY_Config;
 
 std::string CommonViewsCreator::PICK_BONUS_GUI_ID = "CommonMVC.PickBonusGui";
 std::string CommonViewsCreator::PICK_BONUS_MEDIATOR_ID = "CommonMVC.PickBonusMediator";
-CommonViewsCreator::GuiClassPtr CommonViewsCreator::PICK_BONUS_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::PICK_BONUS_MEDIATOR_Class;
+CommonViewsCreator::GuiClassPtr CommonViewsCreator::PICK_BONUS_GUI_Class =
+    GuiClass::of<impl::CommonPickBonus>("CommonPickBonus");
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::PICK_BONUS_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonPickBonusMediator>("CommonPickBonusMediator");
 CommonViewsCreator::Placement CommonViewsCreator::PICK_BONUS_CONFIG;
 
 std::string CommonViewsCreator::LOADING_GUI_ID = "CommonMVC.LoadingGui";
@@ -49,19 +60,52 @@ CommonViewsCreator::Placement CommonViewsCreator::LOADING_Config;
 std::string CommonViewsCreator::GAME_ID_GUI_ID = "CommonMVC.GameIdGui";
 std::string CommonViewsCreator::GAME_ID_MEDIATOR_ID = "CommonMVC.GameIdMediator";
 CommonViewsCreator::GuiClassPtr CommonViewsCreator::GAME_ID_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::GAME_ID_MEDIATOR_Class;
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::GAME_ID_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonGameIdMediator>("CommonGameIdMediator");
 CommonViewsCreator::Placement CommonViewsCreator::GAME_ID_Config;
 
 std::string CommonViewsCreator::CHAT_GUI_ID = "CommonMVC.ChatGui";
 std::string CommonViewsCreator::CHAT_MEDIATOR_ID = "CommonMVC.ChatMediator";
-CommonViewsCreator::GuiClassPtr CommonViewsCreator::CHAT_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::CHAT_MEDIATOR_Class;
+CommonViewsCreator::GuiClassPtr CommonViewsCreator::CHAT_GUI_Class =
+    GuiClass::of<impl::CommonComponentPlaceHolder>("CommonComponentPlaceHolder");
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::CHAT_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonChatMediator>("CommonChatMediator");
 CommonViewsCreator::Placement CommonViewsCreator::CHAT_CONFIG;
 
 std::string CommonViewsCreator::INFO_BUTTON_MEDIATOR_ID = "CommonViewsCreator.Info_med";
-CommonViewsCreator::GuiClassPtr CommonViewsCreator::INFO_BUTTON_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::INFO_BUTTON_MEDIATOR_Class;
+CommonViewsCreator::GuiClassPtr CommonViewsCreator::INFO_BUTTON_Class =
+    GuiClass::of<impl::CommonInfoButton>("CommonInfoButton");
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::INFO_BUTTON_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonInfoButtonMediator>("CommonInfoButtonMediator");
 CommonViewsCreator::Placement CommonViewsCreator::INFO_BUTTON_Config;
+
+namespace {
+// Every writable static of the registry goes back to its start value at each game start.
+[[maybe_unused]] const bool startValuesKept = online::mvc::client::interfaces::ClassSlots::keepStartValues(
+    CommonViewsCreator::GAME_VIEW, CommonViewsCreator::POPUP_VIEW, CommonViewsCreator::FREE_PLAY_VIEW,
+    CommonViewsCreator::LOADING_VIEW, CommonViewsCreator::GAME_ID_VIEW, CommonViewsCreator::CHAT_VIEW_ID,
+    CommonViewsCreator::GAME_INFO_VIEW, CommonViewsCreator::GAME_VIEW_ORDER,
+    CommonViewsCreator::POPUP_VIEW_ORDER, CommonViewsCreator::FREE_PLAY_VIEW_ORDER,
+    CommonViewsCreator::LOADING_VIEW_ORDER, CommonViewsCreator::GAME_ID_VIEW_ORDER,
+    CommonViewsCreator::CHAT_VIEW_ID_ORDER, CommonViewsCreator::GAME_INFO_VIEW_ORDER,
+    CommonViewsCreator::BACKGROUND_MAIN_GUI_ID, CommonViewsCreator::BACKGROUND_MAIN_MEDIATOR_ID,
+    CommonViewsCreator::BACKGROUND_MAIN_GUI_Class, CommonViewsCreator::BACKGROUND_MAIN_MEDIATOR_Class,
+    CommonViewsCreator::BACKGROUND_MAIN_Config, CommonViewsCreator::FREE_PLAY_GUI_ID,
+    CommonViewsCreator::FREE_PLAY_MEDIATOR_ID, CommonViewsCreator::FREE_PLAY_GUI_Class,
+    CommonViewsCreator::FREE_PLAY_MEDIATOR_Class, CommonViewsCreator::FREE_PLAY_Config,
+    CommonViewsCreator::PICK_BONUS_GUI_ID, CommonViewsCreator::PICK_BONUS_MEDIATOR_ID,
+    CommonViewsCreator::PICK_BONUS_GUI_Class, CommonViewsCreator::PICK_BONUS_MEDIATOR_Class,
+    CommonViewsCreator::PICK_BONUS_CONFIG, CommonViewsCreator::LOADING_GUI_ID,
+    CommonViewsCreator::LOADING_MEDIATOR_ID, CommonViewsCreator::LOADING_GUI_Class,
+    CommonViewsCreator::LOADING_MEDIATOR_Class, CommonViewsCreator::LOADING_Config,
+    CommonViewsCreator::GAME_ID_GUI_ID, CommonViewsCreator::GAME_ID_MEDIATOR_ID,
+    CommonViewsCreator::GAME_ID_GUI_Class, CommonViewsCreator::GAME_ID_MEDIATOR_Class,
+    CommonViewsCreator::GAME_ID_Config, CommonViewsCreator::CHAT_GUI_ID, CommonViewsCreator::CHAT_MEDIATOR_ID,
+    CommonViewsCreator::CHAT_GUI_Class, CommonViewsCreator::CHAT_MEDIATOR_Class,
+    CommonViewsCreator::CHAT_CONFIG, CommonViewsCreator::INFO_BUTTON_MEDIATOR_ID,
+    CommonViewsCreator::INFO_BUTTON_Class, CommonViewsCreator::INFO_BUTTON_MEDIATOR_Class,
+    CommonViewsCreator::INFO_BUTTON_Config);
+} // namespace
 
 CommonViewsCreator::CommonViewsCreator(
     std::shared_ptr<online::mvc::client::interfaces::views::IViewsFactory> factory)
