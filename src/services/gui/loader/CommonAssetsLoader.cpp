@@ -98,12 +98,7 @@ void CommonAssetsLoader::loadComponent(const std::string& componentName, Callbac
     _loadedCallback = std::move(callback);
     const auto* row = components::ComponentsTable::find(componentName);
     auto movie = startMovie(address, row ? row->moviePath : std::string());
-    std::weak_ptr<ComponentMovieLoader> weak = movie;
-    _loads.add(*movie, ComponentMovieLoader::COMPLETE, [this, weak](const auto&) {
-        if (auto loaded = weak.lock()) {
-            componentLoadingCompleted(loaded);
-        }
-    });
+    _loads.add(*movie, ComponentMovieLoader::COMPLETE, [this](const auto&) { componentLoadingCompleted(); });
     _loads.add(*movie, ErrorEvent::IO_ERROR,
                [this](const auto& event) { failed(_requestedName, {LOADING_ERROR + errorText(event)}); });
 }
@@ -182,7 +177,6 @@ void CommonAssetsLoader::createComponentInstance(
     });
     _componentList.push_back({weak, id});
     auto skin = std::move(_skin);
-    _skin.reset();
     _componentName.reset();
     component->init(app, skin);
 }
@@ -260,7 +254,7 @@ std::shared_ptr<ComponentMovieLoader> CommonAssetsLoader::startMovie(const std::
     return movie;
 }
 
-void CommonAssetsLoader::componentLoadingCompleted(const std::shared_ptr<ComponentMovieLoader>&) {
+void CommonAssetsLoader::componentLoadingCompleted() {
     auto runtimeClass = _registry.getClass(_loadingClassName);
     if (!runtimeClass) {
         failed(_requestedName, {NO_COMPONENT_CLASS, LOADING_STOPPED});

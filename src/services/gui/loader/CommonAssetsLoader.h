@@ -81,7 +81,7 @@ private:
                               const std::optional<std::string>& skinName, bool leftProfile) const;
     std::shared_ptr<ComponentMovieLoader> startMovie(const std::string& address,
                                                      const std::string& moviePath);
-    void componentLoadingCompleted(const std::shared_ptr<ComponentMovieLoader>& movie);
+    void componentLoadingCompleted();
     void skinLoadingCompleted(const std::shared_ptr<ComponentMovieLoader>& movie);
     void avatarLoadingCompleted(const std::shared_ptr<client::loading::DetailedLoader>& picture);
     void failed(const std::string& componentName, const std::vector<std::string>& warnings);
