@@ -1,10 +1,12 @@
 #include "games/common/mvc/logic/CommonLogicCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonCheckFreePlayLogic.h"
 #include "games/common/mvc/logic/CommonKeyboardLogic.h"
 #include "games/common/mvc/logic/CommonPersistentLogic.h"
 #include "games/common/mvc/logic/CommonPickBonusLogic.h"
 #include "games/common/mvc/logic/CommonSoundLogic.h"
+#include "games/common/mvc/logic/CommonStartupLogic.h"
 #include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
@@ -17,9 +19,11 @@ using online::mvc::client::interfaces::logic::LogicClass;
 using online::mvc::client::interfaces::logic::LogicStates;
 
 std::string CommonLogicCreator::STARTUP_LOGIC_ID = "CommonLogicCreator.StartupLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::STARTUP_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::STARTUP_LOGIC =
+    LogicClass::of<CommonStartupLogic>("CommonStartupLogic");
 std::string CommonLogicCreator::CHECK_FREE_PLAY_ID = "CommonLogicCreator.CommonCheckFreePlayLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHECK_FREE_PLAY;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHECK_FREE_PLAY =
+    LogicClass::of<CommonCheckFreePlayLogic>("CommonCheckFreePlayLogic");
 std::string CommonLogicCreator::GAME_CONFIGURATION_LOGIC_ID = "CommonLogicCreator.GameConfigurationLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CONFIGURATION_LOGIC;
 std::string CommonLogicCreator::BETTING_LOGIC_ID = "CommonLogicCreator.BetLogic";

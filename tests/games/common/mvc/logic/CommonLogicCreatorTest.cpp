@@ -3,6 +3,7 @@
 #include "client/LogCapture.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "online/mvc/client/actions/ActionsFactory.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/LogicBase.h"
 #include "online/mvc/client/logic/LogicFactory.h"
 
@@ -36,9 +37,7 @@ protected:
         }
     }
     void TearDown() override {
-        for (auto* slot : slots()) {
-            slot->reset();
-        }
+        online::mvc::client::interfaces::ClassSlots::resetAll();
         logics->destroy();
     }
     static std::vector<Creator::LogicClassPtr*> slots() {
