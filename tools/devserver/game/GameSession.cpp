@@ -30,6 +30,7 @@ std::vector<OutgoingMessage> GameSession::handleMessage(const std::string& text)
         const auto envelope = Envelope::parse(text);
         for (const auto& command : envelope.commands()) {
             ++_commandsHandled;
+            ++_handledByName[command.name()];
             _log.received(_name, command);
             handleCommand(command);
         }

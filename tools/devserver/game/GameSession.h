@@ -9,6 +9,7 @@
 #include "devserver/protocol/Envelope.h"
 #include "devserver/protocol/KeyAgreement.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ public:
 
     const std::optional<protocol::SecretKey>& secretKey() const { return _key; }
     int commandsHandled() const { return _commandsHandled; }
+    // How many commands of that element name this session has handled.
+    int commandsHandled(const std::string& name) const {
+        const auto count = _handledByName.find(name);
+        return count == _handledByName.end() ? 0 : count->second;
+    }
     const std::string& name() const { return _name; }
 
 private:
@@ -63,6 +69,7 @@ private:
     std::optional<protocol::SecretKey> _key;
     RoundOrigin _origin;
     int _commandsHandled = 0;
+    std::map<std::string, int> _handledByName;
     bool _showMessageSent = false;
 };
 

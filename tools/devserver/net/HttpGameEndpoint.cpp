@@ -129,6 +129,7 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
         return;
     }
     const int before = session->game.commandsHandled();
+    const int namedBefore = session->game.commandsHandled(_faults.disconnectAfterCommand);
     auto answers = session->game.handleMessage(text);
     const int handled = session->game.commandsHandled();
     if (_faults.dropAfter > 0 && before < _faults.dropAfter && handled >= _faults.dropAfter) {
@@ -139,8 +140,8 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
     for (std::size_t i = 1; i < answers.size(); ++i) {
         queuePush(*session, answers[i].text);
     }
-    if (_faults.disconnectAfter > 0 && before < _faults.disconnectAfter &&
-        handled >= _faults.disconnectAfter) {
+    if (_faults.endsSessionNow(before, handled, namedBefore,
+                               session->game.commandsHandled(_faults.disconnectAfterCommand))) {
         _log.info(session->game.name() + " disconnected by the test switch");
         queuePush(*session, session->game.sessionStatus("CLOSED").text);
         session->ending = true;
