@@ -10,7 +10,6 @@
 #include "client/lobby/msg/ContentLaunchConfigurationMsg.h"
 #include "client/lobby/msg/LaunchContentMsg.h"
 #include "client/session/ServiceTransport.h"
-#include "client/util/MaskedMessageText.h"
 #include "logging/Logger.h"
 
 namespace client::lobby {
@@ -80,9 +79,7 @@ LobbyService::handleMessage(const platform::xml::Node& command, const platform::
         logger().severe(std::string("Error handling a command: ") + error.what());
     }
     if (!info->handled()) {
-        logger().warning("Could not handle the message: " +
-                         util::MaskedMessageText::of(
-                             info->message() ? info->message()->getMessage().toXmlString() : "null"));
+        session::ServiceTransport::logUnhandled(*info, logger());
     }
     return info;
 }

@@ -11,7 +11,6 @@
 #include "client/money/msg/CreditsDataMsg.h"
 #include "client/money/msg/GetCurrentCreditsMsg.h"
 #include "client/session/ServiceTransport.h"
-#include "client/util/MaskedMessageText.h"
 #include "logging/Logger.h"
 
 #include <stdexcept>
@@ -91,24 +90,7 @@ void MoneyServices::getExternalCreditsAsync(const platform::ObjectPtr& /*correla
 interfaces::transport::msg::MessageHandlerInfoPtr
 MoneyServices::handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& /*record*/,
                              const platform::ObjectPtr& /*request*/) {
-    auto info = std::make_shared<interfaces::transport::msg::MessageHandlerInfo>();
-    try {
-        const auto message = protocolManager().parseMessage(command);
-        info->message(message);
-        if (const auto event = eventFor(message)) {
-            event->setTimestamp(message->getCommandId());
-            dispatchEvent(event);
-            info->handled(true);
-        }
-    } catch (const std::exception& error) {
-        logger().severe(std::string("Error handling a command: ") + error.what());
-    }
-    if (!info->handled()) {
-        logger().warning("Could not handle the message: " +
-                         util::MaskedMessageText::of(
-                             info->message() ? info->message()->getMessage().toXmlString() : "null"));
-    }
-    return info;
+    return session::ServiceTransport::handle(command, protocolManager(), eventFor, *this, logger());
 }
 
 client::event::BaseEventPtr MoneyServices::eventFor(const IMessagePtr& message) {

@@ -15,7 +15,6 @@
 #include "client/user/msg/LoginUserMsg.h"
 #include "client/user/msg/SetAvatarMsg.h"
 #include "client/util/Constants.h"
-#include "client/util/MaskedMessageText.h"
 #include "logging/Logger.h"
 
 #include <stdexcept>
@@ -122,24 +121,7 @@ void UserServices::banUser(const std::shared_ptr<models::BanUserModel>& model) {
 interfaces::transport::msg::MessageHandlerInfoPtr
 UserServices::handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& /*record*/,
                             const platform::ObjectPtr& /*request*/) {
-    auto info = std::make_shared<interfaces::transport::msg::MessageHandlerInfo>();
-    try {
-        const auto message = protocolManager().parseMessage(command);
-        info->message(message);
-        if (const auto event = eventFor(message)) {
-            event->setTimestamp(message->getCommandId());
-            dispatchEvent(event);
-            info->handled(true);
-        }
-    } catch (const std::exception& error) {
-        logger().severe(std::string("Error handling a command: ") + error.what());
-    }
-    if (!info->handled()) {
-        logger().warning("Could not handle the message: " +
-                         util::MaskedMessageText::of(
-                             info->message() ? info->message()->getMessage().toXmlString() : "null"));
-    }
-    return info;
+    return session::ServiceTransport::handle(command, protocolManager(), eventFor, *this, logger());
 }
 
 client::event::BaseEventPtr UserServices::eventFor(const IMessagePtr& message) {

@@ -60,6 +60,14 @@ OutgoingMessage GameSession::sessionStatus(const std::string& status) {
     return OutgoingMessage{envelope.text(), _key.has_value()};
 }
 
+OutgoingMessage GameSession::withSessionStatus(const OutgoingMessage& answer, const std::string& status) {
+    auto envelope = Envelope::parse(answer.text);
+    auto command = envelope.addPush(GENERAL, "SessionStatus", _state.nextPushId());
+    CommandText::set(command, "Status", status);
+    _log.sent(_name, command);
+    return OutgoingMessage{envelope.text(), answer.encrypted};
+}
+
 void GameSession::handleCommand(const pugi::xml_node& command) {
     using Handler = std::function<void(const pugi::xml_node&)>;
     const std::map<std::string, Handler> handlers{

@@ -35,6 +35,9 @@ public:
     std::vector<OutgoingMessage> handleMessage(const std::string& text);
     // The push that tells the client its session has ended.
     OutgoingMessage sessionStatus(const std::string& status);
+    // The answer with that push added behind its commands, so that the end of the session cannot
+    // reach the client before the answer does.
+    OutgoingMessage withSessionStatus(const OutgoingMessage& answer, const std::string& status);
 
     const std::optional<protocol::SecretKey>& secretKey() const { return _key; }
     int commandsHandled() const { return _commandsHandled; }
