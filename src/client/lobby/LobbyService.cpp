@@ -1,6 +1,6 @@
 #include "client/lobby/LobbyService.h"
 
-#include "client/interfaces/event/ContentConfiguredEvent.h"
+#include "client/interfaces/general/event/ContentConfiguredEvent.h"
 #include "client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
 #include "client/interfaces/lobby/model/LaunchContentModel.h"
 #include "client/lobby/GetConfiguredGamesInfoCompletedEvent.h"
@@ -16,7 +16,7 @@ namespace client::lobby {
 
 namespace {
 
-using interfaces::event::ContentConfiguredEvent;
+using interfaces::general::event::ContentConfiguredEvent;
 using interfaces::util::protocol::IMessagePtr;
 
 logging::Logger& logger() {
@@ -92,7 +92,9 @@ bool LobbyService::raiseLaunchConfiguration(
     if (!conf->hasValidPort()) {
         logger().severe("The launch configuration names no game server port: \"" +
                         conf->communicationSettings + "\"; the game cannot be started");
-        dispatchEvent(std::make_shared<ContentConfiguredEvent>(ContentConfiguredEvent::CONFIGURATION_ERROR));
+        auto error = std::make_shared<ContentConfiguredEvent>();
+        error->ConfigurationStatus(ContentConfiguredEvent::CONFIGURATION_ERROR);
+        dispatchEvent(error);
         return true;
     }
     dispatchEvent(std::make_shared<LaunchGameCompletedEvent>(conf));

@@ -1,7 +1,7 @@
 #include "client/lobby/LobbyService.h"
 
 #include "client/LogCapture.h"
-#include "client/interfaces/event/ContentConfiguredEvent.h"
+#include "client/interfaces/general/event/ContentConfiguredEvent.h"
 #include "client/lobby/GetConfiguredGamesInfoCompletedEvent.h"
 #include "client/lobby/LaunchGameCompletedEvent.h"
 #include "client/session/SessionServiceBench.h"
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using client::interfaces::event::ContentConfiguredEvent;
+using client::interfaces::general::event::ContentConfiguredEvent;
 using client::interfaces::lobby::model::ContentLaunchConfigurationModel;
 using client::lobby::GetConfiguredGamesInfoCompletedEvent;
 using client::lobby::GetConfiguredGamesTypeCompletedEvent;
