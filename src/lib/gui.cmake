@@ -1,6 +1,6 @@
 velbrook_library(gui
     DIRS client/interfaces/gui client/interfaces/winform client/interfaces/skin client/interfaces/util/button
-         services/gui forms/winForm content/main
+         services/gui forms/winForm forms/about content/main
     DEPS foundation platform)
 
 if(TARGET gui_tests)
