@@ -1,3 +1,3 @@
 velbrook_library(session
     DIRS client/session client/game client/general client/interfaces/game client/interfaces/betting client/interfaces/general
-    DEPS comm foundation platform)
+    DEPS gui comm foundation platform)

@@ -4,28 +4,42 @@
 #include "client/general/GeneralServicesProtocolManager.h"
 #include "client/general/msg/ActiveHandMsg.h"
 #include "client/general/msg/CancelAnnouncementMsg.h"
+#include "client/general/msg/ContinueGameResponseMsg.h"
+#include "client/general/msg/GameContinuedMsg.h"
+#include "client/general/msg/GameFinishedMsg.h"
+#include "client/general/msg/GameInProgressMsg.h"
+#include "client/general/msg/GamePausedMsg.h"
+#include "client/general/msg/GameVoidedMsg.h"
 #include "client/general/msg/GetGameConfigurationMsg.h"
 #include "client/general/msg/GetGameStateMsg.h"
 #include "client/general/msg/InitDataMsg.h"
 #include "client/general/msg/InitMsg.h"
 #include "client/general/msg/KeyExchangeDataMsg.h"
-#include "client/general/msg/PositionsMsg.h"
+#include "client/general/msg/PauseGameResponseMsg.h"
+#include "client/general/msg/SelectPositionMsg.h"
+#include "client/general/msg/SelectPositionResponseMsg.h"
 #include "client/general/msg/SessionStatusMsg.h"
 #include "client/general/msg/SetAnnouncementMsg.h"
 #include "client/general/msg/SetGameConfigurationMsg.h"
 #include "client/general/msg/ShowMessageMsg.h"
 #include "client/general/msg/TableStatsSummaryMsg.h"
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/interfaces/enums/OptionTypes.h"
+#include "client/general/msg/VoidGameResponseMsg.h"
+#include "client/interfaces/enums/WinFormButtonIds.h"
 #include "client/interfaces/general/event/ActiveHandReceivedEvent.h"
 #include "client/interfaces/general/event/AnnouncementEvent.h"
+#include "client/interfaces/general/event/ContinueGameResponseEvent.h"
+#include "client/interfaces/general/event/GameContinuedReceivedEvent.h"
+#include "client/interfaces/general/event/GameFinishedReceivedEvent.h"
+#include "client/interfaces/general/event/GameInProgressReceivedEvent.h"
+#include "client/interfaces/general/event/GamePausedReceivedEvent.h"
+#include "client/interfaces/general/event/GameVoidedReceivedEvent.h"
 #include "client/interfaces/general/event/InitDataReceivedEvent.h"
 #include "client/interfaces/general/event/KeyExchangeDataEvent.h"
+#include "client/interfaces/general/event/SelectPositionResponseEvent.h"
 #include "client/interfaces/general/event/SessionStatusReceivedEvent.h"
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
 #include "client/interfaces/general/event/TableStatsSummaryReceivedEvent.h"
-#include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/models/KeyExchangeData.h"
 #include "client/interfaces/models/Message.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
@@ -37,6 +51,7 @@
 #include "client/session/ServiceTransport.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/MaskedMessageText.h"
+#include "content/main/Content.h"
 #include "logging/Logger.h"
 #include "platform/crypto/BigInteger.h"
 #include "platform/display/DisplayObject.h"
@@ -74,6 +89,18 @@ std::string valueOf(const std::optional<std::string>& text) {
     return text.value_or("");
 }
 
+// The answers that are accepted without an event.
+bool acceptedWithoutEvent(const IMessagePtr& message) {
+    return std::dynamic_pointer_cast<msg::PauseGameResponseMsg>(message) ||
+           std::dynamic_pointer_cast<msg::VoidGameResponseMsg>(message);
+}
+
+// The events whose Timestamp stays 0 rather than the command's CommandId.
+bool keepsNoTimestamp(const client::event::BaseEvent& event) {
+    return dynamic_cast<const events::ContinueGameResponseEvent*>(&event) ||
+           dynamic_cast<const events::SelectPositionResponseEvent*>(&event);
+}
+
 } // namespace
 
 std::shared_ptr<GeneralServices>
@@ -86,7 +113,8 @@ GeneralServices::create(const std::shared_ptr<interfaces::service::IServiceFacto
 GeneralServices::GeneralServices(Passkey,
                                  const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory)
     : BaseService(serviceFactory),
-      _keyExchange(keyexchange::KeyExchangeFactory::getInstance().getKeyExchangeService()) {}
+      _keyExchange(keyexchange::KeyExchangeFactory::getInstance().getKeyExchangeService()),
+      _popups(serviceFactory) {}
 
 void GeneralServices::send(const std::string& operation, const std::function<IMessagePtr()>& build) const {
     session::ServiceTransport::send(Factory(), operation, build, logger());
@@ -159,11 +187,11 @@ void GeneralServices::getGameState() {
 }
 
 void GeneralServices::selectPosition(const std::vector<std::string>& positionIds) {
-    send("selectPosition", [&] { return msg::PositionsMsg::select(positionIds); });
+    send("selectPosition", [&] { return std::make_shared<msg::SelectPositionMsg>(positionIds); });
 }
 
 void GeneralServices::unselectPosition(const std::vector<std::string>& positionIds) {
-    send("unselectPosition", [&] { return msg::PositionsMsg::unselect(positionIds); });
+    send("unselectPosition", [&] { return std::make_shared<msg::UnselectPositionMsg>(positionIds); });
 }
 
 bool GeneralServices::isPlayForFun() const {
@@ -180,44 +208,55 @@ void GeneralServices::startRestoreMode() {
         interfaces::restore::RestoreStatusEvent::RESTORE_STARTED));
 }
 
-void GeneralServices::stopRestoreMode(bool /*showMessage*/) {
+void GeneralServices::stopRestoreMode(bool showMessage) {
     _restoringConfiguration = nullptr;
+    if (showMessage) {
+        askToGoOn();
+        return;
+    }
+    completeRestore();
+}
+
+void GeneralServices::completeRestore() {
     dispatchEvent(std::make_shared<interfaces::restore::RestoreStatusEvent>(
         interfaces::restore::RestoreStatusEvent::RESTORE_COMPLETED));
+}
+
+void GeneralServices::askToGoOn() {
+    const auto self = weakSelf();
+    const bool asked = _popups.askToGoOn([self](const std::string& button) {
+        if (const auto service = self.lock()) {
+            service->answerGoOn(button);
+        }
+    });
+    if (!asked) {
+        logger().warning("No GUI service asks whether to go on after the restore; it goes on");
+        completeRestore();
+    }
+}
+
+void GeneralServices::answerGoOn(const std::string& button) {
+    if (button != interfaces::enums::WinFormButtonIds::NO) {
+        completeRestore();
+        return;
+    }
+    content::main::Content::CloseBrowserWindow();
+    _popups.showDisconnected();
 }
 
 std::weak_ptr<GeneralServices> GeneralServices::weakSelf() {
     return std::dynamic_pointer_cast<GeneralServices>(shared_from_this());
 }
 
-std::shared_ptr<interfaces::general::IRestoreNotices>
-GeneralServices::noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory) {
-    return std::dynamic_pointer_cast<interfaces::general::IRestoreNotices>(factory ? factory->getGuiServices()
-                                                                                   : nullptr);
-}
-
 void GeneralServices::offerRestore(std::vector<models::RestoreRequestResponseModelPtr> exchanges) {
-    const auto notices = noticesOf(Factory());
-    if (!notices) {
+    const auto self = weakSelf();
+    if (!_popups.showRestoreNotice([self, exchanges] {
+            if (const auto service = self.lock()) {
+                service->beginReplay(exchanges);
+            }
+        })) {
         logger().warning("No GUI service shows the restore notice; the replay starts at once");
         beginReplay(std::move(exchanges));
-        return;
-    }
-    const auto self = weakSelf();
-    const int id = notices->showMessage(
-        {"restoreStartedTitle", "restoreStartedBody", interfaces::enums::MessageTypes::INFORMATION_MESSAGE,
-         interfaces::enums::OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0, [self, exchanges] {
-             if (const auto service = self.lock()) {
-                 service->beginReplay(exchanges);
-             }
-         }});
-    // A popup of a higher level refused the notice; the player sees it once that popup is gone.
-    if (id == interfaces::general::IRestoreNotices::REFUSED) {
-        notices->whenShownPopupCloses([self, exchanges] {
-            if (const auto service = self.lock()) {
-                service->offerRestore(exchanges);
-            }
-        });
     }
 }
 
@@ -228,14 +267,7 @@ void GeneralServices::beginReplay(std::vector<models::RestoreRequestResponseMode
         logger().severe("No stage to pace the replay of the unfinished game");
         return;
     }
-    const auto current = settings::VariableHolder::getInstance().getServiceFactory();
-    _replayNotices = noticesOf(current ? current : factory);
-    _replayPopupId = _replayNotices
-                         ? _replayNotices->showMessage({"processingRestoreTitle", "processingRestore",
-                                                        interfaces::enums::MessageTypes::INFORMATION_MESSAGE,
-                                                        interfaces::enums::OptionTypes::NO_BUTTON_OPTION,
-                                                        "GAME_MESSAGE", 0.7, nullptr})
-                         : interfaces::general::IRestoreNotices::REFUSED;
+    _popups.showReplayInProgress();
     _replay = std::make_unique<RestoreReplay>(
         std::move(exchanges), factory->getTransportService(),
         std::dynamic_pointer_cast<client::event::EventServices>(factory->getEventServices()),
@@ -244,12 +276,7 @@ void GeneralServices::beginReplay(std::vector<models::RestoreRequestResponseMode
 }
 
 void GeneralServices::finishReplay() {
-    // Only the replay's own popup is hidden, not whatever popup is shown by then.
-    if (_replayNotices && _replayPopupId != interfaces::general::IRestoreNotices::REFUSED) {
-        _replayNotices->hideMessage(_replayPopupId);
-    }
-    _replayNotices = nullptr;
-    _replayPopupId = interfaces::general::IRestoreNotices::REFUSED;
+    _popups.hideReplayInProgress();
     dispatchEvent(std::make_shared<interfaces::restore::RestoreStatusEvent>(
         interfaces::restore::RestoreStatusEvent::RESTORE_DONE));
 }
@@ -267,8 +294,12 @@ GeneralServices::handleMessage(const platform::xml::Node& command, const platfor
         if (std::dynamic_pointer_cast<msg::KeyExchangeDataMsg>(message)) {
             logger().fine("KeyExchangeMsg received, do nothing at this point.");
             info->handled(true);
+        } else if (acceptedWithoutEvent(message)) {
+            info->handled(true);
         } else if (const auto event = eventFor(message)) {
-            event->setTimestamp(message->getCommandId());
+            if (!keepsNoTimestamp(*event)) {
+                event->setTimestamp(message->getCommandId());
+            }
             dispatchEvent(event);
             info->handled(true);
             const auto config = std::dynamic_pointer_cast<events::SetGameConfigurationReceivedEvent>(event);
@@ -381,6 +412,32 @@ client::event::BaseEventPtr GeneralServices::liveTableEvent(const IMessagePtr& m
         model->Id = cancel->getAnnouncementId();
         model->Type = models::AnnouncementModel::ANNOUNCEMENT_TYPE_CANCEL;
         return std::make_shared<events::AnnouncementEvent>(model);
+    }
+    return liveGameEvent(message);
+}
+
+client::event::BaseEventPtr GeneralServices::liveGameEvent(const IMessagePtr& message) {
+    if (const auto finished = std::dynamic_pointer_cast<msg::GameFinishedMsg>(message)) {
+        return std::make_shared<events::GameFinishedReceivedEvent>(finished->getGameFinishedModel());
+    }
+    if (const auto paused = std::dynamic_pointer_cast<msg::GamePausedMsg>(message)) {
+        return std::make_shared<events::GamePausedReceivedEvent>(paused->GetGamePausedModel());
+    }
+    if (const auto continued = std::dynamic_pointer_cast<msg::GameContinuedMsg>(message)) {
+        return std::make_shared<events::GameContinuedReceivedEvent>(continued->GetGameContinuedModel());
+    }
+    if (const auto voided = std::dynamic_pointer_cast<msg::GameVoidedMsg>(message)) {
+        return std::make_shared<events::GameVoidedReceivedEvent>(voided->GetGameVoidedModel());
+    }
+    if (const auto inProgress = std::dynamic_pointer_cast<msg::GameInProgressMsg>(message)) {
+        return std::make_shared<events::GameInProgressReceivedEvent>(inProgress->GetGameInProgressModel());
+    }
+    if (std::dynamic_pointer_cast<msg::ContinueGameResponseMsg>(message)) {
+        return std::make_shared<events::ContinueGameResponseEvent>();
+    }
+    if (const auto selected = std::dynamic_pointer_cast<msg::SelectPositionResponseMsg>(message)) {
+        return std::make_shared<events::SelectPositionResponseEvent>(
+            selected->getSelectPositionResponseModel());
     }
     return nullptr;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/event/BaseEvent.h"
+#include "client/general/RestorePopups.h"
 #include "client/general/RestoreReplay.h"
 #include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/general/IRestoreNotices.h"
 #include "client/interfaces/general/model/SetGameConfigurationModel.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/service/IServiceFactory.h"
@@ -59,11 +59,11 @@ public:
     std::shared_ptr<interfaces::framework::FrameworkConfigurationModel>
     FrameworkConfiguration() const override;
 
-    // Raises "RestoreStarted".
-    void startRestoreMode();
-    // Raises "RestoreCompleted" and drops the configuration being restored; a replay already
-    // under way goes on with its own copy of the exchanges. The question to the player that
-    // showMessage asks for is not offered: no caller asks for it.
+    void startRestoreMode() override;
+    // Drops the configuration being restored (a replay already under way goes on with its own
+    // copy of the exchanges) and raises "RestoreCompleted". With showMessage the player is asked
+    // first whether to go on: "no" asks the hosting page to close its window and shows that
+    // the game is disconnected; any other answer raises "RestoreCompleted".
     void stopRestoreMode(bool showMessage = false) override;
 
     std::string getServiceId() const override { return GENERAL_SERVICE_ID; }
@@ -87,24 +87,25 @@ private:
     void answerKey(const std::string& p, const std::string& g, const std::string& serverPublicKey);
     // The event of a parsed message; none when no event comes of it.
     client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message);
-    // The events of the live-table pushes, raised with whatever their reader gives.
+    // The events of the live-table pushes and answers, raised with whatever their reader gives.
     static client::event::BaseEventPtr liveTableEvent(const interfaces::util::protocol::IMessagePtr& message);
+    static client::event::BaseEventPtr liveGameEvent(const interfaces::util::protocol::IMessagePtr& message);
     client::event::BaseEventPtr initDataEvent(const interfaces::util::protocol::IMessagePtr& message);
 
     // Shows the restore notice; the replay starts when the player closes it.
     void offerRestore(std::vector<interfaces::general::model::RestoreRequestResponseModelPtr> exchanges);
     void beginReplay(std::vector<interfaces::general::model::RestoreRequestResponseModelPtr> exchanges);
     void finishReplay();
-    static std::shared_ptr<interfaces::general::IRestoreNotices>
-    noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory);
+    void completeRestore();
+    // The question whether to go on after the restore, and its answer.
+    void askToGoOn();
+    void answerGoOn(const std::string& button);
     std::weak_ptr<GeneralServices> weakSelf();
 
     keyexchange::IKeyExchangePtr _keyExchange;
     interfaces::general::model::SetGameConfigurationModelPtr _restoringConfiguration;
     std::unique_ptr<RestoreReplay> _replay;
-    // The replay-in-progress popup and the GUI service that shows it.
-    std::shared_ptr<interfaces::general::IRestoreNotices> _replayNotices;
-    int _replayPopupId = interfaces::general::IRestoreNotices::REFUSED;
+    RestorePopups _popups;
     std::optional<std::vector<std::uint8_t>> _secretKey;
 };
 

@@ -2,13 +2,22 @@
 
 #include "client/general/msg/ActiveHandMsg.h"
 #include "client/general/msg/CancelAnnouncementMsg.h"
+#include "client/general/msg/ContinueGameResponseMsg.h"
+#include "client/general/msg/GameContinuedMsg.h"
+#include "client/general/msg/GameFinishedMsg.h"
+#include "client/general/msg/GameInProgressMsg.h"
+#include "client/general/msg/GamePausedMsg.h"
+#include "client/general/msg/GameVoidedMsg.h"
 #include "client/general/msg/InitDataMsg.h"
 #include "client/general/msg/KeyExchangeDataMsg.h"
+#include "client/general/msg/PauseGameResponseMsg.h"
+#include "client/general/msg/SelectPositionResponseMsg.h"
 #include "client/general/msg/SessionStatusMsg.h"
 #include "client/general/msg/SetAnnouncementMsg.h"
 #include "client/general/msg/SetGameConfigurationMsg.h"
 #include "client/general/msg/ShowMessageMsg.h"
 #include "client/general/msg/TableStatsSummaryMsg.h"
+#include "client/general/msg/VoidGameResponseMsg.h"
 #include "logging/Logger.h"
 
 namespace client::general {
@@ -35,9 +44,20 @@ const protocol::ProtocolManager::MessageTable& messageClasses() {
         {msg::ShowMessageMsg::SHOW_MESSAGE_MESSAGE_TYPE, make<msg::ShowMessageMsg>},
         {msg::TableStatsSummaryMsg::TABLE_STATS_SUMMARY_MSG, make<msg::TableStatsSummaryMsg>},
         {msg::SetGameConfigurationMsg::SGC_MESSAGE_TYPE, make<msg::SetGameConfigurationMsg>},
+        {msg::GamePausedMsg::GAME_PAUSED_MESSAGE_TYPE, make<msg::GamePausedMsg>},
+        {msg::GameContinuedMsg::GAME_CONTINUED_MESSAGE_TYPE, make<msg::GameContinuedMsg>},
+        {msg::GameVoidedMsg::GAME_VOIDED_MESSAGE_TYPE, make<msg::GameVoidedMsg>},
+        {msg::GameInProgressMsg::GAME_IN_PROGRESS_MESSAGE_TYPE, make<msg::GameInProgressMsg>},
         {msg::ActiveHandMsg::ACTIVE_HAND_MESSAGE_TYPE, make<msg::ActiveHandMsg>},
+        {msg::GameFinishedMsg::GAME_FINISHED_MESSAGE_TYPE, make<msg::GameFinishedMsg>},
         {msg::SetAnnouncementMsg::SET_ANNOUNCEMENT_MESSAGE_TYPE, make<msg::SetAnnouncementMsg>},
         {msg::CancelAnnouncementMsg::CANCEL_ANNOUNCEMENT_MESSAGE_TYPE, make<msg::CancelAnnouncementMsg>},
+        {msg::PauseGameResponseMsg::PAUSE_GAME_RESPONSE_MESSAGE_TYPE, make<msg::PauseGameResponseMsg>},
+        {msg::ContinueGameResponseMsg::CONTINUE_GAME_RESPONSE_MESSAGE_TYPE,
+         make<msg::ContinueGameResponseMsg>},
+        {msg::VoidGameResponseMsg::VOID_GAME_RESPONSE_MESSAGE_TYPE, make<msg::VoidGameResponseMsg>},
+        {msg::SelectPositionResponseMsg::SELECT_POSITION_RESPONSE_MESSAGE_TYPE,
+         make<msg::SelectPositionResponseMsg>},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "content/main/Content.h"
 
+#include "platform/app/PageBridge.h"
+
 #include <cstdlib>
 
 namespace content::main {
@@ -10,6 +12,13 @@ void Content::closeApp(const platform::events::EventPtr&) {
 
 void Content::setExitHook(std::function<void()> hook) {
     exitHook() = std::move(hook);
+}
+
+void Content::CloseBrowserWindow() {
+    auto& page = platform::app::PageBridge::current();
+    if (page.available()) {
+        page.call(CLOSE_WINDOW_EXPRESSION, {});
+    }
 }
 
 std::function<void()>& Content::exitHook() {

@@ -3,6 +3,9 @@
 #include "client/RecordingTransport.h"
 #include "client/ServiceFactoryDouble.h"
 #include "client/TestScheduler.h"
+#include "client/interfaces/enums/MessageTypes.h"
+#include "client/interfaces/enums/OptionTypes.h"
+#include "client/interfaces/general/IContentHolder.h"
 #include "client/interfaces/general/IRestoreNotices.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
 #include "client/interfaces/gui/IGuiServices.h"
@@ -11,6 +14,7 @@
 #include "client/settings/VariableHolder.h"
 #include "client/transport/TransportTestSupport.h"
 #include "client/transport/dispatcher/Dispatcher.h"
+#include "platform/app/FakePageBridge.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/DisplayObject.h"
 
@@ -55,6 +59,18 @@ public:
     std::function<void()> onShownClosed;
     int refuseNext = 0;
 };
+
+// A root clip holding a content of the game framework, or some other content.
+class ContentClip : public platform::display::DisplayObject,
+                    public client::interfaces::general::IContentHolder {
+public:
+    explicit ContentClip(platform::ObjectPtr content) : _content(std::move(content)) {}
+    platform::ObjectPtr heldContent() const override { return _content; }
+
+private:
+    platform::ObjectPtr _content;
+};
+class FrameworkContent : public platform::Object, public client::interfaces::general::IFrameworkContent {};
 
 std::string escaped(const std::string& xml) {
     return std::regex_replace(
@@ -112,6 +128,7 @@ protected:
         settings.StageMC(nullptr);
         settings.setServiceFactory(nullptr);
         settings.RestoreMode(false);
+        settings.currentContent(nullptr);
         factory->general = nullptr;
         factory->gui = nullptr;
     }
@@ -228,6 +245,83 @@ TEST_F(GeneralServicesRestoreTest, AConfigurationWithoutTrueRestoreMarkOffersNot
             "<ContentRestoreData Restore=\"false\">" +
             storedExchanges(2) + "</ContentRestoreData></SetGameConfiguration>");
     EXPECT_TRUE(notices->shown.empty());
+}
+
+TEST_F(GeneralServicesRestoreTest, AsksWhetherToGoOnWhenToldToAsk) {
+    platform::app::FakePageBridge page;
+    platform::app::PageBridge::install(&page);
+    service->stopRestoreMode(true);
+    EXPECT_TRUE(heardSinceAndClear().empty());
+    ASSERT_EQ(notices->shown.size(), 1U);
+    const auto question = notices->shown[0];
+    EXPECT_EQ(question.titleId, "restoreComplitedTitle");
+    EXPECT_EQ(question.messageId, "restoreCompletedBody");
+    EXPECT_EQ(question.messageType, client::interfaces::enums::MessageTypes::QUESTION_MESSAGE);
+    EXPECT_EQ(question.optionType, client::interfaces::enums::OptionTypes::YES_NO_OPTION);
+    EXPECT_EQ(question.level, "NOTIFICATION");
+    EXPECT_EQ(question.lockAlpha, 0);
+    ASSERT_TRUE(question.onAnswer);
+
+    question.onAnswer("yes");
+    EXPECT_EQ(heardSinceAndClear(), std::vector<std::string>{"RestoreCompleted"});
+    EXPECT_TRUE(page.calls().empty());
+
+    question.onAnswer("no");
+    EXPECT_TRUE(heardSinceAndClear().empty());
+    ASSERT_EQ(page.calls().size(), 1U);
+    EXPECT_EQ(page.calls()[0].name, "self.close");
+    ASSERT_EQ(notices->shown.size(), 2U);
+    EXPECT_EQ(notices->shown[1].titleId, "disconnected");
+    EXPECT_EQ(notices->shown[1].messageId, "disconnectedFromGame");
+    EXPECT_EQ(notices->shown[1].messageType, client::interfaces::enums::MessageTypes::ERROR_MESSAGE);
+    EXPECT_EQ(notices->shown[1].optionType, client::interfaces::enums::OptionTypes::NO_BUTTON_OPTION);
+    EXPECT_EQ(notices->shown[1].level, "FATAL_ERROR");
+    EXPECT_EQ(notices->shown[1].lockAlpha, 0.5);
+    EXPECT_TRUE(notices->hidden.empty());
+    platform::app::PageBridge::install(nullptr);
+}
+
+TEST_F(GeneralServicesRestoreTest, ARefusedQuestionIsAskedAgainWhenThePopupAboveItCloses) {
+    notices->refuseNext = 1;
+    service->stopRestoreMode(true);
+    ASSERT_TRUE(notices->onShownClosed);
+    notices->onShownClosed();
+    ASSERT_EQ(notices->shown.size(), 2U);
+    EXPECT_EQ(notices->shown[1].titleId, "restoreComplitedTitle");
+    notices->shown[1].onAnswer("yes");
+    EXPECT_EQ(heardSinceAndClear(), std::vector<std::string>{"RestoreCompleted"});
+}
+
+TEST_F(GeneralServicesRestoreTest, TakesThePopupTextsFromTheTextsOfTheRunningContent) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<platform::display::DisplayObject> root;
+        const char* textClass;
+    };
+    const std::vector<Case> cases{
+        {"no content", nullptr, "baseContent"},
+        {"a plain clip", std::make_shared<platform::display::DisplayObject>(), "baseContent"},
+        {"a placeholder without content", std::make_shared<ContentClip>(nullptr), "baseContent"},
+        {"some other content", std::make_shared<ContentClip>(std::make_shared<platform::Object>()),
+         "baseContent"},
+        {"a framework content", std::make_shared<ContentClip>(std::make_shared<FrameworkContent>()),
+         "mvcContent"},
+    };
+    auto& settings = client::settings::VariableHolder::getInstance();
+    for (const auto& c : cases) {
+        settings.currentContent(c.root);
+        notices->shown.clear();
+        receiveConfiguration(1);
+        notices->shown.at(0).onClose();
+        frame();
+        frame();
+        service->stopRestoreMode(true);
+        notices->shown.at(2).onAnswer("no");
+        ASSERT_EQ(notices->shown.size(), 4U) << c.what;
+        for (const auto& popup : notices->shown) {
+            EXPECT_EQ(popup.textClass, c.textClass) << c.what << ": " << popup.titleId;
+        }
+    }
 }
 
 } // namespace

@@ -6,8 +6,15 @@
 #include "client/TestScheduler.h"
 #include "client/interfaces/general/event/ActiveHandReceivedEvent.h"
 #include "client/interfaces/general/event/AnnouncementEvent.h"
+#include "client/interfaces/general/event/ContinueGameResponseEvent.h"
+#include "client/interfaces/general/event/GameContinuedReceivedEvent.h"
+#include "client/interfaces/general/event/GameFinishedReceivedEvent.h"
+#include "client/interfaces/general/event/GameInProgressReceivedEvent.h"
+#include "client/interfaces/general/event/GamePausedReceivedEvent.h"
+#include "client/interfaces/general/event/GameVoidedReceivedEvent.h"
 #include "client/interfaces/general/event/InitDataReceivedEvent.h"
 #include "client/interfaces/general/event/KeyExchangeDataEvent.h"
+#include "client/interfaces/general/event/SelectPositionResponseEvent.h"
 #include "client/interfaces/general/event/SessionStatusReceivedEvent.h"
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
@@ -66,7 +73,14 @@ protected:
               events::SetGameConfigurationReceivedEvent::SET_GAME_CONFIGURATION_RESPONSE_RECEIVED,
               events::AnnouncementEvent::ANNOUNCEMENT_EVENT,
               events::ActiveHandReceivedEvent::ACTIVE_HAND_RESPONSE,
-              events::TableStatsSummaryReceivedEvent::TABLE_STATS_SUMMARY_RECEIVED}) {
+              events::TableStatsSummaryReceivedEvent::TABLE_STATS_SUMMARY_RECEIVED,
+              events::GameFinishedReceivedEvent::GAME_FINISHED_RESPONSE,
+              events::GamePausedReceivedEvent::GAME_PAUSED_RECEIVED,
+              events::GameContinuedReceivedEvent::GAME_CONTINUED_RECEIVED,
+              events::GameVoidedReceivedEvent::GAME_VOIDED_RECEIVED,
+              events::GameInProgressReceivedEvent::GAME_IN_PROGRESS_RECEIVED,
+              events::ContinueGameResponseEvent::GAME_CONTINUED_RESPONSE_RECEIVED,
+              events::SelectPositionResponseEvent::SELECT_POSITION_RESPONSE_RECEIVED}) {
             service->addEventListener(type, [this](const EventPtr& event) { heard.push_back(event); });
         }
     }
@@ -429,6 +443,104 @@ TEST_F(GeneralServicesTest, RaisesTheLiveTablePushes) {
     EXPECT_EQ(model.Positions[0]->BetAmount, 3.5);
     EXPECT_EQ(model.Positions[0]->BetAmountTypeProp, "EUR");
     EXPECT_EQ(model.Positions[1]->BetAmount, 0);
+}
+
+TEST_F(GeneralServicesTest, RaisesTheLiveGamePushesWithTheirRecords) {
+    struct Case {
+        const char* what;
+        std::string command;
+        const char* type;
+        // The record's fields as the test reads them back.
+        std::string fields;
+    };
+    const auto fieldsOf = [](const EventPtr& event) -> std::string {
+        if (const auto e = std::dynamic_pointer_cast<events::GameFinishedReceivedEvent>(event)) {
+            return e->GameFinished() ? e->GameFinished()->toString() : "none";
+        }
+        if (const auto e = std::dynamic_pointer_cast<events::GamePausedReceivedEvent>(event)) {
+            return e->toString();
+        }
+        if (const auto e = std::dynamic_pointer_cast<events::GameContinuedReceivedEvent>(event)) {
+            return e->gameContinuedModel()->gameId;
+        }
+        if (const auto e = std::dynamic_pointer_cast<events::GameVoidedReceivedEvent>(event)) {
+            return e->gameVoidedModel()->gameId + "/" + e->gameVoidedModel()->Reason;
+        }
+        if (const auto e = std::dynamic_pointer_cast<events::GameInProgressReceivedEvent>(event)) {
+            return e->toString();
+        }
+        return "unexpected event";
+    };
+    const std::vector<Case> cases{
+        {"finished", "<GameFinished GameId=\"G1\"", "GameFinishedResponse", "GAME Finished [gameId: G1]"},
+        {"finished without id", "<GameFinished", "GameFinishedResponse", "GAME Finished [gameId: ]"},
+        {"paused", "<GamePaused GameId=\"G2\" Type=\"LOW_PROBABILITY_CARD\"", "gamePaused",
+         "GamePausedReceivedEvent : [GamePausedModel - gameId:G2, pause type: LOW_PROBABILITY_CARD]"},
+        {"paused for a reason outside the list", "<GamePaused GameId=\"G2\" Type=\"COFFEE\"", "gamePaused",
+         "GamePausedReceivedEvent : [GamePausedModel - gameId:G2, pause type: COFFEE]"},
+        {"continued", "<GameContinued GameId=\"G3\"", "gameContinued", "G3"},
+        {"voided", "<GameVoided GameId=\"G4\" ReasonType=\"OM_DOWN\"", "gameVoided", "G4/OM_DOWN"},
+        {"in progress", "<GameInProgress GameId=\"G5\"", "gameInProgress",
+         "GameInProgressReceivedEvent : [GameInProgressModel - G5]"},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        receive(c.command + " CommandId=\"31\" CommandType=\"Request\" CommandRetry=\"0\"/>");
+        ASSERT_EQ(heard.size(), 1U) << c.what;
+        EXPECT_EQ(heard[0]->type(), c.type) << c.what;
+        EXPECT_EQ(std::dynamic_pointer_cast<client::event::BaseEvent>(heard[0])->Timestamp(), 31) << c.what;
+        EXPECT_EQ(fieldsOf(heard[0]), c.fields) << c.what;
+    }
+}
+
+TEST_F(GeneralServicesTest, AnswersPositionsWithoutATimestamp) {
+    service->selectPosition({"3", "4"});
+    receive("<SelectPositionResponse CommandId=\"" + lastCommandId() +
+            "\" CommandType=\"Response\" CommandRetry=\"0\"><Position Id=\"3\" Status=\"OK\"/>"
+            "<Position Id=\"4\" Status=\"TAKEN\"/></SelectPositionResponse>");
+    auto event = heardLast<events::SelectPositionResponseEvent>();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->Timestamp(), 0);
+    ASSERT_TRUE(event->SelectPosModel()->positions);
+    ASSERT_EQ(event->SelectPosModel()->positions->size(), 2U);
+    EXPECT_EQ(event->SelectPosModel()->positions->at(1)->id, "4");
+    EXPECT_EQ(event->SelectPosModel()->positions->at(1)->status, "TAKEN");
+
+    service->selectPosition({});
+    EXPECT_NE(lastSent().find("<SelectPosition CommandId=\"" + lastCommandId() +
+                              "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+              std::string::npos);
+    receive("<SelectPositionResponse CommandId=\"" + lastCommandId() +
+            "\" CommandType=\"Response\" CommandRetry=\"0\"/>");
+    event = heardLast<events::SelectPositionResponseEvent>();
+    ASSERT_NE(event, nullptr);
+    ASSERT_NE(event->SelectPosModel(), nullptr);
+    EXPECT_FALSE(event->SelectPosModel()->positions);
+}
+
+TEST_F(GeneralServicesTest, TakesTheAnswersToTheTablesRequests) {
+    // The client never sends these requests, so their answers can only pass with answer
+    // matching off.
+    client::settings::VariableHolder::getInstance().messageRetry(false);
+    const LogCapture log(SERVICE_LOGGER);
+    receive("<ContinueGameResponse GameId=\"G\" CommandId=\"41\" CommandType=\"Response\" "
+            "CommandRetry=\"0\"/>"
+            "<PauseGameResponse GameId=\"G\" CommandId=\"42\" CommandType=\"Response\" CommandRetry=\"0\"/>"
+            "<VoidGameResponse GameId=\"G\" CommandId=\"43\" CommandType=\"Response\" CommandRetry=\"0\"/>");
+    client::settings::VariableHolder::getInstance().messageRetry(true);
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0]->type(), "gameContinuedResponse");
+    EXPECT_EQ(std::dynamic_pointer_cast<client::event::BaseEvent>(heard[0])->Timestamp(), 0);
+    EXPECT_FALSE(log.contains("Could not handle the message"));
+}
+
+TEST_F(GeneralServicesTest, APositionRequestFromTheServerIsUnknown) {
+    const LogCapture manager("client.protocol.ProtocolManager");
+    receive("<SelectPosition CommandId=\"3\" CommandType=\"Request\" CommandRetry=\"0\"/>");
+    receive("<UnselectPosition CommandId=\"4\" CommandType=\"Request\" CommandRetry=\"0\"/>");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(manager.count("WARNING Unknown element SelectPosition"), 1U);
+    EXPECT_EQ(manager.count("WARNING Unknown element UnselectPosition"), 1U);
 }
 
 } // namespace

@@ -12,6 +12,13 @@ logging::Logger& logger() {
 
 } // namespace
 
+ActiveHandMsg::ActiveHandMsg(const interfaces::general::model::ActiveHandModel& record) {
+    auto command = newCommand(ACTIVE_HAND_MESSAGE_TYPE);
+    command.setAttribute(ACTIVE_HAND_GAME_ID, record.GameId);
+    command.setAttribute(ACTIVE_HAND_HAND, record.Hand);
+    addCommandIdAndType(command, MESSAGE_TYPE_REQUEST);
+}
+
 interfaces::general::model::ActiveHandModelPtr ActiveHandMsg::getActiveHandModel() const {
     return guardedRead(logger(), [this] {
         const auto command = commandElement(ACTIVE_HAND_MESSAGE_TYPE);

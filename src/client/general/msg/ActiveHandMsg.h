@@ -13,6 +13,8 @@ public:
     static constexpr const char* ACTIVE_HAND_HAND = "Hand";
 
     explicit ActiveHandMsg(const platform::xml::Node& command) : GeneralServiceMsg(command) {}
+    // The push written as a "Request".
+    explicit ActiveHandMsg(const interfaces::general::model::ActiveHandModel& record);
 
     interfaces::general::model::ActiveHandModelPtr getActiveHandModel() const;
 };

@@ -16,6 +16,15 @@ logging::Logger& logger() {
 
 } // namespace
 
+CancelAnnouncementMsg::CancelAnnouncementMsg(std::int32_t id) {
+    if (id <= 0) {
+        return;
+    }
+    auto command = newCommand(CANCEL_ANNOUNCEMENT_MESSAGE_TYPE);
+    command.setAttribute(CANCEL_ANNOUNCEMENT_MESSAGE_TYPE_ID, std::to_string(id));
+    addCommandIdAndType(command, MESSAGE_TYPE_REQUEST);
+}
+
 std::int32_t CancelAnnouncementMsg::getAnnouncementId() const {
     const auto id = guardedRead(logger(), [this]() -> std::optional<std::int32_t> {
         const auto value = ReadingRules::wholeNumber(

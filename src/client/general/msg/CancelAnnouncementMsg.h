@@ -13,6 +13,8 @@ public:
     static constexpr const char* CANCEL_ANNOUNCEMENT_MESSAGE_TYPE_ID = "Id";
 
     explicit CancelAnnouncementMsg(const platform::xml::Node& command) : GeneralServiceMsg(command) {}
+    // The push written as a "Request"; an id of 0 or below writes no command.
+    explicit CancelAnnouncementMsg(std::int32_t id);
 
     // 0 without an "Id", -1 when the command cannot be read.
     std::int32_t getAnnouncementId() const;

@@ -15,6 +15,18 @@ logging::Logger& logger() {
 
 } // namespace
 
+SetAnnouncementMsg::SetAnnouncementMsg(const interfaces::general::model::AnnouncementModel& record) {
+    auto command = newCommand(SET_ANNOUNCEMENT_MESSAGE_TYPE);
+    if (record.Id > 0) {
+        command.setAttribute(SET_ANNOUNCEMENT_MESSAGE_TYPE_ID, std::to_string(record.Id));
+    }
+    command.setAttribute(SET_ANNOUNCEMENT_MESSAGE_TYPE_CONFIGURED_CONTENET_ID, record.ConfiguredContentId);
+    command.setAttribute(SET_ANNOUNCEMENT_MESSAGE_TYPE_TYPE, record.Type);
+    command.setAttribute(SET_ANNOUNCEMENT_MESSAGE_TYPE_STYLE, record.Style);
+    command.setAttribute(SET_ANNOUNCEMENT_MESSAGE_TYPE_TEXT, record.Text);
+    addCommandIdAndType(command, MESSAGE_TYPE_REQUEST);
+}
+
 interfaces::general::model::AnnouncementModelPtr SetAnnouncementMsg::getAnnouncementModel() const {
     return guardedRead(logger(), [this] {
         const auto command = commandElement(SET_ANNOUNCEMENT_MESSAGE_TYPE);

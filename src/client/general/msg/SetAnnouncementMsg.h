@@ -16,6 +16,8 @@ public:
     static constexpr const char* SET_ANNOUNCEMENT_MESSAGE_TYPE_TEXT = "Text";
 
     explicit SetAnnouncementMsg(const platform::xml::Node& command) : GeneralServiceMsg(command) {}
+    // The push written as a "Request", its text unchanged; "Id" only for an id above 0.
+    explicit SetAnnouncementMsg(const interfaces::general::model::AnnouncementModel& record);
 
     // The text with its %-escapes decoded and one trailing blank dropped; none when the command
     // cannot be read.

@@ -13,6 +13,12 @@ public:
     // A request refused by a popup of a higher level.
     static constexpr int REFUSED = -2;
 
+    // Where the ids of a popup's texts are looked up, in the current language: the game
+    // framework's common texts in the schema-driven localization service (the Text of the
+    // result), or the host's texts in the trans-unit localization service.
+    static constexpr const char* MVC_CONTENT_TEXT_CLASS = "mvcContent";
+    static constexpr const char* BASE_CONTENT_TEXT_CLASS = "baseContent";
+
     struct Popup {
         std::string titleId;
         std::string messageId;
@@ -23,6 +29,10 @@ public:
         double lockAlpha;
         // Runs when the player closes the popup.
         std::function<void()> onClose;
+        // Runs, when set, as the player closes the popup, with the id of the pressed button
+        // (WinFormButtonIds): for popups that ask a question.
+        std::function<void(const std::string& button)> onAnswer = nullptr;
+        std::string textClass = BASE_CONTENT_TEXT_CLASS;
     };
 
     virtual ~IRestoreNotices() = default;

@@ -78,6 +78,7 @@ public:
     void sendInitAsync(const std::optional<std::string>&, const std::optional<std::string>&, double, double,
                        double, double, double, const std::optional<std::string>&,
                        const std::optional<std::string>&, bool) override {}
+    void startRestoreMode() override {}
     void stopRestoreMode(bool showMessage) override {
         stopped.push_back(showMessage);
         restoreModeWhenStopped = VariableHolder::getInstance().RestoreMode();

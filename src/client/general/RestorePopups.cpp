@@ -1,0 +1,105 @@
+#include "client/general/RestorePopups.h"
+
+#include "client/interfaces/enums/MessageTypes.h"
+#include "client/interfaces/enums/OptionTypes.h"
+#include "client/interfaces/general/IContentHolder.h"
+#include "client/interfaces/gui/IGuiServices.h"
+#include "client/settings/VariableHolder.h"
+#include "platform/display/DisplayObject.h"
+
+namespace client::general {
+
+namespace {
+
+using interfaces::enums::MessageTypes;
+using interfaces::enums::OptionTypes;
+using interfaces::general::IRestoreNotices;
+
+// A content of the game framework has these texts among its common texts; any other content,
+// or none, among the host's.
+std::string textClass() {
+    const auto holder = std::dynamic_pointer_cast<interfaces::general::IContentHolder>(
+        settings::VariableHolder::getInstance().currentContent());
+    const auto content = holder ? holder->heldContent() : nullptr;
+    return std::dynamic_pointer_cast<interfaces::general::IFrameworkContent>(content)
+               ? IRestoreNotices::MVC_CONTENT_TEXT_CLASS
+               : IRestoreNotices::BASE_CONTENT_TEXT_CLASS;
+}
+
+} // namespace
+
+RestorePopups::RestorePopups(std::weak_ptr<interfaces::service::IServiceFactory> ownFactory)
+    : _ownFactory(std::move(ownFactory)) {}
+
+bool RestorePopups::showRestoreNotice(std::function<void()> onClose) {
+    const auto notices = noticesOf(_ownFactory.lock());
+    if (!notices) {
+        return false;
+    }
+    showUntilAnswered(notices, {"restoreStartedTitle", "restoreStartedBody",
+                                MessageTypes::INFORMATION_MESSAGE, OptionTypes::DEFAULT_OPTION,
+                                "NOTIFICATION", 0, std::move(onClose), nullptr, textClass()});
+    return true;
+}
+
+void RestorePopups::showReplayInProgress() {
+    _replayNotices = currentNotices();
+    _replayPopupId =
+        _replayNotices
+            ? _replayNotices->showMessage({"processingRestoreTitle", "processingRestore",
+                                           MessageTypes::INFORMATION_MESSAGE, OptionTypes::NO_BUTTON_OPTION,
+                                           "GAME_MESSAGE", 0.7, nullptr, nullptr, textClass()})
+            : IRestoreNotices::REFUSED;
+}
+
+void RestorePopups::hideReplayInProgress() {
+    if (_replayNotices && _replayPopupId != IRestoreNotices::REFUSED) {
+        _replayNotices->hideMessage(_replayPopupId);
+    }
+    _replayNotices = nullptr;
+    _replayPopupId = IRestoreNotices::REFUSED;
+}
+
+bool RestorePopups::askToGoOn(std::function<void(const std::string& button)> onAnswer) {
+    const auto notices = currentNotices();
+    if (!notices) {
+        return false;
+    }
+    showUntilAnswered(notices, {"restoreComplitedTitle", "restoreCompletedBody",
+                                MessageTypes::QUESTION_MESSAGE, OptionTypes::YES_NO_OPTION, "NOTIFICATION", 0,
+                                nullptr, std::move(onAnswer), textClass()});
+    return true;
+}
+
+void RestorePopups::showDisconnected() {
+    if (const auto notices = currentNotices()) {
+        notices->showMessage({"disconnected", "disconnectedFromGame", MessageTypes::ERROR_MESSAGE,
+                              OptionTypes::NO_BUTTON_OPTION, "FATAL_ERROR", 0.5, nullptr, nullptr,
+                              textClass()});
+    }
+}
+
+std::shared_ptr<IRestoreNotices>
+RestorePopups::noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory) {
+    return std::dynamic_pointer_cast<IRestoreNotices>(factory ? factory->getGuiServices() : nullptr);
+}
+
+std::shared_ptr<IRestoreNotices> RestorePopups::currentNotices() const {
+    const auto current = settings::VariableHolder::getInstance().getServiceFactory();
+    return noticesOf(current ? current : _ownFactory.lock());
+}
+
+void RestorePopups::showUntilAnswered(const std::shared_ptr<IRestoreNotices>& notices,
+                                      IRestoreNotices::Popup popup) {
+    if (notices->showMessage(popup) != IRestoreNotices::REFUSED) {
+        return;
+    }
+    const std::weak_ptr<IRestoreNotices> weakNotices = notices;
+    notices->whenShownPopupCloses([weakNotices, popup = std::move(popup)] {
+        if (const auto again = weakNotices.lock()) {
+            showUntilAnswered(again, popup);
+        }
+    });
+}
+
+} // namespace client::general
