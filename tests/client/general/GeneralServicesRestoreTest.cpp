@@ -1,5 +1,6 @@
 #include "client/general/GeneralServices.h"
 
+#include "client/GuiServicesDouble.h"
 #include "client/RecordingTransport.h"
 #include "client/ServiceFactoryDouble.h"
 #include "client/TestScheduler.h"
@@ -8,7 +9,6 @@
 #include "client/interfaces/general/IContentHolder.h"
 #include "client/interfaces/general/IRestoreNotices.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
-#include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
 #include "client/queue/CommandQueue.h"
 #include "client/settings/VariableHolder.h"
@@ -43,8 +43,9 @@ public:
 };
 
 // The GUI service as far as the restore uses it: every popup is recorded and can be closed.
-class NoticesDouble : public client::interfaces::gui::IGuiServices, public IRestoreNotices {
+class NoticesDouble : public client::testing::GuiServicesDouble, public IRestoreNotices {
 public:
+    using GuiServicesDouble::showMessage;
     int showMessage(const Popup& popup) override {
         shown.push_back(popup);
         return refuseNext-- > 0 ? REFUSED : static_cast<int>(shown.size());
@@ -279,6 +280,12 @@ TEST_F(GeneralServicesRestoreTest, AsksWhetherToGoOnWhenToldToAsk) {
     EXPECT_EQ(notices->shown[1].lockAlpha, 0.5);
     EXPECT_TRUE(notices->hidden.empty());
     platform::app::PageBridge::install(nullptr);
+}
+
+TEST_F(GeneralServicesRestoreTest, WithoutAGuiServiceToAskTheRestoreGoesOn) {
+    factory->gui = nullptr;
+    service->stopRestoreMode(true);
+    EXPECT_EQ(heardSinceAndClear(), std::vector<std::string>{"RestoreCompleted"});
 }
 
 TEST_F(GeneralServicesRestoreTest, ARefusedQuestionIsAskedAgainWhenThePopupAboveItCloses) {

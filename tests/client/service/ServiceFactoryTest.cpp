@@ -1,7 +1,7 @@
 #include "client/service/ServiceFactory.h"
+#include "client/GuiServicesDouble.h"
 #include "client/LogCapture.h"
 #include "client/interfaces/event/IEventServices.h"
-#include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/money/IMoneyServices.h"
 #include "client/interfaces/storage/IStorageServices.h"
 #include "client/service/ServiceDoubles.h"
@@ -16,8 +16,6 @@ using client::settings::VariableHolder;
 using namespace client::testing;
 
 namespace {
-
-class GuiServicesDouble : public client::interfaces::gui::IGuiServices {};
 
 class ServiceFactoryTest : public ::testing::Test {
 protected:

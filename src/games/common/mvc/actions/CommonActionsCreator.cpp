@@ -15,6 +15,7 @@
 #include "games/common/mvc/models/CommonPopupMessageModel.h"
 #include "games/common/mvc/models/CommonPopupMessageResponseModel.h"
 #include "games/common/mvc/models/CommonProgressiveModel.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/actions/ModelClass.h"
 
 namespace games::common::mvc::actions {
@@ -140,6 +141,15 @@ std::string CommonActionsCreator::SECONDARY_GAME_TYPE = "CommonMVCGameType.Secon
 std::string CommonActionsCreator::GET_GAME_CONFIGURATION_CONFIG_MODEL_ID = "CommonMVCActions.ConfigModel";
 std::optional<std::string> CommonActionsCreator::GET_GAME_CONFIGURATION_CONFIG_MODEL_SOURCE;
 std::optional<std::string> CommonActionsCreator::GET_GAME_CONFIGURATION_CONFIG_MODEL_PROPERTY;
+
+namespace {
+// The injection settings that a higher level writes before configureActions go back to their
+// start values at each game start.
+[[maybe_unused]] const bool startValuesKept = online::mvc::client::interfaces::ClassSlots::keepStartValues(
+    CommonActionsCreator::GET_GAME_CONFIGURATION_CONFIG_MODEL_ID,
+    CommonActionsCreator::GET_GAME_CONFIGURATION_CONFIG_MODEL_SOURCE,
+    CommonActionsCreator::GET_GAME_CONFIGURATION_CONFIG_MODEL_PROPERTY);
+} // namespace
 
 void CommonActionsCreator::define(const std::string& id,
                                   online::mvc::client::interfaces::actions::ModelClassPtr modelClass) {

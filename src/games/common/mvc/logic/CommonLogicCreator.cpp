@@ -1,6 +1,7 @@
 #include "games/common/mvc/logic/CommonLogicCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 
@@ -52,6 +53,35 @@ std::string CommonLogicCreator::GAME_STATE_LOGIC_PRIMARY_WAGER_RESPONSE_PROPERY_
 std::string CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_CREDITS_PROPERTY_ID = "CurrentMoney";
 std::string CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_STAKE_PROPERTY_ID = "CurrentStake";
 std::string CommonLogicCreator::GAME_STATE_LOGIC_PROCESSING_RESTORE_PROPERTY_ID = "ProcessingRestore";
+
+namespace {
+// Every class slot and id goes back to its start value at each game start, so that a slot that
+// one game's levels wrote does not carry over into the next game.
+[[maybe_unused]] const bool startValuesKept = online::mvc::client::interfaces::ClassSlots::keepStartValues(
+    CommonLogicCreator::STARTUP_LOGIC_ID, CommonLogicCreator::STARTUP_LOGIC,
+    CommonLogicCreator::CHECK_FREE_PLAY_ID, CommonLogicCreator::CHECK_FREE_PLAY,
+    CommonLogicCreator::GAME_CONFIGURATION_LOGIC_ID, CommonLogicCreator::GAME_CONFIGURATION_LOGIC,
+    CommonLogicCreator::BETTING_LOGIC_ID, CommonLogicCreator::BETTING_LOGIC,
+    CommonLogicCreator::OUTCOME_LOGIC_ID, CommonLogicCreator::OUTCOME_LOGIC,
+    CommonLogicCreator::GAME_STATE_LOGIC_ID, CommonLogicCreator::GAME_STATE_LOGIC,
+    CommonLogicCreator::SHOW_POPUP_LOGIC_ID, CommonLogicCreator::SHOW_POPUP_LOGIC,
+    CommonLogicCreator::GAME_CREDITS_LOGIC_ID, CommonLogicCreator::GAME_CREDITS_LOGIC,
+    CommonLogicCreator::COMPONENTS_LOADING_LOGIC_ID, CommonLogicCreator::COMPONENTS_LOADING_LOGIC,
+    CommonLogicCreator::FUNCTION_BAR_LOGIC_ID, CommonLogicCreator::FUNCTION_BAR_LOGIC,
+    CommonLogicCreator::LOCALIZATION1_LOGIC_ID, CommonLogicCreator::LOCALIZATION1_LOGIC,
+    CommonLogicCreator::CHAT_CONFIGURATION_LOGIC_ID, CommonLogicCreator::CHAT_CONFIGURATION_LOGIC,
+    CommonLogicCreator::PICKBONUS_DECISION_LOGIC_ID, CommonLogicCreator::PICKBONUS_DECISION_LOGIC,
+    CommonLogicCreator::PERSISTENT_DATA_LOGIC_ID, CommonLogicCreator::PERSISTENT_DATA_LOGIC,
+    CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC_ID, CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC,
+    CommonLogicCreator::SOUND_LOGIC_ID, CommonLogicCreator::SOUND_LOGIC_Class,
+    CommonLogicCreator::KEYBOARD_LOGIC_ID, CommonLogicCreator::KEYBOARD_LOGIC_Class,
+    CommonLogicCreator::REAL_PLAY_LOGIC_ID, CommonLogicCreator::REAL_PLAY_LOGIC_Class,
+    CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID,
+    CommonLogicCreator::GAME_STATE_LOGIC_PRIMARY_WAGER_RESPONSE_PROPERY_ID,
+    CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_CREDITS_PROPERTY_ID,
+    CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_STAKE_PROPERTY_ID,
+    CommonLogicCreator::GAME_STATE_LOGIC_PROCESSING_RESTORE_PROPERTY_ID);
+} // namespace
 
 void CommonLogicCreator::define(const std::string& logicId, const LogicClassPtr& logicClass,
                                 std::int32_t state) {

@@ -2,6 +2,7 @@
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "logging/Logger.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
 
 namespace games::common::mvc::view {
 
@@ -62,6 +63,34 @@ std::string CommonViewsCreator::INFO_BUTTON_MEDIATOR_ID = "CommonViewsCreator.In
 CommonViewsCreator::GuiClassPtr CommonViewsCreator::INFO_BUTTON_Class;
 CommonViewsCreator::MediatorClassPtr CommonViewsCreator::INFO_BUTTON_MEDIATOR_Class;
 CommonViewsCreator::Placement CommonViewsCreator::INFO_BUTTON_Config;
+
+namespace {
+// Every writable static of the registry goes back to its start value at each game start.
+[[maybe_unused]] const bool startValuesKept = online::mvc::client::interfaces::ClassSlots::keepStartValues(
+    CommonViewsCreator::GAME_VIEW, CommonViewsCreator::POPUP_VIEW, CommonViewsCreator::FREE_PLAY_VIEW,
+    CommonViewsCreator::LOADING_VIEW, CommonViewsCreator::GAME_ID_VIEW, CommonViewsCreator::CHAT_VIEW_ID,
+    CommonViewsCreator::GAME_INFO_VIEW, CommonViewsCreator::GAME_VIEW_ORDER,
+    CommonViewsCreator::POPUP_VIEW_ORDER, CommonViewsCreator::FREE_PLAY_VIEW_ORDER,
+    CommonViewsCreator::LOADING_VIEW_ORDER, CommonViewsCreator::GAME_ID_VIEW_ORDER,
+    CommonViewsCreator::CHAT_VIEW_ID_ORDER, CommonViewsCreator::GAME_INFO_VIEW_ORDER,
+    CommonViewsCreator::BACKGROUND_MAIN_GUI_ID, CommonViewsCreator::BACKGROUND_MAIN_MEDIATOR_ID,
+    CommonViewsCreator::BACKGROUND_MAIN_GUI_Class, CommonViewsCreator::BACKGROUND_MAIN_MEDIATOR_Class,
+    CommonViewsCreator::BACKGROUND_MAIN_Config, CommonViewsCreator::FREE_PLAY_GUI_ID,
+    CommonViewsCreator::FREE_PLAY_MEDIATOR_ID, CommonViewsCreator::FREE_PLAY_GUI_Class,
+    CommonViewsCreator::FREE_PLAY_MEDIATOR_Class, CommonViewsCreator::FREE_PLAY_Config,
+    CommonViewsCreator::PICK_BONUS_GUI_ID, CommonViewsCreator::PICK_BONUS_MEDIATOR_ID,
+    CommonViewsCreator::PICK_BONUS_GUI_Class, CommonViewsCreator::PICK_BONUS_MEDIATOR_Class,
+    CommonViewsCreator::PICK_BONUS_CONFIG, CommonViewsCreator::LOADING_GUI_ID,
+    CommonViewsCreator::LOADING_MEDIATOR_ID, CommonViewsCreator::LOADING_GUI_Class,
+    CommonViewsCreator::LOADING_MEDIATOR_Class, CommonViewsCreator::LOADING_Config,
+    CommonViewsCreator::GAME_ID_GUI_ID, CommonViewsCreator::GAME_ID_MEDIATOR_ID,
+    CommonViewsCreator::GAME_ID_GUI_Class, CommonViewsCreator::GAME_ID_MEDIATOR_Class,
+    CommonViewsCreator::GAME_ID_Config, CommonViewsCreator::CHAT_GUI_ID, CommonViewsCreator::CHAT_MEDIATOR_ID,
+    CommonViewsCreator::CHAT_GUI_Class, CommonViewsCreator::CHAT_MEDIATOR_Class,
+    CommonViewsCreator::CHAT_CONFIG, CommonViewsCreator::INFO_BUTTON_MEDIATOR_ID,
+    CommonViewsCreator::INFO_BUTTON_Class, CommonViewsCreator::INFO_BUTTON_MEDIATOR_Class,
+    CommonViewsCreator::INFO_BUTTON_Config);
+} // namespace
 
 CommonViewsCreator::CommonViewsCreator(
     std::shared_ptr<online::mvc::client::interfaces::views::IViewsFactory> factory)

@@ -295,6 +295,14 @@ void ViewsFactory::buildElement(const std::shared_ptr<ViewsMVCModel>& definition
         if (placement->Height > 0) {
             display->setHeight(placement->Height);
         }
+        if (std::dynamic_pointer_cast<platform::display::MovieClip>(display)) {
+            if (placement->ColorTransformRef) {
+                display->setColorTransform(*placement->ColorTransformRef);
+            }
+            if (placement->Filters) {
+                display->setFilters(*placement->Filters);
+            }
+        }
     }
     auto record = std::make_shared<ElementInstanceModel>();
     record->GraphicElement = definition;

@@ -5,7 +5,9 @@
 #include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
 #include "online/mvc/client/interfaces/views/MediatorBase.h"
 #include "online/mvc/client/interfaces/views/ViewBaseSprite.h"
+#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
 #include "online/mvc/client/logic/LogicFactory.h"
+#include "platform/display/BlurFilter.h"
 #include "platform/display/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +216,39 @@ TEST_F(ViewsFactoryTest, DynamicElementsAreBuiltOnRequestUnderALiveParent) {
     EXPECT_TRUE(capture.contains("FINE Element is not dynamic. Cannot be deleted!"));
     EXPECT_TRUE(
         capture.contains("WARNING cannot create dynamic element because the element cannot be found."));
+}
+
+} // namespace
+} // namespace online::mvc::client::views
+
+namespace online::mvc::client::views {
+namespace {
+
+class ClipElement : public interfaces::views::ViewBaseVexel {};
+
+TEST_F(ViewsFactoryTest, ColourTransformAndFiltersReachTimelineClipsOnly) {
+    platform::display::ColorTransform tint;
+    tint.setColor(0xFF0000);
+    const std::vector<platform::display::BitmapFilterPtr> filters{
+        std::make_shared<platform::display::BlurFilter>(4, 4)};
+    const GuiConfigModel placement{"p", 0,    0,       0,
+                                   0,   tint, filters, std::make_shared<platform::display::Sprite>()};
+    views->defineViewElement("V", GuiClass::of<ClipElement>("ClipElement"), "Clip", "", "", placement);
+    views->defineViewElement("V", element, "Plain", "", "", placement);
+    show("V");
+    auto clip = shown("V")->getChildByName("Clip");
+    auto plain = shown("V")->getChildByName("Plain");
+    ASSERT_TRUE(clip && plain);
+    EXPECT_EQ(clip->colorTransform().redOffset, 255);
+    EXPECT_EQ(clip->filters(), filters);
+    EXPECT_EQ(plain->colorTransform().redOffset, 0);
+    EXPECT_TRUE(plain->filters().empty());
+    // The background is the owner's to use; nothing puts it on the screen.
+    EXPECT_EQ(shown("V")->numChildren(), 2);
+}
+
+TEST(ViewModelTest, InstanceIdsHoldZeroUntilSet) {
+    EXPECT_EQ(ViewModel("V").InstanceIds, (std::vector<std::int32_t>{0}));
 }
 
 } // namespace

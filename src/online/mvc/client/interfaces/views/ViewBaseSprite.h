@@ -6,7 +6,7 @@
 namespace online::mvc::client::interfaces::views {
 
 // A graphic element on a plain container without frames.
-class ViewBaseSprite : public platform::display::Sprite, public IGui {
+class ViewBaseSprite : public platform::display::Sprite, public virtual IGui {
 public:
     const std::string& Id() const override { return _id; }
     void setId(const std::string& id) override { _id = id; }

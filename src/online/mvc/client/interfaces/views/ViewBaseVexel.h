@@ -6,7 +6,7 @@
 namespace online::mvc::client::interfaces::views {
 
 // A graphic element on a timeline clip.
-class ViewBaseVexel : public platform::display::MovieClip, public IGui {
+class ViewBaseVexel : public platform::display::MovieClip, public virtual IGui {
 public:
     const std::string& Id() const override { return _id; }
     void setId(const std::string& id) override { _id = id; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace online::mvc::client::interfaces::views {
 
@@ -20,6 +21,8 @@ public:
 
     std::string ViewId;
     std::int32_t ZOrder;
+    // Nothing in the framework reads it; a new model holds the one entry 0.
+    std::vector<std::int32_t> InstanceIds{0};
 };
 
 } // namespace online::mvc::client::interfaces::views
