@@ -1,3 +1,3 @@
 velbrook_library(mvc
     DIRS online/mvc games/common/mvc
-    DEPS session comm foundation platform)
+    DEPS session gui comm foundation platform)

@@ -1,6 +1,7 @@
 #include "games/common/mvc/logic/CommonLogicCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonPopupShowLogic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
@@ -8,6 +9,7 @@
 namespace games::common::mvc::logic {
 
 using actions::CommonActionsCreator;
+using online::mvc::client::interfaces::logic::LogicClass;
 using online::mvc::client::interfaces::logic::LogicStates;
 
 std::string CommonLogicCreator::STARTUP_LOGIC_ID = "CommonLogicCreator.StartupLogic";
@@ -23,7 +25,8 @@ CommonLogicCreator::LogicClassPtr CommonLogicCreator::OUTCOME_LOGIC;
 std::string CommonLogicCreator::GAME_STATE_LOGIC_ID = "CommonLogicCreator.CommonGameStateLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_STATE_LOGIC;
 std::string CommonLogicCreator::SHOW_POPUP_LOGIC_ID = "CommonLogicCreator.CommonPopupShowLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::SHOW_POPUP_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::SHOW_POPUP_LOGIC =
+    LogicClass::of<CommonPopupShowLogic>("CommonPopupShowLogic");
 std::string CommonLogicCreator::GAME_CREDITS_LOGIC_ID = "CommonLogicCreator.GameCreditsLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CREDITS_LOGIC;
 std::string CommonLogicCreator::COMPONENTS_LOADING_LOGIC_ID =

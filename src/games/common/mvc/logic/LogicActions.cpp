@@ -1,5 +1,6 @@
 #include "games/common/mvc/logic/LogicActions.h"
 
+#include "client/settings/VariableHolder.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 
@@ -21,6 +22,11 @@ void updateMeter(online::mvc::client::interfaces::logic::ILogicFactory* logicFac
                 animate ? actions::CommonActionsCreator::ANIMATE_METER_ACTION
                         : actions::CommonActionsCreator::SET_METER_ACTION,
                 meter);
+}
+
+client::gui::components::LockScreenPtr contentLockScreen() {
+    const auto size = client::settings::VariableHolder::getInstance().ContentSize();
+    return client::gui::components::LockScreen::create(size.x, size.y);
 }
 
 } // namespace games::common::mvc::logic

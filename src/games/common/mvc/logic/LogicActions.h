@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/gui/components/LockScreen.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 
 #include <string>
@@ -14,5 +15,9 @@ void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFac
 // model of that type and value and no currency. Nothing without a registry.
 void updateMeter(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory, double value,
                  const std::string& type, bool animate);
+
+// A new lock overlay of the running content's size, as the host recorded it, for a popup that
+// keeps the game from being played beneath it.
+client::gui::components::LockScreenPtr contentLockScreen();
 
 } // namespace games::common::mvc::logic

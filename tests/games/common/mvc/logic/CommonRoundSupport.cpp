@@ -8,6 +8,7 @@
 #include "games/common/mvc/logic/CommonOutcomeLogic.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 #include "games/common/mvc/models/CommonPopupMessageModel.h"
+#include "games/common/mvc/models/CommonPopupMessageResponseModel.h"
 #include "online/mvc/client/interfaces/logic/LogicClass.h"
 
 #include <regex>
@@ -52,6 +53,8 @@ void RaisedActions::invokeMediatorAction(const std::string& actionId, const plat
         }
     } else if (auto popup = std::dynamic_pointer_cast<models::CommonPopupMessageModel>(model)) {
         entry << ' ' << popup->Title.value_or("null") << " / " << popup->Body.value_or("null");
+    } else if (auto closed = std::dynamic_pointer_cast<models::CommonPopupMessageResponseModel>(model)) {
+        entry << ' ' << closed->UserDecision.value_or("null") << " type " << closed->MessageType;
     } else if (auto text = std::dynamic_pointer_cast<platform::Text>(model)) {
         entry << ' ' << text->value();
     }
@@ -59,7 +62,8 @@ void RaisedActions::invokeMediatorAction(const std::string& actionId, const plat
     models.push_back(model);
 }
 
-CommonRound::CommonRound() {
+CommonRound::CommonRound(std::shared_ptr<client::interfaces::gui::IGuiServices> gui) {
+    factory->gui = std::move(gui);
     client::testing::testScheduler();
     _queue = client::queue::CommandQueue::getInstance();
     _queue->stopQueue();

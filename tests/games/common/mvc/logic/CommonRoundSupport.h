@@ -44,7 +44,8 @@ public:
     }
 
     // Each action as its id; a meter update adds its meter's short name and value
-    // ("CommonMVCActions.SetMeter StakeMeter=0.5"), a popup its title and body.
+    // ("CommonMVCActions.SetMeter StakeMeter=0.5"), a popup its title and body, a closed popup
+    // its pressed button and message type, a text model its text.
     std::vector<std::string> ids;
     std::vector<platform::ObjectPtr> models;
     std::shared_ptr<platform::display::DisplayObjectContainer> stage =
@@ -62,7 +63,7 @@ public:
 // the real game-round service. Answers come in as the server's commands under "GameServices".
 class CommonRound {
 public:
-    CommonRound();
+    explicit CommonRound(std::shared_ptr<client::interfaces::gui::IGuiServices> gui = nullptr);
     ~CommonRound();
 
     void receive(const std::string& commands);
