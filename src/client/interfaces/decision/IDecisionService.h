@@ -1,10 +1,19 @@
 #pragma once
 
+#include "client/interfaces/decision/model/DecisionModel.h"
 #include "client/interfaces/service/IService.h"
+
+#include <string>
+#include <vector>
 
 namespace client::interfaces::decision {
 
-// The decision service of a connection (live tables).
-class IDecisionService : public service::IService {};
+// The decision service of a connection (live tables, pick bonuses).
+class IDecisionService : public service::IService {
+public:
+    // Sends one CheckDecision command; the status answer comes as a DecisionStatusReceivedEvent.
+    virtual void checkDecision(const std::string& gameId,
+                               const std::vector<model::DecisionModelPtr>& decisions) = 0;
+};
 
 } // namespace client::interfaces::decision

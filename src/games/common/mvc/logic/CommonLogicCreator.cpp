@@ -1,7 +1,12 @@
 #include "games/common/mvc/logic/CommonLogicCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonKeyboardLogic.h"
+#include "games/common/mvc/logic/CommonPersistentLogic.h"
+#include "games/common/mvc/logic/CommonPickBonusLogic.h"
 #include "games/common/mvc/logic/CommonPopupShowLogic.h"
+#include "games/common/mvc/logic/CommonSoundLogic.h"
+#include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
@@ -38,17 +43,22 @@ std::string CommonLogicCreator::LOCALIZATION1_LOGIC_ID = "CommonLogicCreator.Com
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::LOCALIZATION1_LOGIC;
 std::string CommonLogicCreator::CHAT_CONFIGURATION_LOGIC_ID =
     "CommonLogicCreator.CommonChatConfigurationLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHAT_CONFIGURATION_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHAT_CONFIGURATION_LOGIC =
+    LogicClass::of<components::CommonChatConfigurationLogic>("CommonChatConfigurationLogic");
 std::string CommonLogicCreator::PICKBONUS_DECISION_LOGIC_ID = "CommonLogicCreator.SlotCommonDecisionLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::PICKBONUS_DECISION_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::PICKBONUS_DECISION_LOGIC =
+    LogicClass::of<CommonPickBonusLogic>("CommonPickBonusLogic");
 std::string CommonLogicCreator::PERSISTENT_DATA_LOGIC_ID = "CommonLogicCreator.CommonPersistentLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::PERSISTENT_DATA_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::PERSISTENT_DATA_LOGIC =
+    LogicClass::of<CommonPersistentLogic>("CommonPersistentLogic");
 std::string CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC_ID = "CommonLogicCreator.ExternalOptionsLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC;
 std::string CommonLogicCreator::SOUND_LOGIC_ID = "CommonLogicCreator.SoundLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::SOUND_LOGIC_Class;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::SOUND_LOGIC_Class =
+    LogicClass::of<CommonSoundLogic>("CommonSoundLogic");
 std::string CommonLogicCreator::KEYBOARD_LOGIC_ID = "CommonLogicCreator.KeyboardLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::KEYBOARD_LOGIC_Class;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::KEYBOARD_LOGIC_Class =
+    LogicClass::of<CommonKeyboardLogic>("CommonKeyboardLogic");
 std::string CommonLogicCreator::REAL_PLAY_LOGIC_ID = "CommonLogicCreator.RealPlayLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::REAL_PLAY_LOGIC_Class;
 std::string CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID = "GameState";

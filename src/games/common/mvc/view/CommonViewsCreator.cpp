@@ -1,12 +1,19 @@
 #include "games/common/mvc/view/CommonViewsCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/view/impl/CommonInfoButton.h"
+#include "games/common/mvc/view/mediators/CommonChatMediator.h"
+#include "games/common/mvc/view/mediators/CommonGameIdMediator.h"
+#include "games/common/mvc/view/mediators/CommonInfoButtonMediator.h"
+#include "games/common/mvc/view/mediators/CommonPickBonusMediator.h"
 #include "logging/Logger.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 
 namespace games::common::mvc::view {
 
 using actions::CommonActionsCreator;
+using online::mvc::client::interfaces::views::GuiClass;
+using online::mvc::client::interfaces::views::MediatorClass;
 
 std::string CommonViewsCreator::GAME_VIEW = "CommonMVC.GameView";
 std::string CommonViewsCreator::POPUP_VIEW = "CommonMVC.PopUpView";
@@ -32,13 +39,16 @@ CommonViewsCreator::Placement CommonViewsCreator::BACKGROUND_MAIN_Config;
 std::string CommonViewsCreator::FREE_PLAY_GUI_ID = "CommonMVC.FreePlayGui";
 std::string CommonViewsCreator::FREE_PLAY_MEDIATOR_ID = "CommonMVC.FreePlayMediator";
 CommonViewsCreator::GuiClassPtr CommonViewsCreator::FREE_PLAY_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::FREE_PLAY_MEDIATOR_Class;
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::FREE_PLAY_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonFreePlayMediator>("CommonFreePlayMediator");
 CommonViewsCreator::Placement CommonViewsCreator::FREE_PLAY_Config;
 
 std::string CommonViewsCreator::PICK_BONUS_GUI_ID = "CommonMVC.PickBonusGui";
 std::string CommonViewsCreator::PICK_BONUS_MEDIATOR_ID = "CommonMVC.PickBonusMediator";
-CommonViewsCreator::GuiClassPtr CommonViewsCreator::PICK_BONUS_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::PICK_BONUS_MEDIATOR_Class;
+CommonViewsCreator::GuiClassPtr CommonViewsCreator::PICK_BONUS_GUI_Class =
+    GuiClass::of<impl::CommonPickBonus>("CommonPickBonus");
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::PICK_BONUS_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonPickBonusMediator>("CommonPickBonusMediator");
 CommonViewsCreator::Placement CommonViewsCreator::PICK_BONUS_CONFIG;
 
 std::string CommonViewsCreator::LOADING_GUI_ID = "CommonMVC.LoadingGui";
@@ -50,18 +60,23 @@ CommonViewsCreator::Placement CommonViewsCreator::LOADING_Config;
 std::string CommonViewsCreator::GAME_ID_GUI_ID = "CommonMVC.GameIdGui";
 std::string CommonViewsCreator::GAME_ID_MEDIATOR_ID = "CommonMVC.GameIdMediator";
 CommonViewsCreator::GuiClassPtr CommonViewsCreator::GAME_ID_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::GAME_ID_MEDIATOR_Class;
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::GAME_ID_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonGameIdMediator>("CommonGameIdMediator");
 CommonViewsCreator::Placement CommonViewsCreator::GAME_ID_Config;
 
 std::string CommonViewsCreator::CHAT_GUI_ID = "CommonMVC.ChatGui";
 std::string CommonViewsCreator::CHAT_MEDIATOR_ID = "CommonMVC.ChatMediator";
-CommonViewsCreator::GuiClassPtr CommonViewsCreator::CHAT_GUI_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::CHAT_MEDIATOR_Class;
+CommonViewsCreator::GuiClassPtr CommonViewsCreator::CHAT_GUI_Class =
+    GuiClass::of<impl::CommonComponentPlaceHolder>("CommonComponentPlaceHolder");
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::CHAT_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonChatMediator>("CommonChatMediator");
 CommonViewsCreator::Placement CommonViewsCreator::CHAT_CONFIG;
 
 std::string CommonViewsCreator::INFO_BUTTON_MEDIATOR_ID = "CommonViewsCreator.Info_med";
-CommonViewsCreator::GuiClassPtr CommonViewsCreator::INFO_BUTTON_Class;
-CommonViewsCreator::MediatorClassPtr CommonViewsCreator::INFO_BUTTON_MEDIATOR_Class;
+CommonViewsCreator::GuiClassPtr CommonViewsCreator::INFO_BUTTON_Class =
+    GuiClass::of<impl::CommonInfoButton>("CommonInfoButton");
+CommonViewsCreator::MediatorClassPtr CommonViewsCreator::INFO_BUTTON_MEDIATOR_Class =
+    MediatorClass::of<mediators::CommonInfoButtonMediator>("CommonInfoButtonMediator");
 CommonViewsCreator::Placement CommonViewsCreator::INFO_BUTTON_Config;
 
 namespace {

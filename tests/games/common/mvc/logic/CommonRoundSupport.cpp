@@ -41,8 +41,8 @@ void RoundStateLogic::handleAction(
     CommonGameStateLogic::handleAction(actionId, model, injectedData);
 }
 
-void RaisedActions::invokeMediatorAction(const std::string& actionId, const platform::ObjectPtr& model,
-                                         const online::mvc::client::interfaces::actions::InjectedData*) {
+void ActionTrail::invokeMediatorAction(const std::string& actionId, const platform::ObjectPtr& model,
+                                       const online::mvc::client::interfaces::actions::InjectedData*) {
     std::ostringstream entry;
     entry << actionId;
     if (auto meter = std::dynamic_pointer_cast<models::CommonMeterModel>(model)) {

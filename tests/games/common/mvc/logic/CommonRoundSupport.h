@@ -31,7 +31,7 @@ public:
 
 // Stands in for the views factory: no mediators, a stage, and every action that passes the
 // registry's model check written down in the order it was raised.
-class RaisedActions : public online::mvc::client::interfaces::views::IMediatorRegistry {
+class ActionTrail : public online::mvc::client::interfaces::views::IMediatorRegistry {
 public:
     void invokeMediatorAction(const std::string& actionId, const platform::ObjectPtr& model,
                               const online::mvc::client::interfaces::actions::InjectedData*) override;
@@ -78,7 +78,7 @@ public:
     std::shared_ptr<client::testing::RecordingTransport> transport =
         std::make_shared<client::testing::RecordingTransport>();
     std::shared_ptr<RoundServiceFactory> factory = std::make_shared<RoundServiceFactory>();
-    std::shared_ptr<RaisedActions> raised = std::make_shared<RaisedActions>();
+    std::shared_ptr<ActionTrail> raised = std::make_shared<ActionTrail>();
     std::shared_ptr<online::mvc::client::actions::ActionsFactory> actions;
     std::shared_ptr<online::mvc::client::logic::LogicFactoryC> logics;
 
