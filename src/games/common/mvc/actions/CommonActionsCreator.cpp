@@ -13,6 +13,7 @@
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/gui/event/ToolbarEvent.h"
 #include "client/interfaces/localization/event/LocalizationFileLoadedEvent2.h"
+#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
 #include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
 #include "forms/about/AboutFormModel.h"
 #include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
@@ -241,7 +242,9 @@ void CommonActionsCreator::configureSetGameConfigAction() {
 
 void CommonActionsCreator::configureGetGameCreditsAction() {
     define(GET_GAME_CREDITS_ACTION, nullptr);
-    define(GET_CURRENT_CREDITS_COMPLETED, ModelClass::named("GetCurrentCreditsCompletedEvent"));
+    define(GET_CURRENT_CREDITS_COMPLETED,
+           ModelClass::of<::client::interfaces::money::event::GetCurrentCreditsCompletedEvent>(
+               "GetCurrentCreditsCompletedEvent"));
     define(NOT_ENOUGH_MONEY_ACTION, nullptr);
     define(ENOUGH_MONEY_ACTION, nullptr);
     define(USE_CREDITS_ACTION, nullptr);

@@ -7,11 +7,13 @@
 #include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/gui/event/KeyboardInputEvent.h"
 #include "client/interfaces/gui/event/ToolbarEvent.h"
+#include "client/interfaces/lobby/model/ContentInfoModel.h"
 #include "client/interfaces/localization/ILocalizationServices2.h"
 #include "client/interfaces/serialization/ParseShemaEvent.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/logic/CommonLogicCreator.h"
+#include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 #include "games/common/mvc/view/CommonViewsCreator.h"
 #include "logging/Logger.h"
@@ -19,6 +21,10 @@
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/number/NumberText.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace games::common::mvc::content {
 
@@ -29,6 +35,34 @@ using models::CommonMeterModel;
 
 namespace {
 constexpr int CONFIGURATION_STEPS = 3;
+
+// A whole number that fits 32 bits, else 0.
+std::int32_t int32Or0(double value) {
+    return std::isfinite(value) && value >= INT32_MIN && value <= INT32_MAX ? static_cast<std::int32_t>(value)
+                                                                            : 0;
+}
+
+// "host:port" of the launch information as a chat server; the port is the whole number at the
+// start of the text after the first ":", 0 when there is none.
+std::optional<::client::interfaces::chatGUI::model::ChatExternalServerInfo>
+chatServerOf(const std::shared_ptr<::client::interfaces::lobby::model::ContentInfoModel>& info) {
+    if (!info || info->chatServer.empty()) {
+        return std::nullopt;
+    }
+    ::client::interfaces::chatGUI::model::ChatExternalServerInfo server;
+    server.contentId = int32Or0(info->contentId);
+    server.configuredContentId = int32Or0(info->configuredContentId);
+    const auto colon = info->chatServer.find(':');
+    server.server = info->chatServer.substr(0, colon);
+    if (colon != std::string::npos) {
+        const auto end = info->chatServer.find(':', colon + 1);
+        server.port = int32Or0(platform::number::parseInt(
+            std::string_view(info->chatServer)
+                .substr(colon + 1, end == std::string::npos ? end : end - colon - 1),
+            10));
+    }
+    return server;
+}
 } // namespace
 
 MvcContent::MvcContent(const std::shared_ptr<platform::display::DisplayObjectContainer>& mainMovie)
@@ -208,6 +242,8 @@ void MvcContent::handleAction(const std::string& actionId, const platform::Objec
                actionId == CommonActionsCreator::ANIMATE_METER_ACTION ||
                actionId == CommonActionsCreator::INCREMENT_METER_ACTION) {
         mirrorMeter(model);
+    } else if (actionId == CommonActionsCreator::CONFIGURE_CONTENT_INFO) {
+        handleContentInfoRequest(model);
     } else if (actionId == CommonActionsCreator::SET_GAME_CONFIGURATION_COMPLETED) {
         dispatchConfigurationCompleteEvent();
     } else if (actionId == CommonActionsCreator::GET_GAME_CONFIGURATION_RESPONSE_ACTION) {
@@ -237,6 +273,15 @@ void MvcContent::mirrorMeter(const platform::ObjectPtr& model) {
         return;
     }
     dispatchEvent(event);
+}
+
+void MvcContent::handleContentInfoRequest(const platform::ObjectPtr& model) {
+    auto request = std::dynamic_pointer_cast<models::CommonChatLoadingConfigModel>(model);
+    if (!request) {
+        return;
+    }
+    request->ChatExternalServer = chatServerOf(_contentInfo);
+    _actionsFactory->invokeAction(CommonActionsCreator::CHAT_SERVER_INFO_READY, nullptr);
 }
 
 void MvcContent::checkGameConfiguration(const platform::ObjectPtr& model) {

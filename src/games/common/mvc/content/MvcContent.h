@@ -97,6 +97,8 @@ protected:
     virtual void allComponentsLoaded();
     virtual void initialized();
     virtual void dispatchConfigurationCompleteEvent();
+    // Fills a chat set-up with the chat server of the launch information, then says it is ready.
+    virtual void handleContentInfoRequest(const platform::ObjectPtr& model);
     // Reports a start-up step that cannot complete, once, so the host stops waiting.
     virtual void dispatchConfigurationErrorEvent(const std::string& reason);
 

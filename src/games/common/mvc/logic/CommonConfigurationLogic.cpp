@@ -3,6 +3,7 @@
 #include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/LogicActions.h"
 #include "games/common/mvc/view/CommonViewsCreator.h"
 #include "logging/Logger.h"
 #include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
@@ -54,12 +55,6 @@ void CommonConfigurationLogic::handleAction(const std::string& actionId, const p
     }
 }
 
-void CommonConfigurationLogic::raise(const std::string& actionId, const platform::ObjectPtr& model) {
-    if (auto* registry = getLogicFactory()) {
-        registry->invokeAction(actionId, model);
-    }
-}
-
 void CommonConfigurationLogic::handleGetGameConfigurationAction(const platform::ObjectPtr& model,
                                                                 const InjectedData* injectedData) {
     auto parameters = std::make_shared<::client::interfaces::general::model::GenericParamsModel>();
@@ -85,8 +80,8 @@ void CommonConfigurationLogic::checkGameRestore(const ConfigurationEventPtr& eve
         _logger->fine("no game to restore");
         return;
     }
-    raise(CommonActionsCreator::RESTORE_STARTED_ACTION,
-          std::make_shared<platform::Number>(event->RestoreMsgCounter()));
+    raiseAction(getLogicFactory(), CommonActionsCreator::RESTORE_STARTED_ACTION,
+                std::make_shared<platform::Number>(event->RestoreMsgCounter()));
 }
 
 void CommonConfigurationLogic::handleGetGameConfigurationResponse(const ConfigurationEventPtr& event) {
@@ -96,8 +91,8 @@ void CommonConfigurationLogic::handleGetGameConfigurationResponse(const Configur
     }
     loadGameConfigurationData(_gameConfigModel, event);
     setDenomination(serverDenomination(event) / DENOM_G2S_FACTOR);
-    raise(CommonActionsCreator::GET_GAME_CREDITS_ACTION, nullptr);
-    raise(CommonActionsCreator::SET_GAME_CONFIGURATION, _gameConfigModel);
+    raiseAction(getLogicFactory(), CommonActionsCreator::GET_GAME_CREDITS_ACTION, nullptr);
+    raiseAction(getLogicFactory(), CommonActionsCreator::SET_GAME_CONFIGURATION, _gameConfigModel);
 }
 
 double CommonConfigurationLogic::serverDenomination(const ConfigurationEventPtr& event) const {
@@ -111,13 +106,15 @@ double CommonConfigurationLogic::serverDenomination(const ConfigurationEventPtr&
 }
 
 void CommonConfigurationLogic::setDenomination(double value) {
-    raise(CommonActionsCreator::SET_DENOMINATION_ACTION, std::make_shared<platform::Number>(value));
+    raiseAction(getLogicFactory(), CommonActionsCreator::SET_DENOMINATION_ACTION,
+                std::make_shared<platform::Number>(value));
 }
 
 void CommonConfigurationLogic::handleSetGameConfiguration() {
-    raise(online::mvc::client::interfaces::actions::FrameworkActionsEnum::DESTROY_VIEW,
-          std::make_shared<online::mvc::client::interfaces::views::ViewModel>(
-              view::CommonViewsCreator::LOADING_VIEW));
+    raiseAction(getLogicFactory(),
+                online::mvc::client::interfaces::actions::FrameworkActionsEnum::DESTROY_VIEW,
+                std::make_shared<online::mvc::client::interfaces::views::ViewModel>(
+                    view::CommonViewsCreator::LOADING_VIEW));
 }
 
 } // namespace games::common::mvc::logic

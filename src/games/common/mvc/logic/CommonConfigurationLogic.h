@@ -50,7 +50,6 @@ protected:
     platform::ObjectPtr _gameConfigModel;
 
 private:
-    void raise(const std::string& actionId, const platform::ObjectPtr& model);
     double serverDenomination(const ConfigurationEventPtr& event) const;
 
     std::shared_ptr<logging::Logger> _logger;

@@ -2,6 +2,7 @@
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/logic/CommonCheckFreePlayLogic.h"
+#include "games/common/mvc/logic/CommonGameCreditsLogic.h"
 #include "games/common/mvc/logic/CommonKeyboardLogic.h"
 #include "games/common/mvc/logic/CommonPersistentLogic.h"
 #include "games/common/mvc/logic/CommonPickBonusLogic.h"
@@ -37,7 +38,8 @@ std::string CommonLogicCreator::SHOW_POPUP_LOGIC_ID = "CommonLogicCreator.Common
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::SHOW_POPUP_LOGIC =
     LogicClass::of<CommonPopupShowLogic>("CommonPopupShowLogic");
 std::string CommonLogicCreator::GAME_CREDITS_LOGIC_ID = "CommonLogicCreator.GameCreditsLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CREDITS_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CREDITS_LOGIC =
+    LogicClass::of<CommonGameCreditsLogic>("CommonGameCreditsLogic");
 std::string CommonLogicCreator::COMPONENTS_LOADING_LOGIC_ID =
     "CommonLogicCreator.CommonComponentsLoaderLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::COMPONENTS_LOADING_LOGIC;
@@ -192,6 +194,8 @@ void CommonLogicCreator::defineGameCreditsLogic() {
     define(GAME_CREDITS_LOGIC_ID, GAME_CREDITS_LOGIC, LogicStates::STATELESS);
     route(CommonActionsCreator::GET_GAME_CREDITS_ACTION, GAME_CREDITS_LOGIC_ID);
     route(CommonActionsCreator::GET_CURRENT_CREDITS_COMPLETED, GAME_CREDITS_LOGIC_ID);
+    // An answer that arrived during a round is fetched again once the game is idle.
+    route(CommonActionsCreator::GAME_IDLE_ACTION, GAME_CREDITS_LOGIC_ID);
 }
 
 void CommonLogicCreator::defineCommonComponentsLoaderLogic() {

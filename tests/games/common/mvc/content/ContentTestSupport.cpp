@@ -4,7 +4,9 @@
 #include "client/interfaces/general/event/MoneyInfoChangedEvent.h"
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/localization/event/LocalizationFileLoadedEvent2.h"
+#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
 #include "client/interfaces/serialization/ParseShemaEvent.h"
+#include "client/interfaces/util/model/NamedParameter.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/logic/CommonConfigurationLogic.h"
 #include "games/common/mvc/logic/CommonLogicCreator.h"
@@ -134,9 +136,22 @@ void GeneralDouble::answerConfiguration(
     dispatchEvent(event);
 }
 
+void MoneyDouble::answerCredits(double amount, const std::string& currency,
+                                const std::vector<std::pair<std::string, std::string>>& named) {
+    auto credits = std::make_shared<::client::interfaces::money::model::CreditsDataModel>();
+    credits->amount = amount;
+    credits->currency = currency;
+    for (const auto& [name, value] : named) {
+        credits->AddNamedParameter(name, std::make_shared<platform::Text>(value));
+    }
+    dispatchEvent(
+        std::make_shared<::client::interfaces::money::event::GetCurrentCreditsCompletedEvent>(credits));
+}
+
 void ContentServiceFactory::makeServices() {
     auto self = std::static_pointer_cast<ServiceFactoryDouble>(shared_from_this());
     localization = std::make_shared<LocalizationDouble>(self);
+    money = std::make_shared<MoneyDouble>(self);
     generalDouble = std::make_shared<GeneralDouble>(self);
     general = generalDouble;
     progressGui = std::make_shared<ProgressGuiServices>();

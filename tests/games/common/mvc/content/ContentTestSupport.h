@@ -5,6 +5,7 @@
 #include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/general/model/SetGameConfigurationModel.h"
 #include "client/interfaces/localization/ILocalizationServices2.h"
+#include "client/interfaces/money/IMoneyServices.h"
 #include "client/service/BaseService.h"
 #include "games/common/mvc/content/MvcContent.h"
 #include "online/mvc/client/FrameworkFactories.h"
@@ -104,6 +105,29 @@ public:
     std::vector<std::string> configurationRequests;
 };
 
+// The money service: counts the credits requests and answers them when told.
+class MoneyDouble : public ::client::service::BaseService,
+                    public ::client::interfaces::money::IMoneyServices {
+public:
+    using BaseService::BaseService;
+
+    void getCurrentCreditsAsync(const platform::ObjectPtr&) override { ++creditsRequests; }
+    void
+    addDepositAsync(const platform::ObjectPtr&,
+                    const std::shared_ptr<::client::interfaces::money::model::AddDepositModel>&) override {}
+    void cashInAsync(const platform::ObjectPtr&,
+                     const std::shared_ptr<::client::interfaces::money::model::CashInOutModel>&) override {}
+    void cashOutAsync(const platform::ObjectPtr&,
+                      const std::shared_ptr<::client::interfaces::money::model::CashInOutModel>&) override {}
+    void getExternalCreditsAsync(const platform::ObjectPtr&) override {}
+    std::string getServiceId() const override { return "MoneyServices"; }
+    // Raises "getCurrentCreditsCompleted" with the credits; named values are texts.
+    void answerCredits(double amount, const std::string& currency,
+                       const std::vector<std::pair<std::string, std::string>>& named = {});
+
+    int creditsRequests = 0;
+};
+
 // A service factory holding the doubles above.
 class ContentServiceFactory : public ::client::testing::ServiceFactoryDouble {
 public:
@@ -112,8 +136,10 @@ public:
     getLocalizationService2() override {
         return localization;
     }
+    std::shared_ptr<::client::interfaces::money::IMoneyServices> getMoneyService() override { return money; }
 
     std::shared_ptr<LocalizationDouble> localization;
+    std::shared_ptr<MoneyDouble> money;
     std::shared_ptr<GeneralDouble> generalDouble;
     std::shared_ptr<ProgressGuiServices> progressGui;
 };

@@ -2,8 +2,10 @@
 
 #include "client/LogCapture.h"
 #include "client/interfaces/general/model/SetGameConfigurationModel.h"
+#include "client/interfaces/lobby/model/ContentInfoModel.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/content/ContentTestSupport.h"
+#include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 #include "online/mvc/client/actions/ActionsFactory.h"
 
@@ -112,6 +114,44 @@ TEST(MvcContentTest, ADisconnectBecomesTheDisconnectAction) {
     game.note({CommonActionsCreator::DISCONNECT_ACTION});
     game.content->notifyContentAboutDisconnect();
     EXPECT_EQ(testing::NotingLogic::log, (testing::ActionLog{CommonActionsCreator::DISCONNECT_ACTION}));
+}
+
+} // namespace
+} // namespace games::common::mvc::content
+
+namespace games::common::mvc::content {
+namespace {
+
+TEST(MvcContentTest, TheChatServerOfTheLaunchInformationFillsTheChatSetUp) {
+    struct Case {
+        std::string chatServer;
+        std::optional<std::pair<std::string, std::int32_t>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"chat.example:5222", std::pair<std::string, std::int32_t>{"chat.example", 5222}},
+        {"chat.example:5222x:9", std::pair<std::string, std::int32_t>{"chat.example", 5222}},
+        {"chat.example", std::pair<std::string, std::int32_t>{"chat.example", 0}},
+        {"chat.example:", std::pair<std::string, std::int32_t>{"chat.example", 0}},
+        {"", std::nullopt},
+    };
+    for (const auto& [chatServer, expected] : cases) {
+        ContentFixture game;
+        game.note({CommonActionsCreator::CHAT_SERVER_INFO_READY});
+        auto info = std::make_shared<::client::interfaces::lobby::model::ContentInfoModel>();
+        info->chatServer = chatServer;
+        info->contentId = 7;
+        game.content->setContentInfo(info);
+        auto request = std::make_shared<models::CommonChatLoadingConfigModel>(nullptr);
+        game.factories.actionsFactory->invokeAction(CommonActionsCreator::CONFIGURE_CONTENT_INFO, request);
+        ASSERT_EQ(request->ChatExternalServer.has_value(), expected.has_value()) << chatServer;
+        if (expected) {
+            EXPECT_EQ(request->ChatExternalServer->server, expected->first);
+            EXPECT_EQ(request->ChatExternalServer->port, expected->second);
+            EXPECT_EQ(request->ChatExternalServer->contentId, 7);
+        }
+        EXPECT_EQ(testing::NotingLogic::log,
+                  (testing::ActionLog{CommonActionsCreator::CHAT_SERVER_INFO_READY}));
+    }
 }
 
 } // namespace

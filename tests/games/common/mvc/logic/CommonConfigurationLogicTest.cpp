@@ -47,6 +47,7 @@ TEST(CommonConfigurationLogicTest, TheAnswerGivesDenominationCreditsRequestAndPu
                              "MVC_DESTROY_VIEW CommonMVC.LoadingView",
                              CommonActionsCreator::SET_GAME_CONFIGURATION + " SetGameConfigurationModel"}))
             << denomination;
+        EXPECT_EQ(game.services->money->creditsRequests, 1);
         EXPECT_TRUE(game.configured.empty());
     }
 }
