@@ -20,6 +20,7 @@
 #include "platform/app/FakePageBridge.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Picture.h"
+#include "platform/display/TextField.h"
 #include "platform/load/LocalFileReader.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +286,35 @@ TEST_F(LocalizationService2Test, LooksUpTextsWithTheirFormattingAndParameters) {
         EXPECT_EQ(missing->Text(), client::util::Constants::ITEM_NOT_FOUND);
         EXPECT_FALSE(missing->TextConfig());
     }
+}
+
+TEST_F(LocalizationService2Test, TranslatesTheTextFieldsThatItHasTextsFor) {
+    writeFile("en", "games", text("title", "Paytable"));
+    auto service = makeService();
+    settle(1);
+    service->loadLocalization(FOLDER, "en", "games");
+    settle();
+
+    struct Screen : client::interfaces::localization::ITranslatableDisplay {
+        std::optional<std::vector<std::shared_ptr<platform::display::DisplayObject>>>
+        getTranslatableChildren() const override {
+            return children;
+        }
+        std::vector<std::shared_ptr<platform::display::DisplayObject>> children;
+    };
+    auto screen = std::make_shared<Screen>();
+    auto title = std::make_shared<platform::display::TextField>();
+    title->setName("title");
+    auto other = std::make_shared<platform::display::TextField>();
+    other->setName("other");
+    other->setText("as drawn");
+    screen->children = {title, other};
+
+    service->translateGUI(screen, std::nullopt, "games");
+    EXPECT_EQ(title->text(), "");
+    service->translateGUI(screen, "en", "games");
+    EXPECT_EQ(title->text(), "Paytable");
+    EXPECT_EQ(other->text(), "as drawn");
 }
 
 TEST_F(LocalizationService2Test, LoadsTheSoundsAndPicturesOfAFileAndRefusesAddressesOutsideTheContent) {

@@ -15,7 +15,8 @@ namespace client::interfaces::localization {
 class ILocalizationServices : public virtual platform::events::EventDispatcher {
 public:
     // Queues the file of the class in the language from the folder url (relative to the
-    // service's base); "Localization loaded" tells when it is stored.
+    // service's base); "Localization loaded" tells when it is stored, and "Localization failed"
+    // (LocalizationFileFailedEvent) when it is in neither that language nor "en" or is unreadable.
     virtual void loadLocalization(const std::string& url, const std::string& lang,
                                   const std::string& className) = 0;
     // The text of the item; a missing language or class is looked up in "en", and a text found

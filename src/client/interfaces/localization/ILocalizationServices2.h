@@ -25,7 +25,9 @@ public:
     // Loads and compiles the schema at that full address; the service does it when it is made.
     virtual void loadLocalizationShema(const std::string& shemaUrl) = 0;
     // Queues the file of the class in the language from the folder url (relative to the
-    // service's base); "Localization loaded" tells when it is stored with its sounds and pictures.
+    // service's base); "Localization loaded" tells when it is stored with its sounds and pictures,
+    // and "Localization failed" (LocalizationFileFailedEvent, straight to the listeners) when it is
+    // in neither that language nor the default one, does not match the schema, or no schema compiled.
     virtual void loadLocalization(const std::string& url, const std::string& lang,
                                   const std::string& className) = 0;
     // Never none: for a text found nowhere its Text is "Item not found". Given parameters fill
@@ -33,6 +35,8 @@ public:
     virtual std::shared_ptr<localization2::interfaces::model::TranslModel>
     getTranslation(const std::optional<std::string>& lang, const std::optional<std::string>& className,
                    const std::optional<std::string>& itemId, const Parameters& parameters) const = 0;
+    // Sets each text field the display offers to the text named by the field's name; a field
+    // that the class has no text for keeps its own.
     virtual void translateGUI(const std::shared_ptr<ITranslatableDisplay>& gui,
                               const std::optional<std::string>& language,
                               const std::optional<std::string>& className) = 0;
