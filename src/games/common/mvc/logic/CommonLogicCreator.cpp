@@ -10,6 +10,7 @@
 #include "games/common/mvc/logic/CommonSoundLogic.h"
 #include "games/common/mvc/logic/CommonStartupLogic.h"
 #include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
+#include "games/common/mvc/logic/components/CommonLocalization1Logic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
@@ -46,7 +47,8 @@ CommonLogicCreator::LogicClassPtr CommonLogicCreator::COMPONENTS_LOADING_LOGIC;
 std::string CommonLogicCreator::FUNCTION_BAR_LOGIC_ID = "CommonLogicCreator.CommonFunctionBarLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::FUNCTION_BAR_LOGIC;
 std::string CommonLogicCreator::LOCALIZATION1_LOGIC_ID = "CommonLogicCreator.CommonChatLocalizationLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::LOCALIZATION1_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::LOCALIZATION1_LOGIC =
+    LogicClass::of<components::CommonLocalization1Logic>("CommonLocalization1Logic");
 std::string CommonLogicCreator::CHAT_CONFIGURATION_LOGIC_ID =
     "CommonLogicCreator.CommonChatConfigurationLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHAT_CONFIGURATION_LOGIC =
