@@ -45,10 +45,11 @@ public:
         destinations.push_back(destMovie);
     }
     void finish(std::size_t index, const platform::display::DisplayObjectPtr& component) {
-        displays.at(index)->componentLoaded(component);
+        displays.at(index).lock()->componentLoaded(component);
     }
     std::vector<std::string> requests;
-    std::vector<std::shared_ptr<client::interfaces::gui::IDisplayDrawing>> displays;
+    // Held weakly, as the GUI services hold it: the logic holds the services.
+    std::vector<std::weak_ptr<client::interfaces::gui::IDisplayDrawing>> displays;
     std::vector<platform::display::DisplayObjectContainerPtr> destinations;
 };
 
@@ -84,7 +85,7 @@ TEST_F(CommonComponentsLoaderLogicTest, EachComponentIsReportedAndTheEndFollowsT
           request("Chat")});
     EXPECT_EQ(gui->requests, (std::vector<std::string>{"Help skin Dark", "Chat"}));
     EXPECT_EQ(gui->destinations[0], destination);
-    EXPECT_EQ(gui->displays[0], loader);
+    EXPECT_EQ(gui->displays[0].lock(), loader);
     EXPECT_EQ(log.atLevel("WARNING").size(), 4u);
     EXPECT_TRUE(log.contains("WARNING ComponentLoadModel is not defined in the load_component_request"));
     EXPECT_TRUE(log.contains("WARNING Component is not going to be loaded"));
