@@ -3,6 +3,8 @@
 #include "client/GuiServicesDouble.h"
 #include "client/LogCapture.h"
 #include "client/gui/components/LockScreen.h"
+#include "client/interfaces/betting/model/BetInfoModel.h"
+#include "client/interfaces/betting/model/BetModel.h"
 #include "client/interfaces/gui/model/GlobalConfigModel.h"
 #include "client/settings/VariableHolder.h"
 #include "forms/winForm/WinFormSupport.h"
@@ -166,6 +168,27 @@ TEST_F(CommonPopupShowLogicTest, ARefusedOrReplacedPopupReleasesItsLogicAndIsNev
     EXPECT_EQ(CountedPopupLogic::alive, 1) << "the replaced popup's logic went with the old request";
     press("yes");
     EXPECT_EQ(closedReports(), (Ids{"yes type 4"}));
+}
+
+// The refusal of a wager has no level, so a visible notice keeps the screen; the round still
+// hears of the refusal.
+TEST_F(CommonPopupShowLogicTest, ARefusedWagerUnderAVisibleNoticeStillStopsTheRound) {
+    show("Notice", -1, 3);
+    auto bet = std::make_shared<client::interfaces::betting::model::BetModel>();
+    bet->betId("B1");
+    bet->stake(1);
+    auto bets = std::make_shared<client::interfaces::betting::model::MakeBetModel>();
+    bets->addBet(bet);
+    round->raise(CommonActionsCreator::PRIMARY_WAGER_ACTION,
+                 std::make_shared<platform::List>(std::vector<platform::ObjectPtr>{bets}));
+    round->receive("<PrimaryWagerResponse CommandId=\"" + round->lastCommandId() +
+                   "\" CommandType=\"Response\" GameId=\"G1\"><BetInfo BetId=\"B1\" "
+                   "Status=\"INSUFFICIENT_FUNDS\"/></PrimaryWagerResponse>");
+
+    ASSERT_EQ(gui->requests.size(), 2u);
+    EXPECT_EQ(gui->requests[1]->Message(), "INSUFFICIENT_FUNDS");
+    EXPECT_EQ(gui->form->MessageLevel(), 3);
+    EXPECT_EQ(round->state().rejected, 1);
 }
 
 TEST_F(CommonPopupShowLogicTest, HidingAPopupDoesNothing) {
