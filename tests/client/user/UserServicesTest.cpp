@@ -62,7 +62,7 @@ TEST_F(UserServicesTest, ALoginWithoutUserNameOrPasswordSendsNothing) {
     EXPECT_EQ(log.count("FINE Username and/or password not set"), 3U);
 }
 
-TEST_F(UserServicesTest, ALoginSendsNameThenPasswordThenSwitchAndLogsNoPassword) {
+TEST_F(UserServicesTest, ALoginSendsNameThenPasswordThenSwitchAndLogsNeitherPasswordNorLoginId) {
     const std::vector<std::string> loggers{SERVICE_LOGGER,
                                            "net.Lumora.online.client.user.UserServiceProtocolManager",
                                            "client.transport.dispatcher.Dispatcher",
@@ -76,11 +76,14 @@ TEST_F(UserServicesTest, ALoginSendsNameThenPasswordThenSwitchAndLogsNoPassword)
               "<LoginUser Username=\"demo\" Password=\"s3cret-Pass\" Switch=\"false\" " + tail() + "/>");
     service->loginUserAsync(nullptr, "demo", "s3cret-Pass", true);
     EXPECT_NE(bench.lastCommand().find("Switch=\"true\""), std::string::npos);
-    bench.answer("LoginData", "Id=\"L-1\" Username=\"demo\" LoginStatusCode=\"OK\"");
+    bench.answer("LoginData", "Id=\"LOGIN-SECRET-9\" Username=\"demo\" LoginStatusCode=\"OK\"");
+    EXPECT_EQ(VariableHolder::getInstance().loginId(), "LOGIN-SECRET-9");
 
     for (std::size_t index = 0; index < logs.size(); ++index) {
+        EXPECT_FALSE(logs[index]->lines().empty()) << loggers[index];
         for (const auto& line : logs[index]->lines()) {
             EXPECT_EQ(line.find("s3cret-Pass"), std::string::npos) << loggers[index] << ": " << line;
+            EXPECT_EQ(line.find("LOGIN-SECRET-9"), std::string::npos) << loggers[index] << ": " << line;
         }
     }
 }
