@@ -10,22 +10,43 @@ namespace {
 
 constexpr std::size_t KEPT_RASTERS = 4;
 
-} // namespace
-
-std::shared_ptr<SvgDocument> SvgDocument::load(const std::string& path, std::string& error) {
-    GError* failure = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &failure);
+// A handle with a size, or null with the reason.
+RsvgHandle* sized(RsvgHandle* handle, GError* failure, const std::string& name, double& width, double& height,
+                  std::string& error) {
     if (!handle) {
-        error = path + ": " + (failure ? failure->message : "cannot be read");
+        error = name + ": " + (failure ? failure->message : "cannot be read");
         if (failure) {
             g_error_free(failure);
         }
         return nullptr;
     }
-    double width = 0, height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
         g_object_unref(handle);
-        error = path + ": the picture has no width and height";
+        error = name + ": the picture has no width and height";
+        return nullptr;
+    }
+    return handle;
+}
+
+} // namespace
+
+std::shared_ptr<SvgDocument> SvgDocument::load(const std::string& path, std::string& error) {
+    GError* failure = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &failure);
+    double width = 0, height = 0;
+    if (!sized(handle, failure, path, width, height, error)) {
+        return nullptr;
+    }
+    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, width, height));
+}
+
+std::shared_ptr<SvgDocument> SvgDocument::fromData(const std::string& data, const std::string& name,
+                                                   std::string& error) {
+    GError* failure = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &failure);
+    double width = 0, height = 0;
+    if (!sized(handle, failure, name, width, height, error)) {
         return nullptr;
     }
     return std::shared_ptr<SvgDocument>(new SvgDocument(handle, width, height));

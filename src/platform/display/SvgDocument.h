@@ -18,6 +18,10 @@ class SvgDocument {
 public:
     // Null, with the reason in `error`, when the file is missing or not an SVG with a size.
     static std::shared_ptr<SvgDocument> load(const std::string& path, std::string& error);
+    // The same from the bytes of a file that was loaded from an address; `name` names it in the
+    // error. With no file location, the picture can refer to no other file.
+    static std::shared_ptr<SvgDocument> fromData(const std::string& data, const std::string& name,
+                                                 std::string& error);
     ~SvgDocument();
     SvgDocument(const SvgDocument&) = delete;
     SvgDocument& operator=(const SvgDocument&) = delete;

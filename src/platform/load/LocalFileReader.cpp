@@ -50,7 +50,8 @@ std::optional<std::string> percentDecoded(std::string_view text) {
 
 std::optional<std::string> LocalFileReader::pathOf(std::string_view location) {
     if (!hasScheme(location)) {
-        return std::string(location);
+        // Content addresses carry a version query for caches; a plain path names the file without it.
+        return std::string(location.substr(0, location.find('?')));
     }
     constexpr std::string_view scheme = "file:";
     if (location.size() < scheme.size() ||

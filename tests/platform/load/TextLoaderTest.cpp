@@ -79,6 +79,7 @@ TEST_F(TextLoaderTest, LoadsTextFromPathsAndFileUrls) {
         {"file://" + plain, "<logging/>"},
         {"file://localhost" + plain, "<logging/>"},
         {"FILE:" + plain + "?version=1", "<logging/>"},
+        {plain + "?Version=1.0.3", "<logging/>"},
         {"file://" + (directory / "with%20space" / "a.txt").string(), "spaced"},
     };
     for (const auto& [location, text] : cases) {

@@ -1,5 +1,6 @@
 #include "services/gui/components/CommonComponent.h"
 
+#include "client/LogCapture.h"
 #include "client/interfaces/gui/ComponentReadyEvent.h"
 #include "platform/display/Shape.h"
 
@@ -28,4 +29,20 @@ TEST(CommonComponentTest, StopContentRemovesEveryChild) {
     }
     component->stopContent();
     EXPECT_EQ(component->numChildren(), 0);
+}
+
+TEST(CommonComponentTest, NullListenersAreRefusedWithAWarningAndLeaveTheOthers) {
+    client::testing::LogCapture log("net.Lumora.online.common.components.common.CommonComponent");
+    auto component = std::make_shared<CommonComponent>();
+    int ready = 0;
+    component->addComponentReadyEventListener([&](const auto&) { ++ready; });
+
+    EXPECT_FALSE(component->addComponentReadyEventListener(nullptr));
+    component->removeComponentReadyEventListener(std::nullopt);
+    component->init();
+
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(log.atLevel("WARNING"),
+              (std::vector<std::string>{"WARNING addComponentReadyEventListener failed. Listener is null",
+                                        "WARNING removeComponentReadyEventListener failed. Listener is null"}));
 }

@@ -4,6 +4,7 @@
 #include "games/common/mvc/logic/CommonKeyboardLogic.h"
 #include "games/common/mvc/logic/CommonPersistentLogic.h"
 #include "games/common/mvc/logic/CommonPickBonusLogic.h"
+#include "games/common/mvc/logic/CommonPopupShowLogic.h"
 #include "games/common/mvc/logic/CommonSoundLogic.h"
 #include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
@@ -29,7 +30,8 @@ CommonLogicCreator::LogicClassPtr CommonLogicCreator::OUTCOME_LOGIC;
 std::string CommonLogicCreator::GAME_STATE_LOGIC_ID = "CommonLogicCreator.CommonGameStateLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_STATE_LOGIC;
 std::string CommonLogicCreator::SHOW_POPUP_LOGIC_ID = "CommonLogicCreator.CommonPopupShowLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::SHOW_POPUP_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::SHOW_POPUP_LOGIC =
+    LogicClass::of<CommonPopupShowLogic>("CommonPopupShowLogic");
 std::string CommonLogicCreator::GAME_CREDITS_LOGIC_ID = "CommonLogicCreator.GameCreditsLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CREDITS_LOGIC;
 std::string CommonLogicCreator::COMPONENTS_LOADING_LOGIC_ID =

@@ -1,0 +1,171 @@
+#include "games/common/mvc/logic/CommonBettingLogic.h"
+
+#include "client/interfaces/betting/model/BetStatus.h"
+#include "client/interfaces/enums/MessageTypes.h"
+#include "client/interfaces/enums/OptionTypes.h"
+#include "client/interfaces/game/model/PrimaryGameEndedModel.h"
+#include "client/interfaces/game/model/SecondaryGameRejectedModel.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "games/common/mvc/logic/LogicActions.h"
+#include "games/common/mvc/models/CommonMeterModel.h"
+#include "games/common/mvc/models/CommonPopupMessageModel.h"
+#include "logging/Logger.h"
+
+namespace games::common::mvc::logic {
+
+using actions::CommonActionsCreator;
+using client::interfaces::betting::model::BetStatus;
+namespace gameModel = client::interfaces::game::model;
+
+namespace {
+
+std::shared_ptr<logging::Logger> logger() {
+    return logging::Logger::getLogger("net.lumora.online.games.common.mvc.logic.CommonBettingLogic");
+}
+
+template <typename T> std::shared_ptr<T> entry(const platform::List& list, std::size_t index) {
+    return index < list.items().size() ? std::dynamic_pointer_cast<T>(list.items()[index]) : nullptr;
+}
+
+std::string textOf(const platform::ObjectPtr& model) {
+    auto text = std::dynamic_pointer_cast<platform::Text>(model);
+    return text ? text->value() : std::string("null");
+}
+
+} // namespace
+
+void CommonBettingLogic::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
+                                      const online::mvc::client::interfaces::actions::InjectedData*) {
+    if (actionId == CommonActionsCreator::PRIMARY_WAGER_ACTION) {
+        onPrimaryWagerAction(model);
+    } else if (actionId == CommonActionsCreator::PRIMARY_WAGER_ENDED_ACTION) {
+        primaryWagerEnded(textOf(model));
+    } else if (actionId == CommonActionsCreator::SECONDARY_GAME_WAGER_ACTION) {
+        sendSecondaryWager(std::dynamic_pointer_cast<gameModel::SecondaryWagerModel>(model));
+    } else if (actionId == CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION) {
+        sendSecondaryRejected(textOf(model));
+    } else if (actionId == CommonActionsCreator::PRIMARY_WAGER_RESPONSE_RECEIVED_ACTION) {
+        if (auto event = std::dynamic_pointer_cast<PrimaryWagerResponseEvent>(model)) {
+            primaryWagerResponseReceived(event);
+        }
+    } else if (actionId == CommonActionsCreator::SECONDARY_WAGER_RESPONSE_RECEIVED_ACTION) {
+        if (auto event = std::dynamic_pointer_cast<SecondaryWagerResponseEvent>(model)) {
+            secondaryWagerResponseReceived(event);
+        }
+    } else if (actionId == CommonActionsCreator::SECONDARY_GAME_REJECTED_RESPONSE_RECEIVED_ACTION) {
+        if (auto event = std::dynamic_pointer_cast<SecondaryRejectedResponseEvent>(model)) {
+            secondaryGameRejectedResponseReceived(event);
+        }
+    }
+}
+
+void CommonBettingLogic::onPrimaryWagerAction(const platform::ObjectPtr& model) {
+    auto list = std::dynamic_pointer_cast<platform::List>(model);
+    auto bets = list ? entry<client::interfaces::betting::model::MakeBetModel>(*list, 0) : nullptr;
+    if (!bets) {
+        logger()->warning("primary wager without bets, nothing sent");
+        return;
+    }
+    auto freeSpin = entry<platform::Flag>(*list, 2);
+    sendPrimaryWager(bets, entry<client::interfaces::general::model::GenericParamsModel>(*list, 1),
+                     freeSpin && freeSpin->value());
+}
+
+void CommonBettingLogic::sendPrimaryWager(
+    const std::shared_ptr<client::interfaces::betting::model::MakeBetModel>& bets,
+    const client::interfaces::general::model::GenericParamsModelPtr& parameters, bool freeSpin) {
+    if (auto service = Service<client::interfaces::game::IGameServices>()) {
+        service->primaryWagerAsync(bets, parameters, freeSpin);
+    }
+}
+
+void CommonBettingLogic::primaryWagerEnded(const std::string& gameId) {
+    if (auto service = Service<client::interfaces::game::IGameServices>()) {
+        service->primaryGameEnded(std::make_shared<gameModel::PrimaryGameEndedModel>(gameId));
+    }
+}
+
+void CommonBettingLogic::sendSecondaryWager(const std::shared_ptr<gameModel::SecondaryWagerModel>& model) {
+    if (auto service = Service<client::interfaces::game::IGameServices>()) {
+        service->secondaryWager(model);
+    }
+}
+
+void CommonBettingLogic::sendSecondaryRejected(const std::string& gameId) {
+    if (auto service = Service<client::interfaces::game::IGameServices>()) {
+        auto model = std::make_shared<gameModel::SecondaryGameRejectedModel>();
+        model->gameId(gameId);
+        service->secondaryGameRejected(model);
+    }
+}
+
+std::string
+CommonBettingLogic::CheckBetInfo(const std::shared_ptr<gameModel::PrimaryWagerResponseModel>& answer) {
+    if (!answer) {
+        return BetStatus::ERROR;
+    }
+    for (const auto& info : answer->betInfos()) {
+        const std::string status = info && info->betStatus() ? *info->betStatus() : std::string();
+        if (status != BetStatus::OK) {
+            return status;
+        }
+    }
+    return BetStatus::OK;
+}
+
+void CommonBettingLogic::primaryWagerResponseReceived(
+    const std::shared_ptr<PrimaryWagerResponseEvent>& event) {
+    const auto& answer = event->primaryWagerResponseModel();
+    if (CheckBetInfo(answer) == BetStatus::OK) {
+        raise(CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION, answer);
+        return;
+    }
+    handleBetStatusNOK(event);
+}
+
+void CommonBettingLogic::handleBetStatusNOK(const std::shared_ptr<PrimaryWagerResponseEvent>& event) {
+    auto answer = event->primaryWagerResponseModel();
+    const std::string status = CheckBetInfo(answer);
+    if (!answer) {
+        // The rejection must still reach the game state logic, so that the reels stop.
+        logger()->severe("wager answer without its model, taken as refused");
+        answer = std::make_shared<gameModel::PrimaryWagerResponseModel>();
+    }
+    auto popup = std::make_shared<models::CommonPopupMessageModel>();
+    popup->Title = BET_ERROR_TITLE;
+    popup->Body = status;
+    popup->OptionType = client::interfaces::enums::OptionTypes::DEFAULT_OPTION;
+    popup->ShownDuration = 0;
+    popup->Type = client::interfaces::enums::MessageTypes::ERROR_MESSAGE;
+    if (auto* registry = getLogicFactory()) {
+        popup->Stage = registry->StageInstance();
+    }
+    raise(CommonActionsCreator::SHOW_POPUP_ACTION, popup);
+    raise(CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION, answer);
+}
+
+void CommonBettingLogic::secondaryWagerResponseReceived(
+    const std::shared_ptr<SecondaryWagerResponseEvent>& event) {
+    raise(CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION, event->secondaryWagerResponseModel());
+}
+
+void CommonBettingLogic::secondaryGameRejectedResponseReceived(
+    const std::shared_ptr<SecondaryRejectedResponseEvent>& event) {
+    const auto& answer = event->secondaryGameRejectedResonseModel();
+    if (!answer || answer->gameState() != CommonOutcomeLogic::GAME_IDLE_STATE) {
+        logger()->warning("secondary game rejected, but the round is not idle: state = " +
+                          (answer ? answer->gameState() : std::string("null")));
+        return;
+    }
+    raise(CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION, nullptr);
+    updateMeter(getLogicFactory(), answer->finalCredits(), models::CommonMeterModel::CREDIT_METER, true);
+    updateMeter(getLogicFactory(), 0, models::CommonMeterModel::WIN_METER, true);
+    raise(CommonActionsCreator::GAME_IDLE_ACTION, nullptr);
+}
+
+void CommonBettingLogic::raise(const std::string& actionId, const platform::ObjectPtr& model) {
+    raiseAction(getLogicFactory(), actionId, model);
+}
+
+} // namespace games::common::mvc::logic

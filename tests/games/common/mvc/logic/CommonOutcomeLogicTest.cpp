@@ -1,0 +1,197 @@
+#include "games/common/mvc/logic/CommonOutcomeLogic.h"
+
+#include "client/LogCapture.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonRoundSupport.h"
+#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace games::common::mvc::logic {
+namespace {
+
+using actions::CommonActionsCreator;
+using models::CommonGameStateModel;
+using Ids = std::vector<std::string>;
+namespace betting = client::interfaces::betting::model;
+namespace gameModel = client::interfaces::game::model;
+
+constexpr const char* LOGGER = "net.lumora.online.games.common.mvc.logic.CommonOutcomeLogic";
+
+class CommonOutcomeLogicTest : public ::testing::Test {
+protected:
+    // The round's accepted wager, as the slot layer stores it, with a bet result per entry.
+    std::shared_ptr<gameModel::PrimaryWagerResponseModel>
+    startRound(const std::vector<std::string>& results) {
+        auto wager = std::make_shared<gameModel::PrimaryWagerResponseModel>();
+        wager->gameId("G1");
+        for (const auto& result : results) {
+            auto bet = std::make_shared<betting::BetModel>();
+            bet->betResult(result);
+            wager->addBetResult(bet);
+        }
+        round.state().PrimaryWagerResponse(wager);
+        round.state().GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
+        return wager;
+    }
+    void presentationEnded(const std::string& additionalInfo = "Reel4") {
+        round.raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
+                    std::make_shared<models::CommonGamePresentationEndedModel>("G1", additionalInfo));
+    }
+    void answerGameEnd(const std::string& attributes, const std::string& children = "") {
+        round.receive("<PrimaryGameEndedResponse CommandId=\"" + round.lastCommandId() +
+                      "\" CommandType=\"Response\" GameId=\"G1\" " + attributes + ">" + children +
+                      "</PrimaryGameEndedResponse>");
+    }
+    std::size_t sentCount() const { return round.transport->sent.size(); }
+
+    testing::CommonRound round;
+};
+
+TEST_F(CommonOutcomeLogicTest, APresentationWithoutAWinEndsThePrimaryGame) {
+    startRound({"LOST", "LOST"});
+    presentationEnded();
+    EXPECT_NE(round.lastSent().find("<PrimaryGameEnded GameId=\"G1\""), std::string::npos)
+        << round.lastSent();
+    EXPECT_TRUE(round.raised->ids.size() == 1 &&
+                round.raised->ids[0] == CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION);
+}
+
+TEST_F(CommonOutcomeLogicTest, OneWinAmongSeveralStartsTheWinPresentationOnce) {
+    auto wager = startRound({"LOST", "WON", "WON"});
+    presentationEnded();
+    EXPECT_EQ(sentCount(), 0u);
+    ASSERT_EQ(round.raised->ids, (Ids{CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
+                                      CommonActionsCreator::WIN_PRESENTATION_ACTION}));
+    EXPECT_EQ(round.raised->models[1], wager);
+
+    round.raise(CommonActionsCreator::WIN_PRESENTATION_ENDED_ACTION, std::make_shared<platform::Text>("G1"));
+    EXPECT_NE(round.lastSent().find("<PrimaryGameEnded GameId=\"G1\""), std::string::npos);
+}
+
+TEST_F(CommonOutcomeLogicTest, APresentationInAnotherStateIsLoggedAndDropped) {
+    const ::client::testing::LogCapture log(LOGGER);
+    startRound({});
+    round.state().GameState(CommonGameStateModel::GAME_IDLE);
+    presentationEnded();
+    EXPECT_EQ(sentCount(), 0u);
+    EXPECT_TRUE(
+        log.contains("SEVERE presentation ended in an unexpected game state: CommonGameStateModel.GameIdle"));
+}
+
+TEST_F(CommonOutcomeLogicTest, BonusingOfTheWagerMovesTheMetersBeforeTheGameEnd) {
+    auto wager = startRound({});
+    wager->AddNamedParameter("Freebet", std::make_shared<platform::Text>("12.5"));
+    wager->AddNamedParameter("BonusPercent", std::make_shared<platform::Text>("forty"));
+    wager->AddNamedParameter("BonusWinMessage", std::make_shared<platform::Text>("Bonus!"));
+    presentationEnded();
+    ASSERT_EQ(round.raised->ids, (Ids{CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
+                                      "CommonMVCActions.SetMeter FreeCreditMeter=12.5",
+                                      "CommonMVCActions.SetMeter BonusBarMeter=nan",
+                                      "CommonMVC.ShowBonusMessageAction Bonus!"}));
+    EXPECT_EQ(sentCount(), 1u);
+}
+
+TEST_F(CommonOutcomeLogicTest, AFinishedGameEndAnimatesCreditAndWinAndGoesIdle) {
+    startRound({});
+    presentationEnded();
+    const auto from = round.raised->ids.size();
+    answerGameEnd("Finished=\"true\" GameState=\"GameCycleStates.GameIdleActive\" SecondaryGame=\"true\" "
+                  "FinalCredits=\"101.5\" TotalWin=\"2\"");
+    EXPECT_EQ(round.raisedSince(from),
+              (Ids{"CommonMVCActions.AnimateMeter CreditMeter=101.5",
+                   "CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}));
+    EXPECT_EQ(round.state().GameState(), CommonGameStateModel::GAME_IDLE);
+}
+
+TEST_F(CommonOutcomeLogicTest, TheGameEndAnswerDecidesTheNextStep) {
+    const std::vector<std::tuple<std::string, std::string, Ids>> cases{
+        {"Finished=\"true\" GameState=\"GameCycleStates.SecondaryGameChoice\" SecondaryGame=\"true\" "
+         "FinalCredits=\"98\" TotalWin=\"2\"",
+         "",
+         {"CommonMVCActions.SetMeter CreditMeter=98", "CommonMVCActions.SetMeter WinMeter=2",
+          CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION}},
+        {"Finished=\"true\" GameState=\"GameCycleStates.SecondaryGameChoice\" FinalCredits=\"98\"", "", {}},
+        // Without Finished an additional game follows; bonusing still applies, the meters stay.
+        {"GameState=\"GameCycleStates.FreeGames\" FinalCredits=\"98\"",
+         "<Parameter Type=\"String\" Value=\"3\" Name=\"Freebet\"/>",
+         {"CommonMVCActions.SetMeter FreeCreditMeter=3", CommonActionsCreator::ADDITIONAL_GAME_ACTION}},
+    };
+    for (const auto& [attributes, children, expected] : cases) {
+        round.raise(CommonActionsCreator::PRIMARY_WAGER_ENDED_ACTION, std::make_shared<platform::Text>("G1"));
+        const auto from = round.raised->ids.size();
+        answerGameEnd(attributes, children);
+        EXPECT_EQ(round.raisedSince(from), expected) << attributes;
+    }
+    auto choice = std::dynamic_pointer_cast<gameModel::SecondaryGameChoiceModel>(round.raised->models[3]);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->gameId(), "G1");
+}
+
+TEST_F(CommonOutcomeLogicTest, AGambleEndsIdleOrWithTheNextOffer) {
+    round.state().GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+    presentationEnded("S1");
+    EXPECT_NE(round.lastSent().find("<SecondaryGameEnded GameId=\"G1\" SecondaryGameId=\"S1\""),
+              std::string::npos)
+        << round.lastSent();
+    auto from = round.raised->ids.size();
+    round.receive(
+        "<SecondaryGameEndedResponse CommandId=\"" + round.lastCommandId() +
+        "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" "
+        "GameState=\"GameCycleStates.SecondaryGameChoice\" FinalCredits=\"98\">"
+        "<SecondaryGameInfo SecondaryGameId=\"S2\" Type=\"RedBlackGamble\"/></SecondaryGameEndedResponse>");
+    EXPECT_EQ(round.raisedSince(from), (Ids{"CommonMVCActions.SetMeter CreditMeter=98",
+                                            CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION}));
+
+    round.state().GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+    presentationEnded("S2");
+    from = round.raised->ids.size();
+    round.receive("<SecondaryGameEndedResponse CommandId=\"" + round.lastCommandId() +
+                  "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S2\" "
+                  "GameState=\"GameCycleStates.GameIdleActive\" FinalCredits=\"102\"/>");
+    EXPECT_EQ(
+        round.raisedSince(from),
+        (Ids{"CommonMVCActions.AnimateMeter CreditMeter=102", "CommonMVCActions.AnimateMeter WinMeter=0",
+             CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION, CommonActionsCreator::GAME_IDLE_ACTION}));
+    EXPECT_FALSE(round.factory->game->hasEventListener("secondaryGameEndedResponse"));
+}
+
+// With two gamble ends outstanding, each answer is handled by the instance that asked for it,
+// and once.
+TEST_F(CommonOutcomeLogicTest, EachGambleAnswerIsHandledOnceByItsOwnRequest) {
+    round.state().GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+    presentationEnded("S1");
+    const auto first = round.lastCommandId();
+    presentationEnded("S2");
+    const auto second = round.lastCommandId();
+
+    auto from = round.raised->ids.size();
+    round.receive("<SecondaryGameEndedResponse CommandId=\"" + second +
+                  "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S2\" "
+                  "GameState=\"GameCycleStates.SecondaryGameChoice\" FinalCredits=\"90\"/>");
+    EXPECT_EQ(round.raisedSince(from), (Ids{"CommonMVCActions.SetMeter CreditMeter=90",
+                                            CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION}));
+    EXPECT_TRUE(round.factory->game->hasEventListener("secondaryGameEndedResponse"));
+
+    from = round.raised->ids.size();
+    round.receive("<SecondaryGameEndedResponse CommandId=\"" + first +
+                  "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" "
+                  "GameState=\"GameCycleStates.SecondaryGameChoice\" FinalCredits=\"80\"/>");
+    EXPECT_EQ(round.raisedSince(from), (Ids{"CommonMVCActions.SetMeter CreditMeter=80",
+                                            CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION}));
+    EXPECT_FALSE(round.factory->game->hasEventListener("secondaryGameEndedResponse"));
+}
+
+TEST_F(CommonOutcomeLogicTest, AnswersWithoutTheirModelAreLoggedAndIgnored) {
+    const ::client::testing::LogCapture log(LOGGER);
+    round.logics->invokeLogicAction(
+        CommonActionsCreator::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED_ACTION,
+        std::make_shared<client::interfaces::game::event::PrimaryGameEndedResponseReceivedEvent>(), nullptr);
+    EXPECT_TRUE(round.raised->ids.empty());
+    EXPECT_TRUE(log.contains("WARNING primary game ended answer without its model, ignored"));
+}
+
+} // namespace
+} // namespace games::common::mvc::logic
