@@ -5,15 +5,11 @@
 namespace forms::winform {
 
 std::shared_ptr<NormalBanner> NormalBanner::create() {
-    auto banner = std::make_shared<NormalBanner>();
-    WinFormLibrary::drawInto(*banner, banner->className());
-    return banner;
+    return WinFormLibrary::drawn<NormalBanner>();
 }
 
 std::shared_ptr<ErrorBanner> ErrorBanner::create() {
-    auto banner = std::make_shared<ErrorBanner>();
-    WinFormLibrary::drawInto(*banner, banner->className());
-    return banner;
+    return WinFormLibrary::drawn<ErrorBanner>();
 }
 
 } // namespace forms::winform

@@ -6,9 +6,7 @@
 namespace forms::winform {
 
 std::shared_ptr<NormalFrame> NormalFrame::create() {
-    auto frame = std::make_shared<NormalFrame>();
-    WinFormLibrary::drawInto(*frame, frame->className());
-    return frame;
+    return WinFormLibrary::drawn<NormalFrame>();
 }
 
 void NormalFrame::setMessage(const std::string& text) {
@@ -18,9 +16,7 @@ void NormalFrame::setMessage(const std::string& text) {
 }
 
 std::shared_ptr<ErrorFrame> ErrorFrame::create() {
-    auto frame = std::make_shared<ErrorFrame>();
-    WinFormLibrary::drawInto(*frame, frame->className());
-    return frame;
+    return WinFormLibrary::drawn<ErrorFrame>();
 }
 
 } // namespace forms::winform

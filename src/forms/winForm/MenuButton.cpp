@@ -9,8 +9,7 @@ namespace forms::winform {
 using platform::input::MouseEvent;
 
 std::shared_ptr<MenuButton> MenuButton::create() {
-    auto button = std::make_shared<MenuButton>();
-    WinFormLibrary::drawInto(*button, button->className());
+    auto button = WinFormLibrary::drawn<MenuButton>();
     button->setUp();
     if (auto look = button->getChildByName("disable")) {
         look->setVisible(false);

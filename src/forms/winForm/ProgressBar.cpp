@@ -5,8 +5,7 @@
 namespace forms::winform {
 
 std::shared_ptr<ProgressBar> ProgressBar::create() {
-    auto bar = std::make_shared<ProgressBar>();
-    WinFormLibrary::drawInto(*bar, bar->className());
+    auto bar = WinFormLibrary::drawn<ProgressBar>();
     bar->move_mc = std::dynamic_pointer_cast<platform::display::MovieClip>(bar->getChildByName("move_mc"));
     bar->m_progress_mc = bar->getChildByName("m_progress_mc");
     bar->m_totalwidth = bar->m_progress_mc ? bar->m_progress_mc->width() : 0;

@@ -5,15 +5,13 @@
 namespace forms::winform {
 
 std::shared_ptr<NormalButton> NormalButton::create() {
-    auto button = std::make_shared<NormalButton>();
-    WinFormLibrary::drawInto(*button, button->className());
+    auto button = WinFormLibrary::drawn<NormalButton>();
     button->setUp();
     return button;
 }
 
 std::shared_ptr<ErrorButton> ErrorButton::create() {
-    auto button = std::make_shared<ErrorButton>();
-    WinFormLibrary::drawInto(*button, button->className());
+    auto button = WinFormLibrary::drawn<ErrorButton>();
     button->setUp();
     return button;
 }

@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 
+#include <memory>
 #include <string>
 
 namespace forms::winform {
@@ -24,6 +25,12 @@ public:
     // Gives the part the children of a new instance of the class, in their order, for parts whose
     // own code runs on the library's art.
     static void drawInto(platform::display::DisplayObjectContainer& part, const std::string& className);
+    // A new part drawn from the library class of its own class name.
+    template <typename Part> static std::shared_ptr<Part> drawn() {
+        auto part = std::make_shared<Part>();
+        drawInto(*part, part->className());
+        return part;
+    }
 };
 
 } // namespace forms::winform
