@@ -11,8 +11,21 @@ public:
     void ShowAboutBox(const std::shared_ptr<forms::about::AboutFormModel>&) override {}
     int showMessage(const interfaces::gui::ConfigFormModelPtr&) override { return -2; }
     void hideMessage(int) override {}
+    void loadAvatar(const std::shared_ptr<interfaces::gui::IDisplayDrawing>&, interfaces::gui::AvatarCallback,
+                    const std::optional<std::string>&, platform::events::Listener,
+                    const std::optional<std::string>&, bool) override {}
+    void loadComponents(const std::vector<platform::ObjectPtr>&,
+                        const std::shared_ptr<interfaces::gui::IDisplayDrawing>&,
+                        const std::shared_ptr<platform::display::DisplayObjectContainer>&) override {}
+    void showOptionsScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>&,
+                           platform::events::Listener, const interfaces::gui::OptionsScreenModelPtr&, bool,
+                           const std::optional<std::string>&) override {}
     std::shared_ptr<platform::display::DisplayObjectContainer> PopupMc() const override { return nullptr; }
     platform::display::TextFormat DefaultTextFormat(std::uint32_t, double) const override { return {}; }
+    void ShowHelpScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>&,
+                        std::function<void()>, const std::string&, const std::string&, bool,
+                        const std::optional<std::string>&, const std::optional<std::string>&) override {}
+    void hideHelpScreen() override {}
     std::shared_ptr<platform::display::DisplayObject> getMessageReference(int) const override {
         return nullptr;
     }

@@ -17,6 +17,17 @@ struct FaultSwitches {
     int delayMs = 0;
     // Write every frame in pieces of this many bytes.
     int splitBytes = 0;
+    // After the first command of this name on a connection: end the session the same way, once its
+    // answer is out. Empty for never.
+    std::string disconnectAfterCommand;
+
+    // Whether the commands just handled (counts before and after, of all commands and of those named
+    // by disconnectAfterCommand) reach the point where the session is to end.
+    bool endsSessionNow(int before, int handled, int namedBefore, int namedHandled) const {
+        const bool afterCount = disconnectAfter > 0 && before < disconnectAfter && handled >= disconnectAfter;
+        const bool afterCommand = !disconnectAfterCommand.empty() && namedBefore == 0 && namedHandled > 0;
+        return afterCount || afterCommand;
+    }
 };
 
 } // namespace devserver

@@ -35,6 +35,8 @@ const char* ServerOptions::usage() {
            "test switches:\n"
            "  --refuse-socket         refuse socket connections (forces the HTTP fallback)\n"
            "  --disconnect-after N    end the session after N commands of a connection\n"
+           "  --disconnect-after-command NAME  end the session after the first command NAME of a "
+           "connection\n"
            "  --drop-after N          close the connection on its N-th command without answering\n"
            "  --delay-ms N            delay every answer by N ms\n"
            "  --split-bytes N         write every frame in pieces of N bytes\n"
@@ -74,6 +76,8 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
             options.faults.refuseSocket = true;
         } else if (option == "--disconnect-after") {
             options.faults.disconnectAfter = number<int>(option, value(), maxInt);
+        } else if (option == "--disconnect-after-command") {
+            options.faults.disconnectAfterCommand = value();
         } else if (option == "--drop-after") {
             options.faults.dropAfter = number<int>(option, value(), maxInt);
         } else if (option == "--delay-ms") {

@@ -29,7 +29,6 @@
 #include "client/session/ServiceTransport.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/GUID.h"
-#include "client/util/MaskedMessageText.h"
 #include "logging/Logger.h"
 #include "platform/number/NumberText.h"
 
@@ -174,24 +173,9 @@ bool GameServices::isTournament() const {
 interfaces::transport::msg::MessageHandlerInfoPtr
 GameServices::handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& /*record*/,
                             const platform::ObjectPtr& request) {
-    auto info = std::make_shared<interfaces::transport::msg::MessageHandlerInfo>();
-    try {
-        const auto message = protocolManager().parseMessage(command);
-        info->message(message);
-        if (const auto event = eventFor(message, request)) {
-            event->setTimestamp(message->getCommandId());
-            dispatchEvent(event);
-            info->handled(true);
-        }
-    } catch (const std::exception& error) {
-        logger().severe(std::string("Error handling a command: ") + error.what());
-    }
-    if (!info->handled()) {
-        logger().warning("Could not handle the message: " +
-                         util::MaskedMessageText::of(
-                             info->message() ? info->message()->getMessage().toXmlString() : "null"));
-    }
-    return info;
+    return session::ServiceTransport::handle(
+        command, protocolManager(),
+        [&request](const IMessagePtr& message) { return eventFor(message, request); }, *this, logger());
 }
 
 client::event::BaseEventPtr GameServices::eventFor(const IMessagePtr& message,

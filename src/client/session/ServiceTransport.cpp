@@ -1,6 +1,7 @@
 #include "client/session/ServiceTransport.h"
 
 #include "client/interfaces/transport/ITransportServices.h"
+#include "client/util/MaskedMessageText.h"
 
 #include <exception>
 #include <stdexcept>
@@ -33,6 +34,36 @@ void ServiceTransport::send(const std::shared_ptr<interfaces::service::IServiceF
     } catch (const std::exception& error) {
         logger.severe(operation + ": the command is not sent: " + error.what());
     }
+}
+
+interfaces::transport::msg::MessageHandlerInfoPtr ServiceTransport::handle(
+    const platform::xml::Node& command, protocol::IProtocolManager& manager,
+    const std::function<client::event::BaseEventPtr(const interfaces::util::protocol::IMessagePtr&)>&
+        eventFor,
+    service::BaseService& service, logging::Logger& logger) {
+    auto info = std::make_shared<interfaces::transport::msg::MessageHandlerInfo>();
+    try {
+        const auto message = manager.parseMessage(command);
+        info->message(message);
+        if (const auto event = eventFor(message)) {
+            event->setTimestamp(message->getCommandId());
+            service.dispatchEvent(event);
+            info->handled(true);
+        }
+    } catch (const std::exception& error) {
+        logger.severe(std::string("Error handling a command: ") + error.what());
+    }
+    if (!info->handled()) {
+        logUnhandled(*info, logger);
+    }
+    return info;
+}
+
+void ServiceTransport::logUnhandled(const interfaces::transport::msg::MessageHandlerInfo& info,
+                                    logging::Logger& logger) {
+    logger.warning(
+        "Could not handle the message: " +
+        util::MaskedMessageText::of(info.message() ? info.message()->getMessage().toXmlString() : "null"));
 }
 
 } // namespace client::session

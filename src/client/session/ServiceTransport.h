@@ -1,8 +1,11 @@
 #pragma once
 
+#include "client/event/BaseEvent.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "client/interfaces/transport/msg/IMessageHandler.h"
 #include "client/interfaces/util/protocol/IMessage.h"
+#include "client/protocol/IProtocolManager.h"
+#include "client/service/BaseService.h"
 #include "logging/Logger.h"
 
 #include <functional>
@@ -26,6 +29,17 @@ public:
                      const std::string& operation,
                      const std::function<interfaces::util::protocol::IMessagePtr()>& build,
                      logging::Logger& logger);
+    // Reads a command the server sent: the message the manager parses is kept in the result, the
+    // event that eventFor makes of it gets the command's CommandId as its Timestamp and is raised
+    // on the service. A command no event comes of is logged as not handled; no failure escapes.
+    static interfaces::transport::msg::MessageHandlerInfoPtr
+    handle(const platform::xml::Node& command, protocol::IProtocolManager& manager,
+           const std::function<client::event::BaseEventPtr(const interfaces::util::protocol::IMessagePtr&)>&
+               eventFor,
+           service::BaseService& service, logging::Logger& logger);
+    // The warning for a command that was not handled, with the message's text, ids masked.
+    static void logUnhandled(const interfaces::transport::msg::MessageHandlerInfo& info,
+                             logging::Logger& logger);
 };
 
 } // namespace client::session

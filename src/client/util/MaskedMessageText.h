@@ -12,7 +12,8 @@ public:
     // Hides every id, guid and session attribute (CommandId, GameId, BetId, Guid, ContentSessionId,
     // SessionToken ...).
     static std::string of(const std::string& xml);
-    // Hides only the session ids (names ending in "SessionId"), for lines whose command ids matter.
+    // Hides only the session ids (names ending in "SessionId", and the login session id that a login
+    // answer carries as "Id"), for lines whose command ids matter.
     static std::string withoutSessionIds(const std::string& xml);
 };
 

@@ -1,7 +1,9 @@
 #include "services/gui/GuiServices.h"
 
 #include "client/interfaces/enums/MessageTypes.h"
+#include "client/interfaces/gui/ComponentLoadModel.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/interfaces/gui/OptionsScreenEvent.h"
 #include "client/interfaces/gui/WinFormEvent.h"
 #include "client/interfaces/gui/event/ContentConfigurationEvent.h"
 #include "client/settings/VariableHolder.h"
@@ -55,7 +57,9 @@ std::shared_ptr<platform::display::DisplayObjectContainer> stageClip() {
 
 } // namespace
 
-GuiServices::GuiServices() : _messageBox(std::make_shared<forms::winform::WinForm>()) {
+GuiServices::GuiServices(components::ComponentRegistry& registry, platform::loop::Scheduler& scheduler)
+    : _messageBox(std::make_shared<forms::winform::WinForm>()), _registry(registry), _scheduler(scheduler),
+      _componentQueue(registry, scheduler) {
     // Runs before the closed popup's own callback, which answers with the pressed button.
     _messageBoxEvents.add(
         *_messageBox, client::interfaces::gui::WinFormEvent::FORM_CLOSED,
@@ -190,7 +194,169 @@ void GuiServices::dispatchProgress(const std::string& type, int itemsCount, int 
     dispatchEvent(event);
 }
 
-void GuiServices::stopContent() {}
+void GuiServices::stopContent() {
+    _componentsStopped = true;
+    _componentQueue.stopContent();
+    for (const auto& loader : _avatarLoaders) {
+        loader->stopContent();
+    }
+    _avatarLoaders.clear();
+    _screenEvents.clear();
+    _destMovie.reset();
+    _popupSource.reset();
+    _optionsLock.reset();
+    _helpScreen.reset();
+    _help = {};
+    _optionsScreen.reset();
+    _optionsModel.reset();
+    _pendingOptionsCallback = nullptr;
+}
+
+void GuiServices::loadComponents(
+    const std::vector<platform::ObjectPtr>& components,
+    const std::shared_ptr<client::interfaces::gui::IDisplayDrawing>& display,
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& destMovie) {
+    if (_componentsStopped || !display) {
+        return;
+    }
+    _destMovie = destMovie;
+    _componentQueue.loadComponents(components, display, destMovie);
+}
+
+void GuiServices::loadAvatar(const std::shared_ptr<client::interfaces::gui::IDisplayDrawing>& display,
+                             client::interfaces::gui::AvatarCallback callback,
+                             const std::optional<std::string>& avatarUrl,
+                             platform::events::Listener progressCall,
+                             const std::optional<std::string>& skinName, bool leftProfile) {
+    if (_componentsStopped) {
+        return;
+    }
+    auto avatarLoader =
+        std::make_shared<loader::CommonAssetsLoader>(display, _destMovie.lock(), _registry, _scheduler);
+    _avatarLoaders.push_back(avatarLoader);
+    avatarLoader->loadAvatar(std::move(callback), avatarUrl, std::move(progressCall), skinName, leftProfile);
+}
+
+void GuiServices::requestScreen(const std::string& key, const std::optional<std::string>& skinName) {
+    platform::ObjectPtr entry;
+    if (skinName) {
+        entry = std::make_shared<client::interfaces::gui::ComponentLoadModel>(key, *skinName);
+    } else {
+        entry = std::make_shared<platform::Text>(key);
+    }
+    loadComponents({entry},
+                   std::dynamic_pointer_cast<client::interfaces::gui::IDisplayDrawing>(shared_from_this()),
+                   _destMovie.lock());
+}
+
+void GuiServices::ShowHelpScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>& source,
+                                 std::function<void()> callback, const std::string& gameName,
+                                 const std::string& helpText, bool showLicense,
+                                 const std::optional<std::string>& skinName,
+                                 const std::optional<std::string>& link) {
+    if (_componentsStopped) {
+        return;
+    }
+    if (!source) {
+        logger()->fine("ShowHelpScreen without a source clip; the help screen goes on the stage clip.");
+    }
+    _popupSource = stageClip();
+    _help = {gameName, helpText, showLicense, link, std::move(callback)};
+    if (_helpScreen) {
+        configureAndShowHelp();
+    } else {
+        requestScreen(HELP_SCREEN, skinName);
+    }
+}
+
+void GuiServices::hideHelpScreen() {
+    if (_helpScreen) {
+        _helpScreen->remove();
+    }
+}
+
+void GuiServices::showOptionsScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>& source,
+                                    platform::events::Listener callback,
+                                    const client::interfaces::gui::OptionsScreenModelPtr& optionsConfigModel,
+                                    bool lock, const std::optional<std::string>& skinName) {
+    if (_componentsStopped) {
+        return;
+    }
+    _popupSource = stageClip();
+    _pendingOptionsCallback = std::move(callback);
+    _optionsLock.reset();
+    if (lock && source) {
+        _optionsLock =
+            client::gui::components::LockScreen::create(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT);
+        source->addChild(_optionsLock);
+    }
+    _optionsModel = optionsConfigModel;
+    if (_optionsScreen) {
+        configureAndShowOptions();
+    } else {
+        requestScreen(OPTIONS_SCREEN, skinName);
+    }
+}
+
+void GuiServices::componentLoaded(const platform::display::DisplayObjectPtr& child) {
+    if (_componentsStopped || !child) {
+        return;
+    }
+    if (const auto help = std::dynamic_pointer_cast<client::interfaces::gui::IHelpScreen>(child)) {
+        _helpScreen = help;
+        child->setScaleX(0.5);
+        child->setScaleY(0.5);
+        configureAndShowHelp();
+    } else if (const auto options =
+                   std::dynamic_pointer_cast<client::interfaces::gui::IOptionsScreen>(child)) {
+        _optionsScreen = options;
+        child->setScaleX(0.5);
+        child->setScaleY(0.5);
+        if (_pendingOptionsCallback) {
+            _screenEvents.add(*child, client::interfaces::gui::OptionsScreenEvent::SCREEN_CLOSING,
+                              std::move(_pendingOptionsCallback));
+            _pendingOptionsCallback = nullptr;
+        }
+        configureAndShowOptions();
+    }
+}
+
+void GuiServices::configureAndShowHelp() {
+    _helpScreen->configure(_help.gameName, _help.helpText,
+                           client::gui::components::LockScreen::create(1024, 768), _popupSource,
+                           _help.showLicense, _help.link);
+    present(std::dynamic_pointer_cast<platform::display::DisplayObject>(_helpScreen));
+}
+
+void GuiServices::configureAndShowOptions() {
+    _optionsScreen->configure(_optionsModel);
+    _optionsScreen->show(
+        client::gui::components::LockScreen::create(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT),
+        _popupSource);
+    present(std::dynamic_pointer_cast<platform::display::DisplayObject>(_optionsScreen));
+}
+
+void GuiServices::present(const platform::display::DisplayObjectPtr& screen) {
+    if (!screen || !_popupSource) {
+        logger()->warning("There is no stage clip to show the screen in.");
+        return;
+    }
+    // The displayed size is already scaled; the screen is centred by that size scaled once more.
+    const auto corner = MessagesController::calculateWindowPosition(screen->height() * screen->scaleY(),
+                                                                    screen->width() * screen->scaleX());
+    screen->setX(corner.x);
+    screen->setY(corner.y);
+    screen->setVisible(true);
+    _popupSource->addChild(screen);
+    if (const auto popup = std::dynamic_pointer_cast<client::interfaces::gui::IPopup>(screen)) {
+        if (const auto onStage = _popupSource->stage()) {
+            popup->applyFocus(onStage->focus());
+        }
+    }
+    if (const auto clip = std::dynamic_pointer_cast<platform::display::MovieClip>(screen)) {
+        clip->gotoAndPlay(1);
+    }
+}
 
 void GuiServices::showDepositWindow() {
     if (_depositHandler && *_depositHandler) {

@@ -2,10 +2,17 @@
 
 #include "client/gui/components/LockScreen.h"
 #include "client/interfaces/general/IRestoreNotices.h"
+#include "client/interfaces/gui/IDisplayDrawing.h"
 #include "client/interfaces/gui/IGuiServices.h"
+#include "client/interfaces/gui/IHelpScreen.h"
+#include "client/interfaces/gui/IOptionsScreen.h"
 #include "forms/about/AboutForm.h"
 #include "forms/winForm/WinForm.h"
+#include "platform/loop/CurrentScheduler.h"
 #include "services/gui/MessagesController.h"
+#include "services/gui/components/ComponentRegistry.h"
+#include "services/gui/loader/CommonAssetsLoader.h"
+#include "services/gui/loader/ComponentLoadQueue.h"
 
 #include <functional>
 #include <memory>
@@ -16,24 +23,51 @@ namespace services::gui {
 
 // The GUI service of one service factory: every popup of the factory goes through its one
 // controller onto its one message box; it also reports a content's configuration progress,
-// opens the About box and hands out the page values and flags of the game start. The restore
-// of an unfinished game shows its notices through it by text ids.
+// opens the About box, loads outside components one at a time, shows the help and options
+// screens it loads for itself, and hands out the page values and flags of the game start. The
+// restore of an unfinished game shows its notices through it by text ids.
 class GuiServices : public client::interfaces::gui::IGuiServices,
-                    public client::interfaces::general::IRestoreNotices {
+                    public client::interfaces::general::IRestoreNotices,
+                    public client::interfaces::gui::IDisplayDrawing {
 public:
     // The text of a notice's title or message id in the text class, in the current language.
     using NoticeTexts = std::function<std::string(const std::string& textClass, const std::string& textId)>;
 
-    GuiServices();
+    static inline const std::string HELP_SCREEN = "net.Lumora.online.common.components.helpScreen.HelpScreen";
+    static inline const std::string OPTIONS_SCREEN =
+        "net.Lumora.online.common.components.optionsScreen.OptionsScreen";
+
+    explicit GuiServices(components::ComponentRegistry& registry = components::ComponentRegistry::instance(),
+                         platform::loop::Scheduler& scheduler = platform::loop::CurrentScheduler::get());
     ~GuiServices() override;
 
     void ShowAboutBox(const std::shared_ptr<forms::about::AboutFormModel>& model = nullptr) override;
     // Hides a running configuration's progress first when the request is an error popup.
     int showMessage(const client::interfaces::gui::ConfigFormModelPtr& request) override;
     void hideMessage(int messageId = -1) override;
+    void loadAvatar(const std::shared_ptr<client::interfaces::gui::IDisplayDrawing>& display,
+                    client::interfaces::gui::AvatarCallback callback,
+                    const std::optional<std::string>& avatarUrl = std::nullopt,
+                    platform::events::Listener progressCall = {},
+                    const std::optional<std::string>& skinName = std::nullopt,
+                    bool leftProfile = true) override;
+    void loadComponents(const std::vector<platform::ObjectPtr>& components,
+                        const std::shared_ptr<client::interfaces::gui::IDisplayDrawing>& display,
+                        const std::shared_ptr<platform::display::DisplayObjectContainer>& destMovie) override;
+    void showOptionsScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>& source,
+                           platform::events::Listener callback,
+                           const client::interfaces::gui::OptionsScreenModelPtr& optionsConfigModel,
+                           bool lock = false,
+                           const std::optional<std::string>& skinName = std::nullopt) override;
     std::shared_ptr<platform::display::DisplayObjectContainer> PopupMc() const override { return nullptr; }
     platform::display::TextFormat DefaultTextFormat(std::uint32_t colour = DEFAULT_TEXT_COLOR,
                                                     double size = DEFAULT_TEXT_SIZE) const override;
+    void ShowHelpScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>& source,
+                        std::function<void()> callback, const std::string& gameName,
+                        const std::string& helpText, bool showLicense = true,
+                        const std::optional<std::string>& skinName = std::nullopt,
+                        const std::optional<std::string>& link = std::nullopt) override;
+    void hideHelpScreen() override;
     std::shared_ptr<platform::display::DisplayObject> getMessageReference(int messageId) const override;
     int getLastMessageLevel() const override;
     platform::display::Point
@@ -68,6 +102,10 @@ public:
     // Where the notices' texts come from; without a source a notice shows its text ids.
     void setNoticeTexts(NoticeTexts texts) { _noticeTexts = std::move(texts); }
 
+    // Takes the help and options screens that the service asked for; other components belong
+    // to their own receivers.
+    void componentLoaded(const platform::display::DisplayObjectPtr& child) override;
+
     void addFullScreenEvetListener(const client::interfaces::gui::GuiEventHandler& handler);
     void removeFullScreenEvetListener(const client::interfaces::gui::GuiEventHandler& handler);
     std::optional<std::string> ServerVersion() const;
@@ -90,6 +128,11 @@ private:
     void onAboutClosed();
     void screenFreed();
     std::string noticeText(const std::string& textClass, const std::string& textId) const;
+    void requestScreen(const std::string& key, const std::optional<std::string>& skinName);
+    void configureAndShowHelp();
+    void configureAndShowOptions();
+    // Centres the screen on the stage, shows it in the popup source, focuses and restarts it.
+    void present(const platform::display::DisplayObjectPtr& screen);
 
     MessagesController _controller;
     std::shared_ptr<forms::winform::WinForm> _messageBox;
@@ -109,6 +152,29 @@ private:
     bool _keyboardLocked = false;
     bool _keyboardLockedOnPopups = false;
     bool _popupKeysEnabled = false;
+
+    components::ComponentRegistry& _registry;
+    platform::loop::Scheduler& _scheduler;
+    loader::ComponentLoadQueue _componentQueue;
+    bool _componentsStopped = false;
+    std::weak_ptr<platform::display::DisplayObjectContainer> _destMovie;
+    std::vector<std::shared_ptr<loader::CommonAssetsLoader>> _avatarLoaders;
+    std::shared_ptr<platform::display::DisplayObjectContainer> _popupSource;
+
+    struct HelpRequest {
+        std::string gameName;
+        std::string helpText;
+        bool showLicense = true;
+        std::optional<std::string> link;
+        std::function<void()> callback;
+    };
+    std::shared_ptr<client::interfaces::gui::IHelpScreen> _helpScreen;
+    HelpRequest _help;
+    std::shared_ptr<client::interfaces::gui::IOptionsScreen> _optionsScreen;
+    client::interfaces::gui::OptionsScreenModelPtr _optionsModel;
+    platform::events::Listener _pendingOptionsCallback;
+    client::gui::components::LockScreenPtr _optionsLock;
+    platform::events::Subscriptions _screenEvents;
 
     client::gui::components::LockScreenPtr _aboutLock;
     forms::about::AboutFormPtr _aboutForm;

@@ -30,6 +30,20 @@ private:
     std::string _id;
 };
 
+// A money service that sends nothing: the factories only need one to hand out.
+class MoneyServiceDouble : public ProtocolServiceDouble<interfaces::money::IMoneyServices> {
+public:
+    using ProtocolServiceDouble::ProtocolServiceDouble;
+    void getCurrentCreditsAsync(const platform::ObjectPtr&) override {}
+    void addDepositAsync(const platform::ObjectPtr&,
+                         const std::shared_ptr<interfaces::money::model::AddDepositModel>&) override {}
+    void cashInAsync(const platform::ObjectPtr&,
+                     const std::shared_ptr<interfaces::money::model::CashInOutModel>&) override {}
+    void cashOutAsync(const platform::ObjectPtr&,
+                      const std::shared_ptr<interfaces::money::model::CashInOutModel>&) override {}
+    void getExternalCreditsAsync(const platform::ObjectPtr&) override {}
+};
+
 // A transport that reports itself connected as soon as it is started.
 class ConnectingTransport : public RecordingTransport {
 public:
@@ -54,8 +68,7 @@ public:
             return made;
         };
         creators.money = [](const auto& factory) {
-            return std::make_shared<ProtocolServiceDouble<interfaces::money::IMoneyServices>>(
-                factory, "MoneyServices");
+            return std::make_shared<MoneyServiceDouble>(factory, "MoneyServices");
         };
     }
     ~InstalledCreators() { service::ServiceCreators::instance() = service::ServiceCreators(); }

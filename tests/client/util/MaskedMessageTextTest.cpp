@@ -22,6 +22,14 @@ TEST(MaskedMessageText, SessionIdsOnlyKeepsCommandIds) {
               "<Init CommandId=\"7\" SessionId=\"***\" ContentSessionId=\"***\" Name=\"x\"/>");
 }
 
+TEST(MaskedMessageText, SessionIdsOnlyHidesTheLoginSessionIdOfALoginAnswer) {
+    EXPECT_EQ(MaskedMessageText::withoutSessionIds(
+                  "<UserServices><LoginData CommandId=\"4\" Id=\"L-77\" Username=\"demo\"/></UserServices>"
+                  "<CardServices><Card Id=\"3\"/></CardServices>"),
+              "<UserServices><LoginData CommandId=\"4\" Id=\"***\" Username=\"demo\"/></UserServices>"
+              "<CardServices><Card Id=\"3\"/></CardServices>");
+}
+
 TEST(MaskedMessageText, OddTextsAreCopiedAsTheyAre) {
     for (const std::string text : {"", "=\"", "SessionId=\"unterminated", "<a =\"1\"/>", "plain text"}) {
         EXPECT_EQ(MaskedMessageText::of(text), text) << text;

@@ -85,7 +85,7 @@ TEST(HttpGameEndpointTest, RefusesUnknownSessionsAndEndsOnDisconnect) {
 }
 
 TEST(HttpGameEndpointTest, AnswersDisconnectedAfterNCommands) {
-    RunningServer server(shortPolls({false, 2, 0, 0, 0}));
+    RunningServer server(shortPolls({false, 2, 0, 0, 0, ""}));
     HttpTestClient client(server.httpPort());
     ClientMessages messages;
     client.request(messages.init("null", true));
@@ -96,7 +96,7 @@ TEST(HttpGameEndpointTest, AnswersDisconnectedAfterNCommands) {
 }
 
 TEST(HttpGameEndpointTest, ClosesWithoutAnswerWhenDropping) {
-    RunningServer server(shortPolls({false, 0, 1, 0, 0}));
+    RunningServer server(shortPolls({false, 0, 1, 0, 0, ""}));
     HttpTestClient client(server.httpPort());
     ClientMessages messages;
     EXPECT_THROW(client.request(messages.init("null", true)), boost::system::system_error);

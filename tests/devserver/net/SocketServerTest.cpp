@@ -38,9 +38,9 @@ TEST_P(SocketSessionTest, AgreesAKeyAndAnswersAnEncryptedInit) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, SocketSessionTest,
                          testing::Values(SessionCase{"Plain", {}},
-                                         SessionCase{"SplitFrames", {false, 0, 0, 0, 3}},
-                                         SessionCase{"DelayedAnswers", {false, 0, 0, 30, 0}},
-                                         SessionCase{"SplitAndDelayed", {false, 0, 0, 10, 7}}),
+                                         SessionCase{"SplitFrames", {false, 0, 0, 0, 3, ""}},
+                                         SessionCase{"DelayedAnswers", {false, 0, 0, 30, 0, ""}},
+                                         SessionCase{"SplitAndDelayed", {false, 0, 0, 10, 7, ""}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(SocketServerTest, CompressesLongAnswersAndReadsCompressedRequests) {
@@ -59,7 +59,7 @@ TEST(SocketServerTest, CompressesLongAnswersAndReadsCompressedRequests) {
 }
 
 TEST(SocketServerTest, EndsTheSessionWithTheDisconnectFrameAfterNCommands) {
-    RunningServer server(withFaults({false, 3, 0, 0, 0}));
+    RunningServer server(withFaults({false, 3, 0, 0, 0, ""}));
     SocketTestClient client(server.socketPort());
     ClientMessages messages;
     client.agreeKey(messages);
@@ -74,8 +74,24 @@ TEST(SocketServerTest, EndsTheSessionWithTheDisconnectFrameAfterNCommands) {
     EXPECT_FALSE(client.readFrame());
 }
 
+TEST(SocketServerTest, EndsTheSessionOnceTheNamedCommandIsAnswered) {
+    RunningServer server(withFaults({false, 0, 0, 0, 0, "GetCurrentCredits"}));
+    SocketTestClient client(server.socketPort());
+    ClientMessages messages;
+    client.agreeKey(messages);
+    expectInitData(client, messages);
+    client.send(messages.getCurrentCredits());
+    EXPECT_EQ(ReceivedMessage(client.readMessage()).name(), "CreditsData");
+    ReceivedMessage status(client.readMessage());
+    EXPECT_EQ(status.name(), "SessionStatus");
+    EXPECT_EQ(status.attribute("Status"), "CLOSED");
+    auto disconnect = client.readFrame();
+    ASSERT_TRUE(disconnect);
+    EXPECT_EQ(disconnect->payload, "0");
+}
+
 TEST(SocketServerTest, DropsTheConnectionOnTheNthCommandWithoutAnswering) {
-    RunningServer server(withFaults({false, 0, 2, 0, 0}));
+    RunningServer server(withFaults({false, 0, 2, 0, 0, ""}));
     SocketTestClient client(server.socketPort());
     ClientMessages messages;
     client.send(messages.keyExchange("INIT"));
@@ -85,7 +101,7 @@ TEST(SocketServerTest, DropsTheConnectionOnTheNthCommandWithoutAnswering) {
 }
 
 TEST(SocketServerTest, RefusesConnectionsWhenAsked) {
-    RunningServer server(withFaults({true, 0, 0, 0, 0}));
+    RunningServer server(withFaults({true, 0, 0, 0, 0, ""}));
     EXPECT_NE(server.socketPort(), 0);
     EXPECT_THROW(SocketTestClient{server.socketPort()}, boost::system::system_error);
 }

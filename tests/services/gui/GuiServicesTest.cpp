@@ -1,6 +1,7 @@
 #include "services/gui/GuiServices.h"
 
 #include "client/LogCapture.h"
+#include "client/TestScheduler.h"
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
@@ -28,6 +29,11 @@ using forms::about::AboutForm;
 using services::gui::GuiServices;
 
 namespace {
+
+std::shared_ptr<GuiServices> makeService() {
+    return std::make_shared<GuiServices>(services::gui::components::ComponentRegistry::instance(),
+                                         client::testing::testScheduler());
+}
 
 class GuiServicesTest : public forms::winform::test::WinFormFixture {
 protected:
@@ -81,7 +87,7 @@ protected:
     }
 
     std::shared_ptr<platform::display::Sprite> stageClip = std::make_shared<platform::display::Sprite>();
-    std::shared_ptr<GuiServices> service = std::make_shared<GuiServices>();
+    std::shared_ptr<GuiServices> service = makeService();
     std::vector<std::shared_ptr<ContentConfigurationEvent>> events;
     std::vector<int> levelsAtEvent;
     int lastId = -1;
@@ -140,7 +146,7 @@ TEST_F(GuiServicesTest, OnlyAnErrorPopupDuringAConfigurationHidesTheProgress) {
         {"error during a configuration", true, MessageTypes::ERROR_MESSAGE, true},
     };
     for (const auto& c : cases) {
-        auto fresh = std::make_shared<GuiServices>();
+        auto fresh = makeService();
         int hidden = 0;
         fresh->addEventListener(ContentConfigurationEvent::HIDE_CONFIGURATION_PROGRESS,
                                 [&](const platform::events::EventPtr&) { ++hidden; });
@@ -209,7 +215,7 @@ TEST_F(GuiServicesTest, TheGlobalParametersAreOneSharedRecord) {
     ASSERT_NE(first, nullptr);
     first->offerRealPlayAfter = 12;
     EXPECT_EQ(service->getGlobalParameters(), first);
-    EXPECT_EQ(std::make_shared<GuiServices>()->getGlobalParameters()->offerRealPlayAfter, 12);
+    EXPECT_EQ(makeService()->getGlobalParameters()->offerRealPlayAfter, 12);
 
     auto hosted = std::make_shared<client::interfaces::gui::model::GlobalConfigModel>();
     VariableHolder::getInstance().globalConfig(hosted);

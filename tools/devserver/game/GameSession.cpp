@@ -30,6 +30,7 @@ std::vector<OutgoingMessage> GameSession::handleMessage(const std::string& text)
         const auto envelope = Envelope::parse(text);
         for (const auto& command : envelope.commands()) {
             ++_commandsHandled;
+            ++_handledByName[command.name()];
             _log.received(_name, command);
             handleCommand(command);
         }
@@ -57,6 +58,14 @@ OutgoingMessage GameSession::sessionStatus(const std::string& status) {
     CommandText::set(command, "Status", status);
     _log.sent(_name, command);
     return OutgoingMessage{envelope.text(), _key.has_value()};
+}
+
+OutgoingMessage GameSession::withSessionStatus(const OutgoingMessage& answer, const std::string& status) {
+    auto envelope = Envelope::parse(answer.text);
+    auto command = envelope.addPush(GENERAL, "SessionStatus", _state.nextPushId());
+    CommandText::set(command, "Status", status);
+    _log.sent(_name, command);
+    return OutgoingMessage{envelope.text(), answer.encrypted};
 }
 
 void GameSession::handleCommand(const pugi::xml_node& command) {

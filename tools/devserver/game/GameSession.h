@@ -9,6 +9,7 @@
 #include "devserver/protocol/Envelope.h"
 #include "devserver/protocol/KeyAgreement.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,9 +35,17 @@ public:
     std::vector<OutgoingMessage> handleMessage(const std::string& text);
     // The push that tells the client its session has ended.
     OutgoingMessage sessionStatus(const std::string& status);
+    // The answer with that push added behind its commands, so that the end of the session cannot
+    // reach the client before the answer does.
+    OutgoingMessage withSessionStatus(const OutgoingMessage& answer, const std::string& status);
 
     const std::optional<protocol::SecretKey>& secretKey() const { return _key; }
     int commandsHandled() const { return _commandsHandled; }
+    // How many commands of that element name this session has handled.
+    int commandsHandled(const std::string& name) const {
+        const auto count = _handledByName.find(name);
+        return count == _handledByName.end() ? 0 : count->second;
+    }
     const std::string& name() const { return _name; }
 
 private:
@@ -63,6 +72,7 @@ private:
     std::optional<protocol::SecretKey> _key;
     RoundOrigin _origin;
     int _commandsHandled = 0;
+    std::map<std::string, int> _handledByName;
     bool _showMessageSent = false;
 };
 

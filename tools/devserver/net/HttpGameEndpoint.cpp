@@ -129,6 +129,7 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
         return;
     }
     const int before = session->game.commandsHandled();
+    const int namedBefore = session->game.commandsHandled(_faults.disconnectAfterCommand);
     auto answers = session->game.handleMessage(text);
     const int handled = session->game.commandsHandled();
     if (_faults.dropAfter > 0 && before < _faults.dropAfter && handled >= _faults.dropAfter) {
@@ -139,10 +140,16 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
     for (std::size_t i = 1; i < answers.size(); ++i) {
         queuePush(*session, answers[i].text);
     }
-    if (_faults.disconnectAfter > 0 && before < _faults.disconnectAfter &&
-        handled >= _faults.disconnectAfter) {
+    const int namedHandled = session->game.commandsHandled(_faults.disconnectAfterCommand);
+    if (_faults.endsSessionNow(before, handled, namedBefore, namedHandled)) {
         _log.info(session->game.name() + " disconnected by the test switch");
-        queuePush(*session, session->game.sessionStatus("CLOSED").text);
+        // The answer and a push travel on two connections; after a named command the end rides
+        // with its answer, so that the answer is read first.
+        if (namedHandled > namedBefore && !answers.empty()) {
+            answers.front() = session->game.withSessionStatus(answers.front(), "CLOSED");
+        } else {
+            queuePush(*session, session->game.sessionStatus("CLOSED").text);
+        }
         session->ending = true;
     }
     const std::string code = answers.empty() ? "NO_RESPONSE" : "OK";

@@ -82,6 +82,7 @@ void SocketConnection::handleFrame(const protocol::Frame& frame) {
         return;
     }
     const int before = _session.commandsHandled();
+    const int namedBefore = _session.commandsHandled(_faults.disconnectAfterCommand);
     auto answers = _session.handleMessage(text);
     const int handled = _session.commandsHandled();
     if (_faults.dropAfter > 0 && before < _faults.dropAfter && handled >= _faults.dropAfter) {
@@ -94,8 +95,8 @@ void SocketConnection::handleFrame(const protocol::Frame& frame) {
     for (const auto& answer : answers) {
         queueMessage(answer, delay);
     }
-    if (_faults.disconnectAfter > 0 && before < _faults.disconnectAfter &&
-        handled >= _faults.disconnectAfter) {
+    if (_faults.endsSessionNow(before, handled, namedBefore,
+                               _session.commandsHandled(_faults.disconnectAfterCommand))) {
         _log.info(_name + " disconnected by the test switch");
         endSession();
     }

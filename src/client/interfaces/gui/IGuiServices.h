@@ -1,8 +1,11 @@
 #pragma once
 
 #include "client/interfaces/gui/ConfigFormModel.h"
+#include "client/interfaces/gui/IDisplayDrawing.h"
+#include "client/interfaces/gui/OptionsScreenModel.h"
 #include "client/interfaces/gui/model/GlobalConfigModel.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
 #include "platform/display/TextFormat.h"
 #include "platform/events/EventDispatcher.h"
@@ -13,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace forms::about {
 class AboutFormModel;
@@ -23,8 +27,12 @@ namespace client::interfaces::gui {
 // A handler the host stores in the GUI service; kept and forgotten by identity.
 using GuiEventHandler = std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>>;
 
+// Receives a new clip whose only child shows the avatar picture.
+using AvatarCallback = std::function<void(const std::shared_ptr<platform::display::MovieClip>&)>;
+
 // Everything the client shows outside its own clips goes through the GUI service of its
-// factory: popups on one shared message box, the About box, configuration progress, and the
+// factory: popups on one shared message box, the About box, the outside help and options
+// screens and the loading of outside components one at a time, configuration progress, and the
 // page values and flags of the game start. Progress events are dispatched on the service.
 class IGuiServices : public virtual platform::events::EventDispatcher {
 public:
@@ -37,10 +45,34 @@ public:
     virtual int showMessage(const ConfigFormModelPtr& request) = 0;
     // -1 hides whichever popup is visible, another id only the popup of that id.
     virtual void hideMessage(int messageId = -1) = 0;
+    // Without a path the default picture of the profile side.
+    virtual void loadAvatar(const std::shared_ptr<IDisplayDrawing>& display, AvatarCallback callback,
+                            const std::optional<std::string>& avatarUrl = std::nullopt,
+                            platform::events::Listener progressCall = {},
+                            const std::optional<std::string>& skinName = std::nullopt,
+                            bool leftProfile = true) = 0;
+    // Queues each entry, a table key as platform::Text or a ComponentLoadModel; the receiver and
+    // destination clip serve every load that starts from now on.
+    virtual void
+    loadComponents(const std::vector<platform::ObjectPtr>& components,
+                   const std::shared_ptr<IDisplayDrawing>& display,
+                   const std::shared_ptr<platform::display::DisplayObjectContainer>& destMovie) = 0;
+    // The callback hears the screen's "Screen closing"; with lock an overlay goes into the source.
+    virtual void showOptionsScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>& source,
+                                   platform::events::Listener callback,
+                                   const OptionsScreenModelPtr& optionsConfigModel, bool lock = false,
+                                   const std::optional<std::string>& skinName = std::nullopt) = 0;
     // Always none.
     virtual std::shared_ptr<platform::display::DisplayObjectContainer> PopupMc() const = 0;
     virtual platform::display::TextFormat DefaultTextFormat(std::uint32_t colour = DEFAULT_TEXT_COLOR,
                                                             double size = DEFAULT_TEXT_SIZE) const = 0;
+    // The callback is kept but never called: the help screen reports nothing back.
+    virtual void ShowHelpScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>& source,
+                                std::function<void()> callback, const std::string& gameName,
+                                const std::string& helpText, bool showLicense = true,
+                                const std::optional<std::string>& skinName = std::nullopt,
+                                const std::optional<std::string>& link = std::nullopt) = 0;
+    virtual void hideHelpScreen() = 0;
     // The shared message box while it holds the popup of that id, else none.
     virtual std::shared_ptr<platform::display::DisplayObject> getMessageReference(int messageId) const = 0;
     // -1 when no popup is held or a button has closed it.
@@ -51,6 +83,7 @@ public:
                            const std::shared_ptr<platform::display::DisplayObject>& child) const = 0;
     virtual void configurationStarted(int itemsToConfigure) = 0;
     virtual void configuringComponentStarted(const std::string& componentName) = 0;
+    // Ends the component work: loads, queue and screens; popups stay usable.
     virtual void stopContent() = 0;
     virtual void showDepositWindow() = 0;
     // The one deposit handler; a second one replaces the first.

@@ -1,5 +1,7 @@
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 
+#include "client/interfaces/decision/event/DecisionStatusReceivedEvent.h"
+#include "client/interfaces/decision/model/DecisionModel.h"
 #include "client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
 #include "client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
 #include "client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
@@ -9,9 +11,15 @@
 #include "client/interfaces/game/model/SecondaryWagerModel.h"
 #include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
+#include "client/interfaces/gui/event/ToolbarEvent.h"
+#include "client/interfaces/localization/event/LocalizationFileLoadedEvent2.h"
+#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
 #include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
+#include "forms/about/AboutFormModel.h"
+#include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
 #include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
+#include "games/common/mvc/models/CommonPickBonusModel.h"
 #include "games/common/mvc/models/CommonPopupMessageModel.h"
 #include "games/common/mvc/models/CommonPopupMessageResponseModel.h"
 #include "games/common/mvc/models/CommonProgressiveModel.h"
@@ -198,7 +206,7 @@ void CommonActionsCreator::configureComponentsActions() {
 }
 
 void CommonActionsCreator::configureFunctionBarActions() {
-    define(SHOW_ABOUT_GUI_ACTION, ModelClass::named("AboutFormModel"));
+    define(SHOW_ABOUT_GUI_ACTION, ModelClass::of<forms::about::AboutFormModel>("AboutFormModel"));
     define(SELF_EXCLUSION_ACTION, nullptr);
     define(SHOW_OPTIONS_GUI_ACTION, ModelClass::list());
     define(EXIT_THE_GAME_ACTION, nullptr);
@@ -210,7 +218,9 @@ void CommonActionsCreator::configureFunctionBarActions() {
 }
 
 void CommonActionsCreator::configureLocalizationActions() {
-    define(LOCALIZATION_LOADED_ACTION, ModelClass::named("LocalizationFileLoadedEvent2"));
+    define(LOCALIZATION_LOADED_ACTION,
+           ModelClass::of<::client::interfaces::localization::event::LocalizationFileLoadedEvent2>(
+               "LocalizationFileLoadedEvent2"));
 }
 
 void CommonActionsCreator::configureGetGameConfigAction() {
@@ -232,7 +242,9 @@ void CommonActionsCreator::configureSetGameConfigAction() {
 
 void CommonActionsCreator::configureGetGameCreditsAction() {
     define(GET_GAME_CREDITS_ACTION, nullptr);
-    define(GET_CURRENT_CREDITS_COMPLETED, ModelClass::named("GetCurrentCreditsCompletedEvent"));
+    define(GET_CURRENT_CREDITS_COMPLETED,
+           ModelClass::of<::client::interfaces::money::event::GetCurrentCreditsCompletedEvent>(
+               "GetCurrentCreditsCompletedEvent"));
     define(NOT_ENOUGH_MONEY_ACTION, nullptr);
     define(ENOUGH_MONEY_ACTION, nullptr);
     define(USE_CREDITS_ACTION, nullptr);
@@ -324,7 +336,9 @@ void CommonActionsCreator::configureGameInfoActions() {
 }
 
 void CommonActionsCreator::defineCheckDecisionActions() {
-    define(CHECK_DECISION_STATUS_RECEIVED_ACTION, ModelClass::named("DecisionStatusReceivedEvent"));
+    define(CHECK_DECISION_STATUS_RECEIVED_ACTION,
+           ModelClass::of<::client::interfaces::decision::event::DecisionStatusReceivedEvent>(
+               "DecisionStatusReceivedEvent"));
 }
 
 void CommonActionsCreator::configureProgressiveActions() {
@@ -336,9 +350,11 @@ void CommonActionsCreator::configureProgressiveActions() {
 }
 
 void CommonActionsCreator::configurePickBonusActions() {
-    define(PICK_BONUS_START_ACTION, ModelClass::named("CommonPickBonusModel"));
-    define(PICK_BONUS_DECISION_ACTION, ModelClass::named("CheckDecisionModel"));
-    define(PICK_BONUS_DECISION_RESPONSE_ACTION, ModelClass::named("CommonPickBonusModel"));
+    define(PICK_BONUS_START_ACTION, ModelClass::of<models::CommonPickBonusModel>("CommonPickBonusModel"));
+    define(PICK_BONUS_DECISION_ACTION,
+           ModelClass::of<::client::interfaces::decision::model::CheckDecisionModel>("CheckDecisionModel"));
+    define(PICK_BONUS_DECISION_RESPONSE_ACTION,
+           ModelClass::of<models::CommonPickBonusModel>("CommonPickBonusModel"));
     define(PICK_BONUS_END_ACTION, ModelClass::text());
 }
 
@@ -362,12 +378,15 @@ void CommonActionsCreator::configureRestoreActions() {
 }
 
 void CommonActionsCreator::configureToolbarActions() {
-    define(TOOLBAR_OPTION_CHANGED_ACTION, ModelClass::named("ToolbarEvent"));
+    define(TOOLBAR_OPTION_CHANGED_ACTION,
+           ModelClass::of<::client::interfaces::gui::event::ToolbarEvent>("ToolbarEvent"));
 }
 
 void CommonActionsCreator::configureChatServiceActions() {
-    define(CONFIGURE_CHAT_LOCALIZATION_SERVICE, ModelClass::named("CommonChatLoadingConfigModel"));
-    define(CONFIGURE_CHAT_GUI_SERVICE, ModelClass::named("CommonChatLoadingConfigModel"));
+    define(CONFIGURE_CHAT_LOCALIZATION_SERVICE,
+           ModelClass::of<models::CommonChatLoadingConfigModel>("CommonChatLoadingConfigModel"));
+    define(CONFIGURE_CHAT_GUI_SERVICE,
+           ModelClass::of<models::CommonChatLoadingConfigModel>("CommonChatLoadingConfigModel"));
     define(CHAT_LOCALIZATION_SERVICE_READY, nullptr);
     define(CHAT_GUI_SERVICE_READY, nullptr);
     define(CHAT_SERVER_INFO_READY, nullptr);

@@ -16,7 +16,7 @@ public:
         : ActionsCreator(std::move(actionsFactory)) {}
 
     // Runs the define groups in their fixed order.
-    void configureActions();
+    virtual void configureActions();
 
     static std::string STARTUP_ACTION;
     static std::string CHECK_FREE_PLAY_ACTION;

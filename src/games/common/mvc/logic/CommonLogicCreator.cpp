@@ -1,12 +1,16 @@
 #include "games/common/mvc/logic/CommonLogicCreator.h"
 
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonCheckFreePlayLogic.h"
+#include "games/common/mvc/logic/CommonGameCreditsLogic.h"
 #include "games/common/mvc/logic/CommonKeyboardLogic.h"
 #include "games/common/mvc/logic/CommonPersistentLogic.h"
 #include "games/common/mvc/logic/CommonPickBonusLogic.h"
 #include "games/common/mvc/logic/CommonPopupShowLogic.h"
 #include "games/common/mvc/logic/CommonSoundLogic.h"
+#include "games/common/mvc/logic/CommonStartupLogic.h"
 #include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
+#include "games/common/mvc/logic/components/CommonLocalization1Logic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
@@ -18,9 +22,11 @@ using online::mvc::client::interfaces::logic::LogicClass;
 using online::mvc::client::interfaces::logic::LogicStates;
 
 std::string CommonLogicCreator::STARTUP_LOGIC_ID = "CommonLogicCreator.StartupLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::STARTUP_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::STARTUP_LOGIC =
+    LogicClass::of<CommonStartupLogic>("CommonStartupLogic");
 std::string CommonLogicCreator::CHECK_FREE_PLAY_ID = "CommonLogicCreator.CommonCheckFreePlayLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHECK_FREE_PLAY;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHECK_FREE_PLAY =
+    LogicClass::of<CommonCheckFreePlayLogic>("CommonCheckFreePlayLogic");
 std::string CommonLogicCreator::GAME_CONFIGURATION_LOGIC_ID = "CommonLogicCreator.GameConfigurationLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CONFIGURATION_LOGIC;
 std::string CommonLogicCreator::BETTING_LOGIC_ID = "CommonLogicCreator.BetLogic";
@@ -33,14 +39,16 @@ std::string CommonLogicCreator::SHOW_POPUP_LOGIC_ID = "CommonLogicCreator.Common
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::SHOW_POPUP_LOGIC =
     LogicClass::of<CommonPopupShowLogic>("CommonPopupShowLogic");
 std::string CommonLogicCreator::GAME_CREDITS_LOGIC_ID = "CommonLogicCreator.GameCreditsLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CREDITS_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CREDITS_LOGIC =
+    LogicClass::of<CommonGameCreditsLogic>("CommonGameCreditsLogic");
 std::string CommonLogicCreator::COMPONENTS_LOADING_LOGIC_ID =
     "CommonLogicCreator.CommonComponentsLoaderLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::COMPONENTS_LOADING_LOGIC;
 std::string CommonLogicCreator::FUNCTION_BAR_LOGIC_ID = "CommonLogicCreator.CommonFunctionBarLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::FUNCTION_BAR_LOGIC;
 std::string CommonLogicCreator::LOCALIZATION1_LOGIC_ID = "CommonLogicCreator.CommonChatLocalizationLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::LOCALIZATION1_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::LOCALIZATION1_LOGIC =
+    LogicClass::of<components::CommonLocalization1Logic>("CommonLocalization1Logic");
 std::string CommonLogicCreator::CHAT_CONFIGURATION_LOGIC_ID =
     "CommonLogicCreator.CommonChatConfigurationLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::CHAT_CONFIGURATION_LOGIC =
@@ -188,6 +196,8 @@ void CommonLogicCreator::defineGameCreditsLogic() {
     define(GAME_CREDITS_LOGIC_ID, GAME_CREDITS_LOGIC, LogicStates::STATELESS);
     route(CommonActionsCreator::GET_GAME_CREDITS_ACTION, GAME_CREDITS_LOGIC_ID);
     route(CommonActionsCreator::GET_CURRENT_CREDITS_COMPLETED, GAME_CREDITS_LOGIC_ID);
+    // An answer that arrived during a round is fetched again once the game is idle.
+    route(CommonActionsCreator::GAME_IDLE_ACTION, GAME_CREDITS_LOGIC_ID);
 }
 
 void CommonLogicCreator::defineCommonComponentsLoaderLogic() {

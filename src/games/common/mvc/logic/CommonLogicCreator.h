@@ -18,7 +18,7 @@ public:
         std::shared_ptr<online::mvc::client::interfaces::logic::ILogicFactory> logicFactory)
         : LogicsCreator(std::move(logicFactory)) {}
 
-    void defineLogics();
+    virtual void defineLogics();
     virtual void defineGameSpecificLogic() {}
 
     static std::string STARTUP_LOGIC_ID;

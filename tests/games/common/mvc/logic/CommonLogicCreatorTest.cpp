@@ -3,6 +3,7 @@
 #include "client/LogCapture.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "online/mvc/client/actions/ActionsFactory.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/LogicBase.h"
 #include "online/mvc/client/logic/LogicFactory.h"
 
@@ -36,9 +37,7 @@ protected:
         }
     }
     void TearDown() override {
-        for (auto* slot : slots()) {
-            slot->reset();
-        }
+        online::mvc::client::interfaces::ClassSlots::resetAll();
         logics->destroy();
     }
     static std::vector<Creator::LogicClassPtr*> slots() {
@@ -60,7 +59,7 @@ protected:
     std::shared_ptr<online::mvc::client::logic::LogicFactory> logics;
 };
 
-TEST_F(CommonLogicCreatorTest, DefinesTwelveLogicsAndSixtyOneRoutes) {
+TEST_F(CommonLogicCreatorTest, DefinesTwelveLogicsAndSixtyTwoRoutes) {
     ::client::testing::LogCapture capture("net.ostelric.online.mvc.client.logic.LogicFactory");
     CommonLogicCreator(logics).defineLogics();
     EXPECT_EQ(capture.count("WARNING logicClass not found"), 4u);
@@ -83,7 +82,8 @@ TEST_F(CommonLogicCreatorTest, DefinesTwelveLogicsAndSixtyOneRoutes) {
     for (const auto& id : ids) {
         routes += logics->routesOf(id).size();
     }
-    EXPECT_EQ(routes, 61u);
+    // The credits logic also hears the idle game, to fetch credits that arrived during a round.
+    EXPECT_EQ(routes, 62u);
 }
 
 TEST_F(CommonLogicCreatorTest, RoutingOrderDecidesWhoActsFirst) {
@@ -101,7 +101,8 @@ TEST_F(CommonLogicCreatorTest, RoutingOrderDecidesWhoActsFirst) {
          {Creator::OUTCOME_LOGIC_ID, Creator::GAME_STATE_LOGIC_ID}},
         {CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION,
          {Creator::GAME_STATE_LOGIC_ID, Creator::PICKBONUS_DECISION_LOGIC_ID}},
-        {CommonActionsCreator::GAME_IDLE_ACTION, {Creator::GAME_STATE_LOGIC_ID, Creator::REAL_PLAY_LOGIC_ID}},
+        {CommonActionsCreator::GAME_IDLE_ACTION,
+         {Creator::GAME_STATE_LOGIC_ID, Creator::GAME_CREDITS_LOGIC_ID, Creator::REAL_PLAY_LOGIC_ID}},
         {CommonActionsCreator::POPUP_CLOSED_ACTION,
          {Creator::FUNCTION_BAR_LOGIC_ID, Creator::REAL_PLAY_LOGIC_ID}},
         {CommonActionsCreator::CHAT_SERVER_INFO_READY, {}},

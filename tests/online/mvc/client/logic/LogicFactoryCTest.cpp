@@ -30,6 +30,14 @@ class FakeMoneyService : public ::client::service::BaseService, public services:
 public:
     using BaseService::BaseService;
     std::string getServiceId() const override { return "MoneyServices"; }
+    void getCurrentCreditsAsync(const platform::ObjectPtr&) override {}
+    void addDepositAsync(const platform::ObjectPtr&,
+                         const std::shared_ptr<services::money::model::AddDepositModel>&) override {}
+    void cashInAsync(const platform::ObjectPtr&,
+                     const std::shared_ptr<services::money::model::CashInOutModel>&) override {}
+    void cashOutAsync(const platform::ObjectPtr&,
+                      const std::shared_ptr<services::money::model::CashInOutModel>&) override {}
+    void getExternalCreditsAsync(const platform::ObjectPtr&) override {}
 };
 
 // Hands out one money service and the event services, and notes every request in order.

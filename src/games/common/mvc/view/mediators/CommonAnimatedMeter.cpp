@@ -147,7 +147,7 @@ void CommonAnimatedMeter::startCount(double value) {
         if (isCreditMeter()) {
             show(value);
         } else {
-            _gui->setText("0");
+            showWinCountedDown();
         }
         return;
     }
@@ -191,7 +191,7 @@ void CommonAnimatedMeter::updateMeter() {
     if (isCreditMeter()) {
         show(finished ? _fvalue : *_cvalue);
     } else if (finished) {
-        _gui->setText("0");
+        showWinCountedDown();
     } else {
         show(*_difference);
     }
@@ -202,6 +202,12 @@ void CommonAnimatedMeter::updateMeter() {
 
 void CommonAnimatedMeter::stopCount() {
     _frames.clear();
+}
+
+// A win counted down is gone: a later change of mode shows 0, not the old win again.
+void CommonAnimatedMeter::showWinCountedDown() {
+    _prevvalue = 0;
+    _gui->setText("0");
 }
 
 void CommonAnimatedMeter::show(double value) {

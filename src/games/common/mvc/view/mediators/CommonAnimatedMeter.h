@@ -69,6 +69,7 @@ private:
     void startCount(double value);
     void stopCount();
     void show(double value);
+    void showWinCountedDown();
     // What one display step is worth in money: a credit in credits mode, else one currency unit.
     double displayUnit() const;
 

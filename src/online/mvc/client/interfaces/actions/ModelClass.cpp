@@ -9,11 +9,6 @@
 
 namespace online::mvc::client::interfaces::actions {
 
-ModelClassPtr ModelClass::named(std::string name) {
-    auto test = [name](const platform::ObjectPtr& model) { return model->className() == name; };
-    return std::make_shared<const ModelClass>(std::move(name), std::move(test));
-}
-
 ModelClassPtr ModelClass::anyObject() {
     static const auto kind =
         std::make_shared<const ModelClass>("Object", [](const platform::ObjectPtr&) { return true; });

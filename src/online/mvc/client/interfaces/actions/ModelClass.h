@@ -26,10 +26,6 @@ public:
         });
     }
 
-    // A class known here only by the name its instances report, for model classes whose C++
-    // class belongs to a part of the client not yet present; derived classes do not pass.
-    static std::shared_ptr<const ModelClass> named(std::string name);
-
     // The generic kinds.
     static std::shared_ptr<const ModelClass> anyObject();
     static std::shared_ptr<const ModelClass> text();

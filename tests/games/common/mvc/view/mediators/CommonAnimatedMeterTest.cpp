@@ -117,6 +117,8 @@ TEST_F(CommonAnimatedMeterTest, WinCountsDownToZeroBesideTheCreditCount) {
               (std::vector<std::string>{"250.5", "150.5", "50.5", "40.5", "30.5"}));
     EXPECT_EQ(shown.back(), "0");
     EXPECT_EQ(shown.size(), 22u);
+    act(*win, CommonActionsCreator::USE_CURRENCY_ACTION);
+    EXPECT_EQ(element->shown.back(), "0") << "the counted-down win is not shown again";
 }
 
 TEST_F(CommonAnimatedMeterTest, SmallCreditCountStepsByTenthsAfterTheFirstWait) {

@@ -1,0 +1,21 @@
+#include "client/session/SessionServiceCreators.h"
+
+#include "client/game/GameServices.h"
+#include "client/general/GeneralServices.h"
+#include "client/lobby/LobbyService.h"
+#include "client/money/MoneyServices.h"
+#include "client/service/ServiceCreators.h"
+#include "client/user/UserServices.h"
+
+namespace client::session {
+
+void SessionServiceCreators::provideToServiceFactories() {
+    auto& creators = service::ServiceCreators::instance();
+    creators.general = [](const auto& factory) { return general::GeneralServices::create(factory); };
+    creators.game = [](const auto& factory) { return game::GameServices::create(factory); };
+    creators.money = [](const auto& factory) { return money::MoneyServices::create(factory); };
+    creators.user = [](const auto& factory) { return user::UserServices::create(factory); };
+    creators.lobby = [](const auto& factory) { return lobby::LobbyService::create(factory); };
+}
+
+} // namespace client::session

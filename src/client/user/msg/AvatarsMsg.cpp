@@ -1,0 +1,91 @@
+#include "client/user/msg/AvatarsMsg.h"
+
+#include "client/general/msg/ReadingRules.h"
+#include "logging/Logger.h"
+
+namespace client::user::msg {
+
+namespace {
+
+using general::msg::ReadingRules;
+namespace models = interfaces::user::model;
+using interfaces::general::model::AvatarModel;
+using interfaces::general::model::PlayerModel;
+using interfaces::general::model::PlayerModelPtr;
+
+logging::Logger& avatarsLogger() {
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.user.msg.AvatarsMsg");
+    return *instance;
+}
+
+logging::Logger& playersLogger() {
+    static const auto instance =
+        logging::Logger::getLogger("net.Lumora.online.client.user.msg.GamePlayersMsg");
+    return *instance;
+}
+
+std::string text(const platform::xml::Node& element, const std::string& name) {
+    return element.attribute(name).value_or("");
+}
+
+template <typename Model> std::shared_ptr<Model> imageEntry(const platform::xml::Node& element) {
+    auto entry = std::make_shared<Model>();
+    entry->id = ReadingRules::wholeNumber(text(element, "Id"));
+    entry->imageUrl = text(element, "ImageUrl");
+    return entry;
+}
+
+PlayerModelPtr player(const platform::xml::Node& element) {
+    auto model = std::make_shared<PlayerModel>();
+    model->id = ReadingRules::wholeNumber(text(element, "Id"));
+    model->ExternalId = ReadingRules::wholeDecimal(text(element, "ExternalId"));
+    model->username = text(element, "Username");
+    model->positionId = text(element, "PositionId");
+    model->name = text(element, "Name");
+    model->surname = text(element, "Surname");
+    model->sittingPlayer = ReadingRules::flag(text(element, "SittingPlayer"));
+    model->changeType = text(element, "ChangeType");
+    model->avatar = std::make_shared<AvatarModel>();
+    for (const auto& avatar : element.elements("Avatar")) {
+        model->avatar->predefinedAvatarId = ReadingRules::wholeNumber(text(avatar, "PredefinedAvatarId"));
+        model->avatar->predefinedAvatarImageUrl = text(avatar, "PredefinedAvatarImageUrl");
+        for (const auto& part : avatar.elements("AvatarPart")) {
+            model->avatar->addAvatarPartItem(ReadingRules::wholeNumber(text(part, "PartId")));
+        }
+    }
+    return model;
+}
+
+} // namespace
+
+std::shared_ptr<models::AvatarsModel> AvatarsMsg::getAvatarsModel() const {
+    return guardedRead(avatarsLogger(), [this] {
+        const auto command = commandElement(AVATARS_MESSAGE_TYPE);
+        auto model = std::make_shared<models::AvatarsModel>();
+        for (const auto& avatar : command.elements("PredefinedAvatar")) {
+            model->addPredefinedAvatar(imageEntry<models::PredefinedAvatarModel>(avatar));
+        }
+        for (const auto& element : command.elements("PredefinedAvatarPartType")) {
+            auto type = std::make_shared<models::PredefinedAvatarPartTypeModel>();
+            type->id = ReadingRules::wholeNumber(text(element, "Id"));
+            type->name = text(element, "Name");
+            for (const auto& part : element.elements("PredefinedAvatarPart")) {
+                type->addPredefinedAvatarPartItem(imageEntry<models::PredefinedAvatarPartModel>(part));
+            }
+            model->addPredefinedAvatarPartType(type);
+        }
+        return model;
+    });
+}
+
+std::optional<std::vector<PlayerModelPtr>> GamePlayersMsg::getPlayerList() const {
+    return guardedRead(playersLogger(), [this]() -> std::optional<std::vector<PlayerModelPtr>> {
+        std::vector<PlayerModelPtr> players;
+        for (const auto& element : commandElement(GAME_PLAYER_MESSAGE_TYPE).elements("Player")) {
+            players.push_back(player(element));
+        }
+        return players;
+    });
+}
+
+} // namespace client::user::msg

@@ -1,0 +1,71 @@
+#include "games/common/mvc/logic/CommonCheckFreePlayLogic.h"
+
+#include "client/gui/components/LockScreen.h"
+#include "client/interfaces/enums/OptionTypes.h"
+#include "client/interfaces/general/IContentHolder.h"
+#include "client/interfaces/general/IGeneralServices.h"
+#include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/content/MvcContent.h"
+#include "games/common/mvc/content/support/MvcLocalization.h"
+#include "games/common/mvc/models/CommonPopupMessageModel.h"
+#include "online/mvc/client/interfaces/content/IContent.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace games::common::mvc::logic {
+
+using actions::CommonActionsCreator;
+using content::MvcContent;
+
+namespace {
+
+// The size of the content that the stage clip holds; the clip's own size for a clip that holds
+// none.
+std::pair<double, double>
+contentSize(const std::shared_ptr<platform::display::DisplayObjectContainer>& stage) {
+    if (const auto* holder =
+            dynamic_cast<const ::client::interfaces::general::IContentHolder*>(stage.get())) {
+        if (auto held = std::dynamic_pointer_cast<online::mvc::client::interfaces::content::IContent>(
+                holder->heldContent())) {
+            return {held->getContentWidth(), held->getContentHeight()};
+        }
+    }
+    return stage ? std::pair{stage->width(), stage->height()} : std::pair{0.0, 0.0};
+}
+
+} // namespace
+
+void CommonCheckFreePlayLogic::handleAction(const std::string& actionId, const platform::ObjectPtr&,
+                                            const online::mvc::client::interfaces::actions::InjectedData*) {
+    auto* registry = getLogicFactory();
+    if (actionId != CommonActionsCreator::CHECK_FREE_PLAY_ACTION || !registry) {
+        return;
+    }
+    auto general = Service<::client::interfaces::general::IGeneralServices>();
+    if (general && general->isPlayForFun()) {
+        registry->invokeAction(CommonActionsCreator::FREE_PLAY_DETECTED_ACTION,
+                               std::make_shared<platform::Text>(FREE_PLAY_TEXT));
+        showPopUpMessage(content::support::MvcLocalization::getTranslation(
+                             "playForFunDialogTitle", MvcContent::MVC_CONTENT_LOCALIZATION_CLASS_NAME),
+                         content::support::MvcLocalization::getTranslation(
+                             "playForFunDialogBody", MvcContent::MVC_CONTENT_LOCALIZATION_CLASS_NAME));
+    }
+    registry->invokeAction(CommonActionsCreator::GET_GAME_CONFIGURATION_ACTION,
+                           std::make_shared<platform::Text>(BASE_CONFIGURATION));
+}
+
+void CommonCheckFreePlayLogic::showPopUpMessage(const std::string& title, const std::string& body) {
+    auto* registry = getLogicFactory();
+    auto popup = std::make_shared<models::CommonPopupMessageModel>();
+    popup->Title = title;
+    popup->Body = body;
+    popup->Priority = ::client::interfaces::gui::MessageLevelsEnum::SERVER_MESSAGE;
+    popup->OptionType = ::client::interfaces::enums::OptionTypes::DEFAULT_OPTION;
+    popup->Stage = registry->StageInstance();
+    popup->isModal = false;
+    const auto [width, height] = contentSize(popup->Stage);
+    popup->ScreenLock = ::client::gui::components::LockScreen::create(width, height);
+    registry->invokeAction(CommonActionsCreator::SHOW_POPUP_ACTION, popup);
+}
+
+} // namespace games::common::mvc::logic

@@ -1,0 +1,109 @@
+#include "games/common/mvc/logic/CommonGameCreditsLogic.h"
+
+#include "client/interfaces/money/IMoneyServices.h"
+#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonLogicCreator.h"
+#include "games/common/mvc/logic/LogicActions.h"
+#include "games/common/mvc/logic/NumberParameter.h"
+#include "games/common/mvc/models/CommonGameStateModel.h"
+#include "games/common/mvc/models/CommonMeterModel.h"
+#include "logging/Logger.h"
+#include "online/mvc/client/logic/LogicFactory.h"
+
+#include <sstream>
+
+namespace games::common::mvc::logic {
+
+using actions::CommonActionsCreator;
+using models::CommonMeterModel;
+
+namespace {
+
+// The registry of the game start whose round an answer arrived in; the credits are asked for
+// again when that game is idle.
+const online::mvc::client::interfaces::logic::ILogicFactory*& creditsDueAtIdle() {
+    static const online::mvc::client::interfaces::logic::ILogicFactory* registry = nullptr;
+    return registry;
+}
+
+} // namespace
+
+CommonGameCreditsLogic::CommonGameCreditsLogic(
+    online::mvc::client::interfaces::logic::ILogicFactory* logicFactory)
+    : LogicBaseC(logicFactory),
+      _logger(logging::Logger::getLogger("net.lumora.online.games.common.mvc.logic.CommonGameCreditsLogic")) {
+}
+
+void CommonGameCreditsLogic::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
+                                          const online::mvc::client::interfaces::actions::InjectedData*) {
+    if (actionId == CommonActionsCreator::GET_GAME_CREDITS_ACTION) {
+        getCurrentCredits();
+    } else if (actionId == CommonActionsCreator::GET_CURRENT_CREDITS_COMPLETED) {
+        getCurrentCreditsResponseReceived(
+            std::dynamic_pointer_cast<::client::interfaces::money::event::GetCurrentCreditsCompletedEvent>(
+                model));
+    } else if (actionId == CommonActionsCreator::GAME_IDLE_ACTION &&
+               creditsDueAtIdle() == getLogicFactory()) {
+        creditsDueAtIdle() = nullptr;
+        getCurrentCredits();
+    }
+}
+
+void CommonGameCreditsLogic::getCurrentCredits() {
+    if (auto money = Service<::client::interfaces::money::IMoneyServices>()) {
+        money->getCurrentCreditsAsync(nullptr);
+    } else {
+        _logger->severe("no money service: the credits cannot be requested");
+    }
+}
+
+bool CommonGameCreditsLogic::roundRuns() const {
+    const auto* registry = dynamic_cast<const online::mvc::client::logic::LogicFactory*>(getLogicFactory());
+    auto gameState = registry ? registry->getLogicInstance(CommonLogicCreator::GAME_STATE_LOGIC_ID) : nullptr;
+    auto state = gameState ? std::dynamic_pointer_cast<platform::Text>(gameState->readProperty(
+                                 CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID))
+                           : nullptr;
+    return state && state->value() != models::CommonGameStateModel::GAME_IDLE;
+}
+
+void CommonGameCreditsLogic::getCurrentCreditsResponseReceived(
+    const std::shared_ptr<::client::interfaces::money::event::GetCurrentCreditsCompletedEvent>& event) {
+    const auto& credits = event ? event->credits() : nullptr;
+    if (!credits) {
+        _logger->warning("credits answer without credits; the meters stay as they are");
+        return;
+    }
+    if (roundRuns()) {
+        std::ostringstream amount;
+        amount << credits->amount;
+        _logger->info("credits of " + amount.str() +
+                      " arrived during a round; the meters take the credits at idle");
+        creditsDueAtIdle() = getLogicFactory();
+        return;
+    }
+    const std::optional<std::string> currency = credits->currency;
+    if (auto freeBet = numberParameter(*credits, FREE_BET_PARAMETER)) {
+        setMeter(CommonMeterModel::FREE_CREDIT_METER, *freeBet, currency);
+    }
+    if (auto bonusPercent = numberParameter(*credits, BONUS_PERCENT_PARAMETER)) {
+        setMeter(CommonMeterModel::BONUS_BAR_METER, *bonusPercent, std::nullopt);
+    }
+    setMeter(CommonMeterModel::CREDIT_METER, credits->amount, currency);
+    setMeter(CommonMeterModel::STAKE_METER, 0, currency);
+    setMeter(CommonMeterModel::WIN_METER, 0, currency);
+    setMeter(CommonMeterModel::CREDIT_METER, credits->amount, currency);
+    raiseAction(getLogicFactory(), CommonActionsCreator::SET_CURRENCY_ID_ACTION,
+                std::make_shared<platform::Text>(credits->currency));
+}
+
+void CommonGameCreditsLogic::setMeter(const std::string& type, double value,
+                                      const std::optional<std::string>& currency) {
+    auto meter = std::make_shared<CommonMeterModel>();
+    meter->Type = type;
+    meter->Value = value;
+    meter->Currency = currency;
+    raiseAction(getLogicFactory(), CommonActionsCreator::SET_METER_ACTION, meter);
+}
+
+} // namespace games::common::mvc::logic

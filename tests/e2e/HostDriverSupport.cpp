@@ -1,0 +1,359 @@
+#include "e2e/HostDriverSupport.h"
+
+#include "client/interfaces/betting/model/BetInfoModel.h"
+#include "client/interfaces/betting/model/BetType.h"
+#include "client/interfaces/game/event/GameIdleEvent.h"
+#include "client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
+#include "client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
+#include "client/interfaces/game/event/SecondaryGameEndedResponseReceivedEvent.h"
+#include "client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
+#include "client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
+#include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
+#include "client/interfaces/lobby/ILobbyServices.h"
+#include "client/interfaces/money/IMoneyServices.h"
+#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
+#include "client/interfaces/restore/RestoreStatusEvent.h"
+#include "client/interfaces/user/IUserServices.h"
+#include "client/interfaces/user/event/LoginUserCompletedEvent.h"
+#include "client/lobby/LaunchGameCompletedEvent.h"
+#include "client/settings/VariableHolder.h"
+#include "client/transport/TransportServiceInfo.h"
+#include "e2e/RealTimeScheduler.h"
+#include "platform/net/IoWaitSupport.h"
+#include "platform/number/NumberText.h"
+
+namespace e2e {
+
+namespace game = client::interfaces::game;
+namespace betting = client::interfaces::betting::model;
+using client::settings::VariableHolder;
+using platform::events::typedListener;
+
+namespace {
+
+constexpr const char* GAME_PATH = "/QxRgs/GameApi/Service/";
+constexpr const char* GAMBLE_OFFERED_AGAIN = "GameCycleStates.SecondaryGameChoice";
+
+std::shared_ptr<betting::MakeBetModel> wagerOf(double stake) {
+    auto bet = std::make_shared<betting::BetModel>();
+    bet->betId("bet-1");
+    bet->stake(stake);
+    bet->betType(betting::BetType::BET_PER_GAME);
+    bet->position("ALL");
+    auto wager = std::make_shared<betting::MakeBetModel>();
+    wager->addBet(bet);
+    wager->currencyBet("EUR");
+    wager->gameId("");
+    return wager;
+}
+
+double numberOf(const std::string& text) {
+    return platform::number::toNumber(text);
+}
+
+} // namespace
+
+HostDriver::HostDriver(boost::asio::io_context& context, ServerEndpoints endpoints)
+    : _context(context), _endpoints(std::move(endpoints)),
+      _stage(std::make_shared<platform::display::Stage>(640, 1136)),
+      _pulse(std::make_unique<platform::display::StageFramePulse>(realTimeScheduler(), _stage)) {
+    // The restore replay is paced by the stage's frames.
+    VariableHolder::getInstance().StageMC(_stage);
+}
+
+HostDriver::~HostDriver() {
+    _gameListeners.clear();
+    _game.reset();
+    _init.reset();
+    auto& settings = VariableHolder::getInstance();
+    settings.setServiceFactory(nullptr);
+    settings.setContentLaunchConf(nullptr);
+    settings.StageMC(nullptr);
+    settings.RestoreMode(false);
+    settings.loginId(std::nullopt);
+    settings.username(std::nullopt);
+    settings.PlayForFun(false);
+}
+
+template <typename Event>
+std::shared_ptr<Event> HostDriver::await(platform::events::EventDispatcher& source, const std::string& type,
+                                         const std::function<void()>& action, const std::string& step) {
+    std::shared_ptr<Event> heard;
+    platform::events::Subscriptions listening;
+    listening.add(source, type, typedListener<Event>([&heard](const auto& event) {
+                      if (!heard) {
+                          heard = event;
+                      }
+                  }));
+    action();
+    return waitFor([&heard] { return heard != nullptr; }, step) ? heard : nullptr;
+}
+
+bool HostDriver::waitFor(const std::function<bool()>& condition, const std::string& step) {
+    if (platform::net::test::runUntil(_context, condition)) {
+        return true;
+    }
+    if (_failure.empty()) {
+        _failure = step + " did not come";
+    }
+    return false;
+}
+
+client::interfaces::transport::ITransportServiceInfoPtr HostDriver::endpointFor(const std::string& server,
+                                                                                std::uint16_t port) const {
+    auto data = std::make_shared<client::transport::TransportServiceInfo>();
+    data->server(server);
+    data->port(port);
+    // The polling transport keeps the configured game endpoint.
+    data->url("http://" + _endpoints.host + ":" + std::to_string(_endpoints.httpPort) + GAME_PATH);
+    return data;
+}
+
+std::shared_ptr<game::IGameServices> HostDriver::gameService() const {
+    return _game ? _game->factory()->getGameService() : nullptr;
+}
+
+bool HostDriver::startGame(const GameChoice& choice) {
+    VariableHolder::getInstance().PlayForFun(!choice.userName.has_value());
+    return openInitConnection(choice) && login(choice) && launch(choice) && openGameConnection(choice) &&
+           restoreIfUnfinished() && configure();
+}
+
+bool HostDriver::openInitConnection(const GameChoice& choice) {
+    InitRequest init;
+    init.contentId = choice.contentId;
+    init.configuredContentId = choice.configuredContentId;
+    _init = std::make_unique<GameConnection>(std::make_shared<client::service::ServiceFactory>(),
+                                             endpointFor(_endpoints.host, _endpoints.socketPort), init);
+    _init->start();
+    return waitFor([this] { return _init->initData != nullptr; }, "InitData of the init connection");
+}
+
+bool HostDriver::login(const GameChoice& choice) {
+    if (!choice.userName) {
+        return true;
+    }
+    const auto user = _init->factory()->getUserService();
+    const auto done = await<client::interfaces::user::event::LoginUserCompletedEvent>(
+        *user, client::interfaces::user::event::LoginUserCompletedEvent::LOGIN_USER_COMPLETED,
+        [&] { user->loginUserAsync(nullptr, choice.userName, choice.password); }, "LoginData");
+    if (done && done->loginData()->statusCode != "OK") {
+        _failure = "the login was refused: " + done->loginData()->statusCode;
+        return false;
+    }
+    return done != nullptr;
+}
+
+bool HostDriver::launch(const GameChoice& choice) {
+    const auto lobby = _init->factory()->getLobbyService();
+    const auto launched = await<client::lobby::LaunchGameCompletedEvent>(
+        *lobby, client::lobby::LaunchGameCompletedEvent::LAUNCH_GAME_COMPLETED,
+        [&] { lobby->launchGameAsync(choice.contentId, -1, choice.configuredContentId, false); },
+        "the launch configuration");
+    if (!launched) {
+        return false;
+    }
+    _launch = launched->contentLaunchConf();
+    VariableHolder::getInstance().setContentLaunchConf(_launch);
+    return true;
+}
+
+bool HostDriver::openGameConnection(const GameChoice& /*choice*/) {
+    _init->stop();
+    _init.reset();
+    auto factory = std::make_shared<client::service::ServiceFactory>();
+    VariableHolder::getInstance().setServiceFactory(factory);
+    InitRequest init;
+    init.loginSessionId = VariableHolder::getInstance().loginId();
+    init.contentId = _launch->info->contentId;
+    init.configuredContentId = _launch->info->configuredContentId;
+    _game = std::make_unique<GameConnection>(
+        factory, endpointFor(_launch->server(), static_cast<std::uint16_t>(_launch->port())), init);
+    const auto service = factory->getGameService();
+    _gameListeners.add(*service, game::event::GameIdleEvent::GAME_IDLE, [this](const auto&) { ++_idles; });
+    _gameListeners.add(
+        *service, game::event::PrimaryWagerResponseReceivedEvent::PRIMARY_WAGER_RESPONSE_RECEIVED,
+        typedListener<game::event::PrimaryWagerResponseReceivedEvent>([this](const auto& event) {
+            if (event->RestoreMode()) {
+                _restoredWager = event->primaryWagerResponseModel();
+            }
+        }));
+    _game->start();
+    if (!waitFor([this] { return _game->initData != nullptr; }, "InitData of the game connection")) {
+        return false;
+    }
+    if (_game->initData->contentSessionStatus != "OK") {
+        _failure = "the game connection was refused: " + _game->initData->contentSessionStatus.value_or("");
+        return false;
+    }
+    return true;
+}
+
+bool HostDriver::restoreIfUnfinished() {
+    if (_game->initData->RestoreContents.empty()) {
+        return true;
+    }
+    const auto unfinished = _game->initData->RestoreContents.front();
+    auto& settings = VariableHolder::getInstance();
+    settings.RestoreMode(true);
+    InitRequest init;
+    init.contentSessionId = unfinished->ContentSessionId;
+    init.loginSessionId = settings.loginId();
+    init.contentId = numberOf(unfinished->ContentId);
+    init.contentGroupId = numberOf(unfinished->ContentGroup);
+    init.configuredContentId = numberOf(unfinished->ConfiguredContentId);
+    init.egmId = numberOf(unfinished->EgmId);
+    init.restore = true;
+    _game->sendInit(init);
+    return waitFor([this] { return _game->initData != nullptr; }, "InitData of the restore");
+}
+
+bool HostDriver::configure() {
+    const auto general = _game->factory()->getGeneralService();
+    bool replayed = false;
+    platform::events::Subscriptions listening;
+    listening.add(*general, client::interfaces::restore::RestoreStatusEvent::RESTORE_DONE,
+                  [&replayed](const auto&) { replayed = true; });
+    const auto configured = await<client::interfaces::general::event::SetGameConfigurationReceivedEvent>(
+        *general,
+        client::interfaces::general::event::SetGameConfigurationReceivedEvent::
+            SET_GAME_CONFIGURATION_RESPONSE_RECEIVED,
+        [&] { general->getGameConfiguration(); }, "the game configuration");
+    if (!configured) {
+        return false;
+    }
+    const auto& stored = configured->SetGameConfig()->RestoreDetails;
+    return !stored || stored->empty() || waitFor([&replayed] { return replayed; }, "the end of the replay");
+}
+
+std::optional<double> HostDriver::credits() {
+    const auto money = _game->factory()->getMoneyService();
+    const auto answer = await<client::interfaces::money::event::GetCurrentCreditsCompletedEvent>(
+        *money,
+        client::interfaces::money::event::GetCurrentCreditsCompletedEvent::GET_CURRENT_CREDITS_COMPLETED,
+        [&] { money->getCurrentCreditsAsync(nullptr); }, "CreditsData");
+    return answer ? std::optional<double>(answer->credits()->amount) : std::nullopt;
+}
+
+std::shared_ptr<game::model::PrimaryWagerResponseModel> HostDriver::wager(double stake) {
+    const auto service = gameService();
+    const auto answer = await<game::event::PrimaryWagerResponseReceivedEvent>(
+        *service, game::event::PrimaryWagerResponseReceivedEvent::PRIMARY_WAGER_RESPONSE_RECEIVED,
+        [&] {
+            ++_wagersSent;
+            service->primaryWagerAsync(wagerOf(stake), nullptr);
+        },
+        "PrimaryWagerResponse");
+    return answer ? answer->primaryWagerResponseModel() : nullptr;
+}
+
+std::optional<RoundRecord> HostDriver::playRound(double stake, WinChoice choice) {
+    const int idlesBefore = _idles;
+    const auto wagered = wager(stake);
+    if (!wagered || wagered->gameId().empty()) {
+        _failure = _failure.empty() ? "the wager was refused" : _failure;
+        return std::nullopt;
+    }
+    RoundRecord round{
+        wagered->gameId(), wagered->totalStake(), wagered->totalWin(), wagered->creditsAfterBet(), 0,
+        std::nullopt};
+    if (!endRound(round, choice) || !idle(idlesBefore)) {
+        return std::nullopt;
+    }
+    return round;
+}
+
+std::optional<RoundRecord> HostDriver::finishRestoredRound() {
+    if (!_restoredWager) {
+        _failure = "no wager was replayed";
+        return std::nullopt;
+    }
+    const int idlesBefore = _idles;
+    RoundRecord round{_restoredWager->gameId(),
+                      _restoredWager->totalStake(),
+                      _restoredWager->totalWin(),
+                      _restoredWager->creditsAfterBet(),
+                      0,
+                      std::nullopt};
+    if (!endRound(round, WinChoice::Collect) || !idle(idlesBefore)) {
+        return std::nullopt;
+    }
+    return round;
+}
+
+bool HostDriver::endRound(RoundRecord& round, WinChoice choice) {
+    const auto service = gameService();
+    const auto ended = await<game::event::PrimaryGameEndedResponseReceivedEvent>(
+        *service, game::event::PrimaryGameEndedResponseReceivedEvent::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED,
+        [&] {
+            service->primaryGameEnded(std::make_shared<game::model::PrimaryGameEndedModel>(round.gameId));
+        },
+        "PrimaryGameEndedResponse");
+    if (!ended) {
+        return false;
+    }
+    const auto& model = *ended->primaryGameEndedResponseModel();
+    round.finalCredits = model.finalCredits();
+    if (!model.secondaryGame() || !model.secondaryGameInfos() || model.secondaryGameInfos()->empty()) {
+        return true;
+    }
+    if (choice == WinChoice::GambleOnRedOnceThenCollect) {
+        return gambleOnRed(round, model.secondaryGameInfos()->front()->secondaryGameId().value_or(""));
+    }
+    return collect(round);
+}
+
+bool HostDriver::gambleOnRed(RoundRecord& round, const std::string& secondaryGameId) {
+    const auto service = gameService();
+    auto stake = std::make_shared<game::model::SecondaryWagerModel>();
+    stake->gameId(round.gameId);
+    stake->secondaryGameId(secondaryGameId);
+    stake->currency("EUR");
+    stake->betAmount(round.win);
+    stake->AddNamedParameter("gambleInput", std::make_shared<platform::Text>("RED"));
+    const auto gambled = await<game::event::SecondaryWagerResponseReceivedEvent>(
+        *service, game::event::SecondaryWagerResponseReceivedEvent::SECONDARY_WAGER_RESPONSE_RECEIVED,
+        [&] { service->secondaryWager(stake); }, "SecondaryWagerResponse");
+    if (!gambled) {
+        return false;
+    }
+    round.gambleOutcome = gambled->secondaryWagerResponseModel()->winAmount() > 0 ? "RED" : "BLACK";
+    auto end = std::make_shared<game::model::SecondaryGameEndedModel>();
+    end->gameId(round.gameId);
+    end->secondaryGameId(secondaryGameId);
+    const auto ended = await<game::event::SecondaryGameEndedResponseReceivedEvent>(
+        *service,
+        game::event::SecondaryGameEndedResponseReceivedEvent::SECONDARY_GAME_ENDED_RESPONSE_RECEIVED,
+        [&] { service->secondaryGameEnded(end); }, "SecondaryGameEndedResponse");
+    if (!ended) {
+        return false;
+    }
+    const auto& model = *ended->secondaryGameEndedResponseModel();
+    round.finalCredits = model.finalCredits();
+    return model.gameState() != GAMBLE_OFFERED_AGAIN || collect(round);
+}
+
+bool HostDriver::collect(RoundRecord& round) {
+    const auto service = gameService();
+    auto decline = std::make_shared<game::model::SecondaryGameRejectedModel>();
+    decline->gameId(round.gameId);
+    const auto collected = await<game::event::SecondaryGameRejectedResponseEvent>(
+        *service, game::event::SecondaryGameRejectedResponseEvent::SECONDARY_GAME_REJECTED_RECEIVED,
+        [&] { service->secondaryGameRejected(decline); }, "SecondaryGameRejectedResponse");
+    if (!collected) {
+        return false;
+    }
+    round.finalCredits = collected->secondaryGameRejectedResonseModel()->finalCredits();
+    return true;
+}
+
+bool HostDriver::idle(int idlesBefore) {
+    return waitFor([this, idlesBefore] { return _idles > idlesBefore; }, "GameIdle");
+}
+
+bool HostDriver::sessionEnded() {
+    return waitFor([this] { return _game && _game->saw("sessionStatusReceived CLOSED"); },
+                   "the end of the session");
+}
+
+} // namespace e2e
