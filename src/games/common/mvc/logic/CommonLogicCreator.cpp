@@ -10,7 +10,10 @@
 #include "games/common/mvc/logic/CommonSoundLogic.h"
 #include "games/common/mvc/logic/CommonStartupLogic.h"
 #include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
+#include "games/common/mvc/logic/components/CommonComponentsLoaderLogic.h"
+#include "games/common/mvc/logic/components/CommonFunctionBarLogic.h"
 #include "games/common/mvc/logic/components/CommonLocalization1Logic.h"
+#include "games/common/mvc/logic/options/ExternalOptionsLogic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
@@ -43,9 +46,11 @@ CommonLogicCreator::LogicClassPtr CommonLogicCreator::GAME_CREDITS_LOGIC =
     LogicClass::of<CommonGameCreditsLogic>("CommonGameCreditsLogic");
 std::string CommonLogicCreator::COMPONENTS_LOADING_LOGIC_ID =
     "CommonLogicCreator.CommonComponentsLoaderLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::COMPONENTS_LOADING_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::COMPONENTS_LOADING_LOGIC =
+    LogicClass::of<components::CommonComponentsLoaderLogic>("CommonComponentsLoaderLogic");
 std::string CommonLogicCreator::FUNCTION_BAR_LOGIC_ID = "CommonLogicCreator.CommonFunctionBarLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::FUNCTION_BAR_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::FUNCTION_BAR_LOGIC =
+    LogicClass::of<components::CommonFunctionBarLogic>("CommonFunctionBarLogic");
 std::string CommonLogicCreator::LOCALIZATION1_LOGIC_ID = "CommonLogicCreator.CommonChatLocalizationLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::LOCALIZATION1_LOGIC =
     LogicClass::of<components::CommonLocalization1Logic>("CommonLocalization1Logic");
@@ -60,7 +65,8 @@ std::string CommonLogicCreator::PERSISTENT_DATA_LOGIC_ID = "CommonLogicCreator.C
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::PERSISTENT_DATA_LOGIC =
     LogicClass::of<CommonPersistentLogic>("CommonPersistentLogic");
 std::string CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC_ID = "CommonLogicCreator.ExternalOptionsLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::EXTERNAL_OPTIONS_LOGIC =
+    LogicClass::of<options::ExternalOptionsLogic>("ExternalOptionsLogic");
 std::string CommonLogicCreator::SOUND_LOGIC_ID = "CommonLogicCreator.SoundLogic";
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::SOUND_LOGIC_Class =
     LogicClass::of<CommonSoundLogic>("CommonSoundLogic");
