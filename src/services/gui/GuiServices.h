@@ -9,6 +9,7 @@
 #include "forms/about/AboutForm.h"
 #include "forms/winForm/WinForm.h"
 #include "platform/loop/CurrentScheduler.h"
+#include "services/gui/LocalizedNoticeTexts.h"
 #include "services/gui/MessagesController.h"
 #include "services/gui/components/ComponentRegistry.h"
 #include "services/gui/loader/CommonAssetsLoader.h"
@@ -99,7 +100,7 @@ public:
     // Runs once the popup on screen now is closed by its button or hidden; a popup that replaces
     // it keeps the screen taken, so the wait goes on until that one is gone.
     void whenShownPopupCloses(std::function<void()> callback) override;
-    // Where the notices' texts come from; without a source a notice shows its text ids.
+    // Where the notices' texts come from; the localization services of the factories unless set.
     void setNoticeTexts(NoticeTexts texts) { _noticeTexts = std::move(texts); }
 
     // Takes the help and options screens that the service asked for; other components belong
@@ -140,7 +141,7 @@ private:
     std::vector<std::function<void()>> _waitingForFreeScreen;
     // The button that closed the last popup, for the answers of restore notices.
     std::string _pressedButton;
-    NoticeTexts _noticeTexts;
+    NoticeTexts _noticeTexts = LocalizedNoticeTexts::lookUp;
 
     bool _configurationRunning = false;
     int _itemsCount = 0;
