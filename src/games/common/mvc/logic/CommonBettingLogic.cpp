@@ -6,6 +6,8 @@
 #include "client/interfaces/game/model/PrimaryGameEndedModel.h"
 #include "client/interfaces/game/model/SecondaryGameRejectedModel.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/content/MvcContent.h"
+#include "games/common/mvc/content/support/MvcLocalization.h"
 #include "games/common/mvc/logic/CommonOutcomeLogic.h"
 #include "games/common/mvc/logic/LogicActions.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
@@ -140,6 +142,13 @@ void CommonBettingLogic::handleBetStatusNOK(const std::shared_ptr<PrimaryWagerRe
     popup->Type = client::interfaces::enums::MessageTypes::ERROR_MESSAGE;
     if (auto* registry = getLogicFactory()) {
         popup->Stage = registry->StageInstance();
+    }
+    if (status == BetStatus::BET_NOT_ALLOWED) {
+        using content::support::MvcLocalization;
+        popup->Title = MvcLocalization::getTranslation(
+            "spendingLimitReachedTitle", content::MvcContent::MVC_CONTENT_LOCALIZATION_CLASS_NAME);
+        popup->Body = MvcLocalization::getTranslation(
+            "spendingLimitReached", content::MvcContent::MVC_CONTENT_LOCALIZATION_CLASS_NAME);
     }
     raise(CommonActionsCreator::SHOW_POPUP_ACTION, popup);
     raise(CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION, answer);

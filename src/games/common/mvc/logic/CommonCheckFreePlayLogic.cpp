@@ -1,39 +1,18 @@
 #include "games/common/mvc/logic/CommonCheckFreePlayLogic.h"
 
-#include "client/gui/components/LockScreen.h"
 #include "client/interfaces/enums/OptionTypes.h"
-#include "client/interfaces/general/IContentHolder.h"
 #include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/content/MvcContent.h"
 #include "games/common/mvc/content/support/MvcLocalization.h"
+#include "games/common/mvc/logic/LogicActions.h"
 #include "games/common/mvc/models/CommonPopupMessageModel.h"
-#include "online/mvc/client/interfaces/content/IContent.h"
-#include "platform/display/DisplayObjectContainer.h"
 
 namespace games::common::mvc::logic {
 
 using actions::CommonActionsCreator;
 using content::MvcContent;
-
-namespace {
-
-// The size of the content that the stage clip holds; the clip's own size for a clip that holds
-// none.
-std::pair<double, double>
-contentSize(const std::shared_ptr<platform::display::DisplayObjectContainer>& stage) {
-    if (const auto* holder =
-            dynamic_cast<const ::client::interfaces::general::IContentHolder*>(stage.get())) {
-        if (auto held = std::dynamic_pointer_cast<online::mvc::client::interfaces::content::IContent>(
-                holder->heldContent())) {
-            return {held->getContentWidth(), held->getContentHeight()};
-        }
-    }
-    return stage ? std::pair{stage->width(), stage->height()} : std::pair{0.0, 0.0};
-}
-
-} // namespace
 
 void CommonCheckFreePlayLogic::handleAction(const std::string& actionId, const platform::ObjectPtr&,
                                             const online::mvc::client::interfaces::actions::InjectedData*) {
@@ -63,8 +42,7 @@ void CommonCheckFreePlayLogic::showPopUpMessage(const std::string& title, const 
     popup->OptionType = ::client::interfaces::enums::OptionTypes::DEFAULT_OPTION;
     popup->Stage = registry->StageInstance();
     popup->isModal = false;
-    const auto [width, height] = contentSize(popup->Stage);
-    popup->ScreenLock = ::client::gui::components::LockScreen::create(width, height);
+    popup->ScreenLock = contentLockScreen(popup->Stage);
     registry->invokeAction(CommonActionsCreator::SHOW_POPUP_ACTION, popup);
 }
 

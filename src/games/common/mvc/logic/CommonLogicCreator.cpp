@@ -7,6 +7,7 @@
 #include "games/common/mvc/logic/CommonPersistentLogic.h"
 #include "games/common/mvc/logic/CommonPickBonusLogic.h"
 #include "games/common/mvc/logic/CommonPopupShowLogic.h"
+#include "games/common/mvc/logic/CommonRealPlayLogic.h"
 #include "games/common/mvc/logic/CommonSoundLogic.h"
 #include "games/common/mvc/logic/CommonStartupLogic.h"
 #include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
@@ -74,7 +75,8 @@ std::string CommonLogicCreator::KEYBOARD_LOGIC_ID = "CommonLogicCreator.Keyboard
 CommonLogicCreator::LogicClassPtr CommonLogicCreator::KEYBOARD_LOGIC_Class =
     LogicClass::of<CommonKeyboardLogic>("CommonKeyboardLogic");
 std::string CommonLogicCreator::REAL_PLAY_LOGIC_ID = "CommonLogicCreator.RealPlayLogic";
-CommonLogicCreator::LogicClassPtr CommonLogicCreator::REAL_PLAY_LOGIC_Class;
+CommonLogicCreator::LogicClassPtr CommonLogicCreator::REAL_PLAY_LOGIC_Class =
+    LogicClass::of<CommonRealPlayLogic>("CommonRealPlayLogic");
 std::string CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID = "GameState";
 std::string CommonLogicCreator::GAME_STATE_LOGIC_PRIMARY_WAGER_RESPONSE_PROPERY_ID = "PrimaryWagerResponse";
 std::string CommonLogicCreator::GAME_STATE_LOGIC_CURRENT_CREDITS_PROPERTY_ID = "CurrentMoney";

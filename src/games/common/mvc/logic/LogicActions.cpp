@@ -1,8 +1,10 @@
 #include "games/common/mvc/logic/LogicActions.h"
 
-#include "client/settings/VariableHolder.h"
+#include "client/interfaces/general/IContentHolder.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
+#include "online/mvc/client/interfaces/content/IContent.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace games::common::mvc::logic {
 
@@ -24,9 +26,17 @@ void updateMeter(online::mvc::client::interfaces::logic::ILogicFactory* logicFac
                 meter);
 }
 
-client::gui::components::LockScreenPtr contentLockScreen() {
-    const auto size = client::settings::VariableHolder::getInstance().ContentSize();
-    return client::gui::components::LockScreen::create(size.x, size.y);
+client::gui::components::LockScreenPtr
+contentLockScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>& stage) {
+    if (const auto* holder = dynamic_cast<const client::interfaces::general::IContentHolder*>(stage.get())) {
+        if (auto held = std::dynamic_pointer_cast<online::mvc::client::interfaces::content::IContent>(
+                holder->heldContent())) {
+            return client::gui::components::LockScreen::create(held->getContentWidth(),
+                                                               held->getContentHeight());
+        }
+    }
+    return stage ? client::gui::components::LockScreen::create(stage->width(), stage->height())
+                 : client::gui::components::LockScreen::create(0, 0);
 }
 
 } // namespace games::common::mvc::logic

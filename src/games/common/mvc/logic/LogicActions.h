@@ -16,8 +16,9 @@ void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFac
 void updateMeter(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory, double value,
                  const std::string& type, bool animate);
 
-// A new lock overlay of the running content's size, as the host recorded it, for a popup that
-// keeps the game from being played beneath it.
-client::gui::components::LockScreenPtr contentLockScreen();
+// A new lock overlay of the size of the content that the stage clip holds (the clip's own size
+// for a clip that holds none), for a popup that keeps the game from being played beneath it.
+client::gui::components::LockScreenPtr
+contentLockScreen(const std::shared_ptr<platform::display::DisplayObjectContainer>& stage);
 
 } // namespace games::common::mvc::logic

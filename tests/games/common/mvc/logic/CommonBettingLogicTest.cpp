@@ -4,6 +4,8 @@
 #include "client/interfaces/betting/model/BetModel.h"
 #include "client/interfaces/betting/model/BetType.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/content/ContentTestSupport.h"
+#include "games/common/mvc/content/support/MvcLocalization.h"
 #include "games/common/mvc/logic/CommonRoundSupport.h"
 #include "games/common/mvc/models/CommonPopupMessageModel.h"
 
@@ -124,6 +126,18 @@ TEST_F(CommonBettingLogicTest, ARefusedWagerShowsTheFirstRefusalThenRejects) {
         EXPECT_EQ(round.state().rejected, ++rejected);
         EXPECT_EQ(round.state().GameState(), models::CommonGameStateModel::GAME_IDLE);
     }
+}
+
+TEST_F(CommonBettingLogicTest, ASpendingLimitShowsItsOwnTexts) {
+    auto texts = std::make_shared<testing::LocalizationDouble>(round.factory);
+    texts->texts = {{"spendingLimitReachedTitle", "Limit reached"},
+                    {"spendingLimitReached", "No more bets today."}};
+    content::support::MvcLocalization::setLocalizationService2(texts);
+    const auto from = answerWager({"OK", "BET_NOT_ALLOWED"});
+    content::support::MvcLocalization::setLocalizationService2(nullptr);
+    EXPECT_EQ(round.raisedSince(from),
+              (std::vector<std::string>{"CommonMVCActions.ShowPopup Limit reached / No more bets today.",
+                                        CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION}));
 }
 
 TEST_F(CommonBettingLogicTest, AWagerAnswerWithoutItsModelCountsAsRefused) {

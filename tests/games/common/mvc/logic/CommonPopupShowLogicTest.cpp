@@ -3,11 +3,16 @@
 #include "client/GuiServicesDouble.h"
 #include "client/LogCapture.h"
 #include "client/gui/components/LockScreen.h"
+#include "client/interfaces/betting/model/BetInfoModel.h"
+#include "client/interfaces/betting/model/BetModel.h"
 #include "client/interfaces/gui/model/GlobalConfigModel.h"
 #include "client/settings/VariableHolder.h"
 #include "forms/winForm/WinFormSupport.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/content/ContentTestSupport.h"
+#include "games/common/mvc/content/support/MvcLocalization.h"
 #include "games/common/mvc/logic/CommonLogicCreator.h"
+#include "games/common/mvc/logic/CommonRealPlayLogic.h"
 #include "games/common/mvc/logic/CommonRoundSupport.h"
 #include "online/mvc/client/interfaces/logic/LogicClass.h"
 #include "services/gui/MessagesController.h"
@@ -65,11 +70,13 @@ protected:
         WinFormFixture::SetUp();
         client::settings::VariableHolder::getInstance().StageMC(stage);
         CommonLogicCreator::SHOW_POPUP_LOGIC = LogicClass::of<CountedPopupLogic>("CountedPopupLogic");
+        CommonLogicCreator::REAL_PLAY_LOGIC_Class =
+            LogicClass::of<CommonRealPlayLogic>("CommonRealPlayLogic");
         round.emplace(gui);
     }
     void TearDown() override {
         round.reset();
-        CommonLogicCreator::SHOW_POPUP_LOGIC.reset();
+        CommonLogicCreator::SHOW_POPUP_LOGIC = LogicClass::of<CommonPopupShowLogic>("CommonPopupShowLogic");
         client::settings::VariableHolder::getInstance().StageMC(nullptr);
         WinFormFixture::TearDown();
     }
@@ -168,10 +175,111 @@ TEST_F(CommonPopupShowLogicTest, ARefusedOrReplacedPopupReleasesItsLogicAndIsNev
     EXPECT_EQ(closedReports(), (Ids{"yes type 4"}));
 }
 
+// The refusal of a wager has no level, so a visible notice keeps the screen; the round still
+// hears of the refusal.
+TEST_F(CommonPopupShowLogicTest, ARefusedWagerUnderAVisibleNoticeStillStopsTheRound) {
+    show("Notice", -1, 3);
+    auto bet = std::make_shared<client::interfaces::betting::model::BetModel>();
+    bet->betId("B1");
+    bet->stake(1);
+    auto bets = std::make_shared<client::interfaces::betting::model::MakeBetModel>();
+    bets->addBet(bet);
+    round->raise(CommonActionsCreator::PRIMARY_WAGER_ACTION,
+                 std::make_shared<platform::List>(std::vector<platform::ObjectPtr>{bets}));
+    round->receive("<PrimaryWagerResponse CommandId=\"" + round->lastCommandId() +
+                   "\" CommandType=\"Response\" GameId=\"G1\"><BetInfo BetId=\"B1\" "
+                   "Status=\"INSUFFICIENT_FUNDS\"/></PrimaryWagerResponse>");
+
+    ASSERT_EQ(gui->requests.size(), 2u);
+    EXPECT_EQ(gui->requests[1]->Message(), "INSUFFICIENT_FUNDS");
+    EXPECT_EQ(gui->form->MessageLevel(), 3);
+    EXPECT_EQ(round->state().rejected, 1);
+}
+
 TEST_F(CommonPopupShowLogicTest, HidingAPopupDoesNothing) {
     show("Notice", -1);
     round->raise(CommonActionsCreator::HIDE_POPUP_ACTION, nullptr);
     EXPECT_TRUE(gui->form->isActive());
+}
+
+class CommonRealPlayLogicTest : public CommonPopupShowLogicTest {
+protected:
+    void SetUp() override {
+        CommonPopupShowLogicTest::SetUp();
+        texts = std::make_shared<testing::LocalizationDouble>(round->factory);
+        texts->texts["checkRealPlayTitle"] = "Play for real?";
+        content::support::MvcLocalization::setLocalizationService2(texts);
+    }
+    void TearDown() override {
+        content::support::MvcLocalization::setLocalizationService2(nullptr);
+        CommonPopupShowLogicTest::TearDown();
+    }
+    void startGame(int offerRealPlayAfter, bool funPlay) {
+        gui->global->offerRealPlayAfter = offerRealPlayAfter;
+        round->raise(CommonActionsCreator::STARTUP_ACTION, nullptr);
+        if (funPlay) {
+            round->raise(CommonActionsCreator::FREE_PLAY_DETECTED_ACTION,
+                         std::make_shared<platform::Text>("Demo play"));
+        }
+    }
+    // The idle counts at which the offer was shown, over that many idles.
+    std::vector<int> offersOver(int idles) {
+        std::vector<int> offers;
+        for (int idle = 1; idle <= idles; ++idle) {
+            const auto shown = gui->requests.size();
+            round->raise(CommonActionsCreator::GAME_IDLE_ACTION, nullptr);
+            if (gui->requests.size() > shown) {
+                offers.push_back(idle);
+                press("continueDemo");
+            }
+        }
+        return offers;
+    }
+    int gamesPlayed() const {
+        return dynamic_cast<CommonRealPlayLogic&>(
+                   *round->logics->getLogicInstance(CommonLogicCreator::REAL_PLAY_LOGIC_ID))
+            .gamesPlayed();
+    }
+
+    std::shared_ptr<testing::LocalizationDouble> texts;
+};
+
+TEST_F(CommonRealPlayLogicTest, OffersRealPlayAtEveryThirdIdleInFunPlay) {
+    startGame(3, true);
+    EXPECT_EQ(offersOver(7), (std::vector<int>{3, 6}));
+    const auto& offer = *gui->requests.front();
+    EXPECT_EQ(offer.OptionType(), 9);
+    EXPECT_EQ(offer.MessageType(), 4);
+    EXPECT_EQ(offer.MessageLevel(), 3);
+    EXPECT_EQ(offer.parentMC(), round->raised->stage);
+    EXPECT_EQ(offer.Title(), "Play for real?");
+    EXPECT_EQ(offer.Message(), "Item not found");
+    ASSERT_TRUE(offer.ScreenLocker());
+    EXPECT_EQ(gamesPlayed(), 7);
+}
+
+TEST_F(CommonRealPlayLogicTest, NeverOffersInRealPlayOrWithoutACount) {
+    for (const auto& [after, funPlay] :
+         std::vector<std::pair<int, bool>>{{3, false}, {0, true}, {-2, true}}) {
+        round.reset();
+        gui = std::make_shared<MessageBoxGui>();
+        round.emplace(gui);
+        startGame(after, funPlay);
+        EXPECT_TRUE(offersOver(6).empty()) << after;
+        EXPECT_EQ(gamesPlayed(), 6);
+    }
+}
+
+TEST_F(CommonRealPlayLogicTest, PlayForRealFromAnyPopupReloadsForRealPlay) {
+    const client::testing::LogCapture log("net.Lumora.online.client.util.Utils");
+    startGame(1, true);
+    round->raise(CommonActionsCreator::GAME_IDLE_ACTION, nullptr);
+    press("playForReal");
+    show("Any popup", 9);
+    press("continueDemo");
+    show("Another popup", 9);
+    press("playForReal");
+    EXPECT_EQ(log.count("FINE reloadForRealPlay invoked"), 2u);
 }
 
 } // namespace
