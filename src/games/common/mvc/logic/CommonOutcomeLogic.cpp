@@ -182,6 +182,7 @@ void CommonOutcomeLogic::sendSecondaryGameEnded(const std::string& gameId,
     _requestedGameId = gameId;
     _requestedSecondaryGameId = secondaryGameId;
     _waitingOn = service;
+    _registry = weakRegistry(getLogicFactory());
     auto self = shared_from_this();
     _answerListener =
         service->addEventListener(SecondaryGameEndedResponseEvent::SECONDARY_GAME_ENDED_RESPONSE_RECEIVED,
@@ -219,6 +220,12 @@ void CommonOutcomeLogic::secondaryGameEndedResponseReceived(
     claimed = answer;
     auto keepAlive = shared_from_this();
     unsubscribe();
+    const auto registry = _registry.lock();
+    if (!registry) {
+        logger()->fine("secondary game ended after its game had gone");
+        end();
+        return;
+    }
     if (answer->gameState() == GAME_IDLE_STATE) {
         animateCreditMeter(answer->finalCredits());
         animateWinMeter(0);

@@ -86,6 +86,7 @@ private:
     std::string _requestedSecondaryGameId;
     // Held weakly while waiting: the subscription keeps this instance, not the other way round.
     std::weak_ptr<client::interfaces::game::IGameServices> _waitingOn;
+    std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory> _registry;
     std::optional<platform::events::ListenerId> _answerListener;
 };
 

@@ -37,6 +37,7 @@ protected:
 private:
     void listenForClose(const std::shared_ptr<platform::events::EventDispatcher>& messageBox);
 
+    std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory> _registry;
     std::shared_ptr<client::interfaces::gui::WinFormEvent> _closed;
     int _messageType = 0;
     platform::events::Subscriptions _subscriptions;

@@ -4,6 +4,7 @@
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 #include "online/mvc/client/interfaces/content/IContent.h"
+#include "online/mvc/client/logic/LogicFactory.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace games::common::mvc::logic {
@@ -13,6 +14,16 @@ void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFac
     if (logicFactory) {
         logicFactory->invokeAction(actionId, model);
     }
+}
+
+std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory>
+weakRegistry(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory) {
+    auto* registry = dynamic_cast<online::mvc::client::logic::LogicFactory*>(logicFactory);
+    if (!registry) {
+        return {};
+    }
+    return std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory>(
+        registry->weak_from_this().lock());
 }
 
 void updateMeter(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory, double value,

@@ -3,6 +3,7 @@
 #include "client/gui/components/LockScreen.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 
+#include <memory>
 #include <string>
 
 namespace games::common::mvc::logic {
@@ -10,6 +11,12 @@ namespace games::common::mvc::logic {
 // Raises the action through the registry; nothing once the logic has ended and forgotten it.
 void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory,
                  const std::string& actionId, const platform::ObjectPtr& model);
+
+// The registry held weakly, for a logic that outlives its action: a popup can close, or an answer
+// arrive, after the game that made the logic has gone. Empty for a registry not owned by a
+// shared pointer.
+std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory>
+weakRegistry(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory);
 
 // Raises ANIMATE_METER_ACTION when animate is set, else SET_METER_ACTION, with a new meter
 // model of that type and value and no currency. Nothing without a registry.

@@ -184,6 +184,20 @@ TEST_F(CommonOutcomeLogicTest, EachGambleAnswerIsHandledOnceByItsOwnRequest) {
     EXPECT_FALSE(round.factory->game->hasEventListener("secondaryGameEndedResponse"));
 }
 
+TEST_F(CommonOutcomeLogicTest, AGambleAnswerAfterTheGameHasGoneRaisesNothing) {
+    const ::client::testing::LogCapture log(LOGGER);
+    round.state().GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+    presentationEnded("S1");
+    const auto id = round.lastCommandId();
+    round.logics->destroy();
+    round.logics.reset();
+    round.receive("<SecondaryGameEndedResponse CommandId=\"" + id +
+                  "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" "
+                  "GameState=\"GameCycleStates.GameIdleActive\" FinalCredits=\"102\"/>");
+    EXPECT_TRUE(log.contains("FINE secondary game ended after its game had gone"));
+    EXPECT_FALSE(round.factory->game->hasEventListener("secondaryGameEndedResponse"));
+}
+
 TEST_F(CommonOutcomeLogicTest, AnswersWithoutTheirModelAreLoggedAndIgnored) {
     const ::client::testing::LogCapture log(LOGGER);
     round.logics->invokeLogicAction(

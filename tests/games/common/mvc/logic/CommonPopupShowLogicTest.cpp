@@ -196,6 +196,16 @@ TEST_F(CommonPopupShowLogicTest, ARefusedWagerUnderAVisibleNoticeStillStopsTheRo
     EXPECT_EQ(round->state().rejected, 1);
 }
 
+// A popup can stay on the stage after its game has gone; closing it then raises nothing.
+TEST_F(CommonPopupShowLogicTest, APopupClosedAfterItsGameHasGoneReportsNothing) {
+    const client::testing::LogCapture log(
+        "net.lumora.online.games.common.mvc.logic.CommonMessageBoxOverlayLogic");
+    show("Notice", -1);
+    round.reset();
+    press("ok");
+    EXPECT_TRUE(log.contains("FINE popup closed after its game had gone: ok"));
+}
+
 TEST_F(CommonPopupShowLogicTest, HidingAPopupDoesNothing) {
     show("Notice", -1);
     round->raise(CommonActionsCreator::HIDE_POPUP_ACTION, nullptr);

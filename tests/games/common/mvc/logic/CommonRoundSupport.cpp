@@ -85,7 +85,9 @@ CommonRound::CommonRound(std::shared_ptr<client::interfaces::gui::IGuiServices> 
 }
 
 CommonRound::~CommonRound() {
-    logics->destroy();
+    if (logics) {
+        logics->destroy();
+    }
     CommonLogicCreator::BETTING_LOGIC.reset();
     CommonLogicCreator::OUTCOME_LOGIC.reset();
     CommonLogicCreator::GAME_STATE_LOGIC.reset();
