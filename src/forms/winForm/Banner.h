@@ -2,23 +2,17 @@
 
 #include "platform/display/MovieClip.h"
 
-#include <cstdint>
-
 namespace forms::winform {
 
-// The title strip of a framed popup: child 0 the stroke, child 1 the fill.
-class Banner : public platform::display::MovieClip {
-protected:
-    void draw(std::uint32_t stroke, std::uint32_t fill);
-};
-
-class NormalBanner : public Banner {
+// The title strips of the framed popups, drawn from the library class of their name: child 0
+// the stroke, child 1 the fill.
+class NormalBanner : public platform::display::MovieClip {
 public:
     static std::shared_ptr<NormalBanner> create();
     std::string className() const override { return "NormalBanner"; }
 };
 
-class ErrorBanner : public Banner {
+class ErrorBanner : public platform::display::MovieClip {
 public:
     static std::shared_ptr<ErrorBanner> create();
     std::string className() const override { return "ErrorBanner"; }

@@ -2,25 +2,19 @@
 
 #include "platform/display/MovieClip.h"
 
-#include <cstdint>
-
 namespace forms::winform {
 
-// The body of a framed popup: child 0 the frame graphic.
-class Frame : public platform::display::MovieClip {
-protected:
-    void draw(std::uint32_t fill, std::uint32_t stroke);
-};
-
-// Also carries the text field "message_txt".
-class NormalFrame : public Frame {
+// The bodies of the framed popups, drawn from the library class of their name: child 0 the
+// frame graphic.
+class NormalFrame : public platform::display::MovieClip {
 public:
     static std::shared_ptr<NormalFrame> create();
+    // Sets the text of the frame's own field "message_txt".
     void setMessage(const std::string& text);
     std::string className() const override { return "NormalFrame"; }
 };
 
-class ErrorFrame : public Frame {
+class ErrorFrame : public platform::display::MovieClip {
 public:
     static std::shared_ptr<ErrorFrame> create();
     std::string className() const override { return "ErrorFrame"; }

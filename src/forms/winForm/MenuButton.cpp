@@ -1,6 +1,6 @@
 #include "forms/winForm/MenuButton.h"
 
-#include "forms/winForm/WinFormArt.h"
+#include "forms/winForm/WinFormLibrary.h"
 #include "logging/Logger.h"
 #include "platform/input/MouseEvent.h"
 
@@ -9,18 +9,7 @@ namespace forms::winform {
 using platform::input::MouseEvent;
 
 std::shared_ptr<MenuButton> MenuButton::create() {
-    auto button = std::make_shared<MenuButton>();
-    auto up = WinFormArt::panel(WinFormArt::BUTTON_WIDTH, WinFormArt::BUTTON_HEIGHT, 0x1F3A68, 0xC9A227, 10);
-    up->setName("normalUp");
-    button->addChild(up);
-    auto disabled =
-        WinFormArt::panel(WinFormArt::BUTTON_WIDTH, WinFormArt::BUTTON_HEIGHT, 0x606060, 0x404040, 10);
-    disabled->setName("disable");
-    button->addChild(disabled);
-    auto label = WinFormArt::textField(WinFormArt::BUTTON_TEXT_SIZE, true, WinFormArt::BUTTON_WIDTH,
-                                       WinFormArt::BUTTON_HEIGHT);
-    label->setY((WinFormArt::BUTTON_HEIGHT - WinFormArt::BUTTON_TEXT_SIZE * 1.25) / 2);
-    button->addChild(label);
+    auto button = WinFormLibrary::drawn<MenuButton>();
     button->setUp();
     if (auto look = button->getChildByName("disable")) {
         look->setVisible(false);

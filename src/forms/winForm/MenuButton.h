@@ -4,8 +4,8 @@
 
 namespace forms::winform {
 
-// The button of a custom-style popup: shows "normalUp" while enabled and "disable" while
-// disabled, and has no pressed look.
+// The button of a custom-style popup, drawn from the library class "MenuButton": shows
+// "normalUp" while enabled and "disable" while disabled, and has no pressed look.
 class MenuButton : public client::interfaces::util::button::BaseButton {
 public:
     static std::shared_ptr<MenuButton> create();

@@ -4,8 +4,9 @@
 
 namespace forms::winform {
 
-// The loading form's bar: a running animation "move_mc" and a fill "m_progress_mc" sized by
-// current / total of the full fill width.
+// The loading form's bar, drawn from the library class "ProgressBar": a running animation
+// "move_mc" and a fill "m_progress_mc" sized by current / total of the full fill width, between
+// "background" and "foreground_mc".
 class ProgressBar : public platform::display::MovieClip {
 public:
     static std::shared_ptr<ProgressBar> create();
@@ -17,7 +18,7 @@ public:
     void hideProgress();
 
     std::shared_ptr<platform::display::MovieClip> move_mc;
-    std::shared_ptr<platform::display::MovieClip> m_progress_mc;
+    platform::display::DisplayObjectPtr m_progress_mc;
 
     std::string className() const override { return "ProgressBar"; }
 

@@ -1,46 +1,22 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/TextField.h"
 
 namespace forms::winform {
 
-// A clip holding one text field "text_txt" whose format is the look of its text.
-class TextClip : public platform::display::MovieClip {
+// The library clips without code of their own that carry the message box's texts.
+class TextClips {
 public:
-    std::shared_ptr<platform::display::TextField> field() const;
+    using TextFieldPtr = std::shared_ptr<platform::display::TextField>;
 
-protected:
-    void draw(double size, bool bold);
-};
-
-// The title's look.
-class TextFieldBannerMovie : public TextClip {
-public:
-    static std::shared_ptr<TextFieldBannerMovie> create();
-    std::string className() const override { return "TextFieldBannerMovie"; }
-};
-
-// The message's look.
-class TextFieldMovie : public TextClip {
-public:
-    static std::shared_ptr<TextFieldMovie> create();
-    std::string className() const override { return "TextFieldMovie"; }
-};
-
-// Carries a text with a glow: the text goes into its child clip "textMovie".
-class GlowMovie : public platform::display::MovieClip {
-public:
-    static std::shared_ptr<GlowMovie> create();
-    std::shared_ptr<platform::display::MovieClip> textMovie() const;
-    std::string className() const override { return "GlowMovie"; }
-};
-
-// The spinner of a loader popup without a progress bar.
-class LoaderMC : public platform::display::MovieClip {
-public:
-    static std::shared_ptr<LoaderMC> create();
-    std::string className() const override { return "LoaderMC"; }
+    // The field "text_txt" of a fresh title clip (TextFieldBannerMovie); its format is the title's look.
+    static TextFieldPtr titleField();
+    // The field "text_txt" of a fresh message clip (TextFieldMovie); its format is the message's look.
+    static TextFieldPtr messageField();
+    // A fresh glow clip (GlowMovie) carrying the field in its "textMovie", in place of the
+    // placeholder there.
+    static platform::display::DisplayObjectPtr glow(const TextFieldPtr& field);
 };
 
 } // namespace forms::winform

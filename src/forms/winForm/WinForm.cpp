@@ -10,8 +10,8 @@
 #include "forms/winForm/Frame.h"
 #include "forms/winForm/MenuButton.h"
 #include "forms/winForm/TextClips.h"
-#include "forms/winForm/WinFormArt.h"
 #include "forms/winForm/WinFormButton.h"
+#include "forms/winForm/WinFormLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/MouseEvent.h"
@@ -40,6 +40,7 @@ constexpr double MARGIN = 10;
 constexpr double MENU_BUTTON_SLOT = 105;
 constexpr double TRANSPARENT_ALPHA = 0.9;
 constexpr double PROGRESS_WIDTH = 175;
+constexpr double DEFAULT_MESSAGE_SIZE = 18;
 
 bool isEnterId(const std::string& id) {
     return id == WinFormButtonIds::OK || id == WinFormButtonIds::YES || id == WinFormButtonIds::CASHIER ||
@@ -135,9 +136,9 @@ void WinForm::configure(const client::interfaces::gui::ConfigFormModelPtr& reque
     _callbackRef = request->callbackRef();
     _optionType = request->OptionType();
 
-    _title = createTextField(TextFieldBannerMovie::create()->field(), TITLE_POSITION, width, request->Title(),
+    _title = createTextField(TextClips::titleField(), TITLE_POSITION, width, request->Title(),
                              request->TitleFormatting());
-    _message = createTextField(TextFieldMovie::create()->field(), MESSAGE_POSITION, width, request->Message(),
+    _message = createTextField(TextClips::messageField(), MESSAGE_POSITION, width, request->Message(),
                                request->MessageFormatting());
 
     _messageType = request->MessageType();
@@ -211,11 +212,7 @@ void WinForm::record(const DisplayObjectPtr& child) {
 }
 
 void WinForm::addFramedText(const TextFieldPtr& field) {
-    auto glow = GlowMovie::create();
-    auto holder = glow->textMovie();
-    holder->removeChildAt(0);
-    holder->addChild(field);
-    record(glow);
+    record(TextClips::glow(field));
 }
 
 void WinForm::setNormalStyle(ConfigFormModel& request) {
@@ -243,7 +240,7 @@ void WinForm::setNormalStyle(ConfigFormModel& request) {
             m_progress->setY(frameHeight - 10);
             record(m_progress);
         } else {
-            auto spinner = LoaderMC::create();
+            auto spinner = WinFormLibrary::create("LoaderMC");
             spinner->setX(130);
             spinner->setY(frameHeight);
             spinner->setWidth(40);
@@ -278,7 +275,7 @@ void WinForm::setErrorStyle(ConfigFormModel& request) {
     addFramedText(_message);
 
     if (request.OptionType() == OptionTypes::LOADER_OPTION) {
-        auto spinner = LoaderMC::create();
+        auto spinner = WinFormLibrary::create("LoaderMC");
         spinner->setX(5);
         spinner->setY(frameHeight - 10);
         record(spinner);
@@ -298,7 +295,7 @@ void WinForm::setCustomStyle(const ConfigFormModel& request) {
     }
     m_progress->hideProgress();
 
-    _message = createTextField(TextFieldMovie::create()->field(), {0, backgroundHeight / 2 - 20},
+    _message = createTextField(TextClips::messageField(), {0, backgroundHeight / 2 - 20},
                                backgroundWidth - 12, request.Message(), request.MessageFormatting());
     addChild(_message);
 
@@ -466,7 +463,7 @@ void WinForm::changeMessage(const std::string& message) {
         return;
     }
     const auto format = _message->getTextFormat();
-    const int size = static_cast<int>(format.size.value_or(WinFormArt::MESSAGE_SIZE));
+    const int size = static_cast<int>(format.size.value_or(DEFAULT_MESSAGE_SIZE));
     _message->setHtmlText("<font size='" + std::to_string(size) + "'>" + message + "</font>");
     _message->setTextFormat(format);
 }

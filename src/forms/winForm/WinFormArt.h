@@ -9,18 +9,11 @@
 
 namespace forms::winform {
 
-// The message box's look, drawn in code: colours, the font and the shapes its parts share.
+// Shapes and text drawn in code for popups that have no library art: the About form, and the
+// message box's stand-in parts.
 class WinFormArt {
 public:
     static inline const std::string FONT = "DejaVu Sans Condensed";
-    static constexpr double TITLE_SIZE = 22;
-    static constexpr double MESSAGE_SIZE = 18;
-    static constexpr double BUTTON_TEXT_SIZE = 16;
-    static constexpr double BUTTON_WIDTH = 100;
-    static constexpr double BUTTON_HEIGHT = 40;
-    static constexpr double PART_WIDTH = 310;
-    static constexpr double BANNER_HEIGHT = 40;
-    static constexpr double FRAME_HEIGHT = 110;
 
     // A filled rounded box with a stroke.
     static std::shared_ptr<platform::display::Shape> panel(double width, double height, std::uint32_t fill,

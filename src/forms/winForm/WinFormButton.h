@@ -2,23 +2,17 @@
 
 #include "client/interfaces/util/button/BaseButton.h"
 
-#include <cstdint>
-
 namespace forms::winform {
 
-// A message-box button drawn in code: enabled, selected, mouse-over and disabled looks and a label.
-class WinFormButton : public client::interfaces::util::button::BaseButton {
-protected:
-    void draw(std::uint32_t fill, std::uint32_t stroke);
-};
-
-class NormalButton : public WinFormButton {
+// The buttons of the normal and the error style, drawn from the library class of their name:
+// enabled, selected, mouse-over and disabled looks and the label "text_txt".
+class NormalButton : public client::interfaces::util::button::BaseButton {
 public:
     static std::shared_ptr<NormalButton> create();
     std::string className() const override { return "NormalButton"; }
 };
 
-class ErrorButton : public WinFormButton {
+class ErrorButton : public client::interfaces::util::button::BaseButton {
 public:
     static std::shared_ptr<ErrorButton> create();
     std::string className() const override { return "ErrorButton"; }

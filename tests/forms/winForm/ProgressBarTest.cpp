@@ -1,10 +1,12 @@
 #include "forms/winForm/ProgressBar.h"
+#include "forms/winForm/WinFormSupport.h"
 
 #include <gtest/gtest.h>
 
 using forms::winform::ProgressBar;
+using forms::winform::test::WinFormFixture;
 
-TEST(ProgressBarTest, FillIsTheShareOfTheFullWidthUnclampedAndEmptyWithoutATotal) {
+TEST_F(WinFormFixture, ProgressBarFillIsTheShareOfTheFullWidthUnclampedAndEmptyWithoutATotal) {
     auto bar = ProgressBar::create();
     const double full = bar->m_progress_mc->width();
     bar->init(200, 50);

@@ -7,6 +7,7 @@
 
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/settings/VariableHolder.h"
+#include "forms/winForm/WinFormSupport.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
@@ -25,6 +26,7 @@ using client::interfaces::gui::ConfigFormModel;
 class WinFormPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        WinFormLibrary::setFolder(test::SHIPPED_ART);
         stage->setColor(0x202020);
         stage->addChild(stageClip);
         client::settings::VariableHolder::getInstance().StageMC(stageClip);

@@ -2,6 +2,7 @@
 
 #include "client/interfaces/util/button/BaseButton.h"
 #include "forms/winForm/WinForm.h"
+#include "forms/winForm/WinFormLibrary.h"
 #include "platform/display/FixedMetricsTextEngine.h"
 #include "platform/display/TextEngine.h"
 #include "platform/input/MouseEvent.h"
@@ -9,14 +10,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace forms::winform::test {
 
-// Message-box tests measure text with the fixed metrics, so heights can be worked out by hand.
+// The shipped message-box art, wherever the test runs.
+inline const std::string SHIPPED_ART = std::string(VELBROOK_ASSETS) + "/art/winform";
+
+// Message-box tests draw from the shipped art and measure text with the fixed metrics, so
+// heights can be worked out by hand.
 class WinFormFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        WinFormLibrary::setFolder(SHIPPED_ART);
         platform::display::TextEngine::setCurrent(
             std::make_shared<platform::display::FixedMetricsTextEngine>());
     }
