@@ -2,6 +2,7 @@
 
 #include "forms/about/AboutFormEnum.h"
 #include "forms/winForm/WinFormArt.h"
+#include "forms/winForm/WinFormLibrary.h"
 #include "logging/Logger.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
@@ -129,8 +130,64 @@ AboutForm::~AboutForm() {
     }
 }
 
-// The drawn look of the form; a skin replaces any of these parts.
 void AboutForm::draw() {
+    if (!takeLibraryParts()) {
+        drawPlain();
+    }
+}
+
+bool AboutForm::takeLibraryParts() {
+    const auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+        winform::WinFormLibrary::create(className()));
+    // An empty clip is the library's own stand-in, already reported.
+    if (!art || art->numChildren() == 0) {
+        return false;
+    }
+    std::string missing;
+    const auto part = [&](const std::string& name) {
+        auto found = art->getChildByName(name);
+        if (!found && missing.empty()) {
+            missing = name;
+        }
+        return found;
+    };
+    const auto text = [&](const std::string& name) {
+        auto found = std::dynamic_pointer_cast<TextField>(part(name));
+        if (!found && missing.empty()) {
+            missing = name;
+        }
+        return found;
+    };
+    auto background = part(AboutFormEnum::BACKGROUND);
+    auto title = text(AboutFormEnum::TITLE);
+    auto clientText = text(AboutFormEnum::CLIENT_TEXT);
+    auto clientValue = text(AboutFormEnum::CLIENT_VALUE);
+    auto serverText = text(AboutFormEnum::SERVER_TEXT);
+    auto serverValue = text(AboutFormEnum::SERVER_VALUE);
+    auto developerText = text(AboutFormEnum::DEVELOPER_TEXT);
+    auto developerValue = text(AboutFormEnum::DEVELOPER_VALUE);
+    auto okButton = part(AboutFormEnum::OK_BUTTON);
+    if (!missing.empty()) {
+        logger()->severe("The About box art has no part " + missing + ", a plain box is drawn instead");
+        return false;
+    }
+    while (art->numChildren() > 0) {
+        addChild(art->getChildAt(0));
+    }
+    _background = std::move(background);
+    _title = std::move(title);
+    _clientText = std::move(clientText);
+    _clientValue = std::move(clientValue);
+    _serverText = std::move(serverText);
+    _serverValue = std::move(serverValue);
+    _developerText = std::move(developerText);
+    _developerValue = std::move(developerValue);
+    _OKButton = std::move(okButton);
+    return true;
+}
+
+// The stand-in look when the library cannot give the form; a skin replaces any of these parts.
+void AboutForm::drawPlain() {
     _background = WinFormArt::panel(WIDTH, HEIGHT, BACKGROUND_FILL, BACKGROUND_STROKE, 12);
     _background->setName(AboutFormEnum::BACKGROUND);
     addChild(_background);

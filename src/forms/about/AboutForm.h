@@ -12,7 +12,8 @@
 namespace forms::about {
 
 // The About box: a title, the client and server versions and a developer line that can carry a
-// link, with one OK button. A skin container given with the texts replaces its parts by name.
+// link, with one OK button. Its parts come from the "winform" clip library, or are drawn plainly
+// when the library cannot give them. A skin container given with the texts replaces them by name.
 class AboutForm : public platform::display::MovieClip, public client::interfaces::gui::IPopup {
 public:
     static inline const std::string CLOSED = "closed";
@@ -53,6 +54,9 @@ public:
 
 private:
     void draw();
+    // Takes the parts from the library's class; false, with nothing taken, when one is missing.
+    bool takeLibraryParts();
+    void drawPlain();
     void reskin(const platform::display::DisplayObjectContainer& skin);
     // Puts the skin's part of that name in the place of `part`; false when it cannot.
     bool replacePart(platform::display::DisplayObjectPtr& part,

@@ -2,6 +2,7 @@
 
 #include "client/TestScheduler.h"
 #include "client/settings/VariableHolder.h"
+#include "forms/winForm/WinFormSupport.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
@@ -14,8 +15,9 @@
 namespace {
 
 // The About box as the player would see it: opened through the GUI service on the phone's stage,
-// with the versions and the link of the global settings.
+// with the versions and the link of the global settings, drawn from the shipped art.
 TEST(AboutFormPictureTest, TheAboutBoxLooksAsDesigned) {
+    forms::winform::WinFormLibrary::setFolder(forms::winform::test::SHIPPED_ART);
     auto stage = std::make_shared<platform::display::Stage>(640, 1136);
     stage->setColor(0x202020);
     auto stageClip = std::make_shared<platform::display::Sprite>();
@@ -39,6 +41,7 @@ TEST(AboutFormPictureTest, TheAboutBoxLooksAsDesigned) {
     holder.ClientVersion(std::nullopt);
     holder.ServerVersion(std::nullopt);
     holder.AboutURL(std::nullopt);
+    forms::winform::WinFormLibrary::setFolder(forms::winform::WinFormLibrary::DEFAULT_FOLDER);
 }
 
 } // namespace

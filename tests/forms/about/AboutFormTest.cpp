@@ -1,7 +1,10 @@
 #include "forms/about/AboutForm.h"
 
+#include "client/LogCapture.h"
 #include "forms/about/AboutFormEnum.h"
+#include "forms/winForm/WinFormSupport.h"
 #include "platform/display/FixedMetricsTextEngine.h"
+#include "platform/display/ScratchPath.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -11,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,20 +23,42 @@
 using forms::about::AboutForm;
 using forms::about::AboutFormEnum;
 using forms::about::AboutFormModel;
+using forms::winform::WinFormLibrary;
 using platform::display::TextField;
 
 namespace {
 
-class AboutFormTest : public ::testing::Test {
+const std::vector<std::string> PART_NAMES = {
+    AboutFormEnum::BACKGROUND,    AboutFormEnum::TITLE,          AboutFormEnum::CLIENT_TEXT,
+    AboutFormEnum::CLIENT_VALUE,  AboutFormEnum::SERVER_TEXT,    AboutFormEnum::SERVER_VALUE,
+    AboutFormEnum::DEVELOPER_TEXT, AboutFormEnum::DEVELOPER_VALUE, AboutFormEnum::OK_BUTTON};
+
+std::vector<std::string> childNames(const AboutForm& form) {
+    std::vector<std::string> names;
+    for (const auto& child : form.children()) {
+        names.push_back(child->name());
+    }
+    return names;
+}
+
+// Every behaviour holds both for the form drawn from the shipped library and for the plain one
+// drawn when the library cannot be read.
+class AboutFormTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        WinFormLibrary::setFolder(GetParam() ? forms::winform::test::SHIPPED_ART
+                                             : platform::display::testing::scratchPath("about_no_art"));
         platform::display::TextEngine::setCurrent(
             std::make_shared<platform::display::FixedMetricsTextEngine>());
+        form = AboutForm::create();
         stage->addChild(holder);
         holder->addChild(form);
         form->addEventListener(AboutForm::CLOSED, [this](const platform::events::EventPtr&) { ++closed; });
     }
-    void TearDown() override { platform::display::TextEngine::setCurrent(nullptr); }
+    void TearDown() override {
+        platform::display::TextEngine::setCurrent(nullptr);
+        WinFormLibrary::setFolder(WinFormLibrary::DEFAULT_FOLDER);
+    }
 
     static void click(const platform::display::DisplayObjectPtr& target) {
         target->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
@@ -50,13 +77,16 @@ protected:
 
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(640, 1136);
     std::shared_ptr<platform::display::Sprite> holder = std::make_shared<platform::display::Sprite>();
-    std::shared_ptr<AboutForm> form = AboutForm::create();
+    std::shared_ptr<AboutForm> form;
     int closed = 0;
 };
 
 } // namespace
 
-TEST_F(AboutFormTest, ShowsOnlyAnHttpOrHttpsAddressAsALinkWithoutItsScheme) {
+INSTANTIATE_TEST_SUITE_P(ArtOrPlain, AboutFormTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "LibraryArt" : "PlainArt"; });
+
+TEST(AboutFormLinkTest, ShowsOnlyAnHttpOrHttpsAddressAsALinkWithoutItsScheme) {
     struct Case {
         const char* link;
         std::optional<std::string> html;
@@ -83,7 +113,7 @@ TEST_F(AboutFormTest, ShowsOnlyAnHttpOrHttpsAddressAsALinkWithoutItsScheme) {
     }
 }
 
-TEST_F(AboutFormTest, TheDeveloperLineCarriesTheLinkAndKeepsItsTextForAnotherAddress) {
+TEST_P(AboutFormTest, TheDeveloperLineCarriesTheLinkAndKeepsItsTextForAnotherAddress) {
     auto model = std::make_shared<AboutFormModel>();
     model->setDeveloperValue("Velbrook team");
     model->setLink("https://dev.example/about");
@@ -96,7 +126,7 @@ TEST_F(AboutFormTest, TheDeveloperLineCarriesTheLinkAndKeepsItsTextForAnotherAdd
     EXPECT_EQ(form->_developerValue->text(), "Velbrook team");
 }
 
-TEST_F(AboutFormTest, AModelWithOnlyATitleLeavesTheOtherFieldsAsDrawn) {
+TEST_P(AboutFormTest, AModelWithOnlyATitleLeavesTheOtherFieldsAsDrawn) {
     const auto drawn = AboutForm::create();
     auto model = std::make_shared<AboutFormModel>();
     model->setTitle("About this game");
@@ -108,7 +138,7 @@ TEST_F(AboutFormTest, AModelWithOnlyATitleLeavesTheOtherFieldsAsDrawn) {
     EXPECT_EQ(form->_developerValue->text(), drawn->_developerValue->text());
 }
 
-TEST_F(AboutFormTest, ASkinReplacesTheNamedPartsInPlaceAndKeepsTheDrawnButtonWithoutOne) {
+TEST_P(AboutFormTest, ASkinReplacesTheNamedPartsInPlaceAndKeepsTheDrawnButtonWithoutOne) {
     const int titleIndex = form->getChildIndex(*form->_title);
     auto skin = std::make_shared<platform::display::Sprite>();
     auto title = textNamed(AboutFormEnum::TITLE, "Skinned");
@@ -128,7 +158,7 @@ TEST_F(AboutFormTest, ASkinReplacesTheNamedPartsInPlaceAndKeepsTheDrawnButtonWit
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(AboutFormTest, ASkinnedOkButtonTakesOverTheClick) {
+TEST_P(AboutFormTest, ASkinnedOkButtonTakesOverTheClick) {
     auto skin = std::make_shared<platform::display::Sprite>();
     auto button = std::make_shared<platform::display::SimpleButton>();
     button->setName(AboutFormEnum::OK_BUTTON);
@@ -148,7 +178,7 @@ TEST_F(AboutFormTest, ASkinnedOkButtonTakesOverTheClick) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(AboutFormTest, OkEnterAndEscapeCloseTheFormOnceAndOtherKeysDoNothing) {
+TEST_P(AboutFormTest, OkEnterAndEscapeCloseTheFormOnceAndOtherKeysDoNothing) {
     EXPECT_TRUE(form->isActive());
     form->handleKeyboardEvent(key(65));
     EXPECT_EQ(closed, 0);
@@ -173,7 +203,7 @@ TEST_F(AboutFormTest, OkEnterAndEscapeCloseTheFormOnceAndOtherKeysDoNothing) {
     EXPECT_FALSE(form->visible());
 }
 
-TEST_F(AboutFormTest, TheFocusGoesToOkWhileOpenAndBackWhenClosed) {
+TEST_P(AboutFormTest, TheFocusGoesToOkWhileOpenAndBackWhenClosed) {
     auto before = std::make_shared<platform::display::Sprite>();
     stage->addChild(before);
     stage->setFocus(before);
@@ -183,4 +213,85 @@ TEST_F(AboutFormTest, TheFocusGoesToOkWhileOpenAndBackWhenClosed) {
 
     click(form->_OKButton);
     EXPECT_EQ(stage->focus(), before);
+}
+
+// A skin replaces the parts by their index among the form's children, so both looks keep them
+// in the same order with the same fixed texts.
+TEST_P(AboutFormTest, ThePartsAreTheFormsChildrenInTheirOrderWithTheirTexts) {
+    EXPECT_EQ(childNames(*form), PART_NAMES);
+    const std::vector<std::pair<std::shared_ptr<TextField>, std::string>> texts = {
+        {form->_title, "About"},          {form->_clientText, "Client version"},
+        {form->_serverText, "Server version"}, {form->_developerText, "Developer"},
+        {form->_clientValue, ""},         {form->_serverValue, ""},
+        {form->_developerValue, ""}};
+    for (const auto& [field, text] : texts) {
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->parent().get(), form.get()) << text;
+        EXPECT_EQ(field->text(), text);
+    }
+    EXPECT_EQ(form->getChildByName(AboutFormEnum::BACKGROUND), form->_background);
+    EXPECT_EQ(form->getChildByName(AboutFormEnum::OK_BUTTON), form->_OKButton);
+}
+
+// The box is shown at scale 0.6, and the OK button must answer a tap anywhere on its face.
+TEST(AboutFormArtTest, TheLibraryFormHasReadableTextsAndAnOkButtonThatTakesATap) {
+    WinFormLibrary::setFolder(forms::winform::test::SHIPPED_ART);
+    const auto form = AboutForm::create();
+    WinFormLibrary::setFolder(WinFormLibrary::DEFAULT_FOLDER);
+
+    EXPECT_NEAR(form->_background->width(), AboutForm::WIDTH, 1e-9);
+    EXPECT_NEAR(form->_background->height(), AboutForm::HEIGHT, 1e-9);
+    for (const auto& field : {form->_title, form->_clientText, form->_clientValue, form->_serverText,
+                              form->_serverValue, form->_developerText, form->_developerValue}) {
+        EXPECT_GE(field->defaultTextFormat().size.value_or(0), 22) << field->name();
+    }
+    const auto button = std::dynamic_pointer_cast<platform::display::SimpleButton>(form->_OKButton);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->hitsLocal({5, 5}, true));
+    EXPECT_TRUE(button->hitsLocal({70, 22}, true));
+    EXPECT_FALSE(button->hitsLocal({150, 22}, true));
+    EXPECT_LE(form->_OKButton->y() + form->_OKButton->height(), AboutForm::HEIGHT);
+}
+
+// Without its art the player can still read the box and close it; the fault is logged.
+TEST(AboutFormArtTest, WithoutItsLibraryClassTheFormLogsAndDrawsAPlainBox) {
+    const auto folder = std::filesystem::path(platform::display::testing::scratchPath("about_art"));
+    std::filesystem::create_directories(folder / "empty");
+    std::filesystem::create_directories(folder / "broken");
+    std::ofstream(folder / "empty" / "library.json") << R"({ "library": "winform", "classes": {} })";
+    std::ofstream(folder / "broken" / "library.json")
+        << R"({ "library": "winform", "classes": { "AboutForm": { "size": [375, 240], "layers": [
+              { "text": "_title", "box": [0, 0, 375, 30], "caption": "About" } ] } } })";
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"missing folder", (folder / "absent").string(), "SEVERE The message box art cannot be read"},
+        {"library without the class", (folder / "empty").string(),
+         "SEVERE The message box art has no class AboutForm"},
+        {"class without a part", (folder / "broken").string(),
+         "SEVERE The About box art has no part _background, a plain box is drawn instead"},
+    };
+    for (const auto& c : cases) {
+        WinFormLibrary::setFolder(c.folder);
+        client::testing::LogCapture libraryLog("net.Lumora.online.common.components.winForm.WinFormLibrary");
+        client::testing::LogCapture formLog("net.Lumora.online.forms.about.AboutForm");
+        const auto form = AboutForm::create();
+
+        std::vector<std::string> lines = libraryLog.lines();
+        lines.insert(lines.end(), formLog.lines().begin(), formLog.lines().end());
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines.front().rfind(c.error, 0), 0u) << c.name << ": " << lines.front();
+        EXPECT_EQ(childNames(*form), PART_NAMES) << c.name;
+        EXPECT_EQ(form->_title->text(), "About") << c.name;
+        int closed = 0;
+        form->addEventListener(AboutForm::CLOSED, [&](const platform::events::EventPtr&) { ++closed; });
+        form->_OKButton->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+        EXPECT_EQ(closed, 1) << c.name;
+    }
+    WinFormLibrary::setFolder(WinFormLibrary::DEFAULT_FOLDER);
+    std::filesystem::remove_all(folder);
 }
