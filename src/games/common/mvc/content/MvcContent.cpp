@@ -16,6 +16,7 @@
 #include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 #include "games/common/mvc/view/CommonViewsCreator.h"
+#include "localization/interfaces/event/LocalizationFileFailedEvent.h"
 #include "logging/Logger.h"
 #include "online/mvc/client/interfaces/actions/IActionsFactory.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
@@ -170,6 +171,17 @@ void MvcContent::listenToLocalizationService() {
                        [this](const platform::events::EventPtr&) {
                            dispatchConfigurationErrorEvent("the localization schema cannot be loaded");
                        });
+    _subscriptions.add(
+        *service, ::localization::interfaces::event::LocalizationFileFailedEvent::LOCALIZATION_FAILED,
+        platform::events::typedListener<::localization::interfaces::event::LocalizationFileFailedEvent>(
+            [this](const std::shared_ptr<::localization::interfaces::event::LocalizationFileFailedEvent>&
+                       event) {
+                // Only the texts the start-up waits for stop it.
+                if (!_mvcLocalization.isLocalizationLoaded()) {
+                    dispatchConfigurationErrorEvent("the text file " + event->ClassName() +
+                                                    " cannot be loaded");
+                }
+            }));
 }
 
 void MvcContent::onLocalizationSchemaLoaded() {

@@ -182,7 +182,7 @@ void CommonOutcomeLogic::sendSecondaryGameEnded(const std::string& gameId,
     _requestedGameId = gameId;
     _requestedSecondaryGameId = secondaryGameId;
     _waitingOn = service;
-    _registry = weakRegistry(getLogicFactory());
+    _registry = WatchedRegistry(getLogicFactory());
     auto self = shared_from_this();
     _answerListener =
         service->addEventListener(SecondaryGameEndedResponseEvent::SECONDARY_GAME_ENDED_RESPONSE_RECEIVED,
@@ -220,8 +220,7 @@ void CommonOutcomeLogic::secondaryGameEndedResponseReceived(
     claimed = answer;
     auto keepAlive = shared_from_this();
     unsubscribe();
-    const auto registry = _registry.lock();
-    if (!registry) {
+    if (!_registry.get()) {
         logger()->fine("secondary game ended after its game had gone");
         end();
         return;

@@ -5,6 +5,7 @@
 #include "client/interfaces/game/event/SecondaryGameChoiceReceivedEvent.h"
 #include "client/interfaces/game/event/SecondaryGameEndedResponseReceivedEvent.h"
 #include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "games/common/mvc/logic/LogicActions.h"
 #include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "online/mvc/client/interfaces/logic/LogicBaseC.h"
 #include "platform/events/EventDispatcher.h"
@@ -86,7 +87,7 @@ private:
     std::string _requestedSecondaryGameId;
     // Held weakly while waiting: the subscription keeps this instance, not the other way round.
     std::weak_ptr<client::interfaces::game::IGameServices> _waitingOn;
-    std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory> _registry;
+    WatchedRegistry _registry;
     std::optional<platform::events::ListenerId> _answerListener;
 };
 

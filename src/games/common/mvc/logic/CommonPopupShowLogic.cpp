@@ -58,7 +58,7 @@ void CommonPopupShowLogic::showPopup(const models::CommonPopupMessageModel& popu
         logger()->fine("popup refused: " + popup.Title.value_or("null"));
         return;
     }
-    _registry = weakRegistry(getLogicFactory());
+    _registry = WatchedRegistry(getLogicFactory());
     listenForClose(
         std::dynamic_pointer_cast<platform::events::EventDispatcher>(gui->getMessageReference(messageId)));
     // The popup's callback keeps this instance; keeping the service as well would close a circle
@@ -92,8 +92,8 @@ void CommonPopupShowLogic::messageCallback(const client::interfaces::gui::FormCa
     }
     _subscriptions.clear();
     _closed.reset();
-    if (auto registry = _registry.lock()) {
-        raiseAction(registry.get(), CommonActionsCreator::POPUP_CLOSED_ACTION, response);
+    if (auto* registry = _registry.get()) {
+        raiseAction(registry, CommonActionsCreator::POPUP_CLOSED_ACTION, response);
     } else {
         logger()->fine("popup closed after its game had gone: " + response->UserDecision.value_or("null"));
     }

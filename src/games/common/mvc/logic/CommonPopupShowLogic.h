@@ -2,6 +2,7 @@
 
 #include "client/interfaces/gui/ConfigFormModel.h"
 #include "client/interfaces/gui/WinFormEvent.h"
+#include "games/common/mvc/logic/LogicActions.h"
 #include "games/common/mvc/models/CommonPopupMessageModel.h"
 #include "online/mvc/client/interfaces/logic/LogicBaseC.h"
 #include "platform/events/EventDispatcher.h"
@@ -37,7 +38,7 @@ protected:
 private:
     void listenForClose(const std::shared_ptr<platform::events::EventDispatcher>& messageBox);
 
-    std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory> _registry;
+    WatchedRegistry _registry;
     std::shared_ptr<client::interfaces::gui::WinFormEvent> _closed;
     int _messageType = 0;
     platform::events::Subscriptions _subscriptions;

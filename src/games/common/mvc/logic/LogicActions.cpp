@@ -16,14 +16,18 @@ void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFac
     }
 }
 
-std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory>
-weakRegistry(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory) {
-    auto* registry = dynamic_cast<online::mvc::client::logic::LogicFactory*>(logicFactory);
-    if (!registry) {
-        return {};
+WatchedRegistry::WatchedRegistry(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory) {
+    if (auto* registry = dynamic_cast<online::mvc::client::logic::LogicFactory*>(logicFactory)) {
+        if (auto owned = registry->weak_from_this().lock()) {
+            _watched = owned;
+            return;
+        }
     }
-    return std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory>(
-        registry->weak_from_this().lock());
+    _plain = logicFactory;
+}
+
+online::mvc::client::interfaces::logic::ILogicFactory* WatchedRegistry::get() const {
+    return _plain ? _plain : _watched.lock().get();
 }
 
 void updateMeter(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory, double value,

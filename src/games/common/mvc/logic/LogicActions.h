@@ -12,11 +12,20 @@ namespace games::common::mvc::logic {
 void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory,
                  const std::string& actionId, const platform::ObjectPtr& model);
 
-// The registry held weakly, for a logic that outlives its action: a popup can close, or an answer
-// arrive, after the game that made the logic has gone. Empty for a registry not owned by a
-// shared pointer.
-std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory>
-weakRegistry(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory);
+// The registry of a logic that outlives its action: a popup can close, or an answer arrive, after
+// the game that made the logic has gone. A registry owned by a shared pointer is watched, so that
+// get() answers none once it has gone; any other is taken as it is.
+class WatchedRegistry {
+public:
+    WatchedRegistry() = default;
+    explicit WatchedRegistry(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory);
+
+    online::mvc::client::interfaces::logic::ILogicFactory* get() const;
+
+private:
+    online::mvc::client::interfaces::logic::ILogicFactory* _plain = nullptr;
+    std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory> _watched;
+};
 
 // Raises ANIMATE_METER_ACTION when animate is set, else SET_METER_ACTION, with a new meter
 // model of that type and value and no currency. Nothing without a registry.

@@ -13,6 +13,7 @@
 #include "games/common/mvc/models/CommonGameStateModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 #include "games/common/mvc/models/CommonPopupMessageModel.h"
+#include "localization/interfaces/event/LocalizationFileFailedEvent.h"
 #include "localization2/interfaces/model/TranslModel.h"
 #include "online/mvc/client/ContentStart.h"
 #include "online/mvc/client/actions/ActionsFactory.h"
@@ -92,6 +93,11 @@ void LocalizationDouble::schemaLoaded() {
 void LocalizationDouble::schemaFailed() {
     dispatchEvent(std::make_shared<::client::interfaces::serialization::ParseShemaEvent>(
         ::client::interfaces::serialization::ParseShemaEvent::PARSING_ERROR));
+}
+
+void LocalizationDouble::fileFailed(const std::string& className) {
+    dispatchEvent(
+        std::make_shared<::localization::interfaces::event::LocalizationFileFailedEvent>("en", className));
 }
 
 void LocalizationDouble::fileLoaded(const std::string& language, const std::string& className) {

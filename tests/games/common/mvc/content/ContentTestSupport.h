@@ -43,6 +43,8 @@ public:
 
     void schemaLoaded();
     void schemaFailed();
+    // A file missing in every language: the service says so on itself.
+    void fileFailed(const std::string& className);
     // Raises "Localization loaded" through the factory's event services, as the service does.
     void fileLoaded(const std::string& language, const std::string& className);
 

@@ -90,6 +90,14 @@ TEST(MvcContentTest, AStartUpStepThatCannotCompleteIsReportedAsAnError) {
     }
     {
         ContentFixture game;
+        game.services->localization->schemaLoaded();
+        game.services->localization->fileFailed("mvcContent");
+        EXPECT_EQ(game.configured, (std::vector<std::string>{"configurationERROR"}));
+        // The start-up stops there: it never asks for the configuration.
+        EXPECT_TRUE(game.services->generalDouble->configurationRequests.empty());
+    }
+    {
+        ContentFixture game;
         game.startUp();
         // An answer whose configuration could not be read.
         game.services->generalDouble->answerConfiguration(nullptr);

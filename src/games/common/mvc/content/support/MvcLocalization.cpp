@@ -1,12 +1,12 @@
 #include "games/common/mvc/content/support/MvcLocalization.h"
 
+#include "client/util/Constants.h"
 #include "localization2/interfaces/model/TranslModel.h"
 #include "logging/Logger.h"
 
 namespace games::common::mvc::content::support {
 
 namespace {
-constexpr const char* ITEM_NOT_FOUND = "Item not found";
 
 std::string& language() {
     static std::string current = LocalizationLanguageModel::ENGLISH;
@@ -45,10 +45,10 @@ std::string MvcLocalization::getTranslation(const std::string& id, const std::st
                                             const Parameters& parameters) {
     auto current = LocalizationService2();
     if (!current) {
-        return ITEM_NOT_FOUND;
+        return ::client::util::Constants::ITEM_NOT_FOUND;
     }
     auto translation = current->getTranslation(language(), className, id, parameters);
-    return translation ? translation->Text() : ITEM_NOT_FOUND;
+    return translation ? translation->Text() : ::client::util::Constants::ITEM_NOT_FOUND;
 }
 
 void MvcLocalization::startLoadingLocalizations() {

@@ -103,6 +103,15 @@ void CommonPickBonusMediator::winPresentationFinished() {
 
 void CommonPickBonusMediator::destroy() {
     MediatorBase::destroy();
+    forgetElement();
+}
+
+// The element may outlive its mediator; its callbacks must not reach a mediator that is gone.
+CommonPickBonusMediator::~CommonPickBonusMediator() {
+    forgetElement();
+}
+
+void CommonPickBonusMediator::forgetElement() {
     if (_gui) {
         _gui->setAnimationFinishCallback(nullptr);
         _gui->setButtonPressCallback(nullptr);

@@ -20,6 +20,7 @@ namespace games::common::mvc::view::mediators {
 class CommonPickBonusMediator : public online::mvc::client::interfaces::views::MediatorBase {
 public:
     CommonPickBonusMediator();
+    ~CommonPickBonusMediator() override;
     void setGuiInstance(const platform::ObjectPtr& gui) override;
     void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                       const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
@@ -33,6 +34,8 @@ protected:
     virtual std::int32_t calculateCreditsValue(const std::string& value) const;
 
 private:
+    void forgetElement();
+
     std::shared_ptr<impl::CommonPickBonus> _gui;
     std::optional<double> _denomination;
     std::int32_t _selection = 0;
