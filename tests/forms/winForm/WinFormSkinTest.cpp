@@ -3,6 +3,7 @@
 #include "client/interfaces/skin/IFrameworkSkin.h"
 #include "forms/winForm/Banner.h"
 #include "forms/winForm/Frame.h"
+#include "forms/winForm/MenuButton.h"
 #include "forms/winForm/ProgressBar.h"
 #include "forms/winForm/WinForm.h"
 #include "forms/winForm/WinFormButton.h"
@@ -363,4 +364,15 @@ TEST_F(WinFormSkinFixture, BrandGraphicsGoAboveAndBeneathTheFormByOptionType) {
     EXPECT_EQ(form->getChildAt(form->numChildren() - 1), loaderForeground);
     EXPECT_FALSE(form->contains(*background));
     EXPECT_EQ(form->getChildAt(0)->className(), "NormalBanner");
+}
+
+TEST_F(WinFormSkinFixture, AMenuButtonSkinSuppliesItsStatesAndTheDisabledLookStaysHidden) {
+    const auto enabled = rect("buttonEnabled", 0, 0, 90, 20);
+    skin->giveOnce("MenuButton", clipOf({enabled}, 15, 0));
+    const auto button = forms::winform::MenuButton::create();
+    EXPECT_TRUE(button->contains(*enabled));
+    EXPECT_EQ(button->x(), 15);
+    const auto disabled = button->getChildByName("disable");
+    ASSERT_TRUE(disabled);
+    EXPECT_FALSE(disabled->visible());
 }
