@@ -1,5 +1,6 @@
 #include "forms/winForm/MenuButton.h"
 
+#include "client/interfaces/skin/WinFormReskinEnum.h"
 #include "forms/winForm/WinFormLibrary.h"
 #include "logging/Logger.h"
 #include "platform/input/MouseEvent.h"
@@ -10,7 +11,7 @@ using platform::input::MouseEvent;
 
 std::shared_ptr<MenuButton> MenuButton::create() {
     auto button = WinFormLibrary::drawn<MenuButton>();
-    button->setUp();
+    button->setUp(client::interfaces::skin::WinFormReskinEnum::MENU_BUTTON);
     if (auto look = button->getChildByName("disable")) {
         look->setVisible(false);
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/interfaces/util/button/BaseButton.h"
+#include "forms/winForm/WinFormButton.h"
 
 namespace forms::winform {
 
 // The button of a custom-style popup, drawn from the library class "MenuButton": shows
 // "normalUp" while enabled and "disable" while disabled, and has no pressed look.
-class MenuButton : public client::interfaces::util::button::BaseButton {
+class MenuButton : public SkinnableButton {
 public:
     static std::shared_ptr<MenuButton> create();
 

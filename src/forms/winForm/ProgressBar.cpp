@@ -1,5 +1,8 @@
 #include "forms/winForm/ProgressBar.h"
 
+#include "client/interfaces/skin/ReskinUtil.h"
+#include "client/interfaces/skin/WinFormReskinEnum.h"
+#include "forms/winForm/WinForm.h"
 #include "forms/winForm/WinFormLibrary.h"
 
 namespace forms::winform {
@@ -10,7 +13,40 @@ std::shared_ptr<ProgressBar> ProgressBar::create() {
     bar->m_progress_mc = bar->getChildByName("m_progress_mc");
     bar->m_totalwidth = bar->m_progress_mc ? bar->m_progress_mc->width() : 0;
     bar->hideProgress();
+    bar->reskin();
     return bar;
+}
+
+void ProgressBar::reskin() {
+    const auto skin = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+        WinForm::skinGraphics(client::interfaces::skin::WinFormReskinEnum::PROGRESS_BAR));
+    if (!skin) {
+        return;
+    }
+    for (const char* name : {"foreground_mc", "move_mc", "m_progress_mc", "background"}) {
+        if (auto replacement = skin->getChildByName(name)) {
+            client::interfaces::skin::ReskinUtil::replaceChildsSkin(getChildByName(name), replacement, false);
+        }
+    }
+    // The full width stays the one measured on the built-in fill.
+    setX(skin->x());
+    setY(skin->y());
+}
+
+platform::display::DisplayObjectPtr ProgressBar::namedReference(const std::string& name) const {
+    if (name == "move_mc") {
+        return move_mc;
+    }
+    return name == "m_progress_mc" ? m_progress_mc : nullptr;
+}
+
+void ProgressBar::setNamedReference(const std::string& name,
+                                    const platform::display::DisplayObjectPtr& object) {
+    if (name == "move_mc") {
+        move_mc = std::dynamic_pointer_cast<platform::display::MovieClip>(object);
+    } else if (name == "m_progress_mc") {
+        m_progress_mc = object;
+    }
 }
 
 void ProgressBar::init(double total, double current) {

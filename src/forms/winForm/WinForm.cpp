@@ -5,6 +5,8 @@
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/enums/WinFormButtonIds.h"
 #include "client/interfaces/gui/WinFormEvent.h"
+#include "client/interfaces/skin/ReskinUtil.h"
+#include "client/interfaces/skin/WinFormReskinEnum.h"
 #include "content/main/Content.h"
 #include "forms/winForm/Banner.h"
 #include "forms/winForm/Frame.h"
@@ -26,6 +28,8 @@ using client::interfaces::enums::WinFormButtonIds;
 using client::interfaces::gui::ConfigFormModel;
 using client::interfaces::gui::WinFormEvent;
 using client::interfaces::gui::model::ButtonModel;
+using client::interfaces::skin::ReskinUtil;
+using client::interfaces::skin::WinFormReskinEnum;
 using platform::display::DisplayObjectPtr;
 using platform::display::Point;
 
@@ -51,11 +55,32 @@ bool isEscapeId(const std::string& id) {
     return id == WinFormButtonIds::CANCEL || id == WinFormButtonIds::NO;
 }
 
+Point positionOf(const WinForm::TextFieldPtr& field, Point fallback) {
+    return field ? Point{field->x(), field->y()} : fallback;
+}
+
 } // namespace
 
 WinForm::WinForm() : m_progress(ProgressBar::create()) {}
 
 WinForm::~WinForm() = default;
+
+DisplayObjectPtr WinForm::skinGraphics(const std::string& key) {
+    return SKIN ? SKIN->getGraphics(key) : nullptr;
+}
+
+WinForm::TextFieldPtr WinForm::getReskinedTitleTextField(int messageType) {
+    return std::dynamic_pointer_cast<platform::display::TextField>(
+        skinGraphics(messageType == MessageTypes::PROGRESS_MESSAGE ? WinFormReskinEnum::LOADER_TITLE_TEXTFIELD
+                                                                   : WinFormReskinEnum::BANNER_TEXTFIELD));
+}
+
+WinForm::TextFieldPtr WinForm::getReskinedMessageTextField(int messageType) {
+    return std::dynamic_pointer_cast<platform::display::TextField>(skinGraphics(
+        messageType == MessageTypes::PROGRESS_MESSAGE ? WinFormReskinEnum::LOADER_MESSAGE_TEXTFIELD
+                                                      : WinFormReskinEnum::FRAME_TEXTFIELD));
+}
+
 
 void WinForm::initProgress(double total, double current) {
     m_progress->init(total, current);
@@ -136,10 +161,20 @@ void WinForm::configure(const client::interfaces::gui::ConfigFormModelPtr& reque
     _callbackRef = request->callbackRef();
     _optionType = request->OptionType();
 
-    _title = createTextField(TextClips::titleField(), TITLE_POSITION, width, request->Title(),
-                             request->TitleFormatting());
-    _message = createTextField(TextClips::messageField(), MESSAGE_POSITION, width, request->Message(),
-                               request->MessageFormatting());
+    const auto titleTemplate = getReskinedTitleTextField(request->MessageType());
+    const auto messageTemplate = getReskinedMessageTextField(request->MessageType());
+    messageReskined = messageTemplate != nullptr;
+    if (messageReskined) {
+        // Without a title template the request's own title format stays.
+        if (titleTemplate) {
+            request->setTitleFormatting(titleTemplate->getTextFormat());
+        }
+        request->setMessageFormatting(messageTemplate->getTextFormat());
+    }
+    _title = createTextField(TextClips::titleField(), positionOf(titleTemplate, TITLE_POSITION), width,
+                             request->Title(), request->TitleFormatting());
+    _message = createTextField(TextClips::messageField(), positionOf(messageTemplate, MESSAGE_POSITION),
+                               width, request->Message(), request->MessageFormatting());
 
     _messageType = request->MessageType();
     if (const auto& background = request->Background()) {
@@ -161,6 +196,7 @@ void WinForm::configure(const client::interfaces::gui::ConfigFormModelPtr& reque
         setNormalStyle(*request);
         break;
     }
+    winFormRebranding(request->OptionType());
 
     _lockedScreen_mc = request->ScreenLocker();
     _messageLevel = request->MessageLevel();
@@ -233,12 +269,12 @@ void WinForm::setNormalStyle(ConfigFormModel& request) {
     addFramedText(_title);
     addFramedText(_message);
 
+    _visibleFormRight = width;
+    _visibleFormBottom = BANNER_HEIGHT + frameHeight;
     if (request.OptionType() == OptionTypes::LOADER_OPTION) {
         if (request.MessageType() == MessageTypes::PROGRESS_MESSAGE) {
-            m_progress->showProgress();
-            m_progress->setX((width - PROGRESS_WIDTH) / 2);
-            m_progress->setY(frameHeight - 10);
-            record(m_progress);
+            showProgressBar(width, frameHeight);
+            reskinLoader(banner, frame);
         } else {
             auto spinner = WinFormLibrary::create("LoaderMC");
             spinner->setX(130);
@@ -250,8 +286,52 @@ void WinForm::setNormalStyle(ConfigFormModel& request) {
     } else {
         createButtons(request, false);
     }
-    _visibleFormRight = width;
-    _visibleFormBottom = BANNER_HEIGHT + frameHeight;
+}
+
+void WinForm::showProgressBar(double width, int frameHeight) {
+    m_progress->showProgress();
+    if (const auto placed = skinGraphics(WinFormReskinEnum::PROGRESS_BAR)) {
+        m_progress->setX(placed->x());
+        m_progress->setY(placed->y());
+    } else {
+        m_progress->setX((width - PROGRESS_WIDTH) / 2);
+        m_progress->setY(frameHeight - 10);
+    }
+    record(m_progress);
+}
+
+void WinForm::reskinLoader(const DisplayObjectPtr& banner, const DisplayObjectPtr& frame) {
+    const auto loaderFrame = skinGraphics(WinFormReskinEnum::LOADER_NORMAL_FRAME);
+    const auto loaderBanner = skinGraphics(WinFormReskinEnum::LOADER_NORMAL_BANNER);
+    if (!loaderFrame || !loaderBanner) {
+        return;
+    }
+    const auto replaceRecorded = [this](const DisplayObjectPtr& builtIn,
+                                        const DisplayObjectPtr& replacement) {
+        if (!ReskinUtil::replaceChildsSkin(builtIn, replacement, false)) {
+            return false;
+        }
+        std::replace(_children->begin(), _children->end(), builtIn, replacement);
+        return true;
+    };
+    replaceRecorded(banner, loaderBanner);
+    // The replacement keeps its own placement and size, so the form is centred by its edges.
+    if (replaceRecorded(frame, loaderFrame)) {
+        _visibleFormRight = loaderFrame->x() + loaderFrame->width();
+        _visibleFormBottom = loaderFrame->y() + loaderFrame->height();
+    }
+}
+
+void WinForm::winFormRebranding(int optionType) {
+    const bool loader = optionType == OptionTypes::LOADER_OPTION;
+    if (const auto foreground = skinGraphics(loader ? WinFormReskinEnum::LOADER_BRAND_FOREGROUND
+                                                    : WinFormReskinEnum::BRAND_FOREGROUND)) {
+        addChild(foreground);
+    }
+    if (const auto background = skinGraphics(loader ? WinFormReskinEnum::LOADER_BRAND_BACKGROUND
+                                                    : WinFormReskinEnum::BRAND_BACKGROUND)) {
+        addChildAt(background, 0);
+    }
 }
 
 void WinForm::setErrorStyle(ConfigFormModel& request) {

@@ -22,8 +22,12 @@ namespace forms::winform {
 // The form neither decides whether it is shown nor places itself.
 class WinForm : public services::gui::components::CommonComponent, public IWinForm {
 public:
+    using TextFieldPtr = std::shared_ptr<platform::display::TextField>;
+
     // The skin the form and its parts ask for replacement graphics; none in this app.
     static inline client::interfaces::skin::IFrameworkSkinPtr SKIN;
+    // The skin's graphic for the key; null without a skin or when the skin has none.
+    static platform::display::DisplayObjectPtr skinGraphics(const std::string& key);
     // The measured loading form's size: the display width of every popup.
     static inline platform::display::Point LOADER_SIZE{0, 0};
     static constexpr double BANNER_HEIGHT = 40;
@@ -65,6 +69,8 @@ public:
     void changeMessage(const std::string& message);
     // Replaces the label table (button id to label); null keeps it.
     void addButtonLabels(const std::optional<std::map<std::string, std::string>>& labelsMap);
+    // Adds the skin's brand graphics of the option type above and beneath everything else.
+    void winFormRebranding(int optionType);
 
     void handleKeyboardEvent(const std::shared_ptr<platform::input::KeyboardEvent>& keyEvent) override;
     void applyFocus(const std::shared_ptr<platform::display::DisplayObject>& previousWithFocus) override;
@@ -76,9 +82,13 @@ public:
     // The form's one progress bar, reused by every configuration.
     std::shared_ptr<ProgressBar> m_progress;
 
+protected:
+    // The skin's templates of the title and the message field, or null.
+    static TextFieldPtr getReskinedTitleTextField(int messageType);
+    static TextFieldPtr getReskinedMessageTextField(int messageType);
+
 private:
     using ButtonPtr = std::shared_ptr<client::interfaces::util::button::BaseButton>;
-    using TextFieldPtr = std::shared_ptr<platform::display::TextField>;
 
     static std::vector<std::string> buttonIds(int optionType);
     static int getWidthFromButtons(int optionType);
@@ -91,6 +101,11 @@ private:
     void setNormalStyle(client::interfaces::gui::ConfigFormModel& request);
     void setErrorStyle(client::interfaces::gui::ConfigFormModel& request);
     void setCustomStyle(const client::interfaces::gui::ConfigFormModel& request);
+    void showProgressBar(double width, int frameHeight);
+    // A progress loading form's banner and frame from the skin; the frame that stands in
+    // place gives the visible edges.
+    void reskinLoader(const platform::display::DisplayObjectPtr& banner,
+                      const platform::display::DisplayObjectPtr& frame);
     void addFramedText(const TextFieldPtr& field);
     void record(const platform::display::DisplayObjectPtr& child);
     void createButtons(const client::interfaces::gui::ConfigFormModel& request, bool errorStyle);
@@ -122,6 +137,8 @@ private:
     std::weak_ptr<platform::display::DisplayObject> _previousWithFocus;
     std::map<std::string, std::string> _labelsMap;
     platform::events::Subscriptions _buttonClicks;
+    // Whether the skin gave the message field's template.
+    bool messageReskined = false;
 };
 
 } // namespace forms::winform
