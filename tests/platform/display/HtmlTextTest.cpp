@@ -62,3 +62,15 @@ TEST(HtmlTextTest, WrittenHtmlReadsBackToTheSameText) {
     EXPECT_EQ(again.runs[0].format.bold, true);
     EXPECT_EQ(again.runs[2].format.color, 0x00FF00u); // after the line break's run
 }
+
+TEST(HtmlTextTest, EscapedTextStaysInsideEitherKindOfQuotedAttribute) {
+    const std::string value = "x' onclick=\"y\" <b>&amp;";
+    for (const char quote : {'\'', '"'}) {
+        const std::string html = std::string("<a href=") + quote + HtmlText::escape(value) + quote + ">" +
+                                 HtmlText::escape(value) + "</a>";
+        const StyledText styled = HtmlText::parse(html, base());
+        ASSERT_EQ(styled.runs.size(), 1u) << html;
+        EXPECT_EQ(styled.runs[0].url, value) << html;
+        EXPECT_EQ(styled.text, value) << html;
+    }
+}
