@@ -121,4 +121,16 @@ AnswerReader::secondaryGameInfo(const platform::xml::Node& element) {
     return info;
 }
 
+std::optional<interfaces::game::model::SecondaryGameInfoList> AnswerReader::secondaryGameInfos() const {
+    const auto elements = _command.elements("SecondaryGameInfo");
+    if (elements.empty()) {
+        return std::nullopt;
+    }
+    interfaces::game::model::SecondaryGameInfoList infos;
+    for (const auto& element : elements) {
+        infos.push_back(secondaryGameInfo(element));
+    }
+    return infos;
+}
+
 } // namespace client::game::msg

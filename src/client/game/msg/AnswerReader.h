@@ -5,6 +5,7 @@
 #include "platform/xml/Node.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ public:
     // A "SecondaryGameInfo" element with all six attributes and its own typed parameters.
     static interfaces::game::model::SecondaryGameInfoPtr
     secondaryGameInfo(const platform::xml::Node& element);
+    // Every "SecondaryGameInfo" child read so; none when there is no such child.
+    std::optional<interfaces::game::model::SecondaryGameInfoList> secondaryGameInfos() const;
 
     static double parseLeadingNumber(std::string_view text);
 
