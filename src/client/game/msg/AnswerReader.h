@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace client::game::msg {
 
@@ -33,8 +32,6 @@ public:
     secondaryGameInfo(const platform::xml::Node& element);
     // Every "SecondaryGameInfo" child read so; none when there is no such child.
     std::optional<interfaces::game::model::SecondaryGameInfoList> secondaryGameInfos() const;
-
-    static double parseLeadingNumber(std::string_view text);
 
 private:
     platform::xml::Node _command;
