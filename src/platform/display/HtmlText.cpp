@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace platform::display {
 
@@ -19,6 +21,42 @@ struct Tag {
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
+}
+
+const std::map<std::string, std::string>& entities() {
+    static const std::map<std::string, std::string> table{
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"}};
+    return table;
+}
+
+// The character of the entity that starts at html[i] ('&'), and the entity's length; none for an
+// '&' that starts no known entity, which stands for itself.
+std::optional<std::pair<std::string, std::size_t>> entityAt(const std::string& html, std::size_t i) {
+    const std::size_t semicolon = html.find(';', i);
+    if (semicolon == std::string::npos || semicolon - i > 6) {
+        return std::nullopt;
+    }
+    const auto entity = entities().find(lower(html.substr(i + 1, semicolon - i - 1)));
+    if (entity == entities().end()) {
+        return std::nullopt;
+    }
+    return std::make_pair(entity->second, semicolon + 1 - i);
+}
+
+// Attribute values are written escaped, so they are read back through the same entities.
+std::string unescape(const std::string& text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '&') {
+            if (const auto entity = entityAt(text, i)) {
+                result += entity->first;
+                i += entity->second;
+                continue;
+            }
+        }
+        result += text[i++];
+    }
+    return result;
 }
 
 Tag readTag(const std::string& body) {
@@ -65,7 +103,7 @@ Tag readTag(const std::string& body) {
             }
         }
         if (!key.empty() && key != "/") {
-            tag.attributes[key] = value;
+            tag.attributes[key] = unescape(value);
         }
         if (keyStart == i) {
             ++i;
@@ -99,12 +137,6 @@ std::optional<double> parseSize(const std::string& text, double current) {
         return std::nullopt;
     }
     return relative ? current + value : value;
-}
-
-const std::map<std::string, std::string>& entities() {
-    static const std::map<std::string, std::string> table{
-        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"}};
-    return table;
 }
 
 // Text runs keep their line breaks as <br>; attributes have none to keep.
@@ -157,14 +189,10 @@ StyledText HtmlText::parse(const std::string& html, const TextFormat& base) {
     while (i < html.size()) {
         const char c = html[i];
         if (c == '&') {
-            const std::size_t semicolon = html.find(';', i);
-            if (semicolon != std::string::npos && semicolon - i <= 6) {
-                const auto entity = entities().find(lower(html.substr(i + 1, semicolon - i - 1)));
-                if (entity != entities().end()) {
-                    pending += entity->second;
-                    i = semicolon + 1;
-                    continue;
-                }
+            if (const auto entity = entityAt(html, i)) {
+                pending += entity->first;
+                i += entity->second;
+                continue;
             }
             pending += c;
             ++i;

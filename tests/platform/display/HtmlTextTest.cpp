@@ -75,3 +75,18 @@ TEST(HtmlTextTest, EscapedTextStaysInsideEitherKindOfQuotedAttribute) {
         EXPECT_EQ(styled.text, value) << html;
     }
 }
+
+TEST(HtmlTextTest, LinksAndFontsWithMarkupCharactersSurviveWritingAndReadingBack) {
+    const std::string font = "Sans & \"Serif\"";
+    const std::string html = "<a href='https://casino.example/?a=1&amp;b=\"2\"'><font face='" +
+                             HtmlText::escape(font) + "'>x</font></a>";
+    const StyledText read = HtmlText::parse(html, base());
+    ASSERT_EQ(read.runs.size(), 1u);
+    EXPECT_EQ(read.runs[0].url, "https://casino.example/?a=1&b=\"2\"");
+    EXPECT_EQ(read.runs[0].format.font, font);
+
+    const StyledText again = HtmlText::parse(HtmlText::write(read), base());
+    ASSERT_EQ(again.runs.size(), 1u);
+    EXPECT_EQ(again.runs[0].url, read.runs[0].url);
+    EXPECT_EQ(again.runs[0].format.font, font);
+}
