@@ -23,6 +23,10 @@ public:
     // the command under the service element.
     void addCommandIdAndType(platform::xml::Node command, const std::string& commandType) override;
     double getGroupId() const override { return MESSAGE_GROUP_ID_NON_UNIQUE; }
+    // The attribute's text; "" when it is missing.
+    static std::string text(const platform::xml::Node& element, const std::string& name) {
+        return element.attribute(name).value_or("");
+    }
 
 protected:
     // A received command is copied under the service element.

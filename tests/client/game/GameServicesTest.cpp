@@ -1,9 +1,6 @@
 #include "client/game/GameServices.h"
 
 #include "client/LogCapture.h"
-#include "client/RecordingTransport.h"
-#include "client/ServiceFactoryDouble.h"
-#include "client/TestScheduler.h"
 #include "client/interfaces/betting/model/BetType.h"
 #include "client/interfaces/event/ResponseActionEvent.h"
 #include "client/interfaces/game/event/GameIdleEvent.h"
@@ -16,8 +13,8 @@
 #include "client/interfaces/models/PrimaryWager.h"
 #include "client/protocol/RestoreReplayScope.h"
 #include "client/queue/CommandQueue.h"
+#include "client/session/SessionServiceBench.h"
 #include "client/settings/VariableHolder.h"
-#include "client/transport/dispatcher/Dispatcher.h"
 #include "client/util/GUID.h"
 #include "platform/xml/XmlParser.h"
 
@@ -25,7 +22,6 @@
 
 #include <cmath>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,40 +46,11 @@ std::shared_ptr<platform::Text> text(const std::string& value) {
 
 class GameServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        client::testing::testScheduler();
-        queue = client::queue::CommandQueue::getInstance();
-        queue->stopQueue();
-        transport->registerSendMessageHandler(queue);
-        client::settings::VariableHolder::getInstance().messageRetry(true);
-        factory->transport = transport;
-        service = GameServices::create(factory);
-        dispatcher.registerService("GameServices", transport->handlers.at("GameServices").handler, false);
-        for (const auto* type :
-             {"primaryWagerResponse", "primaryGameEndedResponse", "GameIdle", "secondaryWagerResponse",
-              "secondaryGameChoice", "secondaryGameEndedResponse", "secondaryGameRejectedResponse",
-              "RouletteResult"}) {
-            service->addEventListener(type, [this](const EventPtr& event) { heard.push_back(event); });
-        }
-        factory->getEventServices();
-        factory->eventServices->addEventListener(
+    GameServicesTest() {
+        bench.factory->getEventServices();
+        bench.factory->eventServices->addEventListener(
             client::interfaces::event::ResponseActionEvent::RESPONSE_ACTION_EVENT_RECEIVED,
             [this](const EventPtr&) { ++announced; });
-    }
-    void TearDown() override { queue->stopQueue(); }
-
-    // The commands arrive as one server message under "GameServices".
-    void receive(const std::string& commands) {
-        dispatcher.DispatchMessage("<Message><GameServices>" + commands + "</GameServices></Message>");
-    }
-    std::string lastSent() const { return transport->sent.empty() ? "" : transport->sent.back(); }
-    std::string lastCommandId() const {
-        std::smatch match;
-        const auto sent = lastSent();
-        return std::regex_search(sent, match, std::regex(R"re(CommandId="(\d+)")re")) ? match[1].str() : "";
-    }
-    template <typename Event> std::shared_ptr<Event> heardLast() const {
-        return heard.empty() ? nullptr : std::dynamic_pointer_cast<Event>(heard.back());
     }
 
     std::shared_ptr<MakeBetModel> mainRoadWager(const std::string& betId, double stake) const {
@@ -106,14 +73,15 @@ protected:
         return params;
     }
 
-    std::shared_ptr<client::queue::CommandQueue> queue;
-    std::shared_ptr<client::testing::RecordingTransport> transport =
-        std::make_shared<client::testing::RecordingTransport>();
-    std::shared_ptr<client::testing::ServiceFactoryDouble> factory =
-        std::make_shared<client::testing::ServiceFactoryDouble>();
-    client::transport::dispatcher::Dispatcher dispatcher;
-    std::shared_ptr<GameServices> service;
-    std::vector<EventPtr> heard;
+    client::testing::SessionServiceBench<GameServices> bench{
+        "GameServices",
+        {"primaryWagerResponse", "primaryGameEndedResponse", "GameIdle", "secondaryWagerResponse",
+         "secondaryGameChoice", "secondaryGameEndedResponse", "secondaryGameRejectedResponse",
+         "RouletteResult"}};
+    std::shared_ptr<GameServices>& service = bench.service;
+    std::shared_ptr<client::testing::RecordingTransport>& transport = bench.transport;
+    std::shared_ptr<client::queue::CommandQueue>& queue = bench.queue;
+    std::vector<EventPtr>& heard = bench.heard;
     int announced = 0;
 };
 
@@ -123,11 +91,11 @@ TEST_F(GameServicesTest, SendsTheMainRoadWagerWithItsParametersAndOneBet) {
     service->primaryWagerAsync(mainRoadWager(betId, 0.3), deviceParams(), false);
 
     ASSERT_EQ(transport->sent.size(), 1U);
-    EXPECT_EQ(lastSent(),
+    EXPECT_EQ(bench.lastSent(),
               "<Message>\n"
               "  <GameServices>\n"
               "    <PrimaryWager CommandId=\"" +
-                  lastCommandId() +
+                  bench.lastCommandId() +
                   "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\" Currency=\"EUR\" "
                   "Freespin=\"false\">\n"
                   "      <Parameter Type=\"String\" Value=\"Android 14\" Name=\"MobileAppUser\"/>\n"
@@ -149,12 +117,12 @@ TEST_F(GameServicesTest, WritesGameIdFreeSpinAndDecisionIdOnlyWhenGiven) {
     std::dynamic_pointer_cast<BetModel>(wager->bets()->front())->BetDecisionId("D3");
     service->primaryWagerAsync(wager, nullptr, true);
 
-    EXPECT_NE(lastSent().find("Currency=\"EUR\" GameId=\"G7\" Freespin=\"true\">"), std::string::npos)
-        << lastSent();
-    EXPECT_NE(lastSent().find("<Bet BetId=\"B1\" Amount=\"1\" Type=\"BET_PER_GAME\" Position=\"ALL\" "
-                              "DecisionId=\"D3\"/>"),
+    EXPECT_NE(bench.lastSent().find("Currency=\"EUR\" GameId=\"G7\" Freespin=\"true\">"), std::string::npos)
+        << bench.lastSent();
+    EXPECT_NE(bench.lastSent().find("<Bet BetId=\"B1\" Amount=\"1\" Type=\"BET_PER_GAME\" Position=\"ALL\" "
+                                    "DecisionId=\"D3\"/>"),
               std::string::npos);
-    EXPECT_EQ(lastSent().find("<Parameter"), std::string::npos);
+    EXPECT_EQ(bench.lastSent().find("<Parameter"), std::string::npos);
 }
 
 TEST_F(GameServicesTest, SendsACanceledBetAsANewCancelBetAndLeavesTheCallersBet) {
@@ -168,10 +136,11 @@ TEST_F(GameServicesTest, SendsACanceledBetAsANewCancelBetAndLeavesTheCallersBet)
     wager->addBet(withdrawn);
     service->primaryWagerAsync(wager, nullptr);
 
-    EXPECT_NE(lastSent().find("<Bet BetId=\"B1\" Amount=\"1\" Type=\"BET_PER_GAME\" Position=\"ALL\"/>\n"
+    EXPECT_NE(
+        bench.lastSent().find("<Bet BetId=\"B1\" Amount=\"1\" Type=\"BET_PER_GAME\" Position=\"ALL\"/>\n"
                               "      <Bet BetId=\"B2\" Amount=\"2.5\" Type=\"CANCEL\" Position=\"ALL\"/>"),
-              std::string::npos)
-        << lastSent();
+        std::string::npos)
+        << bench.lastSent();
     EXPECT_EQ(withdrawn->betType(), BetType::BET_PER_GAME);
 }
 
@@ -222,9 +191,9 @@ TEST_F(GameServicesTest, CommandsThatCannotBeBuiltAreLoggedAndNotSent) {
 
 TEST_F(GameServicesTest, GivesConsecutiveCommandIdsToConsecutiveCommands) {
     service->primaryWagerAsync(mainRoadWager("B1", 1), nullptr);
-    const auto first = std::stoi(lastCommandId());
+    const auto first = std::stoi(bench.lastCommandId());
     service->primaryWagerAsync(mainRoadWager("B2", 1), nullptr);
-    EXPECT_EQ(std::stoi(lastCommandId()), first + 1);
+    EXPECT_EQ(std::stoi(bench.lastCommandId()), first + 1);
 }
 
 TEST_F(GameServicesTest, TheOlderWagerMakesEveryBetABaseBetWithANewId) {
@@ -237,23 +206,23 @@ TEST_F(GameServicesTest, TheOlderWagerMakesEveryBetABaseBetWithANewId) {
     EXPECT_EQ(bet->betType(), BetType::BASE);
     ASSERT_TRUE(bet->betId());
     EXPECT_EQ(bet->betId()->size(), 36U);
-    EXPECT_NE(lastSent().find("<Bet BetId=\"" + *bet->betId() +
-                              "\" Amount=\"1\" Type=\"BASE\" Position=\"null\"/>"),
+    EXPECT_NE(bench.lastSent().find("<Bet BetId=\"" + *bet->betId() +
+                                    "\" Amount=\"1\" Type=\"BASE\" Position=\"null\"/>"),
               std::string::npos)
-        << lastSent();
-    EXPECT_NE(lastSent().find("Name=\"MobileAppUser\""), std::string::npos);
+        << bench.lastSent();
+    EXPECT_NE(bench.lastSent().find("Name=\"MobileAppUser\""), std::string::npos);
 }
 
 TEST_F(GameServicesTest, AnAnswerToTheQueuedWagerRaisesOneEventOnce) {
     service->primaryWagerAsync(mainRoadWager("B1", 1), nullptr);
-    const auto id = lastCommandId();
+    const auto id = bench.lastCommandId();
     const auto answer = "<PrimaryWagerResponse CommandId=\"" + id +
                         "\" CommandType=\"Response\" GameId=\"G1\" FinalCredits=\"99.5\">"
                         "<BetInfo BetId=\"B1\" Status=\"OK\"/></PrimaryWagerResponse>";
-    receive(answer);
+    bench.receive(answer);
 
     ASSERT_EQ(heard.size(), 1U);
-    const auto event = heardLast<events::PrimaryWagerResponseReceivedEvent>();
+    const auto event = bench.heardLast<events::PrimaryWagerResponseReceivedEvent>();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->Timestamp(), std::stod(id));
     EXPECT_EQ(event->RequestMessageModel(), nullptr);
@@ -264,7 +233,7 @@ TEST_F(GameServicesTest, AnAnswerToTheQueuedWagerRaisesOneEventOnce) {
     EXPECT_TRUE(queue->commands().empty());
 
     const LogCapture log(SERVICE_LOGGER);
-    receive(answer);
+    bench.receive(answer);
     EXPECT_EQ(heard.size(), 1U);
     EXPECT_TRUE(log.contains("WARNING Could not handle the message: null"));
 }
@@ -279,38 +248,38 @@ TEST_F(GameServicesTest, AReplayedWagerAnswerCarriesItsStoredRequest) {
     const auto info = service->handleMessage(answer, nullptr, request);
 
     EXPECT_TRUE(info->handled());
-    const auto event = heardLast<events::PrimaryWagerResponseReceivedEvent>();
+    const auto event = bench.heardLast<events::PrimaryWagerResponseReceivedEvent>();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->RequestMessageModel(), request);
 }
 
 TEST_F(GameServicesTest, SendsTheGameEndWithItsGameIdFirstAndNullForAnUnsetId) {
     service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>());
-    EXPECT_NE(lastSent().find("<PrimaryGameEnded GameId=\"null\" CommandId=\"" + lastCommandId() +
-                              "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+    EXPECT_NE(bench.lastSent().find("<PrimaryGameEnded GameId=\"null\" CommandId=\"" + bench.lastCommandId() +
+                                    "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
               std::string::npos)
-        << lastSent();
+        << bench.lastSent();
 
     auto emptyList = std::make_shared<models::PrimaryGameEndedModel>("G1");
     emptyList->genericParams()->params(std::make_shared<platform::List>());
     service->primaryGameEnded(emptyList);
-    EXPECT_NE(lastSent().find("<PrimaryGameEnded GameId=\"G1\" CommandId=\"" + lastCommandId() +
-                              "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+    EXPECT_NE(bench.lastSent().find("<PrimaryGameEnded GameId=\"G1\" CommandId=\"" + bench.lastCommandId() +
+                                    "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
               std::string::npos)
-        << lastSent();
+        << bench.lastSent();
 }
 
 TEST_F(GameServicesTest, PlaysAWholeGambleAndCollects) {
     service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>("G1"));
-    receive("<PrimaryGameEndedResponse CommandId=\"" + lastCommandId() +
-            "\" CommandType=\"Response\" GameId=\"G1\" Finished=\"true\" SecondaryGame=\"true\" "
-            "GameState=\"GameCycleStates.SecondaryGameChoice\" TotalWin=\"2\" FinalCredits=\"98\">"
-            "<SecondaryGameInfo SecondaryGameId=\"S1\" Name=\"Gamble\" Type=\"RedBlackGamble\" "
-            "MaxBetAmount=\"2\" "
-            "PossibleWinAmount=\"4\" Currency=\"EUR\"><Parameter Type=\"Decimal\" Value=\"1\" "
-            "Name=\"gambleSave\"/>"
-            "</SecondaryGameInfo></PrimaryGameEndedResponse>");
-    const auto ended = heardLast<events::PrimaryGameEndedResponseReceivedEvent>();
+    bench.receive("<PrimaryGameEndedResponse CommandId=\"" + bench.lastCommandId() +
+                  "\" CommandType=\"Response\" GameId=\"G1\" Finished=\"true\" SecondaryGame=\"true\" "
+                  "GameState=\"GameCycleStates.SecondaryGameChoice\" TotalWin=\"2\" FinalCredits=\"98\">"
+                  "<SecondaryGameInfo SecondaryGameId=\"S1\" Name=\"Gamble\" Type=\"RedBlackGamble\" "
+                  "MaxBetAmount=\"2\" "
+                  "PossibleWinAmount=\"4\" Currency=\"EUR\"><Parameter Type=\"Decimal\" Value=\"1\" "
+                  "Name=\"gambleSave\"/>"
+                  "</SecondaryGameInfo></PrimaryGameEndedResponse>");
+    const auto ended = bench.heardLast<events::PrimaryGameEndedResponseReceivedEvent>();
     ASSERT_TRUE(ended && ended->primaryGameEndedResponseModel());
     const auto& offer = ended->primaryGameEndedResponseModel()->secondaryGameInfos();
     ASSERT_TRUE(offer && offer->size() == 1U);
@@ -324,20 +293,20 @@ TEST_F(GameServicesTest, PlaysAWholeGambleAndCollects) {
     stake->betAmount(entry->maxBetAmount());
     stake->AddNamedParameter("gambleInput", text("RED"));
     service->secondaryWager(stake);
-    EXPECT_NE(
-        lastSent().find("<SecondaryWager CommandId=\"" + lastCommandId() +
-                        "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\" Currency=\"EUR\" GameId=\"G1\" "
-                        "BetAmount=\"2\" SecondaryGameId=\"S1\">\n"
-                        "      <Parameter Type=\"String\" Value=\"RED\" Name=\"gambleInput\"/>\n"
-                        "    </SecondaryWager>"),
-        std::string::npos)
-        << lastSent();
+    EXPECT_NE(bench.lastSent().find(
+                  "<SecondaryWager CommandId=\"" + bench.lastCommandId() +
+                  "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\" Currency=\"EUR\" GameId=\"G1\" "
+                  "BetAmount=\"2\" SecondaryGameId=\"S1\">\n"
+                  "      <Parameter Type=\"String\" Value=\"RED\" Name=\"gambleInput\"/>\n"
+                  "    </SecondaryWager>"),
+              std::string::npos)
+        << bench.lastSent();
 
-    receive("<SecondaryWagerResponse CommandId=\"" + lastCommandId() +
-            "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" WinAmount=\"4\">"
-            "<Parameter Type=\"String\" Value=\"&lt;Slot/&gt;\" "
-            "Name=\"SlotGameOutcome\"/></SecondaryWagerResponse>");
-    const auto result = heardLast<events::SecondaryWagerResponseReceivedEvent>();
+    bench.receive("<SecondaryWagerResponse CommandId=\"" + bench.lastCommandId() +
+                  "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" WinAmount=\"4\">"
+                  "<Parameter Type=\"String\" Value=\"&lt;Slot/&gt;\" "
+                  "Name=\"SlotGameOutcome\"/></SecondaryWagerResponse>");
+    const auto result = bench.heardLast<events::SecondaryWagerResponseReceivedEvent>();
     ASSERT_TRUE(result && result->secondaryWagerResponseModel());
     EXPECT_EQ(result->secondaryWagerResponseModel()->winAmount(), 4);
     ASSERT_TRUE(result->secondaryWagerResponseModel()->GetNamedParameter("SlotGameOutcome"));
@@ -346,30 +315,32 @@ TEST_F(GameServicesTest, PlaysAWholeGambleAndCollects) {
     close->gameId("G1");
     close->secondaryGameId("S1");
     service->secondaryGameEnded(close);
-    EXPECT_NE(lastSent().find("<SecondaryGameEnded GameId=\"G1\" SecondaryGameId=\"S1\" CommandId=\"" +
-                              lastCommandId() + "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+    EXPECT_NE(bench.lastSent().find("<SecondaryGameEnded GameId=\"G1\" SecondaryGameId=\"S1\" CommandId=\"" +
+                                    bench.lastCommandId() +
+                                    "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
               std::string::npos)
-        << lastSent();
-    receive("<SecondaryGameEndedResponse CommandId=\"" + lastCommandId() +
-            "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" "
-            "GameState=\"GameCycleStates.Choice\" "
-            "FinalCredits=\"98\"><SecondaryGameInfo SecondaryGameId=\"S2\" Type=\"RedBlackGamble\" "
-            "MaxBetAmount=\"4\"/></SecondaryGameEndedResponse>");
-    const auto next = heardLast<events::SecondaryGameEndedResponseReceivedEvent>();
+        << bench.lastSent();
+    bench.receive("<SecondaryGameEndedResponse CommandId=\"" + bench.lastCommandId() +
+                  "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" "
+                  "GameState=\"GameCycleStates.Choice\" "
+                  "FinalCredits=\"98\"><SecondaryGameInfo SecondaryGameId=\"S2\" Type=\"RedBlackGamble\" "
+                  "MaxBetAmount=\"4\"/></SecondaryGameEndedResponse>");
+    const auto next = bench.heardLast<events::SecondaryGameEndedResponseReceivedEvent>();
     ASSERT_TRUE(next && next->secondaryGameEndedResponseModel());
     ASSERT_TRUE(next->secondaryGameEndedResponseModel()->secondaryGameInfos());
 
     auto collect = std::make_shared<models::SecondaryGameRejectedModel>();
     collect->gameId("G1");
     service->secondaryGameRejected(collect);
-    EXPECT_NE(lastSent().find("<SecondaryGameRejected GameId=\"G1\" CommandId=\"" + lastCommandId() +
-                              "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
+    EXPECT_NE(bench.lastSent().find("<SecondaryGameRejected GameId=\"G1\" CommandId=\"" +
+                                    bench.lastCommandId() +
+                                    "\" CommandType=\"ComplexRequest\" CommandRetry=\"0\"/>"),
               std::string::npos)
-        << lastSent();
-    receive("<SecondaryGameRejectedResponse CommandId=\"" + lastCommandId() +
-            "\" CommandType=\"Response\" GameId=\"G1\" GameState=\"GameCycleStates.GameIdleActive\" "
-            "FinalCredits=\"102\"/>");
-    const auto collected = heardLast<events::SecondaryGameRejectedResponseEvent>();
+        << bench.lastSent();
+    bench.receive("<SecondaryGameRejectedResponse CommandId=\"" + bench.lastCommandId() +
+                  "\" CommandType=\"Response\" GameId=\"G1\" GameState=\"GameCycleStates.GameIdleActive\" "
+                  "FinalCredits=\"102\"/>");
+    const auto collected = bench.heardLast<events::SecondaryGameRejectedResponseEvent>();
     ASSERT_TRUE(collected && collected->secondaryGameRejectedResonseModel());
     EXPECT_EQ(collected->secondaryGameRejectedResonseModel()->finalCredits(), 102);
     EXPECT_EQ(collected->Type(), "secondaryGameRejectedResponse");
@@ -381,18 +352,18 @@ TEST_F(GameServicesTest, SendsUnsetSecondaryWagerValuesAsNullAndNaN) {
     auto stake = std::make_shared<models::SecondaryWagerModel>();
     stake->AddNamedParameter("gambleInput", text("BLACK"));
     service->secondaryWager(stake);
-    EXPECT_NE(
-        lastSent().find("Currency=\"null\" GameId=\"null\" BetAmount=\"NaN\" SecondaryGameId=\"null\">"),
-        std::string::npos)
-        << lastSent();
-    EXPECT_NE(lastSent().find("Value=\"BLACK\" Name=\"gambleInput\""), std::string::npos);
+    EXPECT_NE(bench.lastSent().find(
+                  "Currency=\"null\" GameId=\"null\" BetAmount=\"NaN\" SecondaryGameId=\"null\">"),
+              std::string::npos)
+        << bench.lastSent();
+    EXPECT_NE(bench.lastSent().find("Value=\"BLACK\" Name=\"gambleInput\""), std::string::npos);
 }
 
 TEST_F(GameServicesTest, TheIdlePushRaisesItsEventWithoutModel) {
-    receive("<GameIdle CommandId=\"77\" CommandType=\"Request\" GameId=\"G1\"><Parameter Type=\"Int\" "
-            "Value=\"1\"/>"
-            "</GameIdle>");
-    const auto idle = heardLast<events::GameIdleEvent>();
+    bench.receive("<GameIdle CommandId=\"77\" CommandType=\"Request\" GameId=\"G1\"><Parameter Type=\"Int\" "
+                  "Value=\"1\"/>"
+                  "</GameIdle>");
+    const auto idle = bench.heardLast<events::GameIdleEvent>();
     ASSERT_TRUE(idle);
     EXPECT_EQ(idle->GameIdle(), nullptr);
     EXPECT_EQ(idle->Timestamp(), 77);
@@ -402,8 +373,9 @@ TEST_F(GameServicesTest, TheRoulettePushCarriesGameIdAndNumber) {
     const std::vector<std::pair<std::string, double>> cases{
         {"", 0}, {" Number=\"12\"", 12}, {" Number=\"x\"", NAN}};
     for (const auto& [number, drawn] : cases) {
-        receive("<RouletteResult CommandId=\"5\" CommandType=\"Request\" GameId=\"R1\"" + number + "/>");
-        const auto event = heardLast<events::RouletteResultEvent>();
+        bench.receive("<RouletteResult CommandId=\"5\" CommandType=\"Request\" GameId=\"R1\"" + number +
+                      "/>");
+        const auto event = bench.heardLast<events::RouletteResultEvent>();
         ASSERT_TRUE(event) << number;
         EXPECT_EQ(event->gameId(), "R1");
         if (std::isnan(drawn)) {

@@ -5,8 +5,8 @@
 #include "platform/xml/Node.h"
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace client::game::msg {
 
@@ -30,8 +30,8 @@ public:
     // A "SecondaryGameInfo" element with all six attributes and its own typed parameters.
     static interfaces::game::model::SecondaryGameInfoPtr
     secondaryGameInfo(const platform::xml::Node& element);
-
-    static double parseLeadingNumber(std::string_view text);
+    // Every "SecondaryGameInfo" child read so; none when there is no such child.
+    std::optional<interfaces::game::model::SecondaryGameInfoList> secondaryGameInfos() const;
 
 private:
     platform::xml::Node _command;

@@ -32,9 +32,7 @@ PrimaryGameEndedResponseMsg::getPrimaryGameEndedResponseModel() const {
         model->finished(reader.flag("Finished", model->finished()));
         model->progressive(reader.flag("Progressive", model->progressive()));
         model->secondaryGame(reader.flag("SecondaryGame", model->secondaryGame()));
-        for (const auto& element : command.elements("SecondaryGameInfo")) {
-            model->addSecondaryGameInfo(AnswerReader::secondaryGameInfo(element));
-        }
+        model->secondaryGameInfos(reader.secondaryGameInfos());
         if (model->secondaryGameInfos()) {
             logger().fine("Secondary game infos: " + std::to_string(model->secondaryGameInfos()->size()));
         }

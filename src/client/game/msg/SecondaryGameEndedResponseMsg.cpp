@@ -28,9 +28,7 @@ SecondaryGameEndedResponseMsg::getSecondaryGameEndedResponseModel() const {
         model->gameState(reader.text("GameState"));
         model->currency(reader.text("Currency"));
         model->finalCredits(reader.leadingNumber("FinalCredits"));
-        for (const auto& element : command.elements("SecondaryGameInfo")) {
-            model->addSecondaryGameInfo(AnswerReader::secondaryGameInfo(element));
-        }
+        model->secondaryGameInfos(reader.secondaryGameInfos());
         if (model->secondaryGameInfos()) {
             logger().fine("Secondary game infos: " + std::to_string(model->secondaryGameInfos()->size()));
         }

@@ -19,12 +19,6 @@ public:
         : ServiceCommandMsg(GENERAL_SERVICE_MESSAGE_TYPE, command) {}
 
     platform::xml::Node getGeneralServiceMessage() const { return serviceElement(); }
-
-protected:
-    // The attribute's text; "" when it is missing.
-    static std::string text(const platform::xml::Node& element, const std::string& name) {
-        return element.attribute(name).value_or("");
-    }
 };
 
 } // namespace client::general::msg

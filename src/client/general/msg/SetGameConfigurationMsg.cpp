@@ -1,5 +1,6 @@
 #include "client/general/msg/SetGameConfigurationMsg.h"
 
+#include "client/general/msg/PlayerReader.h"
 #include "client/general/msg/ReadingRules.h"
 #include "client/util/Utils.h"
 #include "platform/xml/XmlParser.h"
@@ -103,25 +104,7 @@ std::vector<models::PlayerModelPtr> readPlayers(const Node& command) {
         return players;
     }
     for (const auto& element : section->elements("Player")) {
-        auto player = std::make_shared<models::PlayerModel>();
-        player->id = ReadingRules::wholeNumber(attr(element, "Id"));
-        player->ExternalId = ReadingRules::wholeDecimal(attr(element, "ExternalId"));
-        player->positionId = attr(element, "PositionId");
-        player->username = attr(element, "Username");
-        player->name = attr(element, "Name");
-        player->surname = attr(element, "Surname");
-        player->sittingPlayer = ReadingRules::flag(attr(element, "SittingPlayer"));
-        player->changeType = attr(element, "ChangeType");
-        player->avatar = std::make_shared<models::AvatarModel>();
-        for (const auto& avatar : element.elements("Avatar")) {
-            player->avatar->predefinedAvatarId =
-                ReadingRules::wholeNumber(attr(avatar, "PredefinedAvatarId"));
-            player->avatar->predefinedAvatarImageUrl = attr(avatar, "PredefinedAvatarImageUrl");
-            for (const auto& part : avatar.elements("AvatarPart")) {
-                player->avatar->addAvatarPartItem(ReadingRules::wholeNumber(attr(part, "PartId")));
-            }
-        }
-        players.push_back(player);
+        players.push_back(PlayerReader::player(element));
     }
     return players;
 }

@@ -18,12 +18,6 @@ public:
         : ServiceCommandMsg(LOBBY_SERVICE_MESSAGE_TYPE, command) {}
 
     platform::xml::Node getLobbyServiceMessage() const { return serviceElement(); }
-
-protected:
-    // The attribute's text; "" when it is missing.
-    static std::string text(const platform::xml::Node& element, const std::string& name) {
-        return element.attribute(name).value_or("");
-    }
 };
 
 // The attribute names of content records.

@@ -23,10 +23,6 @@ protected:
     void buildEmptyRequest(const std::string& name) {
         addCommandIdAndType(newCommand(name), MESSAGE_TYPE_COMPLEX_REQUEST);
     }
-    // The attribute's text; "" when it is missing.
-    static std::string text(const platform::xml::Node& element, const std::string& name) {
-        return element.attribute(name).value_or("");
-    }
 };
 
 } // namespace client::money::msg

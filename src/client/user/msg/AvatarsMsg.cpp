@@ -1,5 +1,6 @@
 #include "client/user/msg/AvatarsMsg.h"
 
+#include "client/general/msg/PlayerReader.h"
 #include "client/general/msg/ReadingRules.h"
 #include "logging/Logger.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 using general::msg::ReadingRules;
 namespace models = interfaces::user::model;
-using interfaces::general::model::AvatarModel;
-using interfaces::general::model::PlayerModel;
 using interfaces::general::model::PlayerModelPtr;
 
 logging::Logger& avatarsLogger() {
@@ -33,27 +32,6 @@ template <typename Model> std::shared_ptr<Model> imageEntry(const platform::xml:
     entry->id = ReadingRules::wholeNumber(text(element, "Id"));
     entry->imageUrl = text(element, "ImageUrl");
     return entry;
-}
-
-PlayerModelPtr player(const platform::xml::Node& element) {
-    auto model = std::make_shared<PlayerModel>();
-    model->id = ReadingRules::wholeNumber(text(element, "Id"));
-    model->ExternalId = ReadingRules::wholeDecimal(text(element, "ExternalId"));
-    model->username = text(element, "Username");
-    model->positionId = text(element, "PositionId");
-    model->name = text(element, "Name");
-    model->surname = text(element, "Surname");
-    model->sittingPlayer = ReadingRules::flag(text(element, "SittingPlayer"));
-    model->changeType = text(element, "ChangeType");
-    model->avatar = std::make_shared<AvatarModel>();
-    for (const auto& avatar : element.elements("Avatar")) {
-        model->avatar->predefinedAvatarId = ReadingRules::wholeNumber(text(avatar, "PredefinedAvatarId"));
-        model->avatar->predefinedAvatarImageUrl = text(avatar, "PredefinedAvatarImageUrl");
-        for (const auto& part : avatar.elements("AvatarPart")) {
-            model->avatar->addAvatarPartItem(ReadingRules::wholeNumber(text(part, "PartId")));
-        }
-    }
-    return model;
 }
 
 } // namespace
@@ -82,7 +60,7 @@ std::optional<std::vector<PlayerModelPtr>> GamePlayersMsg::getPlayerList() const
     return guardedRead(playersLogger(), [this]() -> std::optional<std::vector<PlayerModelPtr>> {
         std::vector<PlayerModelPtr> players;
         for (const auto& element : commandElement(GAME_PLAYER_MESSAGE_TYPE).elements("Player")) {
-            players.push_back(player(element));
+            players.push_back(general::msg::PlayerReader::player(element));
         }
         return players;
     });

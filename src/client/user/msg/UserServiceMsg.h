@@ -20,10 +20,6 @@ public:
     platform::xml::Node getUserServiceMessage() const { return serviceElement(); }
 
 protected:
-    // The attribute's text; "" when it is missing.
-    static std::string text(const platform::xml::Node& element, const std::string& name) {
-        return element.attribute(name).value_or("");
-    }
     static const char* flagText(bool value) { return value ? "true" : "false"; }
 };
 

@@ -4,14 +4,13 @@
 #include "client/interfaces/general/model/GenericParamsModel.h"
 
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace client::interfaces::game::model {
 
 // The server's answer to the end of a primary game: the round is idle, a secondary game is
 // offered, or an additional game follows.
-class PrimaryGameEndedResponseModel : public general::model::GenericParamsModel {
+class PrimaryGameEndedResponseModel : public general::model::GenericParamsModel, public SecondaryGameInfos {
 public:
     const std::string& gameId() const { return _gameId; }
     void gameId(std::string value) { _gameId = std::move(value); }
@@ -32,17 +31,6 @@ public:
     void gameState(std::string value) { _gameState = std::move(value); }
     const std::string& additionalGameId() const { return _additionalGameId; }
     void additionalGameId(std::string value) { _additionalGameId = std::move(value); }
-    // None when the server offers none.
-    const std::optional<SecondaryGameInfoList>& secondaryGameInfos() const { return _secondaryGameInfos; }
-    void secondaryGameInfos(std::optional<SecondaryGameInfoList> value) {
-        _secondaryGameInfos = std::move(value);
-    }
-    void addSecondaryGameInfo(SecondaryGameInfoPtr info) {
-        if (!_secondaryGameInfos) {
-            _secondaryGameInfos.emplace();
-        }
-        _secondaryGameInfos->push_back(std::move(info));
-    }
 
     std::string className() const override { return "PrimaryGameEndedResponseModel"; }
 
@@ -56,7 +44,6 @@ private:
     bool _finished = false;
     std::string _gameState;
     std::string _additionalGameId;
-    std::optional<SecondaryGameInfoList> _secondaryGameInfos;
 };
 
 } // namespace client::interfaces::game::model

@@ -4,13 +4,12 @@
 #include "client/interfaces/general/model/GenericParamsModel.h"
 
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace client::interfaces::game::model {
 
 // The answer to the end of a secondary game: the round is idle, or the next offer follows.
-class SecondaryGameEndedResponseModel : public general::model::GenericParamsModel {
+class SecondaryGameEndedResponseModel : public general::model::GenericParamsModel, public SecondaryGameInfos {
 public:
     const std::string& gameId() const { return _gameId; }
     void gameId(std::string value) { _gameId = std::move(value); }
@@ -22,16 +21,6 @@ public:
     void finalCredits(double value) { _finalCredits = value; }
     const std::string& currency() const { return _currency; }
     void currency(std::string value) { _currency = std::move(value); }
-    const std::optional<SecondaryGameInfoList>& secondaryGameInfos() const { return _secondaryGameInfos; }
-    void secondaryGameInfos(std::optional<SecondaryGameInfoList> value) {
-        _secondaryGameInfos = std::move(value);
-    }
-    void addSecondaryGameInfo(SecondaryGameInfoPtr info) {
-        if (!_secondaryGameInfos) {
-            _secondaryGameInfos.emplace();
-        }
-        _secondaryGameInfos->push_back(std::move(info));
-    }
 
     std::string className() const override { return "SecondaryGameEndedResponseModel"; }
 
@@ -41,7 +30,6 @@ private:
     std::string _gameState;
     double _finalCredits = std::numeric_limits<double>::quiet_NaN();
     std::string _currency;
-    std::optional<SecondaryGameInfoList> _secondaryGameInfos;
 };
 
 } // namespace client::interfaces::game::model

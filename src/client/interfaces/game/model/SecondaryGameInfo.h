@@ -42,4 +42,23 @@ private:
 using SecondaryGameInfoPtr = std::shared_ptr<SecondaryGameInfo>;
 using SecondaryGameInfoList = std::vector<SecondaryGameInfoPtr>;
 
+// The secondary games that a model carries; none when the server offers none, which is not the
+// same as an empty offer.
+class SecondaryGameInfos {
+public:
+    const std::optional<SecondaryGameInfoList>& secondaryGameInfos() const { return _secondaryGameInfos; }
+    void secondaryGameInfos(std::optional<SecondaryGameInfoList> value) {
+        _secondaryGameInfos = std::move(value);
+    }
+    void addSecondaryGameInfo(SecondaryGameInfoPtr info) {
+        if (!_secondaryGameInfos) {
+            _secondaryGameInfos.emplace();
+        }
+        _secondaryGameInfos->push_back(std::move(info));
+    }
+
+private:
+    std::optional<SecondaryGameInfoList> _secondaryGameInfos;
+};
+
 } // namespace client::interfaces::game::model

@@ -17,6 +17,7 @@
 #include "logging/Logger.h"
 #include "platform/app/PageBridge.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/net/Url.h"
 
 namespace games::common::mvc::logic::components {
 
@@ -52,8 +53,9 @@ platform::events::Listener callbackItem(const std::shared_ptr<platform::List>& l
     return callback ? callback->function : platform::events::Listener{};
 }
 
+// The browser opener takes the same addresses; the check here only lets the refusal be logged.
 bool isWebAddress(const std::string& address) {
-    return address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
+    return platform::net::Url::parse(address).has_value();
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "client/interfaces/general/model/PlayerModel.h"
+#include "platform/xml/Node.h"
+
+namespace client::general::msg {
+
+// Reads one "Player" element with its avatar, as the table configuration and the players push
+// both carry it.
+class PlayerReader {
+public:
+    static interfaces::general::model::PlayerModelPtr player(const platform::xml::Node& element);
+};
+
+} // namespace client::general::msg
