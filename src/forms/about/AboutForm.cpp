@@ -4,6 +4,7 @@
 #include "forms/winForm/WinFormArt.h"
 #include "forms/winForm/WinFormLibrary.h"
 #include "logging/Logger.h"
+#include "platform/display/HtmlText.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -17,6 +18,7 @@
 namespace forms::about {
 
 using platform::display::DisplayObjectPtr;
+using platform::display::HtmlText;
 using platform::display::TextField;
 using winform::WinFormArt;
 
@@ -83,32 +85,6 @@ std::string attributeSafe(const std::string& address) {
             std::snprintf(code.data(), code.size(), "%%%02X", byte);
             result += code.data();
         } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
-std::string textSafe(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            result += "&amp;";
-            break;
-        case '<':
-            result += "&lt;";
-            break;
-        case '>':
-            result += "&gt;";
-            break;
-        case '"':
-            result += "&quot;";
-            break;
-        case '\'':
-            result += "&apos;";
-            break;
-        default:
             result += c;
         }
     }
@@ -306,8 +282,8 @@ std::optional<std::string> AboutForm::linkHtml(const std::string& link) {
     } else {
         return std::nullopt;
     }
-    return "<a href='" + attributeSafe(link) + "' target='_blank'>" + textSafe(link.substr(schemeLength)) +
-           "</a>";
+    return "<a href='" + attributeSafe(link) + "' target='_blank'>" +
+           HtmlText::escape(link.substr(schemeLength)) + "</a>";
 }
 
 void AboutForm::handleKeyboardEvent(const std::shared_ptr<platform::input::KeyboardEvent>& keyEvent) {

@@ -107,26 +107,13 @@ const std::map<std::string, std::string>& entities() {
     return table;
 }
 
-std::string escape(const std::string& text) {
+// Text runs keep their line breaks as <br>; attributes have none to keep.
+std::string escapeRun(const std::string& text) {
     std::string result;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            result += "&amp;";
-            break;
-        case '<':
-            result += "&lt;";
-            break;
-        case '>':
-            result += "&gt;";
-            break;
-        case '"':
-            result += "&quot;";
-            break;
-        case '\n':
+    for (const char c : HtmlText::escape(text)) {
+        if (c == '\n') {
             result += "<br>";
-            break;
-        default:
+        } else {
             result += c;
         }
     }
@@ -251,6 +238,32 @@ StyledText HtmlText::parse(const std::string& html, const TextFormat& base) {
     return builder.result;
 }
 
+std::string HtmlText::escape(const std::string& text) {
+    std::string result;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            result += "&quot;";
+            break;
+        case '\'':
+            result += "&apos;";
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
 std::string HtmlText::write(const StyledText& styled) {
     std::string html;
     for (const auto& run : styled.runs) {
@@ -284,7 +297,7 @@ std::string HtmlText::write(const StyledText& styled) {
             open += "<a href=\"" + escape(run.url) + "\">";
             close = "</a>" + close;
         }
-        html += open + escape(styled.text.substr(run.begin, run.end - run.begin)) + close;
+        html += open + escapeRun(styled.text.substr(run.begin, run.end - run.begin)) + close;
     }
     return html;
 }

@@ -14,6 +14,9 @@ class HtmlText {
 public:
     static StyledText parse(const std::string& html, const TextFormat& base);
     static std::string write(const StyledText& text);
+    // Spells the characters markup reads as tags, entities or quote ends as entities, so the
+    // result is safe as element text and inside either kind of quoted attribute.
+    static std::string escape(const std::string& text);
 };
 
 } // namespace platform::display

@@ -62,3 +62,16 @@ TEST(HtmlTextTest, WrittenHtmlReadsBackToTheSameText) {
     EXPECT_EQ(again.runs[0].format.bold, true);
     EXPECT_EQ(again.runs[2].format.color, 0x00FF00u); // after the line break's run
 }
+
+TEST(HtmlTextTest, EscapedTextStaysInsideEitherKindOfQuotedAttribute) {
+    const std::string value = "x' onclick=\"y\" <b>&amp;";
+    for (const char quote : {'\'', '"'}) {
+        const std::string html = std::string("<a href=") + quote + HtmlText::escape(value) + quote + ">" +
+                                 HtmlText::escape(value) + "</a>";
+        const StyledText styled = HtmlText::parse(html, base());
+        // A quote that ended the attribute early would spill the rest into the tag and drop the link.
+        ASSERT_EQ(styled.runs.size(), 1u) << html;
+        EXPECT_FALSE(styled.runs[0].url.empty()) << html;
+        EXPECT_EQ(styled.text, value) << html;
+    }
+}
