@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/interfaces/gui/IFunctionsBar.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/views/ITextGui.h"
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
@@ -94,6 +95,19 @@ public:
     void setText(const std::string& text) override { shown.push_back(text); }
     std::string text() const override { return shown.empty() ? std::string() : shown.back(); }
     std::vector<std::string> shown;
+};
+
+// A functions bar that does nothing: what a loaded component would hand back.
+class FunctionsBar : public platform::display::Sprite, public ::client::interfaces::gui::IFunctionsBar {
+public:
+    void
+    configure(const std::shared_ptr<::client::interfaces::localization::ILocalizationServices>&,
+              const std::shared_ptr<::client::interfaces::gui::FunctionsBarConfigurationModel>&) override {}
+    void disableButton(const std::string&) override {}
+    void enableButton(const std::string&) override {}
+    platform::events::ListenerId addButtonEventListener(platform::events::Listener) override { return 0; }
+    void removeButtonEventListener(platform::events::ListenerId) override {}
+    void stopContent() override {}
 };
 
 } // namespace games::common::mvc::testing

@@ -5,8 +5,7 @@
 #include "online/mvc/client/interfaces/logic/ILogic.h"
 #include "online/mvc/client/interfaces/views/IMediatorRegistry.h"
 #include "online/mvc/client/logic/LogicFactory.h"
-
-#include <sstream>
+#include "platform/number/NumberText.h"
 
 namespace online::mvc::client::actions {
 
@@ -38,9 +37,7 @@ std::string describeModel(const platform::ObjectPtr& model) {
         return text->value();
     }
     if (auto number = std::dynamic_pointer_cast<platform::Number>(model)) {
-        std::ostringstream out;
-        out << number->value();
-        return out.str();
+        return platform::number::toString(number->value());
     }
     if (auto flag = std::dynamic_pointer_cast<platform::Flag>(model)) {
         return flag->value() ? "true" : "false";
@@ -76,7 +73,9 @@ std::vector<std::string> ActionsFactory::definedActionIds() const {
 }
 
 void ActionsFactory::invokeAction(const std::string& actionId, const platform::ObjectPtr& model) {
-    _logger->fine("invokeAction actionId = " + actionId + ", model = " + describeModel(model));
+    if (_logger->isFineEnabled()) {
+        _logger->fine("invokeAction actionId = " + actionId + ", model = " + describeModel(model));
+    }
     auto action = getAction(actionId);
     if (!action) {
         return;

@@ -140,7 +140,10 @@ std::vector<std::string> LogicFactory::routesOf(const std::string& actionId) con
 
 void LogicFactory::invokeLogicAction(const std::string& actionId, const platform::ObjectPtr& model,
                                      const interfaces::actions::InjectedData* injectedData) {
-    _logger->fine("invokeLogicAction actionId = " + actionId + ", model = " + actions::describeModel(model));
+    if (_logger->isFineEnabled()) {
+        _logger->fine("invokeLogicAction actionId = " + actionId +
+                      ", model = " + actions::describeModel(model));
+    }
     auto self = shared_from_this();
     if (checkSystemAction(actionId, model)) {
         return;

@@ -62,7 +62,9 @@ void ViewsFactory::destroyMediatorAction(const std::string& actionId) {
 }
 
 void ViewsFactory::invokeAction(const std::string& actionId, const platform::ObjectPtr& model) {
-    _logger->fine("invokeAction actionId = " + actionId + ", model = " + actions::describeModel(model));
+    if (_logger->isFineEnabled()) {
+        _logger->fine("invokeAction actionId = " + actionId + ", model = " + actions::describeModel(model));
+    }
     if (_actionsFactory) {
         _actionsFactory->invokeAction(actionId, model);
     }

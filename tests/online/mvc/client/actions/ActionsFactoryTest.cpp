@@ -116,6 +116,14 @@ TEST_F(ActionsFactoryTest, WrongModelWarningNamesModelAndClass) {
     EXPECT_TRUE(views->seenData.empty());
 }
 
+TEST_F(ActionsFactoryTest, WrongModelWarningWritesANumberInFull) {
+    ::client::testing::LogCapture capture(LOGGER);
+    actions->defineAction("A", ModelClass::text());
+    actions->invokeAction("A", std::make_shared<platform::Number>(1234567.5));
+    EXPECT_TRUE(capture.contains(
+        "WARNING Provided model object is not correct type. Original type = 1234567.5, expected = String"));
+}
+
 TEST_F(ActionsFactoryTest, UndefinedOrDestroyedIdReachesNobodySilently) {
     ::client::testing::LogCapture capture(LOGGER);
     logics->defineLogicAction("A", "L");

@@ -1,6 +1,6 @@
 #include "client/GuiServicesDouble.h"
 #include "client/ServiceFactoryDouble.h"
-#include "client/interfaces/gui/IFunctionsBar.h"
+#include "games/common/mvc/CommonMvcDoubles.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/logic/CommonLogicCreator.h"
 #include "games/common/mvc/models/CommonComponentLoadModel.h"
@@ -18,17 +18,7 @@ namespace {
 
 using actions::CommonActionsCreator;
 
-class FunctionsBar : public platform::display::Sprite, public client::interfaces::gui::IFunctionsBar {
-public:
-    void configure(const std::shared_ptr<client::interfaces::localization::ILocalizationServices>&,
-                   const std::shared_ptr<client::interfaces::gui::FunctionsBarConfigurationModel>&) override {
-    }
-    void disableButton(const std::string&) override {}
-    void enableButton(const std::string&) override {}
-    platform::events::ListenerId addButtonEventListener(platform::events::Listener) override { return 0; }
-    void removeButtonEventListener(platform::events::ListenerId) override {}
-    void stopContent() override {}
-};
+using testing::FunctionsBar;
 
 // A GUI service with a self-exclusion page that makes each requested component at once.
 class ReadyGuiServices : public client::testing::GuiServicesDouble {
