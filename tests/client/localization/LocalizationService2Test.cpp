@@ -8,6 +8,7 @@
 #include "client/interfaces/gui/ConfigFormModel.h"
 #include "client/interfaces/localization/event/LocalizationFileLoadedEvent2.h"
 #include "client/interfaces/serialization/ParseShemaEvent.h"
+#include "client/interfaces/storage/IStorageServices.h"
 #include "client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "client/service/ServiceCreators.h"
 #include "client/service/ServiceFactory.h"
@@ -372,7 +373,7 @@ TEST_F(LocalizationService2Test, LoadsTheSoundsAndPicturesOfAFileAndRefusesAddre
     EXPECT_EQ(service->getGraphicsTranslation("en", "games", "nowhere"), nullptr);
 }
 
-TEST(LocalizationService2CreationTest, EveryFactoryMakesOneThatLoadsTheSchemaUnderTheContentBase) {
+TEST(LocalizationService2CreationTest, EveryFactoryMakesOneThatLoadsTheSchemaAndKeepsItAcrossStopContent) {
     ContentFolder content("localization2-factory");
     client::testing::testScheduler();
     content.write(LocalizationService2::SHEMA_PATH, asset("Init/resources/localization.xsd"));
@@ -389,6 +390,13 @@ TEST(LocalizationService2CreationTest, EveryFactoryMakesOneThatLoadsTheSchemaUnd
     made->addLocalizationShemaLoadedListener([&](const platform::events::EventPtr&) { compiled = true; });
     client::testing::testScheduler().advance(1);
     EXPECT_TRUE(compiled);
+
+    // Unlike the other services it stays when the content stops, with its compiled schema.
+    const auto storage = factory->getStorageServices();
+    factory->stopContent();
+    EXPECT_NE(factory->getStorageServices(), storage);
+    EXPECT_EQ(factory->getLocalizationService2(), made);
+    EXPECT_EQ(made->Factory(), factory);
 
     client::service::ServiceCreators::instance() = client::service::ServiceCreators();
     settings.BaseContentPath(previousBase);
