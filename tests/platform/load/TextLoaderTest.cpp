@@ -1,5 +1,6 @@
 #include "platform/load/TextLoader.h"
 
+#include "platform/load/ReadAsOrdinaryUser.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/net/HttpPeerSupport.h"
@@ -116,14 +117,15 @@ TEST_F(TextLoaderTest, MissingOrUnsupportedLocationsAreIoErrors) {
 }
 
 TEST_F(TextLoaderTest, FileTheUserMayNotReadIsASecurityError) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may read every file";
-    }
     std::string path = write("secret.txt", "x");
     std::filesystem::permissions(path, std::filesystem::perms::none);
     auto loader = watched();
-    loader->load(path);
-    scheduler.runDue();
+    {
+        load::test::ReadAsOrdinaryUser reader;
+        ASSERT_TRUE(reader.ordinary());
+        loader->load(path);
+        scheduler.runDue();
+    }
     EXPECT_EQ(seen, (std::vector<std::string>{"open", "securityError"}));
 }
 
