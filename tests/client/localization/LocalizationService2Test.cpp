@@ -23,6 +23,9 @@
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
 #include "platform/load/LocalFileReader.h"
+#include "platform/load/TextLoader.h"
+#include "platform/net/IoWaitSupport.h"
+#include "platform/net/SilentPeerSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +246,27 @@ TEST_F(LocalizationService2Test, ASchemaThatFailsFailsTheWaitingAndLaterFiles) {
     EXPECT_EQ(popups->shown.size(), 2u);
     client::testing::testScheduler().advance(10 * client::localization::Locale::SHEMA_RETRY_MS);
     EXPECT_EQ(events.size(), 2u);
+}
+
+// The start-up waits for the schema; a server that takes the connection and never answers must
+// end in the schema's failure, which the start-up reports, rather than in a wait for ever.
+TEST_F(LocalizationService2Test, ASchemaWhoseServerNeverAnswersFailsWhenItsLoadGivesUp) {
+    auto& scheduler = client::testing::testScheduler();
+    platform::net::test::SilentPeer peer(scheduler.context());
+    const auto service = std::make_shared<LocalizationService2>(
+        peer.url("/"),
+        std::make_shared<client::serialization::xmlserialization::XMLSerializationController>(), factory);
+    std::vector<std::string> schemaEvents;
+    for (const char* type : {ParseShemaEvent::PARSING_COMPLETED, ParseShemaEvent::PARSING_ERROR}) {
+        service->addEventListener(
+            type, [&](const platform::events::EventPtr& event) { schemaEvents.push_back(event->type()); });
+    }
+    ASSERT_TRUE(platform::net::test::runUntil(scheduler.context(), [&] { return peer.bytesReceived() > 0; }));
+    scheduler.advance(platform::load::TextLoader::STALL_TIMEOUT_MS - 1);
+    EXPECT_TRUE(schemaEvents.empty());
+    scheduler.advance(1);
+    ASSERT_TRUE(platform::net::test::runUntil(scheduler.context(), [&] { return !schemaEvents.empty(); }));
+    EXPECT_EQ(schemaEvents, (std::vector<std::string>{"Parse error"}));
 }
 
 TEST_F(LocalizationService2Test, AFileThatDoesNotMatchTheSchemaIsAFailure) {

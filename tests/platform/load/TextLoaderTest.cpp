@@ -7,6 +7,7 @@
 #include "platform/net/HttpStatusEvent.h"
 #include "platform/net/IoWaitSupport.h"
 #include "platform/net/ProgressEvent.h"
+#include "platform/net/SilentPeerSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +191,29 @@ TEST_F(TextLoaderTest, ClosingAnOpenHttpLoadDropsItsAnswer) {
     ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return ended(); }));
     EXPECT_EQ(loader->data(), "next");
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "complete"), 1);
+}
+
+// A schema or text file whose server takes the connection and never answers must still end the
+// load, or the start-up waiting for it waits for ever. The loader bounds every load, also one
+// whose request asks to wait as long as the server takes.
+TEST_F(TextLoaderTest, AnAddressThatNeverAnswersEndsAsAnIoErrorWithinTheLoadersBounds) {
+    struct StallCase {
+        const char* scheme;
+        double bound;
+    };
+    for (const auto& c : std::vector<StallCase>{{"https", TextLoader::CONNECT_TIMEOUT_MS},
+                                                {"http", TextLoader::STALL_TIMEOUT_MS}}) {
+        net::test::SilentPeer peer(scheduler.context());
+        auto loader = watched();
+        seen.clear();
+        net::UrlRequest request(peer.url("/Init/resources/localization.xsd", c.scheme));
+        request.stallTimeoutMs = 10 * TextLoader::STALL_TIMEOUT_MS;
+        loader->load(request);
+        ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return peer.bytesReceived() > 0; }));
+        scheduler.advance(c.bound - 1);
+        EXPECT_FALSE(ended()) << c.scheme;
+        scheduler.advance(1);
+        ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return ended(); })) << c.scheme;
+        EXPECT_EQ(seen.back(), "ioError") << c.scheme;
+    }
 }
