@@ -102,10 +102,12 @@ TEST_F(TextLoaderTest, LoadsTextFromPathsAndFileUrls) {
 TEST_F(TextLoaderTest, MissingOrUnsupportedLocationsAreIoErrors) {
     std::string pipe = (directory / "pipe").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& location :
-         std::vector<std::string>{pipe, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts",
-                                  "ftp://host/file.txt", directory.string(), "/dev/zero",
-                                  "file:///bad%zzescape", "file:///nul%00byte", "http://bad host/"}) {
+    // Not even the superuser reads a path that leads through a file.
+    std::string underAFile = write("plain.txt", "x") + "/inside.xml";
+    for (const std::string& location : std::vector<std::string>{
+             pipe, underAFile, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts",
+             "ftp://host/file.txt", directory.string(), "/dev/zero", "file:///bad%zzescape",
+             "file:///nul%00byte", "http://bad host/"}) {
         auto loader = watched();
         seen.clear();
         loader->load(location);
