@@ -14,7 +14,7 @@ endif()
 
 velbrook_library(slotcommon
     DIRS games/slot/common
-    DEPS mvc session gui comm foundation platform)
+    DEPS mvc session comm foundation platform)
 target_sources(slotcommon PRIVATE ${VELBROOK_GENERATED}/games/slot/common/logic/imp/xmlModels/Manifest.cpp)
 
 # The configuration tests start a common game content on the doubles of the common layer's tests.
