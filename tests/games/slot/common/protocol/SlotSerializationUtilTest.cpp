@@ -158,3 +158,29 @@ TEST(SlotSerializationUtilTest, UnreadableTextGivesNothingWithASevereLine) {
 
 } // namespace
 } // namespace games::slot::common::protocol
+
+namespace games::slot::common::protocol {
+namespace {
+
+// The local game server writes its documents from these records with the same schema.
+TEST(SlotSerializationUtilTest, AWrittenOutcomeReadsBackTheSame) {
+    auto slot =
+        read(outcome(R"(NumberOfFreeSpins="3")",
+                     R"(<PaylineWonComboList NumOfPaylineWonCombos="1">)"
+                     R"(<PaylineWonCombo WonComboId="w1" WonAmount="2.5" PaylineId="4" isCenter="true"/>)"
+                     R"(</PaylineWonComboList>)"));
+    ASSERT_TRUE(slot);
+    auto written = SlotProtocol::xmlSerializationUtil()->Serialize(slot);
+    ASSERT_TRUE(written);
+    auto again = read(written->toXmlString());
+    ASSERT_TRUE(again && again->SlotGameOutcome && again->SlotGameOutcome->PaylineWonComboList);
+    EXPECT_EQ(again->SlotGameOutcome->ReelStopPositions, "3|7|12");
+    EXPECT_EQ(again->SlotGameOutcome->NumberOfFreeSpins, 3);
+    const auto& win = *again->SlotGameOutcome->PaylineWonComboList->PaylineWonCombo->at(0);
+    EXPECT_EQ(win.WonAmount, 2.5);
+    EXPECT_TRUE(win.isCenter && win.isCenterSpecified);
+    EXPECT_FALSE(win.isFromLeftSpecified);
+}
+
+} // namespace
+} // namespace games::slot::common::protocol
