@@ -275,6 +275,10 @@ TEST_F(SlotCommonOutcomeLogicTest, TheBagPrizesOfTheOutcomeAnswerAPickDecision) 
 
     // Another game's answer, and the same answer in the next game start, give nothing.
     for (const bool sameStart : {true, false}) {
+        if (!sameStart) {
+            SlotRound left;
+            decide(left, "G1");
+        }
         SlotRound other;
         if (sameStart) {
             decide(other, "G2");
