@@ -6,6 +6,7 @@
 #include "client/service/ServiceDoubles.h"
 #include "client/service/ServiceFactoryCreatedAndInitializedEvent.h"
 #include "client/service/ServiceFactoryCreationFailedEvent.h"
+#include "client/session/FactorySessionStart.h"
 #include "client/settings/SharedObjectManager.h"
 #include "client/settings/VariableHolder.h"
 #include "platform/store/StoreSupport.h"
@@ -78,6 +79,8 @@ std::shared_ptr<general::event::InitDataReceivedEvent> initData(const std::strin
 class ServiceFactoryCreatorTest : public ::testing::Test {
 protected:
     ServiceFactoryCreatorTest() {
+        client::service::ServiceCreators::instance().sessionStart =
+            client::session::FactorySessionStart::create;
         client::service::ServiceCreators::instance().general = [this](const auto& factory) {
             generalService = std::make_shared<GeneralDouble>(factory, "GeneralServices");
             return generalService;
