@@ -206,15 +206,17 @@ TEST(VelbrookBinary, ShowsAWindowUnderXvfbAndEndsCleanly) {
     VirtualDisplay display;
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
     const std::string out = scratch("window.png");
-    // The X, GL and session-bus libraries that SDL loads keep start-up allocations for the life
-    // of the process, in frames the leak checker cannot walk; the headless runs check the app's own.
-    const std::pair<std::string, std::string> noLeakCheck{"LSAN_OPTIONS", "detect_leaks=0"};
-    EXPECT_EQ(runVelbrook({"--frames", "30"},
-                          {{"DISPLAY", display.display()}, {"SDL_VIDEODRIVER", "x11"}, noLeakCheck}),
-              0);
-    EXPECT_EQ(
-        runVelbrook({"--screenshot", out, "--after", "200"}, {{"DISPLAY", display.display()}, noLeakCheck}),
-        0);
+    // The leak check stays on: only the desktop libraries' own allocations are suppressed, and the
+    // software renderer keeps the GL driver, which is unloaded before the check, out of the run.
+    const std::vector<std::pair<std::string, std::string>> desktop = {
+        {"DISPLAY", display.display()},
+        {"LSAN_OPTIONS", std::string("suppressions=") + VELBROOK_LSAN_SUPPRESSIONS},
+        {"SDL_RENDER_DRIVER", "software"},
+        {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+    auto x11 = desktop;
+    x11.emplace_back("SDL_VIDEODRIVER", "x11");
+    EXPECT_EQ(runVelbrook({"--frames", "30"}, x11), 0);
+    EXPECT_EQ(runVelbrook({"--screenshot", out, "--after", "200"}, desktop), 0);
     EXPECT_TRUE(std::filesystem::exists(out));
     std::filesystem::remove(out);
 }
