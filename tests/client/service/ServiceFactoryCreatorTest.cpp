@@ -195,3 +195,11 @@ TEST_F(ServiceFactoryCreatorTest, AServerThatCannotBeReachedEndsInAFailureEvent)
     EXPECT_EQ(failed->reason(), "transport event serverDown");
     EXPECT_FALSE(created);
 }
+
+TEST_F(ServiceFactoryCreatorTest, WithoutASessionStartToTakeTheStepsItFailsInsteadOfWaiting) {
+    client::service::ServiceCreators::instance().sessionStart = nullptr;
+    creator.CreateAndInitializeSF();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->reason(), "no session start");
+    EXPECT_FALSE(created);
+}
