@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that every quoted include stays in its own layer or in one that layer links.
+"""Checks that every include stays in its own layer or in what that layer links.
 
 The table comes from the configuration (velbrook_write_layers): each target with the folders it
 owns and the targets it links. A folder of a library stands for its sources in src/ and its tests
@@ -7,7 +7,8 @@ in tests/. A source may include what its target owns or links, transitively; a t
 the same, the test files of those targets, and what its test program links besides. Test
 support (files in tests/ outside every target's folders, and every *Support.h) may be included
 by any test: its includes count as the includer's own. Every file in src/ and tools/ has to
-belong to a target.
+belong to a target. A package's header (<nlohmann/json.hpp>, <pugixml.hpp> ...) may be included
+only where the target or one it links declares that package.
 """
 
 import argparse
@@ -20,6 +21,20 @@ import tempfile
 ROOTS = ("src", "tests", "tools")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.MULTILINE)
+# The headers of a package, by how their names begin, and the imported targets that declare it.
+PACKAGES = {
+    "nlohmann/": {"nlohmann_json::nlohmann_json"},
+    "pugixml": {"PkgConfig::pugixml"},
+    "boost/": {"Boost::headers"},
+    "openssl/": {"OpenSSL::Crypto", "OpenSSL::SSL"},
+    "zlib.h": {"ZLIB::ZLIB"},
+    "cairo": {"PkgConfig::cairo", "PkgConfig::pangocairo"},
+    "pango/": {"PkgConfig::pangocairo"},
+    "librsvg/": {"PkgConfig::librsvg_2_0"},
+    "gdk-pixbuf/": {"PkgConfig::gdk_pixbuf_2_0"},
+    "SDL2/": {"PkgConfig::sdl2", "PkgConfig::SDL2_mixer"},
+}
 
 
 class Layers:
@@ -32,6 +47,8 @@ class Layers:
                     self.owners[path] = target
         self.links = {target: set(entry["links"]) for target, entry in table.items()}
         self.test_links = {target: set(entry["test_links"]) for target, entry in table.items()}
+        self.packages = {target: set(entry.get("packages", [])) for target, entry in table.items()}
+        self.test_packages = {target: set(entry.get("test_packages", [])) for target, entry in table.items()}
 
     def owner(self, path):
         """The target owning path (relative to the project), by its longest folder."""
@@ -55,6 +72,13 @@ class Layers:
         return self.reach(own | self.test_links[target] if in_tests else own)
 
 
+    def declared_packages(self, target, in_tests):
+        declared = set(self.test_packages[target]) if in_tests else set()
+        for reached in self.allowed(target, in_tests):
+            declared |= self.packages.get(reached, set())
+        return declared
+
+
 def resolve(project, generated, path, include):
     """The project-relative file a quoted include names, the way the compiler searches."""
     root = path.split("/", 1)[0]
@@ -68,14 +92,24 @@ def resolve(project, generated, path, include):
     return None
 
 
-def includes(project, path):
+def read(project, path):
     with open(os.path.join(project, path), encoding="utf-8") as file:
-        return INCLUDE.findall(file.read())
+        return file.read()
+
+
+def check_packages(layers, text, path, target, in_tests, problems):
+    declared = layers.declared_packages(target, in_tests)
+    for include in SYSTEM_INCLUDE.findall(text):
+        for prefix, packages in PACKAGES.items():
+            if include.startswith(prefix) and not packages & declared:
+                problems.append(f"{path} ({target}): <{include}> comes from a package {target} does not declare")
 
 
 def check_file(layers, project, generated, path, target, in_tests, seen, problems, via=()):
     allowed = layers.allowed(target, in_tests)
-    for include in includes(project, path):
+    text = read(project, path)
+    check_packages(layers, text, via[0] if via else path, target, in_tests, problems)
+    for include in INCLUDE.findall(text):
         where = " (through " + " -> ".join(via + (path,)) + ")" if via else ""
         found = resolve(project, generated, path, include)
         if found is None:
@@ -116,18 +150,22 @@ def check(table, project, generated):
 
 
 def self_test():
-    """The checker must catch an upward include, directly and through test support."""
+    """The checker must catch an upward include, directly and through test support, and a package
+    header that no target on the way declares."""
     files = {
         "src/low/Low.h": "",
         "src/high/High.h": '#include "low/Low.h"\n',
         "src/low/Bad.cpp": '#include "high/High.h"\n',
+        "src/low/Json.cpp": "#include <nlohmann/json.hpp>\n",
+        "src/high/Json.cpp": "#include <nlohmann/json.hpp>\n",
         "tests/Support.h": '#include "high/High.h"\n',
         "tests/low/LowTest.cpp": '#include "Support.h"\n#include "low/Low.h"\n',
         "tests/high/HighTest.cpp": '#include "Support.h"\n',
     }
     table = {
         "low": {"dirs": ["low"], "links": [], "test_links": ["low"]},
-        "high": {"dirs": ["high"], "links": ["low"], "test_links": ["high"]},
+        "high": {"dirs": ["high"], "links": ["low"], "test_links": ["high"],
+                 "packages": ["nlohmann_json::nlohmann_json"]},
     }
     with tempfile.TemporaryDirectory() as project:
         for path, text in files.items():
@@ -135,7 +173,7 @@ def self_test():
             with open(os.path.join(project, path), "w", encoding="utf-8") as file:
                 file.write(text)
         problems = check(table, project, None)
-    expected = ["src/low/Bad.cpp (low)", "tests/low/LowTest.cpp (low)"]
+    expected = ["src/low/Bad.cpp (low)", "src/low/Json.cpp (low)", "tests/low/LowTest.cpp (low)"]
     found = sorted(problem.split(":")[0] for problem in problems)
     if found != expected:
         print("the checker reported", problems, "instead of", expected)
