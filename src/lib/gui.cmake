@@ -6,6 +6,9 @@ velbrook_library(gui
          client/menutoolbar
     DEPS comm foundation platform)
 
+# The schema loads are also tried against a loopback peer that never answers.
 if(TARGET gui_tests)
-    target_sources(gui_tests PRIVATE ${VELBROOK_TEST_ROOT}/platform/display/GoldenImageSupport.cpp)
+    target_sources(gui_tests PRIVATE ${VELBROOK_TEST_ROOT}/platform/display/GoldenImageSupport.cpp
+                                     ${VELBROOK_TEST_ROOT}/platform/net/SilentPeerSupport.cpp
+                                     ${VELBROOK_TEST_ROOT}/platform/net/IoWaitSupport.cpp)
 endif()
