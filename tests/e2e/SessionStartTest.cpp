@@ -141,6 +141,7 @@ TEST_P(ServerDisconnectTest, TheClientRaisesItsDisconnectEvents) {
     EXPECT_TRUE(session->transport()->isClosed());
 }
 
-INSTANTIATE_TEST_SUITE_P(OverEachTransport, ServerDisconnectTest, ::testing::Values("Socket", "HTTP"));
+INSTANTIATE_TEST_SUITE_P(OverEachTransport, ServerDisconnectTest, ::testing::Values("Socket", "HTTP"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
