@@ -10,7 +10,7 @@ using platform::codec::Base64;
 using platform::codec::Zlib;
 
 std::string ZlibCompression::compress(const std::string& input) {
-    return Base64::encode(Zlib::deflate(platform::codec::toBytes(input)));
+    return Base64::encode(Zlib::deflate(platform::codec::viewOf(input)));
 }
 
 std::string ZlibCompression::uncompress(const std::string& input) {

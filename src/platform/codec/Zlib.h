@@ -7,6 +7,9 @@
 namespace platform::codec {
 
 // The zlib format (header, deflate data, Adler-32 trailer), without any length prefix.
+// Each thread keeps one stream for each direction and resets it before every call, so that the
+// stream's state (some 260 KB to compress) is set up once rather than per message; a call that
+// fails leaves nothing behind for the next.
 class Zlib {
 public:
     // Inflating stops with an error past this many bytes of output, so that a small hostile
