@@ -59,7 +59,10 @@ std::string PayloadCodec::decode(const std::string& payload, const Key& key, boo
     }
     std::string text = CryptographyFactory::getInstance().getCryptographyService()->Decrypt(
         payload, *key, AESRijndael::AES_CBC);
-    return compressed ? ZlibCompression::uncompress(text) : text;
+    if (compressed) {
+        return ZlibCompression::uncompress(text);
+    }
+    return text;
 }
 
 } // namespace client::transport
