@@ -88,8 +88,6 @@ private:
 class BarePipeline {
 public:
     BarePipeline() {
-        deflateInit(&_deflater, Z_DEFAULT_COMPRESSION);
-        inflateInit(&_inflater);
         _cipher = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
         for (EVP_CIPHER_CTX** context : {&_encrypt, &_decrypt}) {
             *context = EVP_CIPHER_CTX_new();
@@ -101,8 +99,10 @@ public:
         EVP_CIPHER_CTX_free(_encrypt);
         EVP_CIPHER_CTX_free(_decrypt);
         EVP_CIPHER_free(_cipher);
-        inflateEnd(&_inflater);
-        deflateEnd(&_deflater);
+        if (_streams) {
+            inflateEnd(&_inflater);
+            deflateEnd(&_deflater);
+        }
     }
     BarePipeline(const BarePipeline&) = delete;
     BarePipeline& operator=(const BarePipeline&) = delete;
@@ -174,6 +174,7 @@ private:
         EVP_CipherFinal_ex(context, blocks.data() + written, &finalWritten);
     }
     std::vector<std::uint8_t> deflated(const std::string& text) {
+        startStreams();
         deflateReset(&_deflater);
         std::vector<std::uint8_t> out(deflateBound(&_deflater, text.size()));
         _deflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
@@ -185,6 +186,7 @@ private:
         return out;
     }
     std::string inflated(const std::vector<std::uint8_t>& stream) {
+        startStreams();
         inflateReset(&_inflater);
         std::string out(std::max<std::size_t>(256, stream.size() * 4), '\0');
         _inflater.next_in = const_cast<Bytef*>(stream.data());
@@ -202,6 +204,17 @@ private:
         return out;
     }
 
+    // Made at the first long message, as ours are, so that a process that only sends short ones
+    // never pays for them.
+    void startStreams() {
+        if (!_streams) {
+            deflateInit(&_deflater, Z_DEFAULT_COMPRESSION);
+            inflateInit(&_inflater);
+            _streams = true;
+        }
+    }
+
+    bool _streams = false;
     z_stream _deflater{};
     z_stream _inflater{};
     EVP_CIPHER* _cipher = nullptr;

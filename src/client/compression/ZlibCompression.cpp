@@ -14,7 +14,7 @@ std::string ZlibCompression::compress(const std::string& input) {
 }
 
 std::string ZlibCompression::uncompress(const std::string& input) {
-    return platform::codec::toText(Zlib::inflate(Base64::decode(input)));
+    return Zlib::inflateText(Base64::decode(input));
 }
 
 } // namespace client::compression

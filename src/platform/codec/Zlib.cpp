@@ -91,29 +91,14 @@ void throwTooLarge(std::size_t maxSize) {
     throw CodecError("zlib: inflated data exceeds " + std::to_string(maxSize) + " bytes");
 }
 
-} // namespace
-
-Bytes Zlib::deflate(ByteView data) {
-    z_stream& stream = deflateStream();
-    setInput(stream, data);
-    Bytes out(deflateBound(&stream, stream.avail_in));
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    int status = ::deflate(&stream, Z_FINISH);
-    if (status != Z_STREAM_END) {
-        throw CodecError("zlib: compressing failed: " + zlibMessage(stream, status));
-    }
-    out.resize(stream.total_out);
-    return out;
-}
-
-Bytes Zlib::inflate(ByteView data, std::size_t maxSize) {
+// Into bytes or straight into a text, which spares a long message one more copy.
+template <typename Out> Out inflateInto(ByteView data, std::size_t maxSize) {
     z_stream& stream = inflateStream();
     setInput(stream, data);
     // One byte beyond the limit is enough to know that the limit was passed.
     const std::size_t ceiling = maxSize + 1;
     const std::size_t guess = std::max(MIN_INFLATE_ROOM, data.size() * EXPANSION_GUESS);
-    Bytes out(std::min(ceiling, guess));
+    Out out(std::min(ceiling, guess), 0);
     std::size_t produced = 0;
     int status = Z_OK;
     while (status != Z_STREAM_END) {
@@ -125,7 +110,7 @@ Bytes Zlib::inflate(ByteView data, std::size_t maxSize) {
         }
         const std::size_t room =
             std::min<std::size_t>(out.size() - produced, std::numeric_limits<uInt>::max());
-        stream.next_out = out.data() + produced;
+        stream.next_out = reinterpret_cast<Bytef*>(out.data()) + produced;
         stream.avail_out = static_cast<uInt>(room);
         status = ::inflate(&stream, Z_NO_FLUSH);
         produced += room - stream.avail_out;
@@ -144,6 +129,30 @@ Bytes Zlib::inflate(ByteView data, std::size_t maxSize) {
     }
     out.resize(produced);
     return out;
+}
+
+} // namespace
+
+Bytes Zlib::deflate(ByteView data) {
+    z_stream& stream = deflateStream();
+    setInput(stream, data);
+    Bytes out(deflateBound(&stream, stream.avail_in));
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    int status = ::deflate(&stream, Z_FINISH);
+    if (status != Z_STREAM_END) {
+        throw CodecError("zlib: compressing failed: " + zlibMessage(stream, status));
+    }
+    out.resize(stream.total_out);
+    return out;
+}
+
+Bytes Zlib::inflate(ByteView stream, std::size_t maxSize) {
+    return inflateInto<Bytes>(stream, maxSize);
+}
+
+std::string Zlib::inflateText(ByteView stream, std::size_t maxSize) {
+    return inflateInto<std::string>(stream, maxSize);
 }
 
 } // namespace platform::codec

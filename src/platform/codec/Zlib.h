@@ -3,6 +3,7 @@
 #include "platform/codec/Bytes.h"
 
 #include <cstddef>
+#include <string>
 
 namespace platform::codec {
 
@@ -20,6 +21,8 @@ public:
     // Throws CodecError for a stream that is corrupt, cut short, followed by other bytes, or
     // that inflates past maxSize.
     static Bytes inflate(ByteView stream, std::size_t maxSize = MAX_INFLATED_SIZE);
+    // The same, the bytes taken as they stand for the characters of a text.
+    static std::string inflateText(ByteView stream, std::size_t maxSize = MAX_INFLATED_SIZE);
 };
 
 } // namespace platform::codec

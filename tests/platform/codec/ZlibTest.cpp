@@ -111,6 +111,7 @@ TEST(Zlib, KeptStreamsMakeTheBytesOfAFreshStreamMessageAfterMessage) {
             const Bytes stream = Zlib::deflate(data);
             EXPECT_EQ(stream, bare::deflate(data)) << name << ", round " << round;
             EXPECT_EQ(Zlib::inflate(stream), data) << name << ", round " << round;
+            EXPECT_EQ(Zlib::inflateText(stream), toText(data)) << name << ", round " << round;
             EXPECT_EQ(Zlib::inflate(bare::deflate(data)), data) << name << ", round " << round;
             // Each failure stops the kept stream in the middle of a message; the next message
             // must not see any of it.
