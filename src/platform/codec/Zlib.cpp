@@ -30,60 +30,44 @@ void setInput(z_stream& stream, ByteView data) {
     stream.avail_in = static_cast<uInt>(data.size());
 }
 
-// A stream set up at its first use and ended with the thread.
-class DeflateStream {
+// A stream of one direction, set up at its first use on a thread and ended with the thread.
+class KeptStream {
 public:
-    DeflateStream() {
-        if (deflateInit(&_stream, Z_DEFAULT_COMPRESSION) != Z_OK) {
-            throw CodecError("zlib: cannot start compressing");
+    explicit KeptStream(bool compressing) : _compressing(compressing) {
+        const int status = compressing ? deflateInit(&_stream, Z_DEFAULT_COMPRESSION) : inflateInit(&_stream);
+        if (status != Z_OK) {
+            throwCannotStart();
         }
     }
-    ~DeflateStream() { deflateEnd(&_stream); }
-    DeflateStream(const DeflateStream&) = delete;
-    DeflateStream& operator=(const DeflateStream&) = delete;
+    ~KeptStream() { _compressing ? deflateEnd(&_stream) : inflateEnd(&_stream); }
+    KeptStream(const KeptStream&) = delete;
+    KeptStream& operator=(const KeptStream&) = delete;
 
     // Reset before the message rather than after it, so that whatever an earlier failure left in
     // the stream is gone.
     z_stream& fresh() {
-        if (deflateReset(&_stream) != Z_OK) {
-            throw CodecError("zlib: cannot start compressing");
+        if ((_compressing ? deflateReset(&_stream) : inflateReset(&_stream)) != Z_OK) {
+            throwCannotStart();
         }
         return _stream;
     }
 
 private:
-    z_stream _stream{};
-};
-
-class InflateStream {
-public:
-    InflateStream() {
-        if (inflateInit(&_stream) != Z_OK) {
-            throw CodecError("zlib: cannot start inflating");
-        }
-    }
-    ~InflateStream() { inflateEnd(&_stream); }
-    InflateStream(const InflateStream&) = delete;
-    InflateStream& operator=(const InflateStream&) = delete;
-
-    z_stream& fresh() {
-        if (inflateReset(&_stream) != Z_OK) {
-            throw CodecError("zlib: cannot start inflating");
-        }
-        return _stream;
+    [[noreturn]] void throwCannotStart() const {
+        throw CodecError(_compressing ? "zlib: cannot start compressing" : "zlib: cannot start inflating");
     }
 
-private:
+    const bool _compressing;
     z_stream _stream{};
 };
 
 z_stream& deflateStream() {
-    thread_local DeflateStream stream;
+    thread_local KeptStream stream(true);
     return stream.fresh();
 }
 
 z_stream& inflateStream() {
-    thread_local InflateStream stream;
+    thread_local KeptStream stream(false);
     return stream.fresh();
 }
 
