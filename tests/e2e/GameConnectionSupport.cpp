@@ -71,8 +71,10 @@ void GameConnection::listenToGeneralService() {
                        initData = answer->initDataModel();
                        steps.push_back(std::string(generalEvent::InitDataReceivedEvent::INIT_DATA_RECEIVED) +
                                        " " + initData->contentSessionStatus.value_or(""));
-                       if (initData->contentSessionStatus == "OK" && !_initialized) {
-                           // Accepted: over HTTP this starts the long poll that carries the pushes.
+                       // Only a session accepted on both counts is set up: over HTTP this
+                       // starts the long poll that carries the pushes.
+                       if (initData->loginSessionStatus == "OK" && initData->contentSessionStatus == "OK" &&
+                           !_initialized) {
                            _initialized = true;
                            _transport->setRetryEnabled(false);
                            _transport->connectionInitialized();

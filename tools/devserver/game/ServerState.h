@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/game/AccountStore.h"
+#include "devserver/game/AnsweredCommands.h"
 #include "devserver/game/OutcomeSource.h"
 #include "devserver/game/Round.h"
 
@@ -41,6 +42,11 @@ public:
     Round& startRound(const std::string& userName, Round round);
     void closeRound(const std::string& userName);
 
+    // The money commands answered for a login session, across its connections.
+    AnsweredCommands& answeredCommands(const std::string& loginSessionId) {
+        return _answered[loginSessionId];
+    }
+
     long nextPushId() { return ++_pushIds; }
     long nextContentInstanceId() { return ++_contentInstances; }
 
@@ -49,6 +55,7 @@ private:
     OutcomeSource _outcomes;
     GameSettings _settings;
     std::map<std::string, Round> _rounds;
+    std::map<std::string, AnsweredCommands> _answered;
     long _pushIds = 1000000;
     long _contentInstances = 0;
 };
