@@ -247,10 +247,13 @@ TEST_F(GameRoundTest, AResentMoneyCommandGetsItsFirstAnswerAgainAndDoesNotRunTwi
     EXPECT_EQ(state.openRound("demo"), nullptr);
 }
 
-TEST_F(GameRoundTest, AResendRunsWhenNoFirstAnswerToItIsKnown) {
+TEST_F(GameRoundTest, AResendRunsWhenNoAnswerToItIsKnown) {
     auto session = loggedInSession();
     const std::string lost = messages.cashIn("2");
-    EXPECT_EQ(answer(*session, resent(lost)).attribute("NewAmount"), "52");
+    const auto overtaking = texts(*session, resent(lost));
+    EXPECT_EQ(ReceivedMessage(overtaking.at(0)).attribute("NewAmount"), "52");
+    // Over HTTP the first send can arrive after its resend.
+    EXPECT_EQ(texts(*session, lost), overtaking);
     // The same CommandId for another command is not a resend of the first.
     std::string other = messages.cashIn("3");
     const std::string id = "CommandId=\"" + std::to_string(messages.lastCommandId()) + "\"";

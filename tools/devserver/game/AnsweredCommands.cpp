@@ -24,11 +24,6 @@ bool AnsweredCommands::movesMoney(const pugi::xml_node& command) {
            MONEY_COMMANDS.end();
 }
 
-bool AnsweredCommands::isResend(const pugi::xml_node& command) {
-    const std::string_view retry = command.attribute(COMMAND_RETRY).value();
-    return !retry.empty() && retry != "0";
-}
-
 // The command as the client wrote it, less the mark that tells a resend from the first send.
 std::string AnsweredCommands::requestText(const pugi::xml_node& command) {
     auto envelope = protocol::Envelope::ofCommand(command);

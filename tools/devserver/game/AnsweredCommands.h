@@ -12,7 +12,8 @@ namespace devserver::game {
 
 // The answers given to the commands that move money, so that a client's resend of one (same
 // CommandId, CommandRetry above 0) is answered as the first time and never executed again: the
-// client cannot know whether its first send arrived before the link broke.
+// client cannot know whether its first send arrived before the link broke. Over HTTP a resend
+// can overtake its first send, which then gets the same answer.
 class AnsweredCommands {
 public:
     // Enough for every command a client can still be resending; the oldest go first.
@@ -20,8 +21,6 @@ public:
 
     // Whether the command moves money, so that executing it twice would take or pay twice.
     static bool movesMoney(const pugi::xml_node& command);
-    // Whether the command says it is a resend.
-    static bool isResend(const pugi::xml_node& command);
 
     // The messages that answered this command the first time; none when its CommandId was not
     // answered, or answered a command that reads otherwise (apart from CommandRetry).

@@ -76,14 +76,15 @@ OutgoingMessage GameSession::withSessionStatus(const OutgoingMessage& answer, co
 }
 
 bool GameSession::answeredBefore(const pugi::xml_node& command) {
-    if (!AnsweredCommands::movesMoney(command) || !AnsweredCommands::isResend(command)) {
+    if (!AnsweredCommands::movesMoney(command)) {
         return false;
     }
     const auto first = answered().answersTo(command);
     if (!first) {
         return false;
     }
-    _log.info(_name + " answered a resent " + command.name() + " as the first time");
+    _log.info(_name + " answered " + command.name() + " " + command.attribute("CommandId").value() +
+              " again as the first time");
     _answers.repeat(*first);
     return true;
 }

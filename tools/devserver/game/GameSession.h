@@ -50,8 +50,8 @@ public:
 
 private:
     void handleCommand(const pugi::xml_node& command);
-    // A money command runs once; its resend gets the first answer again. False when the command
-    // is no resend of one already answered.
+    // A money command runs once; sent again, it gets the first answer again. False when the
+    // command was not answered before.
     bool answeredBefore(const pugi::xml_node& command);
     // The money commands answered for whoever plays on this session.
     AnsweredCommands& answered();
