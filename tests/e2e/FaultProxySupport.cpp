@@ -23,12 +23,13 @@ constexpr std::size_t BANDWIDTH_PIECE = 32;
 constexpr auto BANDWIDTH_GAP = 10ms;
 // What the server writes when it ends a session on the socket.
 const std::string DISCONNECT_FRAME{"\x00\x00\x00\x01\x00\x00\x00\x00\x30", 9};
-const std::string DISCONNECTED_BODY = "DISCONNECTED:::False\r\n\r\n";
 
-const std::string DISCONNECTED_ANSWER = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\n"
-                                        "Content-Length: " +
-                                        std::to_string(DISCONNECTED_BODY.size()) +
-                                        "\r\nConnection: close\r\n\r\n" + DISCONNECTED_BODY;
+// An answer of the game endpoint that carries only its first line.
+std::string endpointAnswer(const std::string& code) {
+    const std::string body = code + ":::False\r\n\r\n";
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
 
 enum class CloseMode { None, Graceful, Reset, Slow };
 
@@ -206,8 +207,11 @@ public:
     std::optional<FaultPlan> plan;
     int completed = 0;
     std::optional<Clock::time_point> struckAt;
-    // Over HTTP, every answer from now on is the server's DISCONNECTED.
+    // Over HTTP the server has ended the session: every answer from now on says so.
     bool disconnecting = false;
+    bool disconnectAnswered = false;
+
+    void answerOpenPolls();
     std::vector<std::weak_ptr<Link>> links;
 };
 
@@ -248,6 +252,20 @@ public:
             pipe.timer.cancel();
         }
     }
+
+    // Over HTTP the server that ended the session answers the request it was handling with
+    // DISCONNECTED, and every other one, the open poll among them, with NO_SESSION.
+    void answerForTheEndedSession() {
+        if (_ending || !_pipes[1].cutter.atBoundary()) {
+            return;
+        }
+        const bool commands = !_requests.empty() && _requests.front() == Channel::Commands;
+        const bool first = commands && !_state->disconnectAnswered;
+        _state->disconnectAnswered = _state->disconnectAnswered || first;
+        endWith(_pipes[1], endpointAnswer(first ? "DISCONNECTED" : "NO_SESSION"));
+    }
+
+    bool pollOpen() const { return !_requests.empty() && _requests.front() == Channel::Poll; }
 
     // The fault leaves this link's stall.
     void unstall() {
@@ -307,7 +325,7 @@ private:
             }
             if (_state->disconnecting && pipe.direction == Direction::ToClient && pipe.cutter.atBoundary()) {
                 flush(pipe, segment);
-                endWith(pipe, DISCONNECTED_ANSWER);
+                answerForTheEndedSession();
                 return;
             }
             const auto step = pipe.cutter.feed(byte, _requests);
@@ -342,6 +360,7 @@ private:
         case Fault::ServerDisconnect:
             if (_state->wire == Wire::Http) {
                 _state->disconnecting = true;
+                _state->answerOpenPolls();
             } else {
                 endWith(_pipes[1], DISCONNECT_FRAME);
             }
@@ -436,6 +455,14 @@ private:
     bool _closed = false;
 };
 
+void FaultProxy::State::answerOpenPolls() {
+    for (const auto& weak : links) {
+        if (auto link = weak.lock(); link && link->pollOpen()) {
+            link->answerForTheEndedSession();
+        }
+    }
+}
+
 void FaultProxy::State::start() {
     const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), 0);
     acceptor.open(endpoint.protocol());
@@ -488,6 +515,7 @@ void FaultProxy::arm(const FaultPlan& plan) {
     _state->completed = 0;
     _state->struckAt.reset();
     _state->disconnecting = false;
+    _state->disconnectAnswered = false;
 }
 
 void FaultProxy::disarm() {

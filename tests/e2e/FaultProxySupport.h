@@ -31,7 +31,8 @@ enum class Fault {
     // The link is reset at the strike.
     Reset,
     // The client is told what the server says when it ends the session: the disconnect frame on
-    // the socket, a DISCONNECTED answer instead of the next answer over HTTP.
+    // the socket; over HTTP, DISCONNECTED instead of the next answer to a command and NO_SESSION
+    // to the open poll and every later request.
     ServerDisconnect,
 };
 

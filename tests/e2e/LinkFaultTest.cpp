@@ -5,6 +5,7 @@
 
 #include "e2e/DevServerFixture.h"
 #include "e2e/FaultProxySupport.h"
+#include "platform/net/IoWaitSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,11 @@ TEST_P(LinkFaultTest, TheStakeIsTakenOnceAndTheRoundFinished) {
     proxy.arm(c.plan);
     const auto played = first.playRound(STAKE);
     EXPECT_TRUE(proxy.struck());
+    if (first.connectionLost()) {
+        // What the lost link still brings in until its close is done is heard too.
+        EXPECT_TRUE(platform::net::test::runUntil(
+            context(), [&] { return first.gameConnection()->transport()->isClosed(); }));
+    }
     EXPECT_LE(first.wagerAnswers(), 1) << "the game heard a second answer to its wager";
     EXPECT_EQ(first.refusedWagerAnswers(), 0) << "the game heard its wager refused";
     const auto& steps = first.gameConnection()->steps;
