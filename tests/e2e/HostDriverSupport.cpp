@@ -273,16 +273,25 @@ std::optional<double> HostDriver::credits() {
     return answer ? std::optional<double>(answer->credits()->amount) : std::nullopt;
 }
 
+// A link that comes back in a new content session leaves the wager's round to the restore,
+// which the host runs as at a game start; the replayed wager is then the round's.
 std::shared_ptr<game::model::PrimaryWagerResponseModel> HostDriver::wager(double stake) {
     const auto service = gameService();
-    const auto answer = await<game::event::PrimaryWagerResponseReceivedEvent>(
-        *service, game::event::PrimaryWagerResponseReceivedEvent::PRIMARY_WAGER_RESPONSE_RECEIVED,
-        [&] {
-            ++_wagersSent;
-            service->primaryWagerAsync(wagerOf(stake), nullptr);
-        },
-        "PrimaryWagerResponse");
-    return answer ? answer->primaryWagerResponseModel() : nullptr;
+    const int answersBefore = _wagerAnswers;
+    const long sessionsBefore = sessionsOpened();
+    const auto restoreOffered = [this, sessionsBefore] {
+        return sessionsOpened() > sessionsBefore && _game->initData &&
+               !_game->initData->RestoreContents.empty();
+    };
+    ++_wagersSent;
+    service->primaryWagerAsync(wagerOf(stake), nullptr);
+    if (!waitFor([&] { return _wagerAnswers > answersBefore || restoreOffered(); }, "PrimaryWagerResponse")) {
+        return nullptr;
+    }
+    if (_wagerAnswers > answersBefore) {
+        return _lastWager;
+    }
+    return restoreIfUnfinished() && configure() ? _restoredWager : nullptr;
 }
 
 std::optional<RoundRecord> HostDriver::playRound(double stake, WinChoice choice) {

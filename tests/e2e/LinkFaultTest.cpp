@@ -3,6 +3,7 @@
 // answer that was not its command's, every round the fault interrupted is restored and finished
 // at the next game start, and each loss of the link is reported once.
 
+#include "client/queue/CommandQueue.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/FaultProxySupport.h"
 #include "platform/net/IoWaitSupport.h"
@@ -171,6 +172,39 @@ TEST_P(LinkFaultTest, TheStakeIsTakenOnceAndTheRoundFinished) {
         ASSERT_TRUE(win) << "no answer told the round's win";
         EXPECT_EQ(cents(*after), cents(*before - STAKE + *win));
     }
+}
+
+class NewContentSessionTest : public LinkFaultTest {};
+
+// The link breaks right after the wager went out and comes back, but the server does not let the
+// old content session go on: the wager is not sent into the new one, where it would be played or
+// refused as a new command; the round comes back by the restore and is finished there.
+TEST_F(NewContentSessionTest, AWagerOfTheOldSessionIsLeftToTheRestore) {
+    ASSERT_TRUE(startServer({"--verbose", "--content-session-per-connection"}));
+    e2e::FaultProxy proxy(context(), Wire::Socket, endpoints.socketPort);
+    endpoints.gameSocketPort = proxy.port();
+    client::settings::VariableHolder::getInstance().connectionRetryCount(3);
+    auto& host = newDriver();
+    ASSERT_TRUE(host.startGame(realPlay())) << host.failure();
+    const auto before = host.credits();
+    ASSERT_TRUE(before) << host.failure();
+    proxy.arm(planFor(Fault::Cut, Direction::ToServer));
+
+    const auto played = host.playRound(STAKE);
+    ASSERT_TRUE(played) << host.failure();
+    // Whatever the retry queue still holds would go out at its next tick.
+    EXPECT_TRUE(platform::net::test::runUntil(
+        context(), [] { return client::queue::CommandQueue::getInstance()->commands().empty(); }));
+    EXPECT_EQ(host.wagerAnswers(), 0) << "the wager was sent again into the new content session";
+    ASSERT_TRUE(host.restoredWager());
+    EXPECT_EQ(played->gameId, host.restoredWager()->gameId());
+    const auto after = host.credits();
+    ASSERT_TRUE(after) << host.failure();
+    EXPECT_EQ(cents(*after), cents(*before - STAKE + played->win));
+    driver.reset();
+    const std::string log = serverLog();
+    EXPECT_EQ(occurrences(log, "took the stake of game"), 1u) << log;
+    EXPECT_EQ(occurrences(log, "finished game"), 1u) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFault, LinkFaultTest, ::testing::ValuesIn(allCases()),

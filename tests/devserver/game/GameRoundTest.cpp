@@ -266,6 +266,23 @@ TEST_F(GameRoundTest, AResendRunsWhenNoAnswerToItIsKnown) {
     EXPECT_EQ(balance(), 5700);
 }
 
+TEST_F(GameRoundTest, AContentSessionThatEndsWithItsConnectionIsContinuedOnlyByTheRestore) {
+    state.settings().contentSessionPerConnection = true;
+    const std::string login = state.accounts().openLoginSession(*state.accounts().find("demo"));
+    GameSession first(state, log, "first");
+    const std::string opened = answer(first, messages.init(login, false)).attribute("ContentSessionId");
+    EXPECT_EQ(answer(first, messages.init(login, false, opened)).attribute("ContentSessionId"), opened);
+    answer(first, messages.primaryWager("1"));
+
+    GameSession second(state, log, "second");
+    auto elsewhere = answer(second, messages.init(login, false, opened));
+    EXPECT_NE(elsewhere.attribute("ContentSessionId"), opened);
+    EXPECT_EQ(std::string(elsewhere.command().child("RestoreData").attribute("ContentSessionId").value()),
+              opened);
+    EXPECT_EQ(answer(second, messages.init(login, false, opened, true)).attribute("ContentSessionId"),
+              opened);
+}
+
 TEST_F(GameRoundTest, AnswersTheChosenCommandWithItsErrorForm) {
     struct Case {
         const char* command;

@@ -209,8 +209,11 @@ void GameSession::init(const pugi::xml_node& command) {
     const bool playForFun = CommandText::isTrue(CommandText::value(command, "PlayForFun"));
     const std::string loginStatus = loginStatusFor(CommandText::value(command, "LoginSessionId"), playForFun);
     const std::string requested = CommandText::value(command, "ContentSessionId");
+    const bool restore = CommandText::isTrue(CommandText::value(command, "GameRestore"));
+    const bool continued = !isAbsent(requested) && (!_state.settings().contentSessionPerConnection ||
+                                                    restore || requested == _origin.contentSessionId);
     _origin = RoundOrigin{
-        isAbsent(requested) ? _state.outcomes().newId() : requested, CommandText::value(command, "ContentId"),
+        continued ? requested : _state.outcomes().newId(), CommandText::value(command, "ContentId"),
         CommandText::value(command, "ConfiguredContentId"), CommandText::value(command, "ContentGroupId"),
         CommandText::value(command, "EgmId")};
     const bool contentAllowed = playForFun || _player.account() != nullptr;

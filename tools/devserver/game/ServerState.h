@@ -26,6 +26,9 @@ struct GameSettings {
     std::string errorCommand;
     // Push a ShowMessage after this many commands of a session (a test switch); 0 for never.
     int showMessageAfter = 0;
+    // A content session ends with its connection: an Init on another connection that names it
+    // opens a new one, unless it asks for the restore (a test switch).
+    bool contentSessionPerConnection = false;
 };
 
 // What all sessions share: the accounts, the unfinished rounds of real play, the random source.
