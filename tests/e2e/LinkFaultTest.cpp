@@ -55,7 +55,8 @@ struct LinkFaultCase {
 std::string nameOf(const LinkFaultCase& c) {
     return std::string(c.wire == Wire::Socket ? "Socket" : "Http") + (c.reconnect ? "Reconnecting" : "") +
            e2e::nameOf(c.plan.fault) + (c.plan.channel == Channel::Poll ? "OfThePoll" : "") +
-           (c.plan.direction == Direction::ToServer ? "ToServer" : "ToClient");
+           (c.plan.direction == Direction::ToServer ? "ToServer" : "ToClient") +
+           (c.plan.afterBytes > 1 ? "After" + std::to_string(c.plan.afterBytes) + "Bytes" : "");
 }
 
 void PrintTo(const LinkFaultCase& c, std::ostream* out) {
@@ -100,6 +101,9 @@ std::vector<LinkFaultCase> allCases() {
                     cases.push_back({wire, reconnect, planFor(fault, direction)});
                 }
             }
+            // Inside the wager: the server never reads it.
+            cases.push_back(
+                {wire, reconnect, FaultPlan{Fault::Cut, Direction::ToServer, Channel::Commands, 0, 20}});
             if (wire == Wire::Http) {
                 // The poll answer that brings the round's end.
                 for (const Fault fault : {Fault::Stall, Fault::Cut, Fault::Reset}) {
