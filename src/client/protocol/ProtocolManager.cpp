@@ -14,7 +14,7 @@ namespace {
 using interfaces::util::protocol::IMessagePtr;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.protocol.ProtocolManager");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.protocol.ProtocolManager");
     return *instance;
 }
 

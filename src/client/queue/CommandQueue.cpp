@@ -25,7 +25,7 @@ using platform::loop::Timer;
 using platform::loop::TimerEvent;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.queue.CommandQueue");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.queue.CommandQueue");
     return *instance;
 }
 

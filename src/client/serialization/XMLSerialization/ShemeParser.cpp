@@ -18,7 +18,7 @@ namespace {
 
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.serialization.XMLSerialization.ShemeParser");
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.ShemeParser");
     return instance;
 }
 

@@ -14,7 +14,7 @@ using platform::xml::Node;
 namespace {
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.serialization.XMLSerialization.XMLDeserializer");
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.XMLDeserializer");
     return instance;
 }
 } // namespace

@@ -7,7 +7,7 @@ namespace client::serialization::xmlserialization {
 namespace {
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.serialization.XMLSerialization.XSDElement");
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.XSDElement");
     return instance;
 }
 } // namespace

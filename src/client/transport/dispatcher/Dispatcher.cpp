@@ -22,7 +22,7 @@ using interfaces::transport::msg::MessageHandlerInfoPtr;
 using platform::xml::Node;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.transport.dispatcher.Dispatcher");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.transport.dispatcher.Dispatcher");
     return *instance;
 }
 
