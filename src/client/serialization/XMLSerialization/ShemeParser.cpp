@@ -107,6 +107,7 @@ std::shared_ptr<XSDShema> ShemeParser::parseShema(const std::string& shemaName,
         return nullptr;
     }
     _shema->setName(shemaName);
+    _shema->flattenAttributes();
     collectNamespaces();
     _shema->setRootElement(_rootElement);
     return std::move(_shema);

@@ -5,6 +5,10 @@
 #include "platform/xml/Node.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace client::serialization::xmlserialization {
 
@@ -23,9 +27,15 @@ public:
     platform::reflect::Value deserialize(const platform::xml::Node& element);
 
 private:
-    platform::reflect::Value readElement(const IXSDElement* entry, const platform::xml::Node& element);
+    // namespaceUri: the namespace of the element's parent, which the element is in unless it
+    // names or declares its own.
+    platform::reflect::Value readElement(const IXSDElement* entry, const platform::xml::Node& element,
+                                         const std::string& namespaceUri);
     void readAttributes(const IXSDElement* entry, const platform::xml::Node& element,
-                        platform::reflect::Record& record);
+                        const std::string& namespaceUri, platform::reflect::Record& record);
+    // Finds the text of each attribute entry among the element's attributes, into _texts.
+    void findAttributeTexts(const std::vector<const IXSDElement*>& entries,
+                            const platform::xml::Node& element, const std::string& namespaceUri);
     void storeChild(const IXSDElement& childEntry, platform::reflect::Value value,
                     platform::reflect::Value& result);
 
@@ -34,6 +44,10 @@ private:
     bool _traced;
     bool _error = false;
     int _counter = 0;
+    // The attribute texts of the element being read, by the position of their entry; views of
+    // the document, or of _qualified for an element in a namespace.
+    std::vector<std::optional<std::string_view>> _texts;
+    std::vector<platform::xml::Attribute> _qualified;
 };
 
 } // namespace client::serialization::xmlserialization
