@@ -44,6 +44,9 @@ public:
     // The attribute entries of the entry's type and of its bases, in the order readers and
     // writers take them: the type's own in schema order, then its base's, and so on.
     virtual const std::vector<const IXSDElement*>& Attributes() const = 0;
+    // True when no two of Attributes() share a name, so that a reader may stop at the first
+    // entry that an attribute's name matches.
+    virtual bool AttributeNamesUnique() const = 0;
     // The class that ClassRef names in the schema's record registry; null when the registry
     // lacks it. The first miss of a class name in a schema warns "Could not find class: " with
     // the name; every look-up is remembered, so later calls neither search nor warn.

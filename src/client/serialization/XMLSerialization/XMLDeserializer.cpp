@@ -57,8 +57,9 @@ Value XMLDeserializer::readElement(const IXSDElement* entry, const Node& element
     const std::string ownNamespaceUri = ownNamespace ? element.namespaceUri() : std::string();
     const std::string& namespaceUri = ownNamespace ? ownNamespaceUri : parentNamespaceUri;
     Value result = recordClass->createEmpty();
+    Record* record = nullptr;
     if (recordClass->isRecord()) {
-        auto record = std::dynamic_pointer_cast<Record>(std::get<platform::ObjectPtr>(result));
+        record = dynamic_cast<Record*>(std::get<platform::ObjectPtr>(result).get());
         if (!record) {
             throw MappingError("the class " + recordClass->name() + " is no record");
         }
@@ -94,7 +95,7 @@ Value XMLDeserializer::readElement(const IXSDElement* entry, const Node& element
             }
             continue;
         }
-        storeChild(*childEntry, std::move(value), result);
+        storeChild(*childEntry, std::move(value), record);
     }
     return result;
 }
@@ -102,7 +103,7 @@ Value XMLDeserializer::readElement(const IXSDElement* entry, const Node& element
 void XMLDeserializer::readAttributes(const IXSDElement* entry, const Node& element,
                                      const std::string& namespaceUri, Record& record) {
     const auto& entries = entry->Attributes();
-    findAttributeTexts(entries, element, namespaceUri);
+    findAttributeTexts(*entry, element, namespaceUri);
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const IXSDElement& attributeEntry = *entries[index];
         const RecordClass* attributeClass = attributeEntry.createClassRef();
@@ -125,14 +126,29 @@ void XMLDeserializer::readAttributes(const IXSDElement* entry, const Node& eleme
     }
 }
 
-void XMLDeserializer::findAttributeTexts(const std::vector<const IXSDElement*>& entries, const Node& element,
+void XMLDeserializer::findAttributeTexts(const IXSDElement& entry, const Node& element,
                                          const std::string& namespaceUri) {
-    _texts.assign(entries.size(), std::nullopt);
-    // Of two attributes that an entry could take, the first in the document counts.
+    const auto& entries = entry.Attributes();
+    const std::size_t count = entries.size();
+    _texts.assign(count, std::nullopt);
+    // Attributes mostly come in the order of their entries, so the search for an attribute's
+    // entry starts behind the entry the previous one matched. With names that repeat among the
+    // entries, every entry of the name takes the text. Of two attributes of one name, the first
+    // in the document counts.
+    const bool unique = entry.AttributeNamesUnique();
+    std::size_t start = 0;
     auto offer = [&](std::string_view name, std::string_view value) {
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            if (!_texts[index] && entries[index]->Name() == name) {
+        for (std::size_t step = 0, index = start; step < count;
+             ++step, index = index + 1 == count ? 0 : index + 1) {
+            if (entries[index]->Name() != name) {
+                continue;
+            }
+            if (!_texts[index]) {
                 _texts[index] = value;
+            }
+            if (unique) {
+                start = index + 1 == count ? 0 : index + 1;
+                return;
             }
         }
     };
@@ -152,9 +168,7 @@ void XMLDeserializer::findAttributeTexts(const std::vector<const IXSDElement*>& 
     }
 }
 
-void XMLDeserializer::storeChild(const IXSDElement& childEntry, Value value, Value& result) {
-    auto object = std::get_if<platform::ObjectPtr>(&result);
-    auto record = object ? std::dynamic_pointer_cast<Record>(*object) : nullptr;
+void XMLDeserializer::storeChild(const IXSDElement& childEntry, Value value, Record* record) {
     const platform::reflect::Field* field = record ? childEntry.fieldOf(*record) : nullptr;
     if (!field) {
         throw MappingError("no field " + childEntry.Name() + " to hold a child element");

@@ -33,11 +33,13 @@ private:
                                          const std::string& namespaceUri);
     void readAttributes(const IXSDElement* entry, const platform::xml::Node& element,
                         const std::string& namespaceUri, platform::reflect::Record& record);
-    // Finds the text of each attribute entry among the element's attributes, into _texts.
-    void findAttributeTexts(const std::vector<const IXSDElement*>& entries,
-                            const platform::xml::Node& element, const std::string& namespaceUri);
+    // Finds the text of each of the entry's attribute entries among the element's attributes,
+    // into _texts.
+    void findAttributeTexts(const IXSDElement& entry, const platform::xml::Node& element,
+                            const std::string& namespaceUri);
+    // record: the record being read, null when the element is of a value kind.
     void storeChild(const IXSDElement& childEntry, platform::reflect::Value value,
-                    platform::reflect::Value& result);
+                    platform::reflect::Record* record);
 
     std::shared_ptr<const IXSDShema> _shema;
     // Whether the per-element INFO lines are wanted, asked once per read.

@@ -40,6 +40,15 @@ XSDElement::ChildList& XSDElement::childList() const {
     return *_children;
 }
 
+void XSDElement::setAttributes(ChildList attributes) {
+    _attributes = std::move(attributes);
+    std::unordered_set<std::string_view> names;
+    _attributeNamesUnique = true;
+    for (const IXSDElement* attribute : _attributes) {
+        _attributeNamesUnique = names.insert(attribute->Name()).second && _attributeNamesUnique;
+    }
+}
+
 void XSDElement::setClassRef(std::optional<std::string> classRef) {
     _classRef = std::move(classRef);
     _lookedUp = false;

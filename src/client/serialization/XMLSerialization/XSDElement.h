@@ -37,6 +37,7 @@ public:
     bool IsRequired() const override { return _isRequired; }
     const ChildList& Children() const override { return childList(); }
     const ChildList& Attributes() const override { return _attributes; }
+    bool AttributeNamesUnique() const override { return _attributeNamesUnique; }
     const RecordClass* createClassRef() const override;
     bool classLookUpFailed() const override { return _lookedUp && !_resolvedClass; }
     const std::optional<std::string>& Extends() const override { return _extends; }
@@ -54,7 +55,7 @@ public:
     // Makes this entry see the children of another; the list must outlive this entry.
     void setChildren(ChildList* children) { _children = children; }
     void addChild(const IXSDElement* child) { childList().push_back(child); }
-    void setAttributes(ChildList attributes) { _attributes = std::move(attributes); }
+    void setAttributes(ChildList attributes);
     // The list this entry's children live in, for entries that are to share it.
     ChildList& childList() const;
 
@@ -71,6 +72,7 @@ private:
     mutable ChildList* _children = nullptr;
     mutable std::unique_ptr<ChildList> _ownChildren;
     ChildList _attributes;
+    bool _attributeNamesUnique = true;
     // The child found last: the children of a message come in runs of one name.
     mutable const IXSDElement* _lastChild = nullptr;
     mutable bool _lookedUp = false;
