@@ -119,29 +119,23 @@ void useProtocolSchema() {
     benchmark::DoNotOptimize(ready);
 }
 
-void BM_DispatchWagerAnswer(benchmark::State& state) {
+void BM_DispatchBesidePugixml(benchmark::State& state) {
     useProtocolSchema();
     const std::string text = wagerAnswer(static_cast<int>(state.range(0)));
     client::transport::dispatcher::Dispatcher dispatcher;
     dispatcher.registerService("GameServices", std::make_shared<RecordSink>(), false);
-    for (auto _ : state) {
-        dispatcher.DispatchMessage(text);
-    }
+    bench::sideBySide(
+        state, [&] { dispatcher.DispatchMessage(text); },
+        [&] {
+            pugi::xml_document document;
+            benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+        });
     state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_DispatchWagerAnswer)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
-
-void BM_PugixmlParse(benchmark::State& state) {
-    const std::string text = wagerAnswer(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
-    }
-}
-BENCHMARK(BM_PugixmlParse)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DispatchBesidePugixml)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithGoals(argc, argv, {{"BM_DispatchWagerAnswer", "BM_PugixmlParse", 3.0}});
+    return bench::runWithGoals(argc, argv, {{"BM_DispatchBesidePugixml", 3.0}});
 }
