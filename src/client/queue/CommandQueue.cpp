@@ -139,7 +139,9 @@ void CommandQueue::addCommandToQueue(const CommandData& data, const IMessagePtr&
     _queue.push_back(command);
     std::stable_sort(_queue.begin(), _queue.end(),
                      [](const auto& a, const auto& b) { return a->id() < b->id(); });
-    logger().finer("Command queued: " + command->toString());
+    if (logger().isLoggable(logging::Level::FINER)) {
+        logger().finer("Command queued: " + command->toString());
+    }
 }
 
 void CommandQueue::startTimers() {
