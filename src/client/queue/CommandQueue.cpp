@@ -26,7 +26,7 @@ using platform::loop::Timer;
 using platform::loop::TimerEvent;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.queue.CommandQueue");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.queue.CommandQueue");
     return *instance;
 }
 
@@ -149,7 +149,9 @@ void CommandQueue::addCommandToQueue(const CommandData& data, const IMessagePtr&
     _queue.push_back(command);
     std::stable_sort(_queue.begin(), _queue.end(),
                      [](const auto& a, const auto& b) { return a->id() < b->id(); });
-    logger().finer("Command queued: " + command->toString());
+    if (logger().isLoggable(logging::Level::FINER)) {
+        logger().finer("Command queued: " + command->toString());
+    }
 }
 
 void CommandQueue::startTimers() {

@@ -73,7 +73,7 @@ TEST_F(CommandQueueTest, OnlyComplexRequestsOfCommandClassesAreRecorded) {
 
 TEST_F(CommandQueueTest, UnansweredComplexRequestIsResentFiveTimesThenTheConnectionIsGivenUp) {
     auto link = transport();
-    LogCapture log("client.queue.CommandQueue");
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
     link->sendMessage(complex(41));
     auto resent = link->sent.front();
     resent.replace(resent.find("CommandRetry=\"0\""), 16, "CommandRetry=\"1\"");
@@ -141,7 +141,7 @@ TEST_F(CommandQueueTest, AnswerTimingEmitsResponseOnTime) {
 
     link->sendMessage(complex(52));
     advance(1000);
-    LogCapture log("client.queue.CommandQueue");
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
     ASSERT_NE(queue->removeCommandFromQueue(51), nullptr);
     EXPECT_EQ(onTimeCount, 1) << "late while another command waits";
     EXPECT_TRUE(log.contains("WARNING !DispatchResonseTooLate invoked"));
@@ -242,7 +242,7 @@ TEST_F(CommandQueueTest, ACommandOfAClosedTransportIsRemovedNotResent) {
     auto link = transport();
     link->sendMessage(complex(90));
     link->closed = true;
-    LogCapture log("client.queue.CommandQueue");
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
     advance(5000);
     EXPECT_TRUE(queue->commands().empty());
     EXPECT_EQ(link->sent.size(), 1u);
@@ -294,7 +294,7 @@ TEST_F(CommandQueueTest, ATypedKeyExchangeCommandIsDroppedAtItsFirstDueTickWitho
     link->sendMessage(nullptr, typed());
     EXPECT_EQ(queue->commands().size(), 1u) << "a typed command with the same id is not recorded";
 
-    LogCapture log("client.queue.CommandQueue");
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
     advance(5000);
     EXPECT_TRUE(queue->commands().empty());
     EXPECT_EQ(link->sent.size(), 2u);
