@@ -218,7 +218,7 @@ TEST_F(CommandQueueTest, ALinkBackInAnotherContentSessionDropsTheOldSessionsComm
         other->sendMessage(complex(96));
         queue->onDisconnectedEvent(link);
         settings.ContentSessionId(c.backIn);
-        LogCapture log("client.queue.CommandQueue");
+        LogCapture log("net.Lumora.online.client.queue.CommandQueue");
         queue->onConnectedEvent(link, c.backIn);
         advance(5000);
         EXPECT_EQ(link->sent.size(), c.resent ? 2u : 1u) << c.name;
