@@ -69,12 +69,12 @@ class MemoryServer : public platform::net::test::MemoryStreamPeer {
 public:
     explicit MemoryServer(boost::asio::io_context&) {}
 
-    std::vector<LoopbackPeer::Frame> frames() const {
+    std::vector<FrameReader::Frame> frames() const {
         FrameReader reader;
         reader.append(received());
-        std::vector<LoopbackPeer::Frame> frames;
+        std::vector<FrameReader::Frame> frames;
         for (auto result = reader.next(); result.frame; result = reader.next()) {
-            frames.push_back({result.frame->flags, result.frame->payload});
+            frames.push_back(std::move(*result.frame));
         }
         return frames;
     }
@@ -368,6 +368,8 @@ TEST_F(SocketTransportServiceTest, TheDisconnectFrameWithFailoverReconnectsToThe
     EXPECT_EQ(1u, peer.connections());
     testScheduler().advance(1);
     ASSERT_TRUE(runUntil(context(), [this] { return saw("onConnection") && peer.connections() == 2; }));
+    EXPECT_EQ("127.0.0.1", peer.host());
+    EXPECT_EQ(PORT, peer.port());
     transport->sendMessage(general("<AfterReconnect/>"));
     ASSERT_TRUE(framesArrive(1));
     EXPECT_EQ(indented("<AfterReconnect/>"), peer.frames()[0].payload) << "the key went with the reconnect";
