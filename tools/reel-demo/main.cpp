@@ -114,6 +114,12 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
+// A desktop session names its display; without one a video driver may still start, off
+// screen, where nobody could press a key.
+bool desktopDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
 // Runs the demo's manual clock at real time under the window until the window closes or the
 // back key ends it. False when no window can be opened.
 bool runInWindow(reeldemo::ReelDemo& demo) {
@@ -144,7 +150,7 @@ int main(int argc, char** argv) {
         reeldemo::ReelDemo demo(options.art, options.reels, options.seed);
         demo.inputResultAfterMs = options.resultAfterMs;
         demo.inputWinCells = options.win;
-        if (!options.headless) {
+        if (!options.headless && desktopDisplay()) {
             if (!options.stops.empty()) {
                 demo.spin(options.stops, options.resultAfterMs, options.win);
             }
