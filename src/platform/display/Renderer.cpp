@@ -84,6 +84,7 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target) {
     }
     _cr = _targetCr;
     _forceSmoothing = false;
+    _keepDrawings = true;
     cairo_save(_cr);
     cairo_rectangle(_cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(_cr);
@@ -102,6 +103,8 @@ void Renderer::renderObject(const DisplayObject& object, cairo_t* target, const 
                             const ColorTransform* colorTransform, bool smoothing) {
     _cr = target;
     _forceSmoothing = smoothing;
+    // A one-off drawing into a picture has no next frame to reuse a kept drawing in.
+    _keepDrawings = false;
     const ColorTransform ct = colorTransform ? *colorTransform : ColorTransform{};
     if (needsLayer(object, ct)) {
         drawLayered(object, matrix, 1, ct);
@@ -110,7 +113,6 @@ void Renderer::renderObject(const DisplayObject& object, cairo_t* target, const 
     }
     _cr = nullptr;
     trimLayers();
-    trimCachedDrawings();
 }
 
 void Renderer::drawNode(const DisplayObject& object, const Matrix& parentToTarget, double alpha) {
@@ -164,7 +166,7 @@ void Renderer::drawContentAndChildren(const DisplayObject& object, const Matrix&
     _matrix = toTarget;
     _alpha = alpha;
     setMatrix(_cr, toTarget);
-    _cacheContent = object.cacheAsBitmap();
+    _cacheContent = _keepDrawings && object.cacheAsBitmap();
     object.paintContent(*this);
     _cacheContent = false;
     if (const auto* children = object.childList()) {

@@ -84,6 +84,7 @@ private:
     Matrix _matrix;
     double _alpha = 1;
     bool _forceSmoothing = false;
+    bool _keepDrawings = false;
     bool _cacheContent = false;
     std::vector<CachedDrawing> _cachedDrawings;
     std::deque<Layer> _layers;
