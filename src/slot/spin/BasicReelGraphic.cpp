@@ -28,6 +28,7 @@ void BasicReelGraphic::init(std::shared_ptr<ISymbolSet> symbolSet, std::int32_t 
     if (first) {
         setFilterBorder(*first);
     }
+    _blurredPictures.prepare(pictures);
 }
 
 void BasicReelGraphic::createBuffer(std::int32_t symbolWidth, std::int32_t symbolHeight,

@@ -1,8 +1,34 @@
 #include "slot/spin/BlurredPictures.h"
 
+#include <algorithm>
+
 #include "slot/spin/StripPixels.h"
 
 namespace slot::spin {
+
+namespace {
+
+// A blurred copy has the picture's size; one of another size is made anew.
+bool sizeFor(std::shared_ptr<platform::display::BitmapData>& blurred,
+             const platform::display::BitmapData& picture) {
+    if (blurred && blurred->width() == picture.width() && blurred->height() == picture.height()) {
+        return false;
+    }
+    blurred = std::make_shared<platform::display::BitmapData>(picture.width(), picture.height(),
+                                                              picture.transparent(), 0);
+    return true;
+}
+
+} // namespace
+
+void BlurredPictures::prepare(const std::vector<std::shared_ptr<platform::display::BitmapData>>& pictures) {
+    _entries.resize(std::max(_entries.size(), pictures.size()));
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        if (pictures[index] && sizeFor(_entries[index].blurred, *pictures[index])) {
+            _entries[index].source = nullptr;
+        }
+    }
+}
 
 const platform::display::BitmapData&
 BlurredPictures::get(std::size_t index, const std::shared_ptr<platform::display::BitmapData>& picture,
@@ -11,13 +37,8 @@ BlurredPictures::get(std::size_t index, const std::shared_ptr<platform::display:
         _entries.resize(index + 1);
     }
     Entry& entry = _entries[index];
-    if (entry.source == picture && entry.blur == blur && entry.blurred) {
+    if (!sizeFor(entry.blurred, *picture) && entry.source == picture && entry.blur == blur) {
         return *entry.blurred;
-    }
-    if (!entry.blurred || entry.blurred->width() != picture->width() ||
-        entry.blurred->height() != picture->height()) {
-        entry.blurred = std::make_shared<platform::display::BitmapData>(picture->width(), picture->height(),
-                                                                        picture->transparent(), 0);
     }
     StripPixels::blurVertical(*picture, *entry.blurred, blur);
     entry.source = picture;

@@ -14,6 +14,8 @@ namespace slot::spin {
 // symbol set's pictures are drawn once, when the set is made, and not changed afterwards.
 class BlurredPictures final {
 public:
+    // Makes room for a copy of each picture, so that spinning allocates nothing.
+    void prepare(const std::vector<std::shared_ptr<platform::display::BitmapData>>& pictures);
     // Picture `index` of a set blurred vertically by `blur`, as the strip blur would blur it.
     const platform::display::BitmapData&
     get(std::size_t index, const std::shared_ptr<platform::display::BitmapData>& picture, std::int32_t blur);
