@@ -35,12 +35,18 @@ CancelCommand ownCommand(const std::shared_ptr<IReelWindowDisplayAdapter>& windo
     auto own = std::make_shared<utils::MultiFunction<>>();
     forgetEndedAnimations();
     runningAnimations().push_back({window, own});
+    // Held weakly throughout: the guards registered on it keep it while anything still plays.
+    const std::weak_ptr<utils::MultiFunction<>> weakOwn = own;
     utils::Callable<> forward;
     if (cancelCommand) {
-        forward = [own] { own->apply(); };
+        forward = [weakOwn] {
+            if (const CancelCommand running = weakOwn.lock()) {
+                running->apply();
+            }
+        };
         cancelCommand->add(forward);
     }
-    barrierCallback = [weakOwn = std::weak_ptr(own), cancelCommand, forward, picturesStay,
+    barrierCallback = [weakOwn, weakCommand = std::weak_ptr(cancelCommand), forward, picturesStay,
                        done = std::move(barrierCallback)] {
         if (const CancelCommand ended = weakOwn.lock()) {
             if (picturesStay) {
@@ -49,8 +55,8 @@ CancelCommand ownCommand(const std::shared_ptr<IReelWindowDisplayAdapter>& windo
                 ended->apply();
             }
         }
-        if (cancelCommand) {
-            cancelCommand->remove(forward);
+        if (const CancelCommand command = weakCommand.lock()) {
+            command->remove(forward);
         }
         done();
     };
