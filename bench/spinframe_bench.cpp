@@ -1,8 +1,9 @@
 // One frame of five spinning reels at the design stage size (640 × 1136) with 1, 5 and 20 win
 // lines shown, through our reel graphics and renderer, next to the same pictures, rectangles,
-// texts and strokes drawn by bare Cairo. Our frame redraws and blurs every strip as a spin does;
-// the bare frame paints the strips as they stand. The ratio of the two is printed after the run,
-// with our frame's heap allocations per frame (a steady spin should make none).
+// texts and strokes drawn by bare Cairo. Our frame redraws and blurs every strip as a spin does
+// and lays the line set from the picture its renderer keeps; the bare frame paints the strips as
+// they stand and strokes every line. The ratio of the two is printed after the run, with our
+// frame's heap allocations per frame (a steady spin should make none).
 
 #include <atomic>
 #include <cmath>
@@ -228,19 +229,31 @@ void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
                           alpha);
 }
 
+// The pixels of an opaque picture as Cairo's own opaque format, as a bare Cairo program would
+// keep them.
+cairo_surface_t* opaqueView(const BitmapData& picture) {
+    cairo_surface_flush(picture.surface());
+    return cairo_image_surface_create_for_data(cairo_image_surface_get_data(picture.surface()),
+                                               CAIRO_FORMAT_RGB24, picture.width(), picture.height(),
+                                               cairo_image_surface_get_stride(picture.surface()));
+}
+
 // The bare frame: the same background, the strips our reels last drew, the panel, the texts
 // laid out once and the lines' joints, straight through Cairo and Pango.
 struct BareFrame {
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, STAGE_WIDTH, STAGE_HEIGHT);
     cairo_t* cr = cairo_create(target);
     BitmapDataPtr backdrop = background();
+    cairo_surface_t* backdropView = opaqueView(*backdrop);
     std::vector<BitmapDataPtr> strips;
+    std::vector<cairo_surface_t*> stripViews;
     std::vector<std::vector<Point>> joints;
     std::vector<PangoLayout*> texts;
 
     BareFrame(const OurFrame& ours, int lineCount) {
         for (const auto& reel : ours.reels) {
             strips.push_back(reel->blurredBuffer());
+            stripViews.push_back(opaqueView(*strips.back()));
         }
         const auto layout = layoutOf(lineCount);
         JointRecorder recorder;
@@ -261,6 +274,10 @@ struct BareFrame {
         for (PangoLayout* layout : texts) {
             g_object_unref(layout);
         }
+        for (cairo_surface_t* view : stripViews) {
+            cairo_surface_destroy(view);
+        }
+        cairo_surface_destroy(backdropView);
         cairo_destroy(cr);
         cairo_surface_destroy(target);
     }
@@ -272,14 +289,14 @@ struct BareFrame {
         setColor(cr, 0, 1);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_surface(cr, backdrop->surface(), 0, 0);
+        cairo_set_source_surface(cr, backdropView, 0, 0);
         cairo_paint(cr);
         for (int reel = 0; reel < REELS; ++reel) {
             const double x = REELS_X + reel * REEL_PITCH;
             cairo_save(cr);
             cairo_rectangle(cr, x, REELS_Y, CELL_WIDTH, FLOORS * CELL_HEIGHT);
             cairo_clip(cr);
-            cairo_set_source_surface(cr, strips[reel]->surface(), x, REELS_Y - 1);
+            cairo_set_source_surface(cr, stripViews[reel], x, REELS_Y - 1);
             cairo_paint(cr);
             cairo_restore(cr);
         }
