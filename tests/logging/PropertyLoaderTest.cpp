@@ -3,6 +3,7 @@
 #include "logging/Logger.h"
 #include "logging/LoggingSupport.h"
 #include "logging/TraceOutput.h"
+#include "platform/load/ReadAsOrdinaryUser.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/net/ErrorEvent.h"
@@ -11,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace logging;
 using logging::testing::RecordingPublisher;
@@ -211,13 +211,14 @@ TEST_F(PropertyLoaderTest, MissingFileEndsInAReadingErrorWithThePlatformsEvent) 
 }
 
 TEST_F(PropertyLoaderTest, RefusedAccessEndsInASecurityError) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     const auto path = _directory / "locked.xml";
     std::ofstream(path) << "<logging/>";
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    readPath(path.string());
+    {
+        platform::load::test::ReadAsOrdinaryUser reader;
+        ASSERT_TRUE(reader.ordinary());
+        readPath(path.string());
+    }
     EXPECT_EQ(listener->securityErrors, 1);
     EXPECT_EQ(warnings(), std::vector<std::string>{"SecurityError: Cannot access the file '" + path.string() +
                                                    "' -> no logging properties loaded."});

@@ -157,7 +157,6 @@ void ServiceFactory::stopContent() {
     _cardService = nullptr;
     _decisionService = nullptr;
     _localizationService = nullptr;
-    _localizationService2 = nullptr;
     _storageService = nullptr;
 }
 

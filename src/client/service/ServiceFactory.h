@@ -33,8 +33,8 @@ public:
     std::shared_ptr<interfaces::chatGUI::IChatGUIServices> getChatGUIService() override;
     std::shared_ptr<interfaces::card::ICardServices> getCardServices() override;
     std::shared_ptr<interfaces::decision::IDecisionService> getDecisionServices() override;
-    // Also forgets the game-round and the schema-driven localization service, so that no
-    // service of the old connection outlives it in this factory.
+    // Forgets every service but the schema-driven localization service: its compiled schema
+    // and loaded texts serve the next content of this factory too.
     void stopContent() override;
     void resetTransportService() override;
     std::shared_ptr<interfaces::storage::IStorageServices> getStorageServices() override;

@@ -130,11 +130,14 @@ void StorageService::read(const std::string& correlation, const std::vector<std:
 
 void StorageService::deleteItems(const std::string& correlation, const std::vector<std::string>& names) {
     std::optional<std::string> error;
+    bool nothingDeleted = false;
     try {
         auto store = open(correlation);
         const auto stored = itemsOf(*store);
         if (stored.empty()) {
+            // Nothing is written, but the caller waiting for the answer still gets it.
             logger().warning("do nothing. There is nothing to delete.");
+            answerUpdate(std::nullopt, true);
             return;
         }
         Items kept;
@@ -142,10 +145,11 @@ void StorageService::deleteItems(const std::string& correlation, const std::vect
                      [&](const auto& item) { return !named(*item, names); });
         store->clear();
         error = write(*store, kept);
+        nothingDeleted = kept.size() == stored.size();
     } catch (const std::exception& e) {
         error = e.what();
     }
-    answerUpdate(error);
+    answerUpdate(error, nothingDeleted);
 }
 
 std::optional<std::string> StorageService::write(platform::store::LocalStore& store, const Items& items) {
@@ -157,11 +161,11 @@ std::optional<std::string> StorageService::write(platform::store::LocalStore& st
     return std::nullopt;
 }
 
-void StorageService::answerUpdate(const std::optional<std::string>& error) {
+void StorageService::answerUpdate(const std::optional<std::string>& error, bool nothingDeleted) {
     if (error) {
         logger().warning("correlation storage object cannot be written: " + *error);
     }
-    dispatchEvent(std::make_shared<UpdateItemsCompletedEvent>(error));
+    dispatchEvent(std::make_shared<UpdateItemsCompletedEvent>(error, nothingDeleted));
 }
 
 } // namespace client::storage

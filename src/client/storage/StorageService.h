@@ -27,7 +27,7 @@ public:
     void readItemsAsync(const std::string& correlation, const std::string& name) override;
     void updateItemsAsync(const std::string& correlation,
                           const std::vector<interfaces::storage::StorageItemPtr>& items) override;
-    // Answers nothing when the store holds no items.
+    // A store without items is left unwritten, and the answer says that nothing was deleted.
     void deleteItemsAsync(const std::string& correlation, const std::string& name) override;
     void deleteItemsMultiAsync(const std::string& correlation,
                                const std::vector<std::string>& names) override;
@@ -41,7 +41,7 @@ private:
     void deleteItems(const std::string& correlation, const std::vector<std::string>& names);
     // The error when the list cannot be written.
     static std::optional<std::string> write(platform::store::LocalStore& store, const Items& items);
-    void answerUpdate(const std::optional<std::string>& error);
+    void answerUpdate(const std::optional<std::string>& error, bool nothingDeleted = false);
 };
 
 } // namespace client::storage

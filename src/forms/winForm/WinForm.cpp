@@ -81,7 +81,6 @@ WinForm::TextFieldPtr WinForm::getReskinedMessageTextField(int messageType) {
                                                       : WinFormReskinEnum::FRAME_TEXTFIELD));
 }
 
-
 void WinForm::initProgress(double total, double current) {
     m_progress->init(total, current);
 }
@@ -196,6 +195,10 @@ void WinForm::configure(const client::interfaces::gui::ConfigFormModelPtr& reque
         setNormalStyle(*request);
         break;
     }
+    // A skin's message field keeps the place the skin gives it.
+    if (!messageReskined && _messageType != MessageTypes::CUSTOM_MESSAGE) {
+        centreMessage(_width);
+    }
     winFormRebranding(request->OptionType());
 
     _lockedScreen_mc = request->ScreenLocker();
@@ -249,6 +252,10 @@ void WinForm::record(const DisplayObjectPtr& child) {
 
 void WinForm::addFramedText(const TextFieldPtr& field) {
     record(TextClips::glow(field));
+}
+
+void WinForm::centreMessage(double boxWidth) {
+    _message->setX((boxWidth - _message->width()) / 2);
 }
 
 void WinForm::setNormalStyle(ConfigFormModel& request) {
@@ -377,6 +384,7 @@ void WinForm::setCustomStyle(const ConfigFormModel& request) {
 
     _message = createTextField(TextClips::messageField(), {0, backgroundHeight / 2 - 20},
                                backgroundWidth - 12, request.Message(), request.MessageFormatting());
+    centreMessage(backgroundWidth);
     addChild(_message);
 
     const auto ids = buttonIds(request.OptionType());

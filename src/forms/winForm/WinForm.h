@@ -107,6 +107,8 @@ private:
     void reskinLoader(const platform::display::DisplayObjectPtr& banner,
                       const platform::display::DisplayObjectPtr& frame);
     void addFramedText(const TextFieldPtr& field);
+    // The message field is narrower than the box; it stands in the middle of it.
+    void centreMessage(double boxWidth);
     void record(const platform::display::DisplayObjectPtr& child);
     void createButtons(const client::interfaces::gui::ConfigFormModel& request, bool errorStyle);
     // The label table's text for the id, else the built-in label.

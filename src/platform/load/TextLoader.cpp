@@ -23,6 +23,11 @@ bool isHttp(const std::string& url) {
     return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
+// The caller's bound where it is tighter than the loader's; 0 asks for none, which a load never gets.
+double boundOf(double asked, double limit) {
+    return asked > 0 && asked < limit ? asked : limit;
+}
+
 } // namespace
 
 TextLoader::TextLoader() : TextLoader(loop::CurrentScheduler::get()) {}
@@ -104,7 +109,10 @@ void TextLoader::loadHttp(const net::UrlRequest& request) {
             attempt->owner->finish(result);
         }
     };
-    _exchange = net::HttpExchange::start(_scheduler, request, std::move(handlers));
+    net::UrlRequest bounded = request;
+    bounded.connectTimeoutMs = boundOf(request.connectTimeoutMs, CONNECT_TIMEOUT_MS);
+    bounded.stallTimeoutMs = boundOf(request.stallTimeoutMs, STALL_TIMEOUT_MS);
+    _exchange = net::HttpExchange::start(_scheduler, std::move(bounded), std::move(handlers));
 }
 
 void TextLoader::progress(std::size_t loaded, std::size_t total) {

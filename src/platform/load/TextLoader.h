@@ -18,11 +18,15 @@ namespace platform::load {
 // Loads a text from a plain path, a "file:" URL or an http(s) URL and reports on the loop:
 // OPEN, then net::ProgressEvent::PROGRESS and (for HTTP) net::HttpStatusEvent::HTTP_STATUS, and
 // finally either COMPLETE with data() filled or net::ErrorEvent::IO_ERROR or SECURITY_ERROR.
-// Every event of a load comes after load() has returned; none comes after close().
+// Every event of a load comes after load() has returned; none comes after close(). Every load
+// ends: an http(s) address that cannot be connected within CONNECT_TIMEOUT_MS, or that then
+// sends nothing for STALL_TIMEOUT_MS, ends as an I/O error, also when the request asks to wait longer.
 class TextLoader : public events::EventDispatcher {
 public:
     static constexpr const char* OPEN = "open";
     static constexpr const char* COMPLETE = "complete";
+    static constexpr double CONNECT_TIMEOUT_MS = 10000;
+    static constexpr double STALL_TIMEOUT_MS = 30000;
 
     // Uses the current scheduler.
     TextLoader();

@@ -52,6 +52,10 @@ std::optional<std::string> invalidPart(const UrlRequest& request) {
     return std::nullopt;
 }
 
+std::string millisecondsText(double ms) {
+    return std::to_string(static_cast<long long>(ms)) + " ms";
+}
+
 bool isTlsFailure(const boost::system::error_code& code) {
     return code.category() == asio::error::get_ssl_category() || code == asio::ssl::error::stream_truncated;
 }
@@ -72,6 +76,7 @@ HttpExchange::HttpExchange(loop::Scheduler& scheduler, UrlRequest request, Handl
 void HttpExchange::cancel() {
     _cancelled = true;
     disarmDeadline();
+    armPhase(0, nullptr);
     _resolver.cancel();
     closeStreams();
 }
@@ -88,11 +93,10 @@ asio::awaitable<void> HttpExchange::run([[maybe_unused]] std::shared_ptr<HttpExc
         co_return;
     }
     armDeadline();
+    armPhase(_request.connectTimeoutMs, "no connection within ");
     TransferResult result = co_await exchange(*url);
     closeStreams();
-    finish(_timedOut
-               ? TransferResult::ioError("timed out after " + std::to_string(_request.timeoutMs) + " ms")
-               : result);
+    finish(_timedOut ? TransferResult::ioError(_timeoutReason) : result);
 }
 
 asio::awaitable<TransferResult> HttpExchange::exchange(const Url& url) {
@@ -102,6 +106,7 @@ asio::awaitable<TransferResult> HttpExchange::exchange(const Url& url) {
         if (!url.secure()) {
             _plain.emplace(_scheduler.context());
             co_await _plain->async_connect(endpoints, use_awaitable);
+            progressed();
             co_return co_await talk(*_plain, url);
         }
         _tls.emplace(_scheduler.context(), TlsClientContext::shared());
@@ -118,6 +123,7 @@ asio::awaitable<TransferResult> HttpExchange::exchange(const Url& url) {
         handshaking = true;
         co_await _tls->async_handshake(asio::ssl::stream_base::client, use_awaitable);
         handshaking = false;
+        progressed();
         co_return co_await talk(*_tls, url);
     } catch (const boost::system::system_error& error) {
         if (handshaking || isTlsFailure(error.code())) {
@@ -144,6 +150,7 @@ asio::awaitable<TransferResult> HttpExchange::talk(Stream& stream, const Url& ur
     }
     request.prepare_payload();
     co_await http::async_write(stream, request, use_awaitable);
+    progressed();
     if (active() && _handlers.opened) {
         _handlers.opened();
     }
@@ -152,6 +159,7 @@ asio::awaitable<TransferResult> HttpExchange::talk(Stream& stream, const Url& ur
     http::response_parser<http::string_body> parser;
     parser.body_limit(MAX_BODY_BYTES);
     co_await http::async_read_header(stream, buffer, parser, use_awaitable);
+    progressed();
     _status = static_cast<int>(parser.get().result_int());
     if (active() && _handlers.status) {
         _handlers.status(_status);
@@ -159,6 +167,7 @@ asio::awaitable<TransferResult> HttpExchange::talk(Stream& stream, const Url& ur
     std::size_t total = parser.content_length().value_or(0);
     while (!parser.is_done()) {
         co_await http::async_read_some(stream, buffer, parser, use_awaitable);
+        progressed();
         if (active() && _handlers.progress) {
             _handlers.progress(parser.get().body().size(), total);
         }
@@ -176,11 +185,41 @@ void HttpExchange::armDeadline() {
     _deadline = _scheduler.callLater(_request.timeoutMs, [weak = weak_from_this()] {
         if (auto self = weak.lock()) {
             self->_deadline = 0;
-            self->_timedOut = true;
-            self->_resolver.cancel();
-            self->closeStreams();
+            self->timeOut("timed out after " + millisecondsText(self->_request.timeoutMs));
         }
     });
+}
+
+// delayMs 0 only stops the running phase's timer. The reason is made only when it is needed.
+void HttpExchange::armPhase(double delayMs, const char* reason) {
+    if (_phase != 0) {
+        _scheduler.cancel(_phase);
+        _phase = 0;
+    }
+    if (!(delayMs > 0) || !active()) {
+        return;
+    }
+    _phase = _scheduler.callLater(delayMs, [weak = weak_from_this(), delayMs, reason] {
+        if (auto self = weak.lock()) {
+            self->_phase = 0;
+            self->timeOut(reason + millisecondsText(delayMs));
+        }
+    });
+}
+
+void HttpExchange::progressed() {
+    armPhase(_request.stallTimeoutMs, "no progress for ");
+}
+
+// Closing the streams ends the awaited step with an error, which run() reports as this reason.
+void HttpExchange::timeOut(std::string reason) {
+    if (_timedOut) {
+        return;
+    }
+    _timedOut = true;
+    _timeoutReason = std::move(reason);
+    _resolver.cancel();
+    closeStreams();
 }
 
 void HttpExchange::disarmDeadline() {
@@ -206,6 +245,7 @@ void HttpExchange::finish(const TransferResult& result) {
     }
     _finished = true;
     disarmDeadline();
+    armPhase(0, nullptr);
     if (_handlers.finished) {
         _handlers.finished(result);
     }

@@ -17,13 +17,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform::net {
 
 class Url;
 
-// One HTTP or HTTPS request and its answer, run on the scheduler's io_context; its time-out
-// runs on the scheduler's clock. Every handler runs on the loop; none runs after cancel(). An
+// One HTTP or HTTPS request and its answer, run on the scheduler's io_context; its time-outs
+// run on the scheduler's clock. Every handler runs on the loop; none runs after cancel(). An
 // answer outside 200-299 ends as an I/O error that carries the status.
 class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
 public:
@@ -54,6 +55,12 @@ private:
     template <typename Stream> boost::asio::awaitable<TransferResult> talk(Stream& stream, const Url& url);
     void armDeadline();
     void disarmDeadline();
+    // One timer bounds the phase the exchange is in: connecting, then each wait for progress.
+    void armPhase(double delayMs, const char* reason);
+    // The connection stands, the request went out or a part of the answer came: the wait for
+    // the next step starts.
+    void progressed();
+    void timeOut(std::string reason);
     void closeStreams();
     void finish(const TransferResult& result);
     bool active() const { return !_cancelled && !_finished; }
@@ -63,6 +70,8 @@ private:
     Handlers _handlers;
     boost::asio::ip::tcp::resolver _resolver;
     loop::TimerId _deadline = 0;
+    loop::TimerId _phase = 0;
+    std::string _timeoutReason;
     std::optional<boost::beast::tcp_stream> _plain;
     std::optional<TlsStream> _tls;
     bool _cancelled = false;

@@ -19,6 +19,11 @@ struct UrlRequest {
     std::string data;
     // 0: wait as long as the server takes.
     double timeoutMs = 0;
+    // The connection (name look-up, TCP and, for https, the TLS handshake) must stand within
+    // connectTimeoutMs; after that no more than stallTimeoutMs may pass without the request
+    // going out or a part of the answer coming in. 0: no such bound.
+    double connectTimeoutMs = 0;
+    double stallTimeoutMs = 0;
 };
 
 } // namespace platform::net

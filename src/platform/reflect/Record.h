@@ -4,6 +4,7 @@
 #include "platform/reflect/FieldTable.h"
 #include "platform/reflect/Value.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -38,6 +39,15 @@ public:
 
     std::optional<std::string> toText() const override { return CurrentType; }
     void setFromText(const std::string& text) override { CurrentType = text; }
+};
+
+// An enumeration record whose current value is a whole number, written in decimal.
+class IntegerEnumerationRecord : public EnumerationRecord {
+public:
+    std::optional<std::int32_t> CurrentType;
+
+    std::optional<std::string> toText() const override;
+    void setFromText(const std::string& text) override;
 };
 
 } // namespace platform::reflect

@@ -8,6 +8,7 @@
 #include "client/interfaces/gui/ConfigFormModel.h"
 #include "client/interfaces/localization/event/LocalizationFileLoadedEvent2.h"
 #include "client/interfaces/serialization/ParseShemaEvent.h"
+#include "client/interfaces/storage/IStorageServices.h"
 #include "client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "client/service/ServiceCreators.h"
 #include "client/service/ServiceFactory.h"
@@ -22,6 +23,9 @@
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
 #include "platform/load/LocalFileReader.h"
+#include "platform/load/TextLoader.h"
+#include "platform/net/IoWaitSupport.h"
+#include "platform/net/SilentPeerSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +248,27 @@ TEST_F(LocalizationService2Test, ASchemaThatFailsFailsTheWaitingAndLaterFiles) {
     EXPECT_EQ(events.size(), 2u);
 }
 
+// The start-up waits for the schema; a server that takes the connection and never answers must
+// end in the schema's failure, which the start-up reports, rather than in a wait for ever.
+TEST_F(LocalizationService2Test, ASchemaWhoseServerNeverAnswersFailsWhenItsLoadGivesUp) {
+    auto& scheduler = client::testing::testScheduler();
+    platform::net::test::SilentPeer peer(scheduler.context());
+    const auto service = std::make_shared<LocalizationService2>(
+        peer.url("/"),
+        std::make_shared<client::serialization::xmlserialization::XMLSerializationController>(), factory);
+    std::vector<std::string> schemaEvents;
+    for (const char* type : {ParseShemaEvent::PARSING_COMPLETED, ParseShemaEvent::PARSING_ERROR}) {
+        service->addEventListener(
+            type, [&](const platform::events::EventPtr& event) { schemaEvents.push_back(event->type()); });
+    }
+    ASSERT_TRUE(platform::net::test::runUntil(scheduler.context(), [&] { return peer.bytesReceived() > 0; }));
+    scheduler.advance(platform::load::TextLoader::STALL_TIMEOUT_MS - 1);
+    EXPECT_TRUE(schemaEvents.empty());
+    scheduler.advance(1);
+    ASSERT_TRUE(platform::net::test::runUntil(scheduler.context(), [&] { return !schemaEvents.empty(); }));
+    EXPECT_EQ(schemaEvents, (std::vector<std::string>{"Parse error"}));
+}
+
 TEST_F(LocalizationService2Test, AFileThatDoesNotMatchTheSchemaIsAFailure) {
     content.write(std::string(FOLDER) + "en/mvcContent_en.xml", "<Texts><TransUnit Id=\"a\"/></Texts>");
     content.write(std::string(FOLDER) + "en/games_en.xml", "<Transl><TransUnit Id=\"a\">");
@@ -372,7 +397,7 @@ TEST_F(LocalizationService2Test, LoadsTheSoundsAndPicturesOfAFileAndRefusesAddre
     EXPECT_EQ(service->getGraphicsTranslation("en", "games", "nowhere"), nullptr);
 }
 
-TEST(LocalizationService2CreationTest, EveryFactoryMakesOneThatLoadsTheSchemaUnderTheContentBase) {
+TEST(LocalizationService2CreationTest, EveryFactoryMakesOneThatLoadsTheSchemaAndKeepsItAcrossStopContent) {
     ContentFolder content("localization2-factory");
     client::testing::testScheduler();
     content.write(LocalizationService2::SHEMA_PATH, asset("Init/resources/localization.xsd"));
@@ -389,6 +414,13 @@ TEST(LocalizationService2CreationTest, EveryFactoryMakesOneThatLoadsTheSchemaUnd
     made->addLocalizationShemaLoadedListener([&](const platform::events::EventPtr&) { compiled = true; });
     client::testing::testScheduler().advance(1);
     EXPECT_TRUE(compiled);
+
+    // Unlike the other services it stays when the content stops, with its compiled schema.
+    const auto storage = factory->getStorageServices();
+    factory->stopContent();
+    EXPECT_NE(factory->getStorageServices(), storage);
+    EXPECT_EQ(factory->getLocalizationService2(), made);
+    EXPECT_EQ(made->Factory(), factory);
 
     client::service::ServiceCreators::instance() = client::service::ServiceCreators();
     settings.BaseContentPath(previousBase);

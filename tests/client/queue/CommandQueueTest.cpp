@@ -8,6 +8,7 @@
 #include "client/protocol/msg/Message.h"
 #include "client/protocol/msg/SerializationWrapper.h"
 #include "client/queue/CommandTimeEvent.h"
+#include "client/settings/VariableHolder.h"
 #include "client/transport/TransportServiceInfo.h"
 #include "platform/number/NumberText.h"
 
@@ -191,6 +192,50 @@ TEST_F(CommandQueueTest, CommandsOfALostLinkWaitUntilItIsBackThenAllGoAtTheNextT
     queue->onConnectedEvent(lost);
     advance(5000);
     EXPECT_EQ(lost->sent.size(), 4u);
+}
+
+// A link that comes back in another content session must not carry the old session's wager
+// into it: the server would refuse it or play it again, and that answer would reach the game as
+// the first send's. The server restores that round instead.
+TEST_F(CommandQueueTest, ALinkBackInAnotherContentSessionDropsTheOldSessionsCommands) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> sentIn;
+        std::optional<std::string> backIn;
+        bool resent;
+    };
+    auto& settings = client::settings::VariableHolder::getInstance();
+    for (const Case& c :
+         {Case{"the same session", "cs-1", "cs-1", true}, Case{"another session", "cs-1", "cs-2", false},
+          Case{"sent before any session", std::nullopt, "cs-2", true},
+          Case{"no session named", "cs-1", std::nullopt, true},
+          Case{"a refused session", "cs-1", "null", true}}) {
+        queue->stopQueue();
+        settings.ContentSessionId(c.sentIn);
+        auto link = transport();
+        auto other = transport();
+        link->sendMessage(complex(95));
+        other->sendMessage(complex(96));
+        queue->onDisconnectedEvent(link);
+        settings.ContentSessionId(c.backIn);
+        LogCapture log("client.queue.CommandQueue");
+        queue->onConnectedEvent(link, c.backIn);
+        advance(5000);
+        EXPECT_EQ(link->sent.size(), c.resent ? 2u : 1u) << c.name;
+        EXPECT_EQ(queue->commands().size(), c.resent ? 2u : 1u) << c.name;
+        EXPECT_EQ(other->sent.size(), 2u) << c.name << ": another link's command is left alone";
+        EXPECT_EQ(link->givenUp, 0) << c.name;
+        const auto& lines = log.lines();
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                              [](const std::string& line) {
+                                  return line.rfind(
+                                             "WARNING Command of an ended content session is not resent.",
+                                             0) == 0;
+                              }),
+                  !c.resent)
+            << c.name;
+    }
+    settings.ContentSessionId(std::nullopt);
 }
 
 TEST_F(CommandQueueTest, ACommandOfAClosedTransportIsRemovedNotResent) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using client::interfaces::storage::IStorageServices;
 using client::interfaces::storage::StorageItem;
@@ -108,7 +109,7 @@ TEST_F(StorageServiceTest, ItemsOfOneNameAreAllSetReadAndDeletedTogether) {
     EXPECT_EQ(read("game", {"A", "B"}), "");
 }
 
-TEST_F(StorageServiceTest, EveryOperationAnswersBeforeItReturnsExceptADeleteOnAnEmptyStore) {
+TEST_F(StorageServiceTest, EveryOperationAnswersBeforeItReturns) {
     storage->createItemsAsync("game", {});
     EXPECT_EQ(read("game", {"A"}), "");
     answers.clear();
@@ -116,14 +117,32 @@ TEST_F(StorageServiceTest, EveryOperationAnswersBeforeItReturnsExceptADeleteOnAn
     storage->deleteItemsAsync("game", "X");
     EXPECT_EQ(answerTypes(), (std::vector<std::string>{"createItemsCompleted", "updateItemsCompleted"}));
     EXPECT_EQ(read("game", {"A"}), "A=1");
+}
 
-    answers.clear();
-    storage->deleteItemsAsync("never-written", "A");
-    storage->deleteItemsMultiAsync("never-written", {"A"});
+// A caller waiting for the answer of a delete must get one, and learn that nothing went.
+TEST_F(StorageServiceTest, ADeleteAnswersAndSaysWhenNothingWasDeleted) {
     storage->createItemsAsync("emptied", {});
-    answers.clear();
-    storage->deleteItemsAsync("emptied", "A");
-    EXPECT_TRUE(answers.empty());
+    storage->createItemsAsync("game", {item("A", 1), item("B", 2)});
+    const std::vector<std::pair<std::function<void()>, bool>> cases = {
+        {[&] { storage->deleteItemsAsync("never-written", "A"); }, true},
+        {[&] { storage->deleteItemsMultiAsync("never-written", {"A"}); }, true},
+        {[&] { storage->deleteItemsAsync("emptied", "A"); }, true},
+        {[&] { storage->deleteItemsAsync("game", "X"); }, true},
+        {[&] {
+             storage->deleteItemsMultiAsync("game", {"X", "A"});
+         },
+         false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        answers.clear();
+        cases[i].first();
+        ASSERT_EQ(answers.size(), 1u) << "case " << i;
+        const auto answer = std::dynamic_pointer_cast<UpdateItemsCompletedEvent>(answers[0]);
+        ASSERT_TRUE(answer) << "case " << i;
+        EXPECT_EQ(answer->nothingDeleted(), cases[i].second) << "case " << i;
+        EXPECT_FALSE(answer->error()) << "case " << i;
+    }
+    EXPECT_EQ(read("game", {"A", "B"}), "B=2");
 }
 
 TEST_F(StorageServiceTest, ValuesSurviveARestartWithTheirKinds) {

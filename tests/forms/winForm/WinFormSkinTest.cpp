@@ -85,21 +85,6 @@ std::shared_ptr<ConfigFormModel> request(int optionType, int messageType = Messa
     return std::make_shared<ConfigFormModel>("Title", "Message", nullptr, messageType, optionType);
 }
 
-std::shared_ptr<TextField> fieldHolding(const DisplayObjectContainer& container, const std::string& text) {
-    for (int i = 0; i < container.numChildren(); ++i) {
-        const auto child = container.getChildAt(i);
-        if (auto field = std::dynamic_pointer_cast<TextField>(child); field && field->text() == text) {
-            return field;
-        }
-        if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child)) {
-            if (auto found = fieldHolding(*inner, text)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class WinFormSkinFixture : public forms::winform::test::WinFormFixture {
 protected:
     void SetUp() override {

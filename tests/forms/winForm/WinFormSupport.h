@@ -4,6 +4,7 @@
 #include "forms/winForm/WinForm.h"
 #include "forms/winForm/WinFormLibrary.h"
 #include "platform/display/FixedMetricsTextEngine.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TextEngine.h"
 #include "platform/input/MouseEvent.h"
 
@@ -39,6 +40,24 @@ protected:
             }
         }
         return buttons;
+    }
+
+    // The text field holding exactly that text, however deep in the form.
+    static std::shared_ptr<platform::display::TextField>
+    fieldHolding(const platform::display::DisplayObjectContainer& container, const std::string& text) {
+        for (int i = 0; i < container.numChildren(); ++i) {
+            const auto child = container.getChildAt(i);
+            if (auto field = std::dynamic_pointer_cast<platform::display::TextField>(child);
+                field && field->text() == text) {
+                return field;
+            }
+            if (auto inner = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(child)) {
+                if (auto found = fieldHolding(*inner, text)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
     }
 
     static void click(const std::shared_ptr<client::interfaces::util::button::BaseButton>& button) {

@@ -231,6 +231,31 @@ TEST_F(WinFormFixture, ACustomRequestWithHiddenTextShowsOnlyTheBackgroundUntilSh
     EXPECT_EQ(background->stops, 1);
 }
 
+// The message field is narrower than the box; left at the box's edge its text stood off centre.
+TEST_F(WinFormFixture, TheMessageStandsInTheMiddleOfTheBoxInEveryStyle) {
+    struct CentreCase {
+        const char* name;
+        std::shared_ptr<ConfigFormModel> model;
+        double boxWidth;
+    };
+    const std::vector<CentreCase> cases = {
+        {"normal", request(-1), 310},
+        {"normal, two buttons", request(1), 420},
+        {"no buttons", request(4), 200},
+        {"progress", request(5, 8), 270},
+        {"error", request(-1, 3), 310},
+        {"fatal error", request(3, 6), 420},
+        {"custom", std::make_shared<ConfigFormModel>("T", "Hello", PlainBackground::create(), 9, 3), 400},
+    };
+    for (const auto& c : cases) {
+        const auto form = configured(c.model);
+        const auto message = fieldHolding(*form, "Hello");
+        ASSERT_TRUE(message) << c.name;
+        const auto bounds = message->getBounds(form.get());
+        EXPECT_NEAR(bounds.x + bounds.width / 2, c.boxWidth / 2, 0.5) << c.name;
+    }
+}
+
 TEST_F(WinFormFixture, ABackgroundInAnErrorRequestIsNeitherShownNorMeasured) {
     auto background = PlainBackground::create();
     auto model = std::make_shared<ConfigFormModel>("T", "M", background, 3, -1);

@@ -1,11 +1,13 @@
 #include "platform/load/TextLoader.h"
 
+#include "platform/load/ReadAsOrdinaryUser.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/net/HttpPeerSupport.h"
 #include "platform/net/HttpStatusEvent.h"
 #include "platform/net/IoWaitSupport.h"
 #include "platform/net/ProgressEvent.h"
+#include "platform/net/SilentPeerSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +102,12 @@ TEST_F(TextLoaderTest, LoadsTextFromPathsAndFileUrls) {
 TEST_F(TextLoaderTest, MissingOrUnsupportedLocationsAreIoErrors) {
     std::string pipe = (directory / "pipe").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& location :
-         std::vector<std::string>{pipe, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts",
-                                  "ftp://host/file.txt", directory.string(), "/dev/zero",
-                                  "file:///bad%zzescape", "file:///nul%00byte", "http://bad host/"}) {
+    // Not even the superuser reads a path that leads through a file.
+    std::string underAFile = write("plain.txt", "x") + "/inside.xml";
+    for (const std::string& location : std::vector<std::string>{
+             pipe, underAFile, (directory / "missing.xml").string(), "file://elsewhere/etc/hosts",
+             "ftp://host/file.txt", directory.string(), "/dev/zero", "file:///bad%zzescape",
+             "file:///nul%00byte", "http://bad host/"}) {
         auto loader = watched();
         seen.clear();
         loader->load(location);
@@ -116,14 +120,15 @@ TEST_F(TextLoaderTest, MissingOrUnsupportedLocationsAreIoErrors) {
 }
 
 TEST_F(TextLoaderTest, FileTheUserMayNotReadIsASecurityError) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may read every file";
-    }
     std::string path = write("secret.txt", "x");
     std::filesystem::permissions(path, std::filesystem::perms::none);
     auto loader = watched();
-    loader->load(path);
-    scheduler.runDue();
+    {
+        load::test::ReadAsOrdinaryUser reader;
+        ASSERT_TRUE(reader.ordinary());
+        loader->load(path);
+        scheduler.runDue();
+    }
     EXPECT_EQ(seen, (std::vector<std::string>{"open", "securityError"}));
 }
 
@@ -188,4 +193,29 @@ TEST_F(TextLoaderTest, ClosingAnOpenHttpLoadDropsItsAnswer) {
     ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return ended(); }));
     EXPECT_EQ(loader->data(), "next");
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "complete"), 1);
+}
+
+// A schema or text file whose server takes the connection and never answers must still end the
+// load, or the start-up waiting for it waits for ever. The loader bounds every load, also one
+// whose request asks to wait as long as the server takes.
+TEST_F(TextLoaderTest, AnAddressThatNeverAnswersEndsAsAnIoErrorWithinTheLoadersBounds) {
+    struct StallCase {
+        const char* scheme;
+        double bound;
+    };
+    for (const auto& c : std::vector<StallCase>{{"https", TextLoader::CONNECT_TIMEOUT_MS},
+                                                {"http", TextLoader::STALL_TIMEOUT_MS}}) {
+        net::test::SilentPeer peer(scheduler.context());
+        auto loader = watched();
+        seen.clear();
+        net::UrlRequest request(peer.url("/Init/resources/localization.xsd", c.scheme));
+        request.stallTimeoutMs = 10 * TextLoader::STALL_TIMEOUT_MS;
+        loader->load(request);
+        ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return peer.bytesReceived() > 0; }));
+        scheduler.advance(c.bound - 1);
+        EXPECT_FALSE(ended()) << c.scheme;
+        scheduler.advance(1);
+        ASSERT_TRUE(net::test::runUntil(scheduler.context(), [&] { return ended(); })) << c.scheme;
+        EXPECT_EQ(seen.back(), "ioError") << c.scheme;
+    }
 }

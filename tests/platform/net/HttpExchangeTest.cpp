@@ -3,6 +3,7 @@
 #include "platform/loop/ManualScheduler.h"
 #include "platform/net/HttpPeerSupport.h"
 #include "platform/net/IoWaitSupport.h"
+#include "platform/net/SilentPeerSupport.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 using namespace platform::net;
 using platform::net::test::HttpPeer;
 using platform::net::test::runUntil;
+using platform::net::test::SilentPeer;
 
 namespace {
 
@@ -178,4 +180,58 @@ TEST_F(HttpExchangeTest, AnswerThatTakesTooLongTimesOutOnTheSchedulersClock) {
     EXPECT_EQ(results[0]->outcome, TransferResult::Outcome::IoError);
     EXPECT_NE(results[0]->message.find("timed out"), std::string::npos) << results[0]->message;
     EXPECT_FALSE(finished(1)) << "a request without a time-out waits on";
+}
+
+// A peer that takes the connection and then says nothing must not hold the request for ever: the
+// step it stalls in ends at its bound, on the scheduler's clock.
+TEST_F(HttpExchangeTest, APeerThatAcceptsButNeverAnswersEndsAtTheBoundOfTheStalledStep) {
+    struct StallCase {
+        const char* scheme;
+        double bound;
+        const char* reason;
+    };
+    const std::vector<StallCase> cases = {
+        // The TLS handshake is part of making the connection.
+        {"https", 10000, "no connection within 10000 ms"},
+        {"http", 30000, "no progress for 30000 ms"},
+    };
+    for (const auto& c : cases) {
+        SilentPeer peer(context);
+        results.clear();
+        UrlRequest request(peer.url("/Init/resources/localization.xsd", c.scheme));
+        request.connectTimeoutMs = 10000;
+        request.stallTimeoutMs = 30000;
+        send(request);
+        ASSERT_TRUE(runUntil(context, [&] { return peer.bytesReceived() > 0; })) << c.scheme;
+        scheduler.advance(c.bound - 1);
+        EXPECT_FALSE(finished()) << c.scheme;
+        scheduler.advance(1);
+        ASSERT_TRUE(runUntil(context, [&] { return finished(); })) << c.scheme;
+        EXPECT_EQ(results[0]->outcome, TransferResult::Outcome::IoError) << c.scheme;
+        EXPECT_EQ(results[0]->message, c.reason) << c.scheme;
+    }
+}
+
+TEST_F(HttpExchangeTest, EveryPartOfTheAnswerStartsTheWaitForTheNextOneAgain) {
+    SilentPeer peer(context);
+    UrlRequest request(peer.url("/slow.txt"));
+    request.stallTimeoutMs = 30000;
+    std::size_t loaded = 0;
+    HttpExchange::Handlers handlers;
+    handlers.progress = [&](std::size_t bytes, std::size_t) { loaded = bytes; };
+    handlers.finished = [this](const TransferResult& result) { results.assign(1, result); };
+    const auto exchange = HttpExchange::start(scheduler, request, std::move(handlers));
+    ASSERT_TRUE(runUntil(context, [&] { return peer.bytesReceived() > 0; }));
+
+    peer.send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc");
+    ASSERT_TRUE(runUntil(context, [&] { return loaded == 3; }));
+    scheduler.advance(20000);
+    peer.send("def");
+    ASSERT_TRUE(runUntil(context, [&] { return loaded == 6; }));
+    scheduler.advance(29999);
+    EXPECT_FALSE(finished()) << "the wait counts from the last part, not from the start";
+    scheduler.advance(1);
+    ASSERT_TRUE(runUntil(context, [&] { return finished(); }));
+    EXPECT_EQ(results[0]->outcome, TransferResult::Outcome::IoError);
+    EXPECT_EQ(results[0]->message, "no progress for 30000 ms");
 }

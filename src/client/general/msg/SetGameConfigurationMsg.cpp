@@ -142,8 +142,8 @@ std::string announcementValue(const std::vector<Node>& announcements, const std:
         }
     }
     if (values.size() > 1) {
-        logger().warning("More than one " + name + " elemets found (count: " + std::to_string(values.size()) +
-                         "). Using last one.");
+        logger().warning(std::string("More than one ") + SetGameConfigurationMsg::SGC_ANNOUNCEMENT +
+                         " elemets found (count: " + std::to_string(values.size()) + "). Using last one.");
     }
     return values.empty() ? "" : values.back();
 }

@@ -8,7 +8,7 @@
 namespace client::interfaces::gui {
 
 // The dialog result: which button closed a popup of which message type.
-class WinFormEvent : public event::BaseEvent {
+class WinFormEvent : public client::event::BaseEvent {
 public:
     static inline const std::string FORM_CLOSED = "FormClosed";
     static inline const std::string FORM_YES = "Yes";

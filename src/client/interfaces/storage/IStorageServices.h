@@ -23,7 +23,7 @@ public:
     // Sets every item of each given name, or appends it; answers "updateItemsCompleted".
     virtual void updateItemsAsync(const std::string& correlation,
                                   const std::vector<StorageItemPtr>& items) = 0;
-    // Answers "updateItemsCompleted".
+    // Answers "updateItemsCompleted", also when nothing was there to delete.
     virtual void deleteItemsAsync(const std::string& correlation, const std::string& name) = 0;
     virtual void deleteItemsMultiAsync(const std::string& correlation,
                                        const std::vector<std::string>& names) = 0;

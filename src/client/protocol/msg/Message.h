@@ -46,7 +46,8 @@ public:
     bool isRestore() const override;
 
     // The values of the "Parameter" elements in document order: boxed numbers and texts, and a
-    // NamedParameter for each one with a name.
+    // NamedParameter for each one with a name. An element without "Type" or without "Value" is
+    // skipped: a missing value is no value, not an "Int" or "Decimal" 0 (an empty one is read).
     static std::vector<platform::ObjectPtr>
     getParams(const std::vector<platform::xml::Node>& parameterElements);
 

@@ -2,12 +2,12 @@
 
 #include "client/util/MaskedMessageText.h"
 
-#include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/serialization/IXMLSerializationController.h"
 #include "client/interfaces/serialization/IXSDShema.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "client/protocol/msg/Message.h"
+#include "client/service/ServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 #include "logging/Logger.h"
 #include "platform/xml/XmlParser.h"
@@ -127,8 +127,8 @@ void Dispatcher::checkRestore(const Node& command) {
     }
     settings.RestoreMode(false);
     const auto factory = settings.getServiceFactory();
-    const auto restore = std::dynamic_pointer_cast<interfaces::restore::IRestoreService>(
-        factory ? factory->getGeneralService() : nullptr);
+    const auto& restoreOf = service::ServiceCreators::instance().restore;
+    const auto restore = factory && restoreOf ? restoreOf(factory) : nullptr;
     if (!restore) {
         throw std::runtime_error("the general service cannot end the restore");
     }

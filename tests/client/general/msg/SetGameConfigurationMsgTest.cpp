@@ -132,7 +132,10 @@ TEST(SetGameConfigurationMsg, TakesTheLastOfTwoAnnouncementsWithAWarningPerValue
     EXPECT_EQ(model->Announcement->Type, "POP_UP");
     EXPECT_EQ(model->Announcement->Style, "ERROR");
     EXPECT_EQ(model->Announcement->Text, "two words");
-    EXPECT_EQ(log.atLevel("WARNING").size(), 4U);
+    // The warning names the element, once for each of its four values.
+    EXPECT_EQ(log.atLevel("WARNING"),
+              std::vector<std::string>(
+                  4, "WARNING More than one Announcement elemets found (count: 2). Using last one."));
 }
 
 TEST(SetGameConfigurationMsg, ReadsTheLiveTableSections) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Object.h"
+#include "platform/number/NumberText.h"
 
 #include <cstdint>
 #include <limits>
@@ -18,6 +19,11 @@ public:
 
     const std::vector<std::int32_t>& avatarPart() const { return _avatarPart; }
     void addAvatarPartItem(std::int32_t partId) { _avatarPart.push_back(partId); }
+
+    std::string toString() const {
+        return "Avatar model. \n\tPredefinedAvatarId = " + std::to_string(predefinedAvatarId) +
+               ", \n\tpredefinedAvatarImageUrl = " + predefinedAvatarImageUrl;
+    }
 
     std::string className() const override { return "AvatarModel"; }
 
@@ -40,6 +46,15 @@ public:
     std::string positionId;
     AvatarModelPtr avatar;
     std::int32_t AvatarPosition = 0;
+
+    std::string toString() const {
+        return "[PlayerModel]: id=" + std::to_string(id) +
+               ", externalId=" + platform::number::toString(ExternalId) + ", username=" + username +
+               ", name=" + name + ", surname=" + surname +
+               ", sittingPlayer=" + (sittingPlayer ? "true" : "false") + ", changeType=" + changeType +
+               ", positionId=" + positionId + ", avatar=" + (avatar ? avatar->toString() : "null") +
+               ", avatarPosition=" + std::to_string(AvatarPosition);
+    }
 
     std::string className() const override { return "PlayerModel"; }
 };

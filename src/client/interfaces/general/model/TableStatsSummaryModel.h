@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/interfaces/general/model/GenericParamsModel.h"
+#include "platform/number/NumberText.h"
 
 #include <cstdint>
 #include <limits>
@@ -17,6 +18,13 @@ public:
     std::int32_t BetCount = 0;
     double BetAmount = std::numeric_limits<double>::quiet_NaN();
     std::string BetAmountTypeProp;
+
+    // "BatAmountType" is spelt as the log readers know it.
+    std::string toString() const override {
+        return "[TableStatsPositionElementModel]: Id=" + Id + ", BetCount=" + std::to_string(BetCount) +
+               ", BetAmount=" + platform::number::toString(BetAmount) +
+               ", BatAmountType=" + BetAmountTypeProp;
+    }
 
     std::string className() const override { return "TableStatsPositionElementModel"; }
 };

@@ -54,6 +54,7 @@ std::string CommonActionsCreator::FUNCTIONS_BAR_LOADED_ACTION = "CommonMVC.Funct
 std::string CommonActionsCreator::LOCALIZATION_LOADED_ACTION = "Localization loaded_Response";
 std::string CommonActionsCreator::GET_GAME_CONFIGURATION_ACTION = "CommonMVCActions.GetGameConfiguration";
 std::string CommonActionsCreator::GET_GAME_CONFIGURATION_RESPONSE_ACTION = "SetGameConfiguration_Response";
+std::string CommonActionsCreator::CONFIGURATION_ERROR_ACTION = "CommonMVCActions.ConfigurationErrorAction";
 std::string CommonActionsCreator::SET_GAME_CONFIGURATION = "CommonMVCActions.SetGameConfiguration";
 std::string CommonActionsCreator::SET_GAME_CONFIGURATION_COMPLETED =
     "CommonMVCActions.SetGameConfiguration_Completed";
@@ -230,6 +231,7 @@ void CommonActionsCreator::configureGetGameConfigAction() {
             GET_GAME_CONFIGURATION_ACTION, GET_GAME_CONFIGURATION_CONFIG_MODEL_ID,
             *GET_GAME_CONFIGURATION_CONFIG_MODEL_SOURCE, *GET_GAME_CONFIGURATION_CONFIG_MODEL_PROPERTY);
     }
+    define(CONFIGURATION_ERROR_ACTION, ModelClass::text());
     define(GET_GAME_CONFIGURATION_RESPONSE_ACTION,
            ModelClass::of<::client::interfaces::general::event::SetGameConfigurationReceivedEvent>(
                "SetGameConfigurationReceivedEvent"));

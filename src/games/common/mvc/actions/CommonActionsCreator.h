@@ -34,6 +34,9 @@ public:
     static std::string LOCALIZATION_LOADED_ACTION;
     static std::string GET_GAME_CONFIGURATION_ACTION;
     static std::string GET_GAME_CONFIGURATION_RESPONSE_ACTION;
+    // A level that cannot turn the configuration answer into a game says so with the reason
+    // (text); the content reports the game unconfigured to the host.
+    static std::string CONFIGURATION_ERROR_ACTION;
     static std::string SET_GAME_CONFIGURATION;
     static std::string SET_GAME_CONFIGURATION_COMPLETED;
     static std::string GET_GAME_CREDITS_ACTION;

@@ -151,6 +151,7 @@ void MvcContent::routeToSelf() {
           &CommonActionsCreator::ALL_COMPONENTS_LOADED_ACTION, &CommonActionsCreator::SET_METER_ACTION,
           &CommonActionsCreator::ANIMATE_METER_ACTION, &CommonActionsCreator::CONFIGURE_CONTENT_INFO,
           &CommonActionsCreator::SET_GAME_CONFIGURATION_COMPLETED,
+          &CommonActionsCreator::CONFIGURATION_ERROR_ACTION,
           // Behind the configuration logic: an answer without a configuration ends the start-up.
           &CommonActionsCreator::GET_GAME_CONFIGURATION_RESPONSE_ACTION}) {
         _logicFactory->defineExternalLogicAction(*actionId, MVC_CONTENT_LISTENER);
@@ -260,6 +261,9 @@ void MvcContent::handleAction(const std::string& actionId, const platform::Objec
         dispatchConfigurationCompleteEvent();
     } else if (actionId == CommonActionsCreator::GET_GAME_CONFIGURATION_RESPONSE_ACTION) {
         checkGameConfiguration(model);
+    } else if (actionId == CommonActionsCreator::CONFIGURATION_ERROR_ACTION) {
+        auto reason = std::dynamic_pointer_cast<platform::Text>(model);
+        dispatchConfigurationErrorEvent(reason ? reason->value() : "the game configuration cannot be used");
     }
 }
 

@@ -46,12 +46,13 @@ protected:
     // In currency units per point.
     virtual void setDenomination(double value);
 
+    // The server's denomination, or one currency unit per point where it cannot be read.
+    double serverDenomination(const ConfigurationEventPtr& event) const;
+
     // The configuration model that the answer fills and publishes.
     platform::ObjectPtr _gameConfigModel;
 
 private:
-    double serverDenomination(const ConfigurationEventPtr& event) const;
-
     std::shared_ptr<logging::Logger> _logger;
 };
 

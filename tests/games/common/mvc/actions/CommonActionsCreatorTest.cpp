@@ -75,9 +75,9 @@ TEST_F(CommonActionsCreatorTest, DefinesTheCommonIdsWithTheirTexts) {
     EXPECT_TRUE(capture.atLevel("WARNING").empty());
 }
 
-TEST_F(CommonActionsCreatorTest, HoldsEightyEightDistinctIds) {
+TEST_F(CommonActionsCreatorTest, HoldsEightyNineDistinctIds) {
     CommonActionsCreator(actions).configureActions();
-    EXPECT_EQ(actions->definedActionIds().size(), 88u);
+    EXPECT_EQ(actions->definedActionIds().size(), 89u);
 }
 
 TEST_F(CommonActionsCreatorTest, ModelChecksAndInjectedState) {

@@ -66,11 +66,14 @@ std::string describe(const platform::ObjectPtr& model) {
 class TestLogicCreator : public logic::CommonLogicCreator {
 public:
     TestLogicCreator(const std::shared_ptr<online::mvc::client::interfaces::logic::ILogicFactory>& factory,
-                     bool withGameState)
-        : CommonLogicCreator(factory), _withGameState(withGameState) {}
+                     bool withGameState,
+                     online::mvc::client::interfaces::logic::LogicClassPtr configurationLogic)
+        : CommonLogicCreator(factory), _withGameState(withGameState),
+          _configurationLogic(std::move(configurationLogic)) {}
     void defineGameSpecificLogic() override {
         GAME_CONFIGURATION_LOGIC =
-            LogicClass::of<logic::CommonConfigurationLogic>("CommonConfigurationLogic");
+            _configurationLogic ? _configurationLogic
+                                : LogicClass::of<logic::CommonConfigurationLogic>("CommonConfigurationLogic");
         if (_withGameState) {
             GAME_STATE_LOGIC = LogicClass::of<StateHolderLogic>("StateHolderLogic");
         }
@@ -78,6 +81,7 @@ public:
 
 private:
     bool _withGameState;
+    online::mvc::client::interfaces::logic::LogicClassPtr _configurationLogic;
 };
 
 } // namespace
@@ -189,12 +193,12 @@ TestContent::makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const {
             logic::CommonLogicCreator::GAME_STATE_LOGIC_ID;
         actions::CommonActionsCreator::GET_GAME_CONFIGURATION_CONFIG_MODEL_PROPERTY = "SlotConfigModel";
     }
-    return MvcContent::makeActionsCreator(actionsFactory);
+    return actionsCreator ? actionsCreator(actionsFactory) : MvcContent::makeActionsCreator(actionsFactory);
 }
 
 std::unique_ptr<logic::CommonLogicCreator>
 TestContent::makeLogicCreator(const LogicFactoryPtr& logicFactory) const {
-    return std::make_unique<TestLogicCreator>(logicFactory, withGameState);
+    return std::make_unique<TestLogicCreator>(logicFactory, withGameState, configurationLogic);
 }
 
 void TestContent::addLocalizationFiles() {
@@ -236,6 +240,8 @@ ContentFixture::ContentFixture(GameStart start) {
                                 number(money->BonusBarPercentage) + " " + money->currency.value_or("null"));
         });
     content->injectConfigModel = start.configModelInjected;
+    content->actionsCreator = start.actionsCreator;
+    content->configurationLogic = start.configurationLogic;
     auto hosted =
         online::mvc::client::ContentStart::run(content, services, services->progressGui, nullptr, root);
     factories = hosted.factories;

@@ -11,6 +11,7 @@
 #include "online/mvc/client/FrameworkFactories.h"
 #include "online/mvc/client/interfaces/logic/LogicBase.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -174,6 +175,9 @@ public:
     bool secondTextFile = false;
     bool withGameState = false;
     bool injectConfigModel = false;
+    // A higher level's catalogue and configuration logic, where a test names them.
+    std::function<std::unique_ptr<actions::CommonActionsCreator>(const ActionsFactoryPtr&)> actionsCreator;
+    online::mvc::client::interfaces::logic::LogicClassPtr configurationLogic;
 
 protected:
     std::unique_ptr<actions::CommonActionsCreator>
@@ -191,6 +195,11 @@ struct GameStart {
     bool withGameState = false;
     // A level names the game state logic's "SlotConfigModel" as the configuration model to fill.
     bool configModelInjected = false;
+    // In place of the common catalogue and configuration logic.
+    std::function<std::unique_ptr<actions::CommonActionsCreator>(
+        const content::MvcContent::ActionsFactoryPtr&)>
+        actionsCreator = nullptr;
+    online::mvc::client::interfaces::logic::LogicClassPtr configurationLogic = nullptr;
 };
 
 class ContentFixture {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "online/mvc/client/interfaces/views/IMediator.h"
+#include "platform/loop/Timer.h"
+
+#include <memory>
 
 namespace online::mvc::client::interfaces::views {
 
@@ -21,6 +24,11 @@ public:
     IViewsFactory* ViewFactory() const override { return _viewFactory; }
     void destroyGui() override {}
     platform::ObjectPtr readProperty(const std::string&) const override { return nullptr; }
+
+protected:
+    // Free for a subclass's own time-out; none until the subclass makes one. It goes with the
+    // mediator, so its ticks never reach a mediator that is gone.
+    std::shared_ptr<platform::loop::Timer> timer;
 
 private:
     std::string _id;
