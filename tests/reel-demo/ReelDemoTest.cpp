@@ -1,4 +1,4 @@
-#include "ReelDemo.h"
+#include "reel-demo/ReelDemo.h"
 
 #include <gtest/gtest.h>
 
