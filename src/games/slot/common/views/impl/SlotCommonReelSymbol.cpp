@@ -6,8 +6,17 @@ namespace games::slot::common::views::impl {
 
 SlotCommonReelSymbol::SlotCommonReelSymbol(
     std::shared_ptr<platform::display::DisplayObjectContainer> symbolMovie)
-    : _symbolGraphics(std::move(symbolMovie)) {
-    if (_symbolGraphics) {
+    : _symbolGraphics(std::move(symbolMovie)) {}
+
+void SlotCommonReelSymbol::startMVC(online::mvc::client::interfaces::views::IViewsFactory* viewsFactory) {
+    ViewBaseVexel::startMVC(viewsFactory);
+    attachSymbolGraphics();
+}
+
+// A display object can take children only once it is owned, so the symbol movie goes in at the
+// start or at the first change of picture, whichever comes first.
+void SlotCommonReelSymbol::attachSymbolGraphics() {
+    if (_symbolGraphics && !contains(*_symbolGraphics)) {
         addChild(_symbolGraphics);
     }
 }
@@ -15,6 +24,7 @@ SlotCommonReelSymbol::SlotCommonReelSymbol(
 // The picture that comes is added before the one that goes is removed, so the symbol never
 // shows an empty cell.
 void SlotCommonReelSymbol::startAnimation() {
+    attachSymbolGraphics();
     setCacheAsBitmap(false);
     if (DynamicPicture && !contains(*DynamicPicture)) {
         DynamicPicture->gotoAndPlay(1);
@@ -26,6 +36,7 @@ void SlotCommonReelSymbol::startAnimation() {
 }
 
 void SlotCommonReelSymbol::stopAnimation() {
+    attachSymbolGraphics();
     setCacheAsBitmap(true);
     if (StaticPicture && !contains(*StaticPicture)) {
         addPicture(StaticPicture);

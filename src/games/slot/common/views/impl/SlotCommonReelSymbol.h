@@ -21,6 +21,7 @@ public:
     explicit SlotCommonReelSymbol(
         std::shared_ptr<platform::display::DisplayObjectContainer> symbolMovie = nullptr);
 
+    void startMVC(online::mvc::client::interfaces::views::IViewsFactory* viewsFactory) override;
     // Shows the animated picture from its first frame.
     virtual void startAnimation();
     // Shows the still picture; the animated one rests on its first frame.
@@ -43,6 +44,7 @@ protected:
     }
 
 private:
+    void attachSymbolGraphics();
     void addPicture(const std::shared_ptr<platform::display::DisplayObject>& picture);
     void removePicture(const std::shared_ptr<platform::display::DisplayObject>& picture);
 
