@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "online/mvc/client/interfaces/views/MediatorBase.h"
 
@@ -14,6 +15,25 @@ inline void raiseAction(const online::mvc::client::interfaces::views::MediatorBa
     if (auto* factory = mediator.ViewFactory()) {
         factory->invokeAction(actionId, model);
     }
+}
+
+// Follows the display mode actions: credits or cash, and the denomination of a credit. Answers
+// whether the action was one of them.
+inline bool followDisplayMode(const std::string& actionId, const platform::ObjectPtr& model, bool& useCredits,
+                              double& denomination) {
+    using games::common::mvc::actions::CommonActionsCreator;
+    if (actionId == CommonActionsCreator::USE_CREDITS_ACTION) {
+        useCredits = true;
+    } else if (actionId == CommonActionsCreator::USE_CURRENCY_ACTION) {
+        useCredits = false;
+    } else if (actionId == CommonActionsCreator::SET_DENOMINATION_ACTION) {
+        if (auto value = std::dynamic_pointer_cast<platform::Number>(model)) {
+            denomination = value->value();
+        }
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace games::slot::common::views::mediators

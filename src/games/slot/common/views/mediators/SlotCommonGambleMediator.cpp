@@ -17,14 +17,8 @@ void SlotCommonGambleMediator::handleAction(const std::string& actionId, const p
             raiseAction(*this, CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION,
                         std::make_shared<platform::Text>(offer->gameId()));
         }
-    } else if (actionId == CommonActionsCreator::USE_CREDITS_ACTION) {
-        _useCredits = true;
-    } else if (actionId == CommonActionsCreator::USE_CURRENCY_ACTION) {
-        _useCredits = false;
-    } else if (actionId == CommonActionsCreator::SET_DENOMINATION_ACTION) {
-        if (auto denomination = std::dynamic_pointer_cast<platform::Number>(model)) {
-            _denom = denomination->value();
-        }
+    } else {
+        followDisplayMode(actionId, model, _useCredits, _denom);
     }
 }
 

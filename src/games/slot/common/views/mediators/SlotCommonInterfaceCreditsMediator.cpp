@@ -1,17 +1,16 @@
 #include "games/slot/common/views/mediators/SlotCommonInterfaceCreditsMediator.h"
 
 #include "client/util/Utils.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/view/ElementText.h"
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "games/slot/common/views/SlotCommonViewsCreator.h"
+#include "games/slot/common/views/mediators/MediatorActions.h"
 #include "logging/Logger.h"
 #include "platform/number/NumberText.h"
 
 namespace games::slot::common::views::mediators {
 
 using actions::SlotCommonActionsCreator;
-using games::common::mvc::actions::CommonActionsCreator;
 
 SlotCommonInterfaceCreditsMediator::SlotCommonInterfaceCreditsMediator()
     : _logger(logging::Logger::getLogger(
@@ -35,14 +34,8 @@ void SlotCommonInterfaceCreditsMediator::handleAction(
         if (const auto& placement = SlotCommonViewsCreator::TOTAL_BET_Config) {
             showTotal(placement->Id, model);
         }
-    } else if (actionId == CommonActionsCreator::USE_CREDITS_ACTION) {
-        _useCredits = true;
-    } else if (actionId == CommonActionsCreator::USE_CURRENCY_ACTION) {
-        _useCredits = false;
-    } else if (actionId == CommonActionsCreator::SET_DENOMINATION_ACTION) {
-        if (auto denomination = std::dynamic_pointer_cast<platform::Number>(model)) {
-            _denom = denomination->value();
-        }
+    } else {
+        followDisplayMode(actionId, model, _useCredits, _denom);
     }
 }
 
