@@ -13,6 +13,23 @@ if(VELBROOK_SANITIZE)
     target_compile_options(velbrook_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                       -fno-sanitize-recover=undefined)
     target_link_options(velbrook_options INTERFACE -fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # clang 14 cannot emit the function-type check's prologue for a coroutine (the back end
+        # stops with "Cannot represent a difference across sections").
+        target_compile_options(velbrook_options INTERFACE -fno-sanitize=function)
+    endif()
+endif()
+# Boost 1.74 detects C++20 coroutines only on g++ (on clang it looks for the coroutines TS);
+# clang 14 has the standard ones, so tell Asio to use them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_definitions(velbrook_options INTERFACE BOOST_ASIO_HAS_CO_AWAIT=1 BOOST_ASIO_HAS_STD_COROUTINE=1)
+endif()
+if(VELBROOK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VELBROOK_FUZZ needs clang's libFuzzer")
+    endif()
+    # Coverage for the fuzzer in every library; only the fuzz programs link its main.
+    target_compile_options(velbrook_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 if(VELBROOK_DEVELOPER_MODE)
     target_compile_definitions(velbrook_options INTERFACE VELBROOK_DEVELOPER_MODE=1)

@@ -34,5 +34,6 @@ endif()
 if(TARGET comm_tests)
     target_sources(comm_tests PRIVATE ${VELBROOK_TEST_ROOT}/platform/net/HttpPeerSupport.cpp
                                       ${VELBROOK_TEST_ROOT}/platform/net/HttpsPeerSupport.cpp
-                                      ${VELBROOK_TEST_ROOT}/platform/net/IoWaitSupport.cpp)
+                                      ${VELBROOK_TEST_ROOT}/platform/net/IoWaitSupport.cpp
+                                      ${VELBROOK_TEST_ROOT}/platform/net/MemoryStreamSupport.cpp)
 endif()

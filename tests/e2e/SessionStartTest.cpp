@@ -45,7 +45,7 @@ protected:
     void expectEncryptedInitAccepted() {
         ASSERT_TRUE(session->initData);
         EXPECT_EQ(session->initData->contentSessionStatus, "OK");
-        EXPECT_EQ(session->initData->loginSessionStatus, "NONE");
+        EXPECT_EQ(session->initData->loginSessionStatus, "OK");
         ASSERT_EQ(session->sentPayloads.size(), 3U);
         EXPECT_NE(session->sentPayloads[0].find("<KeyExchangeData"), std::string::npos);
         EXPECT_NE(session->sentPayloads[1].find("<KeyExchangeData"), std::string::npos);

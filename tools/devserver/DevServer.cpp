@@ -12,6 +12,7 @@ game::GameSettings settingsFor(const ServerOptions& options) {
     game::GameSettings settings;
     settings.errorCommand = options.errorCommand;
     settings.showMessageAfter = options.showMessageAfter;
+    settings.contentSessionPerConnection = options.contentSessionPerConnection;
     return settings;
 }
 

@@ -42,6 +42,8 @@ const char* ServerOptions::usage() {
            "  --split-bytes N         write every frame in pieces of N bytes\n"
            "  --error-command NAME    answer the command NAME with its error form\n"
            "  --show-message-after N  push a ShowMessage after N commands of a connection\n"
+           "  --content-session-per-connection  do not continue a content session on another "
+           "connection, except to restore it\n"
            "Prints socket-port=N and http-port=N on stdout once listening, on 127.0.0.1 only.\n";
 }
 
@@ -88,6 +90,8 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
             options.errorCommand = value();
         } else if (option == "--show-message-after") {
             options.showMessageAfter = number<int>(option, value(), maxInt);
+        } else if (option == "--content-session-per-connection") {
+            options.contentSessionPerConnection = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/game/AccountStore.h"
+#include "devserver/game/AnsweredCommands.h"
 #include "devserver/game/OutcomeSource.h"
 #include "devserver/game/Round.h"
 
@@ -25,6 +26,9 @@ struct GameSettings {
     std::string errorCommand;
     // Push a ShowMessage after this many commands of a session (a test switch); 0 for never.
     int showMessageAfter = 0;
+    // A content session ends with its connection: an Init on another connection that names it
+    // opens a new one, unless it asks for the restore (a test switch).
+    bool contentSessionPerConnection = false;
 };
 
 // What all sessions share: the accounts, the unfinished rounds of real play, the random source.
@@ -41,6 +45,11 @@ public:
     Round& startRound(const std::string& userName, Round round);
     void closeRound(const std::string& userName);
 
+    // The money commands answered for a login session, across its connections.
+    AnsweredCommands& answeredCommands(const std::string& loginSessionId) {
+        return _answered[loginSessionId];
+    }
+
     long nextPushId() { return ++_pushIds; }
     long nextContentInstanceId() { return ++_contentInstances; }
 
@@ -49,6 +58,7 @@ private:
     OutcomeSource _outcomes;
     GameSettings _settings;
     std::map<std::string, Round> _rounds;
+    std::map<std::string, AnsweredCommands> _answered;
     long _pushIds = 1000000;
     long _contentInstances = 0;
 };

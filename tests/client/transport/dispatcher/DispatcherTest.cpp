@@ -35,7 +35,7 @@ using platform::xml::Node;
 
 namespace {
 
-const char* const LOGGER = "client.transport.dispatcher.Dispatcher";
+const char* const LOGGER = "net.Lumora.online.client.transport.dispatcher.Dispatcher";
 
 // Takes every command through a protocol manager, as the services do, and acts on each message
 // that it accepts.

@@ -64,11 +64,12 @@ std::string outcomeDocument(const std::string& gameId, const std::string& stops,
            "\" TotalWin=\"" + win + "\"" + attributes + ">" + children + "</SlotGameOutcome></Slot>";
 }
 
-SlotRound::SlotRound()
-    : round(nullptr, [](const auto& actions, const auto& logics) {
-          actions::SlotCommonActionsCreator(actions).configureActions();
-          SlotCommonLogicCreator(logics).defineLogics();
-      }) {}
+SlotRound::SlotRound(games::common::mvc::testing::CommonRound::Registries registries)
+    : round(
+          nullptr, registries ? std::move(registries) : [](const auto& actions, const auto& logics) {
+              actions::SlotCommonActionsCreator(actions).configureActions();
+              SlotCommonLogicCreator(logics).defineLogics();
+          }) {}
 
 SlotRound::~SlotRound() {
     if (round.logics) {

@@ -24,7 +24,8 @@ std::string outcomeDocument(const std::string& gameId, const std::string& stops,
 // service; every class slot and flag goes back to its start value at the end.
 class SlotRound {
 public:
-    SlotRound();
+    // The slot layer's creators fill the registries unless a test passes its own.
+    explicit SlotRound(games::common::mvc::testing::CommonRound::Registries registries = {});
     ~SlotRound();
 
     logic::imp::SlotCommonGameStateLogic& state() const;

@@ -9,8 +9,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
-#include "platform/loop/Timer.h"
-#include "platform/loop/TimerEvent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,12 +26,8 @@ std::shared_ptr<logging::Logger> logger() {
 
 } // namespace
 
-DrawSlotLineLogic::~DrawSlotLineLogic() {
-    dropHideTimer();
-}
-
 void DrawSlotLineLogic::destroy() {
-    dropHideTimer();
+    _paylinesVisabilityTimer.stop();
     LogicBase::destroy();
 }
 
@@ -154,7 +148,8 @@ void DrawSlotLineLogic::clearDestination(platform::display::BitmapData& destinat
 }
 
 void DrawSlotLineLogic::showLines(const actionModel::SlotCommonLineObjectsModel& request) {
-    dropHideTimer();
+    // A later request takes over the lines: the timer of an earlier one can no longer hide them.
+    _paylinesVisabilityTimer.stop();
     clearDestination(*request.Destination);
     std::int32_t visibility = 0;
     if (request.Lines) {
@@ -180,7 +175,8 @@ void DrawSlotLineLogic::showLines(const actionModel::SlotCommonLineObjectsModel&
 
 void DrawSlotLineLogic::drawGraphicalLines(const actionModel::SlotCommonLineObjectsModel& request,
                                            const models::SlotCommonGraphicLineTable& table) {
-    dropHideTimer();
+    // A later request takes over the lines: the timer of an earlier one can no longer hide them.
+    _paylinesVisabilityTimer.stop();
     clearDestination(*request.Destination);
     std::int32_t visibility = 0;
     if (request.Lines) {
@@ -209,28 +205,11 @@ void DrawSlotLineLogic::startHideTimer(std::int32_t visibilityMs) {
         return;
     }
     logger()->fine("Setting line object visability to: " + std::to_string(visibilityMs) + " ms.");
-    _paylinesVisabilityTimer = std::make_shared<platform::loop::Timer>(visibilityMs, 1);
-    _timerListener = _paylinesVisabilityTimer->addEventListener(
-        platform::loop::TimerEvent::TIMER,
-        [this](const platform::events::EventPtr&) { paylinesVisabilityTimerElapsed(); });
-    _paylinesVisabilityTimer->start();
-}
-
-// A later request takes over the lines: the timer of an earlier one can no longer hide them.
-void DrawSlotLineLogic::dropHideTimer() {
-    if (!_paylinesVisabilityTimer) {
-        return;
-    }
-    _paylinesVisabilityTimer->stop();
-    if (_timerListener) {
-        _paylinesVisabilityTimer->removeEventListener(*_timerListener);
-        _timerListener.reset();
-    }
-    _paylinesVisabilityTimer.reset();
+    _paylinesVisabilityTimer.start(visibilityMs, [this] { paylinesVisabilityTimerElapsed(); });
 }
 
 void DrawSlotLineLogic::paylinesVisabilityTimerElapsed() {
-    dropHideTimer();
+    _paylinesVisabilityTimer.stop();
     if (auto* factory = getLogicFactory()) {
         factory->invokeAction(SlotCommonActionsCreator::HIDE_ALL_PAYLINES_ACTION, nullptr);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "games/slot/common/logic/imp/SlotLogicSupport.h"
 #include "games/slot/common/logic/imp/models/SlotCommonDrawLineModel.h"
 #include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "platform/events/EventDispatcher.h"
 
 #include <memory>
 #include <optional>
@@ -11,9 +11,6 @@
 
 namespace platform::display {
 class BitmapData;
-}
-namespace platform::loop {
-class Timer;
 }
 namespace games::slot::common::actions::model {
 class SlotCommonLineObjectsModel;
@@ -34,7 +31,6 @@ public:
     static constexpr double LINE_THICKNESS = 5;
 
     using LogicBase::LogicBase;
-    ~DrawSlotLineLogic() override;
 
     void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                       const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
@@ -52,17 +48,14 @@ protected:
 
     std::shared_ptr<std::vector<std::shared_ptr<models::SlotCommonDrawLineModel>>> _paylines;
     std::shared_ptr<models::SlotCommonConfigModel> _slotConfigModel;
-    std::shared_ptr<platform::loop::Timer> _paylinesVisabilityTimer;
+    OneShotTimer _paylinesVisabilityTimer;
 
 private:
     void createPaylineGraphic(models::SlotCommonDrawLineModel* line);
     std::vector<std::int32_t> getLineCrossPositions(std::int32_t lineNumber) const;
     void clearDestination(platform::display::BitmapData& destination);
     void startHideTimer(std::int32_t visibilityMs);
-    void dropHideTimer();
     void paylinesVisabilityTimerElapsed();
-
-    std::optional<platform::events::ListenerId> _timerListener;
 };
 
 } // namespace games::slot::common::logic::imp

@@ -1,5 +1,6 @@
 #include "games/slot/common/logic/imp/FillReelsLogic.h"
 
+#include "games/common/mvc/logic/LogicActions.h"
 #include "games/common/mvc/view/ElementText.h"
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "games/slot/common/actions/model/SlotCommonFillReelsModel.h"
@@ -149,9 +150,7 @@ void FillReelsLogic::invokeConfiguringOfSpinning(std::int32_t reelNumber,
 }
 
 void FillReelsLogic::raise(const std::string& actionId, const platform::ObjectPtr& model) {
-    if (auto* factory = getLogicFactory()) {
-        factory->invokeAction(actionId, model);
-    }
+    games::common::mvc::logic::raiseAction(getLogicFactory(), actionId, model);
 }
 
 } // namespace games::slot::common::logic::imp

@@ -4,6 +4,7 @@
 #include "client/util/GUID.h"
 #include "client/util/Utils.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/LogicActions.h"
 #include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "games/common/mvc/models/CommonGameStateModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
@@ -21,8 +22,6 @@
 #include "logging/Logger.h"
 #include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
 #include "online/mvc/client/interfaces/views/ViewModel.h"
-#include "platform/loop/Timer.h"
-#include "platform/loop/TimerEvent.h"
 #include "platform/number/NumberText.h"
 
 namespace games::slot::common::logic::imp {
@@ -73,10 +72,6 @@ SlotCommonGameStateLogic::SlotCommonGameStateLogic(
     : CommonGameStateLogic(logicFactory), _slotOutcome(std::make_shared<xmlmodels::SlotGameOutcome>()) {
     logger()->fine("LoadAndInitSerialization invoked");
     _serializationUtil = std::make_shared<protocol::SlotSerializationUtil>();
-}
-
-SlotCommonGameStateLogic::~SlotCommonGameStateLogic() {
-    stopAutoplayDelay();
 }
 
 void SlotCommonGameStateLogic::handleAction(
@@ -164,7 +159,7 @@ platform::ObjectPtr SlotCommonGameStateLogic::readProperty(const std::string& na
 }
 
 void SlotCommonGameStateLogic::destroy() {
-    stopAutoplayDelay();
+    _autoplayDelayTimer.stop();
     _slotConfigModels.clear();
     CommonGameStateLogic::destroy();
 }
@@ -201,9 +196,7 @@ std::shared_ptr<models::SlotCommonReelSetModel> SlotCommonGameStateLogic::ReelSe
 }
 
 void SlotCommonGameStateLogic::raise(const std::string& actionId, const platform::ObjectPtr& model) {
-    if (auto* factory = getLogicFactory()) {
-        factory->invokeAction(actionId, model);
-    }
+    games::common::mvc::logic::raiseAction(getLogicFactory(), actionId, model);
 }
 
 void SlotCommonGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& config) {
@@ -564,23 +557,16 @@ std::vector<std::string>
 SlotCommonGameStateLogic::getSpinTapeStopSymbols(const std::string& reelId, std::int32_t stopPosition,
                                                  const std::optional<std::string>& gameId) const {
     auto reelSet = ReelSetConfiguration();
-    auto reel = reelSet ? getReelById(reelId, *reelSet) : nullptr;
+    auto reel = reelSet ? reelById(reelId, *reelSet) : nullptr;
     if (!reel || !reel->ReelConfiguration || reel->ReelConfiguration->empty()) {
         logger()->severe("No strip for " + reelId + ", the reel stops without symbols");
         return {};
     }
-    const auto& strip = *reel->ReelConfiguration;
-    const auto length = static_cast<std::int64_t>(strip.size());
-    std::vector<std::string> names;
-    for (std::int64_t k = 0; k < 3; ++k) {
-        std::int64_t j = (stopPosition + k) % length;
-        if (j < 0) {
-            j += length;
-        }
-        names.push_back(getReelSymbolName(leadingWholeNumber(strip[static_cast<std::size_t>(j)]), gameId));
-        logger()->fine("reelid = " + reelId + ", stopPos = " + std::to_string(stopPosition) +
-                       ", symbol = " + names.back());
-    }
+    // Three names whatever the number of visible rows: the stop row and the two below it.
+    auto names = stripWindow(*reel->ReelConfiguration, stopPosition, 3,
+                             [&](std::int32_t id) { return getReelSymbolName(id, gameId); });
+    logger()->fine("reelid = " + reelId + ", stopPos = " + std::to_string(stopPosition) +
+                   ", symbols = " + vectorToStrng(names));
     return names;
 }
 
@@ -601,20 +587,6 @@ std::string SlotCommonGameStateLogic::getReelSymbolName(std::int32_t index,
     }
     const auto& symbol = (*it->second->ListOfSymbols)[static_cast<std::size_t>(index)];
     return symbol ? symbol->Name.value_or("") : std::string();
-}
-
-std::shared_ptr<models::SlotCommonReelModel>
-SlotCommonGameStateLogic::getReelById(const std::string& reelId,
-                                      const models::SlotCommonReelSetModel& reelSet) {
-    if (!reelSet.Reels) {
-        return nullptr;
-    }
-    for (const auto& reel : *reelSet.Reels) {
-        if (reel && reel->ReelId == reelId) {
-            return reel;
-        }
-    }
-    return nullptr;
 }
 
 void SlotCommonGameStateLogic::countStoppedReel(const platform::ObjectPtr& model) {
@@ -660,30 +632,13 @@ void SlotCommonGameStateLogic::onIdle() {
 void SlotCommonGameStateLogic::autostartGame() {
     logger()->fine("Autoplay delay " + std::to_string(_autoplayDelay) + " ms");
     raise(CommonActionsCreator::DISABLE_INTERFACE_ACTION);
-    // One idle action starts one game: a delay still pending is dropped first.
-    stopAutoplayDelay();
-    _autoplayDelayTimer = std::make_shared<platform::loop::Timer>(_autoplayDelay, 1);
-    _autoplayListener = _autoplayDelayTimer->addEventListener(
-        platform::loop::TimerEvent::TIMER,
-        [this](const platform::events::EventPtr&) { autoplayDelayTimerCompleted(); });
-    _autoplayDelayTimer->start();
+    // One idle action starts one game: starting the delay drops one still pending.
+    _autoplayDelayTimer.start(_autoplayDelay, [this] { autoplayDelayTimerCompleted(); });
 }
 
 void SlotCommonGameStateLogic::autoplayDelayTimerCompleted() {
-    stopAutoplayDelay();
+    _autoplayDelayTimer.stop();
     raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
-}
-
-void SlotCommonGameStateLogic::stopAutoplayDelay() {
-    if (!_autoplayDelayTimer) {
-        return;
-    }
-    _autoplayDelayTimer->stop();
-    if (_autoplayListener) {
-        _autoplayDelayTimer->removeEventListener(*_autoplayListener);
-        _autoplayListener.reset();
-    }
-    _autoplayDelayTimer.reset();
 }
 
 void SlotCommonGameStateLogic::handleAdditionalGame(

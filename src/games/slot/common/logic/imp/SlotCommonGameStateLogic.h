@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/common/mvc/logic/CommonGameStateLogic.h"
+#include "games/slot/common/logic/imp/SlotLogicSupport.h"
 #include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "platform/events/EventDispatcher.h"
 
 #include <cstdint>
 #include <map>
@@ -34,7 +34,6 @@ public:
     static constexpr const char* REJECTED_STOP_POSITIONS = "0|0|0|0|0|65535|65535";
 
     explicit SlotCommonGameStateLogic(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory);
-    ~SlotCommonGameStateLogic() override;
 
     void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                       const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
@@ -90,8 +89,6 @@ protected:
     void autoplayDelayTimerCompleted();
     void spinReel(const std::string& reelId, const std::optional<std::string>& gameId);
     std::string getReelSymbolName(std::int32_t index, const std::optional<std::string>& gameId) const;
-    static std::shared_ptr<models::SlotCommonReelModel>
-    getReelById(const std::string& reelId, const models::SlotCommonReelSetModel& reelSet);
     void overrideDefaultSlotConfiguration(const ConfigPtr& config);
     // Bet × lines (or the bet per game), rounded to five places so that 0.1 on three lines is 0.3.
     static double totalStake(const models::SlotCommonConfigModel& config);
@@ -120,10 +117,9 @@ private:
     void takeCredit(const platform::ObjectPtr& model);
     void onIdle();
     void startBaseGame();
-    void stopAutoplayDelay();
 
-    std::shared_ptr<platform::loop::Timer> _autoplayDelayTimer;
-    std::optional<platform::events::ListenerId> _autoplayListener;
+    // Destroying the logic drops a pending autoplay start with it.
+    OneShotTimer _autoplayDelayTimer;
 };
 
 } // namespace games::slot::common::logic::imp

@@ -3,6 +3,7 @@
 #include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/logic/CommonLogicCreator.h"
+#include "games/common/mvc/logic/LogicActions.h"
 #include "games/common/mvc/models/CommonGameStateModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 #include "games/common/mvc/view/ElementText.h"
@@ -13,8 +14,6 @@
 #include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 #include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
 #include "logging/Logger.h"
-#include "platform/loop/Timer.h"
-#include "platform/loop/TimerEvent.h"
 #include "platform/number/NumberText.h"
 
 namespace games::slot::common::logic::imp {
@@ -48,10 +47,6 @@ std::shared_ptr<actionModel::SlotCommonCustomLineObjectModel> lineObject(std::in
 
 } // namespace
 
-SlotCommonWinAnimationLogic::~SlotCommonWinAnimationLogic() {
-    stopTimer();
-}
-
 void SlotCommonWinAnimationLogic::handleAction(
     const std::string& actionId, const platform::ObjectPtr& model,
     const online::mvc::client::interfaces::actions::InjectedData* injectedData) {
@@ -81,7 +76,7 @@ void SlotCommonWinAnimationLogic::handleAction(
 }
 
 void SlotCommonWinAnimationLogic::destroy() {
-    stopTimer();
+    _paylinesVisabilityTimer.stop();
     _outcome.reset();
     _gameConfig.reset();
     LogicBase::destroy();
@@ -152,7 +147,7 @@ void SlotCommonWinAnimationLogic::showAllWins() {
 }
 
 void SlotCommonWinAnimationLogic::paylinesVisabilityTimerElapsed() {
-    stopTimer();
+    _paylinesVisabilityTimer.stop();
     raise(SlotCommonActionsCreator::HIDE_ALL_PAYLINES_ACTION);
     raise(CommonActionsCreator::HIDE_GAME_INFO_ACTION);
     if (_showingAllWins) {
@@ -299,38 +294,14 @@ SlotCommonWinAnimationLogic::getTriggerSymbolName(const models::SlotCommonWinCom
 
 std::vector<std::string> SlotCommonWinAnimationLogic::getSpinTapeStopSymbols(const std::string& reelId,
                                                                              std::int32_t stopIndex) const {
-    auto reel = _gameConfig->ReelSet ? getReelById(reelId, *_gameConfig->ReelSet) : nullptr;
+    auto reel = _gameConfig->ReelSet ? reelById(reelId, *_gameConfig->ReelSet) : nullptr;
     if (!reel || !reel->ReelConfiguration || reel->ReelConfiguration->empty()) {
         logger()->warning("No strip for " + reelId);
         return {};
     }
-    const auto& strip = *reel->ReelConfiguration;
-    const auto length = static_cast<std::int64_t>(strip.size());
     logger()->fine("reelid = " + reelId + ", stopPos = " + std::to_string(stopIndex));
-    std::vector<std::string> names;
-    for (std::int64_t r = 0; r < _gameConfig->VisibleSymbols; ++r) {
-        std::int64_t k = (stopIndex + r) % length;
-        if (k < 0) {
-            k += length;
-        }
-        names.push_back(getReelSymbolName(leadingWholeNumber(strip[static_cast<std::size_t>(k)])));
-        logger()->fine("symbol = " + names.back());
-    }
-    return names;
-}
-
-std::shared_ptr<models::SlotCommonReelModel>
-SlotCommonWinAnimationLogic::getReelById(const std::string& reelId,
-                                         const models::SlotCommonReelSetModel& reelSet) {
-    if (!reelSet.Reels) {
-        return nullptr;
-    }
-    for (const auto& reel : *reelSet.Reels) {
-        if (reel && reel->ReelId == reelId) {
-            return reel;
-        }
-    }
-    return nullptr;
+    return stripWindow(*reel->ReelConfiguration, stopIndex, _gameConfig->VisibleSymbols,
+                       [this](std::int32_t id) { return getReelSymbolName(id); });
 }
 
 std::string SlotCommonWinAnimationLogic::getReelSymbolName(std::int32_t symbolId) const {
@@ -350,25 +321,8 @@ void SlotCommonWinAnimationLogic::playOneWinSound(const models::SlotCommonWinCom
     _soundData = row ? getTriggerSymbolName(*row) : std::string();
 }
 
-void SlotCommonWinAnimationLogic::startPaylinesVisibilityTimer(double intervalMs, int repeatCount) {
-    stopTimer();
-    _paylinesVisabilityTimer = std::make_shared<platform::loop::Timer>(intervalMs, repeatCount);
-    _timerListener = _paylinesVisabilityTimer->addEventListener(
-        platform::loop::TimerEvent::TIMER,
-        [this](const platform::events::EventPtr&) { paylinesVisabilityTimerElapsed(); });
-    _paylinesVisabilityTimer->start();
-}
-
-void SlotCommonWinAnimationLogic::stopTimer() {
-    if (!_paylinesVisabilityTimer) {
-        return;
-    }
-    _paylinesVisabilityTimer->stop();
-    if (_timerListener) {
-        _paylinesVisabilityTimer->removeEventListener(*_timerListener);
-        _timerListener.reset();
-    }
-    _paylinesVisabilityTimer.reset();
+void SlotCommonWinAnimationLogic::startPaylinesVisibilityTimer(double intervalMs, int) {
+    _paylinesVisabilityTimer.start(intervalMs, [this] { paylinesVisabilityTimerElapsed(); });
 }
 
 void SlotCommonWinAnimationLogic::endWinPresentations() {
@@ -377,9 +331,7 @@ void SlotCommonWinAnimationLogic::endWinPresentations() {
 }
 
 void SlotCommonWinAnimationLogic::raise(const std::string& actionId, const platform::ObjectPtr& model) {
-    if (auto* factory = getLogicFactory()) {
-        factory->invokeAction(actionId, model);
-    }
+    games::common::mvc::logic::raiseAction(getLogicFactory(), actionId, model);
 }
 
 } // namespace games::slot::common::logic::imp

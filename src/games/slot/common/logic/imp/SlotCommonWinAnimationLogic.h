@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/slot/common/logic/imp/SlotLogicSupport.h"
 #include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "platform/events/EventDispatcher.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace platform::loop {
-class Timer;
-}
 namespace games::slot::common::logic::imp::models {
 class SlotCommonConfigModel;
 struct SlotCommonWinComboModel;
@@ -36,7 +33,6 @@ public:
     static constexpr std::int32_t SYMBOL_ANIMATION_MS = 1500;
 
     using LogicBase::LogicBase;
-    ~SlotCommonWinAnimationLogic() override;
 
     void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                       const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
@@ -54,8 +50,6 @@ protected:
     virtual void doScatterWinPresentation(const xmlmodels::BasicScatterWonCombo& win);
     std::string getTriggerSymbolName(const models::SlotCommonWinComboModel& row) const;
     std::vector<std::string> getSpinTapeStopSymbols(const std::string& reelId, std::int32_t stopIndex) const;
-    static std::shared_ptr<models::SlotCommonReelModel>
-    getReelById(const std::string& reelId, const models::SlotCommonReelSetModel& reelSet);
     std::string getReelSymbolName(std::int32_t symbolId) const;
     void startPaylinesVisibilityTimer(double intervalMs, int repeatCount);
     virtual double getPaylineVisibilityDurration(const std::string& triggerSymbolName) const;
@@ -67,7 +61,7 @@ protected:
     std::shared_ptr<xmlmodels::SlotGameOutcome> _outcome;
     std::shared_ptr<models::SlotCommonConfigModel> _gameConfig;
     std::string _gameId;
-    std::shared_ptr<platform::loop::Timer> _paylinesVisabilityTimer;
+    OneShotTimer _paylinesVisabilityTimer;
     bool _showingAllWins = false;
     std::int32_t _showingWin = 0;
     std::string _soundData;
@@ -81,10 +75,7 @@ private:
     void presentWin(const std::optional<std::int32_t>& paylineId, double amount,
                     const models::SlotCommonWinComboModel* row,
                     std::shared_ptr<std::map<std::string, std::vector<std::int32_t>>> cells);
-    void stopTimer();
     void raise(const std::string& actionId, const platform::ObjectPtr& model = nullptr);
-
-    std::optional<platform::events::ListenerId> _timerListener;
 };
 
 } // namespace games::slot::common::logic::imp

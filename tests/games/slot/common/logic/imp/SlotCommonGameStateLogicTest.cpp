@@ -2,6 +2,8 @@
 
 #include "client/LogCapture.h"
 #include "client/TestScheduler.h"
+#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "games/common/mvc/models/CommonGameStateModel.h"
@@ -345,6 +347,76 @@ TEST_F(SlotCommonGameStateLogicTest, APickBonusAnswerStartsThePickBonus) {
         CommonActionsCreator::PICK_BONUS_START_ACTION);
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0]->GameId, "G7");
+}
+
+TEST_F(SlotCommonGameStateLogicTest, TheBaseConfigurationFixesTheBetAndVariationsShareItsParts) {
+    const auto from = slot.mark();
+    slot.configure(config);
+    EXPECT_EQ(slot.raisedSince(from),
+              (Ids{SlotCommonActionsCreator::SET_SLOT_CONFIGURATION, "SlotCommon.SetBetLinesAction 1",
+                   "SlotCommon.SetBetPerLineAction 0.5", "SlotCommon.SetTotalBetAction 0.5"}));
+    EXPECT_EQ(config->BetType, "BET_PER_PAYLINE");
+    EXPECT_EQ(slot.state().CurrentGameId(), "1");
+    EXPECT_EQ(slot.state().BaseSlotConfigModel(), config);
+
+    auto combo = std::make_shared<models::SlotCommonWinComboModel>();
+    combo->winComboId = "W1";
+    combo->winComboTriggerString = "1|2|65535|3";
+    auto free = std::make_shared<models::SlotCommonConfigModel>();
+    free->GameId = "2";
+    free->GameType = types::SlotCommonGameType::FREE_SPIN;
+    free->SameAsBaseGame = free->PaylinesSameAsBase = free->SymbolsSameAsBase = true;
+    free->addWinComboToListOfWinCombos(combo);
+    slot.configure(free);
+    EXPECT_EQ(free->NumberOfReels, 3);
+    EXPECT_EQ(free->ListOfPaylines, config->ListOfPaylines);
+    EXPECT_EQ(free->ListOfSymbols, config->ListOfSymbols);
+    ASSERT_EQ(combo->winComboTrigger.size(), 2u);
+    EXPECT_EQ(combo->winComboTrigger[0]->Name, "B");
+    EXPECT_EQ(combo->winComboTrigger[1]->Name, "C");
+    EXPECT_EQ(slot.state().CurrentGameId(), "1");
+}
+
+TEST_F(SlotCommonGameStateLogicTest, AnAnswerDuringARestoreStartsAndStopsTheReels) {
+    ready();
+    slot.raise(CommonActionsCreator::RESTORE_STARTED_ACTION, std::make_shared<platform::Number>(1));
+    auto answer = std::make_shared<::client::interfaces::game::model::PrimaryWagerResponseModel>();
+    answer->gameId("G1");
+    answer->AddNamedParameter("SlotGameOutcome",
+                              std::make_shared<platform::Text>(testing::outcomeDocument("1", "0|0|0")));
+    const auto from = slot.mark();
+    slot.raise(CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION, answer);
+    const auto raised = slot.raisedSince(from);
+    auto first = [&](const std::string& id) {
+        return std::find(raised.begin(), raised.end(), id) - raised.begin();
+    };
+    EXPECT_LT(first(CommonActionsCreator::DISABLE_INTERFACE_ACTION),
+              first(SlotCommonActionsCreator::START_SPINNING_ACTION));
+    EXPECT_LT(first(SlotCommonActionsCreator::DISABLE_AUTOPLAY),
+              first(SlotCommonActionsCreator::START_SPINNING_ACTION));
+    EXPECT_LT(first(SlotCommonActionsCreator::START_SPINNING_ACTION),
+              first(SlotCommonActionsCreator::STOP_SPINNING));
+    EXPECT_EQ(stops().size(), 3u);
+    EXPECT_EQ(slot.state().GameState(), CommonGameStateModel::PRIMARY_GAME_STARTED);
+}
+
+TEST_F(SlotCommonGameStateLogicTest, GambleActionsMoveTheGameState) {
+    auto gamble = std::make_shared<::client::interfaces::game::model::SecondaryWagerResponseModel>();
+    gamble->winAmount(4);
+    const std::vector<std::tuple<std::string, platform::ObjectPtr, std::string>> cases{
+        {CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION,
+         std::make_shared<::client::interfaces::game::model::SecondaryGameChoiceModel>(),
+         CommonGameStateModel::SECONDARY_GAME_CHOICE},
+        {CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION, gamble,
+         CommonGameStateModel::SECONDARY_GAME_STARTED},
+        {CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION, std::make_shared<platform::Text>("G1"),
+         CommonGameStateModel::GAME_ENDED},
+    };
+    for (const auto& [actionId, model, state] : cases) {
+        slot.raise(actionId, model);
+        EXPECT_EQ(slot.state().GameState(), state) << actionId;
+    }
+    EXPECT_EQ(slot.count("CommonMVCActions.SetMeter WinMeter=4"), 1u);
 }
 
 } // namespace
