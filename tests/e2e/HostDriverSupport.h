@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -42,6 +43,9 @@ struct RoundRecord {
     double finalCredits = 0;
     // "RED" or "BLACK" when the win was gambled.
     std::optional<std::string> gambleOutcome;
+    // The slot outcome documents of a slot game's round: the wager's, then each unfinished game
+    // end's (its free games).
+    std::vector<std::string> slotOutcomes;
 };
 
 enum class WinChoice { Collect, GambleOnRedOnceThenCollect };
@@ -82,6 +86,8 @@ public:
         return _restoredWager;
     }
     int wagersSent() const { return _wagersSent; }
+    // The slot configuration document of the game's configuration; empty for a game without one.
+    const std::string& slotConfiguration() const { return _slotConfiguration; }
 
 private:
     bool openInitConnection(const GameChoice& choice);
@@ -116,6 +122,7 @@ private:
     platform::events::Subscriptions _gameListeners;
     int _idles = 0;
     int _wagersSent = 0;
+    std::string _slotConfiguration;
     std::string _failure;
 };
 

@@ -2,6 +2,7 @@
 // server's writer and the client's records are checked against each other.
 #include "client/LogCapture.h"
 #include "devserver/ClientSideSupport.h"
+#include "devserver/SlotReaderSupport.h"
 #include "devserver/game/GameSession.h"
 #include "devserver/game/PasswordHash.h"
 #include "devserver/game/SlotSimulator.h"
@@ -36,7 +37,10 @@ using namespace devserver;
 using namespace devserver::game;
 using namespace games::slot::common::logic::imp::xmlmodels;
 using devserver::test::ClientMessages;
+using devserver::test::ClientSlotReader;
+using devserver::test::customParameter;
 using devserver::test::ReceivedMessage;
+using devserver::test::sumOfWins;
 
 namespace {
 
@@ -62,88 +66,6 @@ std::string parameter(const ReceivedMessage& message, const std::string& name) {
     }
     return {};
 }
-
-std::string customParameter(const SlotGameOutcome& outcome, const std::string& name) {
-    if (outcome.CustomParameterList && outcome.CustomParameterList->CustomParameters) {
-        for (const auto& entry : *outcome.CustomParameterList->CustomParameters) {
-            if (entry->Name == name) {
-                return entry->Value;
-            }
-        }
-    }
-    return {};
-}
-
-// Everything an outcome pays, summed from its lists as a reader sees them.
-Money::Cents sumOfWins(const SlotGameOutcome& outcome) {
-    Money::Cents sum = 0;
-    const auto lines = [&](const std::shared_ptr<PaylineWonComboList>& list) {
-        if (list && list->PaylineWonCombo) {
-            for (const auto& win : *list->PaylineWonCombo) {
-                sum += cents(win->WonAmount);
-            }
-        }
-    };
-    lines(outcome.PaylineWonComboList);
-    if (outcome.BasicScatterWonComboList && outcome.BasicScatterWonComboList->BasicScatterWonCombo) {
-        for (const auto& win : *outcome.BasicScatterWonComboList->BasicScatterWonCombo) {
-            sum += cents(win->WonAmount);
-        }
-    }
-    if (outcome.BonusWonComboList && outcome.BonusWonComboList->BonusWonCombo) {
-        for (const auto& win : *outcome.BonusWonComboList->BonusWonCombo) {
-            sum += cents(win->WonAmount);
-        }
-    }
-    if (outcome.FreeSpinWonComboList && outcome.FreeSpinWonComboList->FreeSpinWonCombo) {
-        for (const auto& win : *outcome.FreeSpinWonComboList->FreeSpinWonCombo) {
-            sum += cents(win->WonAmount);
-        }
-    }
-    if (outcome.FreeSpinBonusWonComboList && outcome.FreeSpinBonusWonComboList->FreeSpinBonusWonCombo) {
-        for (const auto& win : *outcome.FreeSpinBonusWonComboList->FreeSpinBonusWonCombo) {
-            sum += cents(win->WonAmount);
-        }
-    }
-    if (outcome.JokerRoundList && outcome.JokerRoundList->JokerRoundListElement) {
-        for (const auto& step : *outcome.JokerRoundList->JokerRoundListElement) {
-            lines(step->PaylineWonComboList);
-        }
-    }
-    return sum;
-}
-
-// The client's slot reader, with every warning and error of its loggers recorded.
-class ClientSlotReader {
-public:
-    std::shared_ptr<Slot> read(const std::string& text) {
-        return games::slot::common::protocol::SlotProtocol::xmlSerializationUtil()->readSlot(text);
-    }
-    std::vector<std::string> complaints() const {
-        std::vector<std::string> all;
-        for (const auto& capture : _captures) {
-            for (const char* level : {"WARNING", "SEVERE"}) {
-                const auto lines = capture->atLevel(level);
-                all.insert(all.end(), lines.begin(), lines.end());
-            }
-        }
-        return all;
-    }
-
-private:
-    std::vector<std::unique_ptr<client::testing::LogCapture>> _captures = [] {
-        std::vector<std::unique_ptr<client::testing::LogCapture>> captures;
-        for (const char* logger : {"net.lumora.online.games.slot.common.protocol.SlotSerializationUtil",
-                                   "client.serialization.XMLSerialization.XMLDeserializer",
-                                   "client.serialization.XMLSerialization.XMLSerializationController",
-                                   "client.serialization.XMLSerialization.XMLSerializationUtil",
-                                   "client.serialization.XMLSerialization.XSDElement",
-                                   "client.serialization.XMLSerialization.ShemeParser"}) {
-            captures.push_back(std::make_unique<client::testing::LogCapture>(logger));
-        }
-        return captures;
-    }();
-};
 
 // A round as the client's answers told it: every outcome document and what was paid.
 struct PlayedRound {
