@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 using namespace devserver;
 using namespace devserver::game;
 
@@ -26,7 +28,9 @@ const char* TINY = R"({
 })";
 
 SlotGameData load(const std::string& text) {
-    const auto file = std::filesystem::temp_directory_path() / "devserver-tiny-game.json";
+    // Each test runs in a process of its own, side by side with the others.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("devserver-tiny-game-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << text;
     auto game = SlotGameData::load(file);
     std::filesystem::remove(file);

@@ -33,6 +33,8 @@
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 using namespace devserver;
 using namespace devserver::game;
 using namespace games::slot::common::logic::imp::xmlmodels;
@@ -86,7 +88,9 @@ public:
 
     explicit SlotServer(const std::string& contentId, const std::string& force = "", std::uint64_t seed = 11,
                         const std::filesystem::path& script = {})
-        : _contentId(contentId), _state(accounts(), seed, settings(force, script)) {}
+        : SlotServer(contentId, settings(force, script), seed) {}
+    SlotServer(const std::string& contentId, GameSettings settings, std::uint64_t seed = 11)
+        : _contentId(contentId), _state(accounts(), seed, std::move(settings)) {}
 
     static GameSettings settings(const std::string& force, const std::filesystem::path& script) {
         GameSettings settings;
@@ -239,8 +243,46 @@ TEST(SlotGamesOtherContentTest, KeepsTheGenericRoundForAContentWithoutASlotGame)
     EXPECT_EQ(parameter(wager, "SlotGameOutcome"), "");
 }
 
+TEST(SlotGamesSwitchesTest, SendsPortalFreeSpinsProgressivesAndBagPrizesOnlyWhenSwitchedOn) {
+    GameSettings settings = SlotServer::settings("", {});
+    settings.globalFreespins = "2|2";
+    settings.progressiveStatus = "a;L1;12.5|b;L2;7";
+    settings.bagPrizes = "10|20|50";
+    SlotServer server("9", settings);
+    ClientSlotReader reader;
+    auto session = server.session();
+    auto configuration = server.answer(*session, server.messages().getGameConfiguration());
+    EXPECT_EQ(parameter(configuration, "GlobalFreespins"), "2|2");
+    EXPECT_EQ(parameter(configuration, "ProgressiveStatus"), "a;L1;12.5|b;L2;7");
+
+    // The two portal free spins take no stake; the third wager is charged again.
+    for (const auto& [left, stake] : {std::pair{"1|2", 0}, {"0|2", 0}, {"0|2", 100}}) {
+        const Money::Cents before = server.balance();
+        auto wager = server.answer(*session, server.messages().primaryWager("1"));
+        EXPECT_EQ(parameter(wager, "GlobalFreespins"), left);
+        EXPECT_EQ(*Money::parse(wager.attribute("CreditsAfterBet")), before - stake) << left;
+        auto outcome = reader.read(parameter(wager, "SlotGameOutcome"));
+        EXPECT_EQ(customParameter(*outcome->SlotGameOutcome, "BagPrizes"), "10|20|50");
+        PlayedRound round;
+        round.gameId = wager.attribute("GameId");
+        server.finish(*session, reader, round);
+        EXPECT_EQ(parameter(round.lastEnd, "ProgressiveStatus"), "a;L1;12.5|b;L2;7");
+        if (round.offered) {
+            server.answer(*session, server.messages().secondaryGameRejected(round.gameId));
+        }
+    }
+
+    SlotServer plain("9");
+    auto other = plain.session();
+    auto unswitched = plain.answer(*other, plain.messages().getGameConfiguration());
+    EXPECT_EQ(parameter(unswitched, "GlobalFreespins"), "");
+    EXPECT_EQ(parameter(unswitched, "ProgressiveStatus"), "");
+    EXPECT_EQ(parameter(plain.answer(*other, plain.messages().primaryWager("1")), "GlobalFreespins"), "");
+}
+
 TEST(SlotGamesScriptTest, SameSeedAndScriptGiveByteIdenticalDocuments) {
-    const auto script = std::filesystem::temp_directory_path() / "devserver-slot-script.txt";
+    const auto script = std::filesystem::temp_directory_path() /
+                        ("devserver-slot-script-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(script) << "# first round\nstops=3,7,12 double=1\n\nstops=0,0,0 gamble=RED\n";
     auto documents = [&](std::uint64_t seed) {
         SlotServer server("9", "", seed, script);
