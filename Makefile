@@ -1,8 +1,10 @@
 # The two commands of the README, and the benchmarks. CI sets CI=true and gets the strict preset.
 PRESET ?= $(if $(CI),ci,dev)
 JOBS ?= $(shell nproc)
+# Seconds that `make fuzz` runs each fuzz target.
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build test run bench clean
+.PHONY: deps build test run bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +23,11 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -14,34 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <cairo.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-// Counts the program's own heap allocations, so the frame benchmark can show that a steady
-// frame makes none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -156,14 +134,14 @@ void BM_SpinningReelsFrame(benchmark::State& state) {
     BitmapData target(STAGE_WIDTH, STAGE_HEIGHT, false, 0);
     Renderer renderer;
     renderer.renderStage(*scene.stage, target);
-    const long before = allocations;
+    const std::size_t before = bench::allocationCount();
     for (auto _ : state) {
         scene.step();
         renderer.renderStage(*scene.stage, target);
         benchmark::DoNotOptimize(target.surface());
     }
     state.counters["allocations/frame"] =
-        benchmark::Counter(double(allocations - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SpinningReelsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,3 +1,8 @@
+// The cost of a log call: one that the effective level turns away should cost a comparison
+// (goal: under 10 ns), one that is published a record and its routing.
+
+#include "RatioReport.h"
+
 #include "logging/IPublisher.h"
 #include "logging/Logger.h"
 #include "logging/TraceOutput.h"
@@ -48,3 +53,7 @@ void BM_PublishedInfoCall(benchmark::State& state) {
 BENCHMARK(BM_PublishedInfoCall);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithGoals(argc, argv, {}, {{"BM_FilteredFineCall", 10.0}});
+}

@@ -3,14 +3,13 @@
 // stage is rendered). Both report the allocations per frame, which must stay at zero for the
 // motion.
 
-#include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
@@ -18,29 +17,6 @@
 #include "slot/spin/BasicReelGraphic.h"
 #include "slot/spin/SpinFunctionFactory.h"
 #include "slot/spin/SymbolSet.h"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-} // namespace
-
-// Kept out of line, so that the compiler does not pair an inlined allocation with the free()
-// below and warn about a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -83,7 +59,7 @@ void BM_FiveReelFrame(benchmark::State& benchState) {
     constexpr double frame = 1.0 / 60;
     constexpr double spinLength = 2.4;
     double time = 0;
-    const std::size_t allocationsBefore = allocations.load();
+    const std::size_t allocationsBefore = bench::allocationCount();
     for (auto _ : benchState) {
         double sum = 0;
         for (std::size_t reel = 0; reel < functions.size(); ++reel) {
@@ -95,7 +71,7 @@ void BM_FiveReelFrame(benchmark::State& benchState) {
             time = 0;
         }
     }
-    const std::size_t allocated = allocations.load() - allocationsBefore;
+    const std::size_t allocated = bench::allocationCount() - allocationsBefore;
     benchState.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
     benchState.counters["reels"] = static_cast<double>(functions.size());
@@ -144,12 +120,12 @@ void BM_FiveSpinningReelsRendered(benchmark::State& benchState) {
         position += move;
         const double offset = std::fmod(position, 1.0);
         mapper.shift = static_cast<std::int32_t>(position - offset);
-        const std::size_t before = allocations.load();
+        const std::size_t before = bench::allocationCount();
         for (const auto& reel : reels) {
             reel->update(mapper, offset, move, 0);
         }
         renderer.renderStage(*stage, target);
-        allocated += allocations.load() - before;
+        allocated += bench::allocationCount() - before;
     }
     benchState.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);

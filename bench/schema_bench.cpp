@@ -28,7 +28,7 @@ public:
 // The mapper logs every element at INFO; a running game configures it quieter than that.
 void quietLogging() {
     static const bool done = [] {
-        auto logger = logging::Logger::getLogger("client.serialization.XMLSerialization");
+        auto logger = logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization");
         logger->setLevel(&logging::Level::WARNING);
         logger->addPublisher(std::make_shared<DiscardingPublisher>());
         return true;

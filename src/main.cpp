@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& options = std::get<LaunchOptions>(parsed);
+    if (options.help) {
+        std::cout << LaunchOptions::USAGE << '\n';
+        return 0;
+    }
     if (options.version) {
         std::cout << "velbrook " << VELBROOK_VERSION << '\n';
         return 0;

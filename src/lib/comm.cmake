@@ -18,7 +18,9 @@ velbrook_library(comm
     DIRS client/interfaces/transport client/interfaces/util/protocol client/transport client/queue client/protocol
          client/compression client/cryptography client/keyexchange
          client/interfaces/serialization client/interfaces/models client/interfaces/bonus client/serialization
-    DEPS foundation)
+    DEPS foundation
+    # The HTTP fallback is tested through a session opening with the general service.
+    TEST_DEPS session)
 target_sources(comm PRIVATE ${VELBROOK_GENERATED}/client/interfaces/models/ProtocolRecords.cpp)
 target_include_directories(comm PUBLIC ${VELBROOK_GENERATED})
 
@@ -32,5 +34,6 @@ endif()
 if(TARGET comm_tests)
     target_sources(comm_tests PRIVATE ${VELBROOK_TEST_ROOT}/platform/net/HttpPeerSupport.cpp
                                       ${VELBROOK_TEST_ROOT}/platform/net/HttpsPeerSupport.cpp
-                                      ${VELBROOK_TEST_ROOT}/platform/net/IoWaitSupport.cpp)
+                                      ${VELBROOK_TEST_ROOT}/platform/net/IoWaitSupport.cpp
+                                      ${VELBROOK_TEST_ROOT}/platform/net/MemoryStreamSupport.cpp)
 endif()

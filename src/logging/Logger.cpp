@@ -19,6 +19,9 @@ struct LoggerState {
     std::optional<std::string> contentName;
     bool enabled = true;
     std::shared_ptr<IPublisher> customPublisher;
+    // Counts the changes that can change any logger's effective level: a level set, a logger
+    // added to the table (it may become the parent of loggers that exist).
+    std::uint64_t generation = 1;
 };
 
 LoggerState& state() {
@@ -49,6 +52,7 @@ std::shared_ptr<Logger> Logger::getLogger(const std::string& name) {
     }
     auto logger = makeLogger(name);
     table.emplace(name, logger);
+    ++state().generation;
     return logger;
 }
 
@@ -92,36 +96,41 @@ std::shared_ptr<Logger> Logger::getParent() const {
     return getLogger(GLOBAL_NAME);
 }
 
-void Logger::finest(const std::string& message) {
+void Logger::finest(std::string_view message) {
     log(Level::FINEST, message);
 }
-void Logger::finer(const std::string& message) {
+void Logger::finer(std::string_view message) {
     log(Level::FINER, message);
 }
-void Logger::fine(const std::string& message) {
+void Logger::fine(std::string_view message) {
     log(Level::FINE, message);
 }
-void Logger::info(const std::string& message) {
+void Logger::info(std::string_view message) {
     log(Level::INFO, message);
 }
-void Logger::warning(const std::string& message) {
+void Logger::warning(std::string_view message) {
     log(Level::WARNING, message);
 }
-void Logger::severe(const std::string& message) {
+void Logger::severe(std::string_view message) {
     log(Level::SEVERE, message);
 }
 
-void Logger::log(const Level& level, const std::string& message) {
-    if (!enabled() || !isLoggable(level)) {
+void Logger::log(const Level& level, std::string_view message) {
+    if (!isLoggable(level) || !enabled()) {
         return;
     }
-    const LogRecord record(LogRecord::Clock::now(), loggerField(), level, message);
+    const LogRecord record(LogRecord::Clock::now(), loggerField(), level, std::string(message));
     if (_filter && !_filter->isLoggable(record)) {
         return;
     }
     for (const auto& publisher : activePublishers()) {
         publisher->publish(record);
     }
+}
+
+void Logger::setLevel(const Level* level) {
+    _level = level;
+    ++state().generation;
 }
 
 bool Logger::addPublisher(const std::shared_ptr<IPublisher>& publisher) {
@@ -159,6 +168,15 @@ bool Logger::isSevereEnabled() const {
 }
 
 const Level& Logger::effectiveLevel() const {
+    const std::uint64_t generation = state().generation;
+    if (_effectiveLevelGeneration != generation) {
+        _effectiveLevel = &workOutEffectiveLevel();
+        _effectiveLevelGeneration = generation;
+    }
+    return *_effectiveLevel;
+}
+
+const Level& Logger::workOutEffectiveLevel() const {
     if (_level) {
         return *_level;
     }

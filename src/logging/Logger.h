@@ -4,9 +4,11 @@
 #include "logging/IPublisher.h"
 #include "logging/Level.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace logging {
@@ -36,15 +38,17 @@ public:
     // Worked out afresh from the table: the longest dotted prefix that names a logger, else "global".
     std::shared_ptr<Logger> getParent() const;
 
-    void finest(const std::string& message);
-    void finer(const std::string& message);
-    void fine(const std::string& message);
-    void info(const std::string& message);
-    void warning(const std::string& message);
-    void severe(const std::string& message);
-    void log(const Level& level, const std::string& message);
+    // A message below the effective level costs a comparison: the text is copied only into a
+    // record that is published. Callers that build a text check isLoggable first.
+    void finest(std::string_view message);
+    void finer(std::string_view message);
+    void fine(std::string_view message);
+    void info(std::string_view message);
+    void warning(std::string_view message);
+    void severe(std::string_view message);
+    void log(const Level& level, std::string_view message);
 
-    void setLevel(const Level* level) { _level = level; }
+    void setLevel(const Level* level);
     const Level* getLevel() const { return _level; }
     void setFilter(std::shared_ptr<IFilter> filter) { _filter = std::move(filter); }
     std::shared_ptr<IFilter> getFilter() const { return _filter; }
@@ -59,7 +63,8 @@ public:
     bool isWarningEnabled() const;
     bool isSevereEnabled() const;
 
-    // The level this logger logs at: its own, else the nearest ancestor's, else ALL.
+    // The level this logger logs at: its own, else the nearest ancestor's, else ALL. Kept
+    // until any logger's level is set or a logger is added to the table.
     const Level& effectiveLevel() const;
     // The publishers a record of this logger reaches: the first own one and the first active one
     // of the parent, or the default publisher when that gives none. "global" uses its own list.
@@ -70,9 +75,13 @@ public:
 
 private:
     std::string loggerField() const;
+    const Level& workOutEffectiveLevel() const;
 
     std::string _name;
     const Level* _level = nullptr;
+    mutable const Level* _effectiveLevel = nullptr;
+    // The table generation the kept effective level was worked out in; 0 is none yet.
+    mutable std::uint64_t _effectiveLevelGeneration = 0;
     std::shared_ptr<IFilter> _filter;
     PublisherList _publishers;
 };

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "client/event/EventServices.h"
-#include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/service/IServiceFactory.h"
-#include "client/interfaces/transport/ITransportServices.h"
 
 #include <memory>
 

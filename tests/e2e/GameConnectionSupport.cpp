@@ -39,6 +39,7 @@ void GameConnection::start() {
                                steps);
     _listeners.add(*_transport, transportEvent::TransportConnectionEvent::CONNECT, [this](const auto&) {
         steps.push_back(transportEvent::TransportConnectionEvent::CONNECT);
+        _initialized = false;
         _general->sendKeyExchangeStartAsync("");
     });
     _listeners.add(
@@ -64,15 +65,22 @@ void GameConnection::listenToGeneralService() {
                    typedListener<generalEvent::KeyExchangeDataEvent>([this](const auto& agreed) {
                        steps.push_back(generalEvent::KeyExchangeDataEvent::KEY_EXCHANGE_DATA);
                        _transport->setSecretKey(agreed->secretKey());
-                       sendInit(_init);
+                       sendInit(initForThisConnection());
                    }));
     _listeners.add(*_general, generalEvent::InitDataReceivedEvent::INIT_DATA_RECEIVED,
                    typedListener<generalEvent::InitDataReceivedEvent>([this](const auto& answer) {
                        initData = answer->initDataModel();
                        steps.push_back(std::string(generalEvent::InitDataReceivedEvent::INIT_DATA_RECEIVED) +
                                        " " + initData->contentSessionStatus.value_or(""));
-                       if (initData->contentSessionStatus == "OK" && !_initialized) {
-                           // Accepted: over HTTP this starts the long poll that carries the pushes.
+                       if (initData->contentSessionStatus == "OK") {
+                           _contentSessionId = initData->contentSessionId;
+                           client::settings::VariableHolder::getInstance().ContentSessionId(
+                               _contentSessionId);
+                       }
+                       // Only a session accepted on both counts is set up: over HTTP this
+                       // starts the long poll that carries the pushes.
+                       if (initData->loginSessionStatus == "OK" && initData->contentSessionStatus == "OK" &&
+                           !_initialized) {
                            _initialized = true;
                            _transport->setRetryEnabled(false);
                            _transport->connectionInitialized();
@@ -84,6 +92,18 @@ void GameConnection::listenToGeneralService() {
                            std::string(generalEvent::SessionStatusReceivedEvent::SESSION_STATUS_RECEIVED) +
                            " " + status->sessionStatusModel()->status);
                    }));
+}
+
+// The first connection opens a new content session; a connection opened again, after its link
+// was lost, asks to go on with the one it had.
+InitRequest GameConnection::initForThisConnection() {
+    auto& settings = client::settings::VariableHolder::getInstance();
+    if (!_contentSessionId && !settings.RestoreMode()) {
+        settings.ContentSessionId(std::nullopt);
+    }
+    InitRequest init = _init;
+    init.contentSessionId = settings.ContentSessionId() ? settings.ContentSessionId() : _contentSessionId;
+    return init;
 }
 
 void GameConnection::sendInit(const InitRequest& init) {

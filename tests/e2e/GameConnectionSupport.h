@@ -59,6 +59,7 @@ public:
 
 private:
     void listenToGeneralService();
+    InitRequest initForThisConnection();
 
     std::shared_ptr<client::service::ServiceFactory> _factory;
     client::interfaces::transport::ITransportServiceInfoPtr _data;
@@ -66,7 +67,10 @@ private:
     client::interfaces::transport::ITransportServicesPtr _transport;
     std::shared_ptr<client::interfaces::general::IGeneralServices> _general;
     platform::events::Subscriptions _listeners;
+    // Set up once per link.
     bool _initialized = false;
+    // The content session of the last accepted Init answer.
+    std::optional<std::string> _contentSessionId;
 };
 
 } // namespace e2e

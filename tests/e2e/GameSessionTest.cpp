@@ -92,6 +92,7 @@ TEST_P(GameSessionTest, ARoundCutOffAfterItsWagerIsRestoredAndFinishedWithoutASe
         << "the round never reached idle";
 }
 
-INSTANTIATE_TEST_SUITE_P(OverEachTransport, GameSessionTest, ::testing::Values("Socket", "HTTP"));
+INSTANTIATE_TEST_SUITE_P(OverEachTransport, GameSessionTest, ::testing::Values("Socket", "HTTP"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

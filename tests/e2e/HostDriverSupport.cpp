@@ -22,6 +22,8 @@
 #include "platform/net/IoWaitSupport.h"
 #include "platform/number/NumberText.h"
 
+#include <algorithm>
+
 namespace e2e {
 
 namespace game = client::interfaces::game;
@@ -43,6 +45,7 @@ std::string namedText(const client::interfaces::general::model::GenericParamsMod
     const auto text = parameter ? std::dynamic_pointer_cast<platform::Text>(parameter->value()) : nullptr;
     return text ? text->value() : std::string();
 }
+constexpr const char* IDLE = "GameCycleStates.GameIdleActive";
 
 std::shared_ptr<betting::MakeBetModel> wagerOf(double stake) {
     auto bet = std::make_shared<betting::BetModel>();
@@ -80,6 +83,7 @@ HostDriver::~HostDriver() {
     settings.setContentLaunchConf(nullptr);
     settings.StageMC(nullptr);
     settings.RestoreMode(false);
+    settings.ContentSessionId(std::nullopt);
     settings.loginId(std::nullopt);
     settings.username(std::nullopt);
     settings.PlayForFun(false);
@@ -99,23 +103,46 @@ std::shared_ptr<Event> HostDriver::await(platform::events::EventDispatcher& sour
     return waitFor([&heard] { return heard != nullptr; }, step) ? heard : nullptr;
 }
 
+// A lost game connection ends the wait: nothing more comes on it.
 bool HostDriver::waitFor(const std::function<bool()>& condition, const std::string& step) {
-    if (platform::net::test::runUntil(_context, condition)) {
+    platform::net::test::runUntil(_context, [&] { return condition() || connectionLost(); });
+    if (condition()) {
         return true;
     }
     if (_failure.empty()) {
-        _failure = step + " did not come";
+        _failure =
+            step + (connectionLost() ? " did not come before the connection was lost" : " did not come");
     }
     return false;
 }
 
-client::interfaces::transport::ITransportServiceInfoPtr HostDriver::endpointFor(const std::string& server,
-                                                                                std::uint16_t port) const {
+long HostDriver::sessionsOpened() const {
+    return _game ? std::count(_game->steps.begin(), _game->steps.end(), "initDataReceived OK") : 0;
+}
+
+// After a link came back, nothing goes out before its session is set up again.
+bool HostDriver::sessionReady() {
+    return waitFor(
+        [this] {
+            const auto& steps = _game->steps;
+            const auto connected = std::find(steps.rbegin(), steps.rend(), "onConnection");
+            const auto accepted = std::find(steps.rbegin(), steps.rend(), "initDataReceived OK");
+            return accepted < connected;
+        },
+        "the session of the link opened again");
+}
+
+bool HostDriver::connectionLost() const {
+    return _game && _game->saw("onDisconnection");
+}
+
+client::interfaces::transport::ITransportServiceInfoPtr
+HostDriver::endpointFor(const std::string& server, std::uint16_t port, std::uint16_t httpPort) const {
     auto data = std::make_shared<client::transport::TransportServiceInfo>();
     data->server(server);
     data->port(port);
     // The polling transport keeps the configured game endpoint.
-    data->url("http://" + _endpoints.host + ":" + std::to_string(_endpoints.httpPort) + GAME_PATH);
+    data->url("http://" + _endpoints.host + ":" + std::to_string(httpPort) + GAME_PATH);
     return data;
 }
 
@@ -133,8 +160,9 @@ bool HostDriver::openInitConnection(const GameChoice& choice) {
     InitRequest init;
     init.contentId = choice.contentId;
     init.configuredContentId = choice.configuredContentId;
-    _init = std::make_unique<GameConnection>(std::make_shared<client::service::ServiceFactory>(),
-                                             endpointFor(_endpoints.host, _endpoints.socketPort), init);
+    _init = std::make_unique<GameConnection>(
+        std::make_shared<client::service::ServiceFactory>(),
+        endpointFor(_endpoints.host, _endpoints.socketPort, _endpoints.httpPort), init);
     _init->start();
     return waitFor([this] { return _init->initData != nullptr; }, "InitData of the init connection");
 }
@@ -177,8 +205,11 @@ bool HostDriver::openGameConnection(const GameChoice& /*choice*/) {
     init.loginSessionId = VariableHolder::getInstance().loginId();
     init.contentId = _launch->info->contentId;
     init.configuredContentId = _launch->info->configuredContentId;
-    _game = std::make_unique<GameConnection>(
-        factory, endpointFor(_launch->server(), static_cast<std::uint16_t>(_launch->port())), init);
+    const auto socketPort = _endpoints.gameSocketPort != 0 ? _endpoints.gameSocketPort
+                                                           : static_cast<std::uint16_t>(_launch->port());
+    const auto httpPort = _endpoints.gameHttpPort != 0 ? _endpoints.gameHttpPort : _endpoints.httpPort;
+    _game =
+        std::make_unique<GameConnection>(factory, endpointFor(_launch->server(), socketPort, httpPort), init);
     const auto service = factory->getGameService();
     _gameListeners.add(*service, game::event::GameIdleEvent::GAME_IDLE, [this](const auto&) { ++_idles; });
     _gameListeners.add(
@@ -186,7 +217,11 @@ bool HostDriver::openGameConnection(const GameChoice& /*choice*/) {
         typedListener<game::event::PrimaryWagerResponseReceivedEvent>([this](const auto& event) {
             if (event->RestoreMode()) {
                 _restoredWager = event->primaryWagerResponseModel();
+                return;
             }
+            ++_wagerAnswers;
+            _lastWager = event->primaryWagerResponseModel();
+            _refusedWagerAnswers += !_lastWager || _lastWager->gameId().empty() ? 1 : 0;
         }));
     _game->start();
     if (!waitFor([this] { return _game->initData != nullptr; }, "InitData of the game connection")) {
@@ -238,6 +273,9 @@ bool HostDriver::configure() {
 }
 
 std::optional<double> HostDriver::credits() {
+    if (!sessionReady()) {
+        return std::nullopt;
+    }
     const auto money = _game->factory()->getMoneyService();
     const auto answer = await<client::interfaces::money::event::GetCurrentCreditsCompletedEvent>(
         *money,
@@ -246,20 +284,31 @@ std::optional<double> HostDriver::credits() {
     return answer ? std::optional<double>(answer->credits()->amount) : std::nullopt;
 }
 
+// A link that comes back in a new content session leaves the wager's round to the restore,
+// which the host runs as at a game start; the replayed wager is then the round's.
 std::shared_ptr<game::model::PrimaryWagerResponseModel> HostDriver::wager(double stake) {
     const auto service = gameService();
-    const auto answer = await<game::event::PrimaryWagerResponseReceivedEvent>(
-        *service, game::event::PrimaryWagerResponseReceivedEvent::PRIMARY_WAGER_RESPONSE_RECEIVED,
-        [&] {
-            ++_wagersSent;
-            service->primaryWagerAsync(wagerOf(stake), nullptr);
-        },
-        "PrimaryWagerResponse");
-    return answer ? answer->primaryWagerResponseModel() : nullptr;
+    const int answersBefore = _wagerAnswers;
+    const long sessionsBefore = sessionsOpened();
+    const auto restoreOffered = [this, sessionsBefore] {
+        return sessionsOpened() > sessionsBefore && _game->initData &&
+               !_game->initData->RestoreContents.empty();
+    };
+    ++_wagersSent;
+    service->primaryWagerAsync(wagerOf(stake), nullptr);
+    if (!waitFor([&] { return _wagerAnswers > answersBefore || restoreOffered(); }, "PrimaryWagerResponse")) {
+        return nullptr;
+    }
+    if (_wagerAnswers > answersBefore) {
+        return _lastWager;
+    }
+    return restoreIfUnfinished() && configure() ? _restoredWager : nullptr;
 }
 
 std::optional<RoundRecord> HostDriver::playRound(double stake, WinChoice choice) {
     const int idlesBefore = _idles;
+    _answeredIdle = false;
+    _sessionsAtRoundStart = sessionsOpened();
     const auto wagered = wager(stake);
     if (!wagered || wagered->gameId().empty()) {
         _failure = _failure.empty() ? "the wager was refused" : _failure;
@@ -284,6 +333,8 @@ std::optional<RoundRecord> HostDriver::finishRestoredRound() {
         return std::nullopt;
     }
     const int idlesBefore = _idles;
+    _answeredIdle = false;
+    _sessionsAtRoundStart = sessionsOpened();
     RoundRecord round{_restoredWager->gameId(),
                       _restoredWager->totalStake(),
                       _restoredWager->totalWin(),
@@ -320,6 +371,7 @@ bool HostDriver::endRound(RoundRecord& round, WinChoice choice) {
     }
     const auto& model = *ended->primaryGameEndedResponseModel();
     round.finalCredits = model.finalCredits();
+    _answeredIdle = model.gameState() == IDLE;
     if (!model.secondaryGame() || !model.secondaryGameInfos() || model.secondaryGameInfos()->empty()) {
         return true;
     }
@@ -356,6 +408,7 @@ bool HostDriver::gambleOnRed(RoundRecord& round, const std::string& secondaryGam
     }
     const auto& model = *ended->secondaryGameEndedResponseModel();
     round.finalCredits = model.finalCredits();
+    _answeredIdle = model.gameState() == IDLE;
     return model.gameState() != GAMBLE_OFFERED_AGAIN || collect(round);
 }
 
@@ -370,11 +423,18 @@ bool HostDriver::collect(RoundRecord& round) {
         return false;
     }
     round.finalCredits = collected->secondaryGameRejectedResonseModel()->finalCredits();
+    _answeredIdle = collected->secondaryGameRejectedResonseModel()->gameState() == IDLE;
     return true;
 }
 
+// The GameIdle push of a round whose link broke and came back may have gone with the old link;
+// the answer that closed the round said idle as well.
 bool HostDriver::idle(int idlesBefore) {
-    return waitFor([this, idlesBefore] { return _idles > idlesBefore; }, "GameIdle");
+    return waitFor(
+        [this, idlesBefore] {
+            return _idles > idlesBefore || (_answeredIdle && sessionsOpened() > _sessionsAtRoundStart);
+        },
+        "GameIdle");
 }
 
 bool HostDriver::sessionEnded() {

@@ -23,6 +23,9 @@ struct ServerEndpoints {
     std::string host = "127.0.0.1";
     std::uint16_t socketPort = 0;
     std::uint16_t httpPort = 0;
+    // Where the game connection goes instead (a proxy in front of the server); 0 for the server.
+    std::uint16_t gameSocketPort = 0;
+    std::uint16_t gameHttpPort = 0;
 };
 
 // The game a start asks for, and the account of real play (none for fun play).
@@ -88,6 +91,14 @@ public:
     int wagersSent() const { return _wagersSent; }
     // The slot configuration document of the game's configuration; empty for a game without one.
     const std::string& slotConfiguration() const { return _slotConfiguration; }
+    // The live answers to wagers the game heard, and how many of them refused the wager.
+    int wagerAnswers() const { return _wagerAnswers; }
+    int refusedWagerAnswers() const { return _refusedWagerAnswers; }
+    const std::shared_ptr<client::interfaces::game::model::PrimaryWagerResponseModel>& lastWager() const {
+        return _lastWager;
+    }
+    // The game connection was given up.
+    bool connectionLost() const;
 
 private:
     bool openInitConnection(const GameChoice& choice);
@@ -101,14 +112,17 @@ private:
     bool gambleOnRed(RoundRecord& round, const std::string& secondaryGameId);
     bool collect(RoundRecord& round);
     bool idle(int idlesBefore);
+    // How many Init answers accepted a session on the game connection so far.
+    long sessionsOpened() const;
+    bool sessionReady();
 
     // Listens for one event of the type, runs the action and waits for the event.
     template <typename Event>
     std::shared_ptr<Event> await(platform::events::EventDispatcher& source, const std::string& type,
                                  const std::function<void()>& action, const std::string& step);
     bool waitFor(const std::function<bool()>& condition, const std::string& step);
-    client::interfaces::transport::ITransportServiceInfoPtr endpointFor(const std::string& server,
-                                                                        std::uint16_t port) const;
+    client::interfaces::transport::ITransportServiceInfoPtr
+    endpointFor(const std::string& server, std::uint16_t port, std::uint16_t httpPort) const;
     std::shared_ptr<client::interfaces::game::IGameServices> gameService() const;
 
     boost::asio::io_context& _context;
@@ -119,10 +133,16 @@ private:
     std::unique_ptr<GameConnection> _game;
     client::interfaces::lobby::model::ContentLaunchConfigurationModelPtr _launch;
     std::shared_ptr<client::interfaces::game::model::PrimaryWagerResponseModel> _restoredWager;
+    std::shared_ptr<client::interfaces::game::model::PrimaryWagerResponseModel> _lastWager;
     platform::events::Subscriptions _gameListeners;
     int _idles = 0;
+    // The answer that closed the round said idle.
+    bool _answeredIdle = false;
+    long _sessionsAtRoundStart = 0;
     int _wagersSent = 0;
     std::string _slotConfiguration;
+    int _wagerAnswers = 0;
+    int _refusedWagerAnswers = 0;
     std::string _failure;
 };
 

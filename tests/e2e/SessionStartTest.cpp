@@ -45,7 +45,7 @@ protected:
     void expectEncryptedInitAccepted() {
         ASSERT_TRUE(session->initData);
         EXPECT_EQ(session->initData->contentSessionStatus, "OK");
-        EXPECT_EQ(session->initData->loginSessionStatus, "NONE");
+        EXPECT_EQ(session->initData->loginSessionStatus, "OK");
         ASSERT_EQ(session->sentPayloads.size(), 3U);
         EXPECT_NE(session->sentPayloads[0].find("<KeyExchangeData"), std::string::npos);
         EXPECT_NE(session->sentPayloads[1].find("<KeyExchangeData"), std::string::npos);
@@ -141,6 +141,7 @@ TEST_P(ServerDisconnectTest, TheClientRaisesItsDisconnectEvents) {
     EXPECT_TRUE(session->transport()->isClosed());
 }
 
-INSTANTIATE_TEST_SUITE_P(OverEachTransport, ServerDisconnectTest, ::testing::Values("Socket", "HTTP"));
+INSTANTIATE_TEST_SUITE_P(OverEachTransport, ServerDisconnectTest, ::testing::Values("Socket", "HTTP"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

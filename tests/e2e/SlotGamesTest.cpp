@@ -27,6 +27,10 @@ struct GameCase {
     double contentId;
 };
 
+void PrintTo(const GameCase& game, std::ostream* out) {
+    *out << game.name;
+}
+
 const GameCase GAMES[] = {{"Quintel", 9},  {"Astrevo", 17}, {"Velkara", 29}, {"Lorimont", 30},
                           {"Pyrelle", 16}, {"Cindral", 10}, {"Vorrick", 12}, {"Halvane", 6}};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,39 @@ TEST(LoggerTest, EffectiveLevelComesFromNearestConfiguredAncestor) {
     ancestor->setLevel(&Level::ALL);
     EXPECT_FALSE(leaf->isWarningEnabled());
     EXPECT_TRUE(leaf->isSevereEnabled());
+}
+
+// A logger keeps the level it worked out; every change in the tree after that must reach it.
+TEST(LoggerTest, EffectiveLevelFollowsEveryChangeMadeAfterItWasRead) {
+    auto root = Logger::getLogger(unique(""));
+    auto leaf = Logger::getLogger(unique(".b.c"));
+    root->setLevel(&Level::INFO);
+    ASSERT_EQ(leaf->effectiveLevel(), Level::INFO);
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        const Level& expected;
+    };
+    const std::vector<Step> steps{
+        {"the ancestor's level is set", [&] { root->setLevel(&Level::WARNING); }, Level::WARNING},
+        {"a logger appears between them", [&] { Logger::getLogger(unique(".b")); }, Level::WARNING},
+        {"the new middle logger is given a level",
+         [&] { Logger::getLogger(unique(".b"))->setLevel(&Level::FINE); }, Level::FINE},
+        {"the middle logger's level is taken back",
+         [&] { Logger::getLogger(unique(".b"))->setLevel(nullptr); }, Level::WARNING},
+        {"the logger's own level is set", [&] { leaf->setLevel(&Level::SEVERE); }, Level::SEVERE},
+        {"its own level is taken back and the ancestor's cleared",
+         [&] {
+             leaf->setLevel(nullptr);
+             root->setLevel(nullptr);
+         },
+         Level::ALL},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_EQ(leaf->effectiveLevel(), step.expected) << step.change;
+        EXPECT_EQ(leaf->isLoggable(Level::FINER), step.expected <= Level::FINER) << step.change;
+    }
 }
 
 TEST(LoggerTest, OnlyLogAtOffPassesAnOffLogger) {

@@ -290,7 +290,7 @@ TEST_F(PropertyLoaderTest, ShippedConfigurationReadsCleanlyWithOneOutputOnGlobal
     EXPECT_EQ(listener->read, 1);
     EXPECT_EQ(global->getLevel(), &Level::INFO);
     ASSERT_EQ(global->getPublishers().size(), 1u);
-    EXPECT_EQ(Logger::getLogger("client.transport.socket.SocketTransportService")->effectiveLevel(),
+    EXPECT_EQ(Logger::getLogger("net.Lumora.online.client.transport.socket.SocketTransportService")->effectiveLevel(),
               Level::WARNING);
     EXPECT_EQ(Logger::getLogger(uniqueName(".x.y"))->activePublishers(), global->getPublishers());
 

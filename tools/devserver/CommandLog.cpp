@@ -7,8 +7,9 @@ namespace devserver {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> SECRET_ATTRIBUTES{"Password", "LoginSessionId", "Id", "Request",
-                                                            "Response"};
+// A content session id lets whoever holds it continue or restore that session's game.
+constexpr std::array<std::string_view, 6> SECRET_ATTRIBUTES{"Password", "LoginSessionId", "ContentSessionId",
+                                                            "Id",       "Request",        "Response"};
 
 bool isSecret(std::string_view name) {
     for (auto secret : SECRET_ATTRIBUTES) {

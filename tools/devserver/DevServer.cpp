@@ -16,6 +16,7 @@ game::GameSettings settingsFor(const ServerOptions& options) {
     settings.globalFreespins = options.globalFreespins;
     settings.progressiveStatus = options.progressiveStatus;
     settings.bagPrizes = options.bagPrizes;
+    settings.contentSessionPerConnection = options.contentSessionPerConnection;
     return settings;
 }
 

@@ -60,6 +60,8 @@ const char* ServerOptions::usage() {
            "  --progressive-status TEXT  the \"ProgressiveStatus\" sent with the configuration and game "
            "ends\n"
            "  --bag-prizes TEXT       the \"BagPrizes\" carried by every slot outcome\n"
+           "  --content-session-per-connection  do not continue a content session on another "
+           "connection, except to restore it\n"
            "Prints socket-port=N and http-port=N on stdout once listening, on 127.0.0.1 only.\n";
 }
 
@@ -126,6 +128,8 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
             options.errorCommand = value();
         } else if (option == "--show-message-after") {
             options.showMessageAfter = number<int>(option, value(), maxInt);
+        } else if (option == "--content-session-per-connection") {
+            options.contentSessionPerConnection = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {

@@ -35,6 +35,7 @@ struct ServerOptions {
     FaultSwitches faults;
     std::string errorCommand;
     int showMessageAfter = 0;
+    bool contentSessionPerConnection = false;
     int pollTimeoutMs = 20000;
     bool verbose = false;
     bool hashPassword = false;

@@ -5,6 +5,9 @@
 #include "DemoCells.h"
 #include "platform/display/Shape.h"
 #include "platform/display/StageSnapshot.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/KeyboardEvent.h"
+#include "platform/input/MouseEvent.h"
 #include "slot/animation/DisplayObjectAnimationFactory.h"
 #include "slot/animation/KinoletAnimationPlayer.h"
 #include "slot/animation/ReelWindowAnimation.h"
@@ -24,7 +27,7 @@ constexpr std::int32_t WIN_LOOPS = 6;
 
 } // namespace
 
-ReelDemo::ReelDemo(const std::string& artFolder, std::int32_t numReels) {
+ReelDemo::ReelDemo(const std::string& artFolder, std::int32_t numReels, unsigned seed) : _random(seed) {
     std::string error;
     _art = platform::display::ClipLibrary::load(artFolder, error);
     if (!_art) {
@@ -76,11 +79,35 @@ ReelDemo::ReelDemo(const std::string& artFolder, std::int32_t numReels) {
         std::make_shared<slot::spin::ReelController>(*_result), graphics,
         slot::spin::RunUpSpinFunctionFactory::createSet(distances, 0.3, 1, 0.4, 4), [this] { showWin(); });
     _controller->updateGraphic();
+
+    _input.add(*_stage, platform::input::KeyboardEvent::KEY_DOWN,
+               [this](const platform::events::EventPtr& event) {
+                   const auto key = std::dynamic_pointer_cast<platform::input::KeyboardEvent>(event);
+                   if (key && key->keyCode() != platform::input::Keyboard::BACK) {
+                       spinOnInput();
+                   }
+               });
+    _input.add(*_stage, platform::input::MouseEvent::CLICK,
+               [this](const platform::events::EventPtr&) { spinOnInput(); });
 }
 
 ReelDemo::~ReelDemo() {
+    _input.clear();
+    slot::animation::ReelWindowAnimation::finishAll(_winAdapter);
     _tweens.removeAllTweens(*_stage);
     _controller.reset();
+}
+
+void ReelDemo::spinOnInput() {
+    if (spinning()) {
+        return;
+    }
+    std::vector<std::int32_t> stops;
+    for (const slot::model::ReelStrip& strip : _strips->reelSymbols()) {
+        const auto last = static_cast<std::int32_t>(strip.size()) - 1;
+        stops.push_back(std::uniform_int_distribution<std::int32_t>(0, last)(_random));
+    }
+    spin(std::move(stops), inputResultAfterMs, inputWinCells);
 }
 
 void ReelDemo::spin(std::vector<std::int32_t> stops, double resultAfterMs,
@@ -89,6 +116,7 @@ void ReelDemo::spin(std::vector<std::int32_t> stops, double resultAfterMs,
         throw std::invalid_argument("give one stop position per reel");
     }
     _winCells = std::move(winCells);
+    slot::animation::ReelWindowAnimation::finishAll(_winAdapter);
     _winAdapter->removeAllChildren();
     _controller->startSpinning();
     _scheduler.callLater(resultAfterMs, [this, stops = std::move(stops)] {

@@ -1,20 +1,28 @@
-// A stand-alone reel host without any server: spins a reel window to given stops, shows a win
-// on chosen cells and writes screenshots at chosen times.
+// A stand-alone reel host without any server. With a display it opens a window and spins on
+// every key or click (Escape or closing the window ends it); given --shots or --headless, or
+// without a display, it spins once to given stops, shows a win on chosen cells and writes
+// screenshots at chosen times.
 //
 //   reel-demo [--art DIR] [--reels 5|3] [--stops 3,7,1,12,5] [--result-after MS]
-//             [--win 0:1,1:1,2:1] [--shots 500,2500,3500] [--out PREFIX] [--seed N]
+//             [--win 0:1,1:1,2:1] [--shots 500,2500,3500] [--out PREFIX] [--seed N] [--headless 1]
 //
-// Without --stops the stops are random. Each shot is written to PREFIX-<ms>.png.
+// Without --stops the stops are random; in the window --stops gives a first spin. Each shot is
+// written to PREFIX-<ms>.png.
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ReelDemo.h"
+#include "platform/app/DeviceFacts.h"
+#include "platform/app/NativeApplication.h"
+#include "platform/window/AppWindow.h"
 
 namespace {
 
@@ -47,6 +55,7 @@ struct Options {
     std::vector<double> shots = {0, 600, 2600, 4000};
     std::string out = "reel-demo";
     unsigned seed = std::random_device{}();
+    bool headless = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -81,12 +90,15 @@ Options parse(int argc, char** argv) {
                 options.win.push_back({toInt(parts[0], "reel"), toInt(parts[1], "floor")});
             }
         } else if (flag == "--shots") {
+            options.headless = true;
             options.shots.clear();
             for (const auto& part : split(value, ',')) {
                 options.shots.push_back(toInt(part, "time"));
             }
         } else if (flag == "--out") {
             options.out = value;
+        } else if (flag == "--headless") {
+            options.headless = toInt(value, "flag") != 0;
         } else if (flag == "--seed") {
             options.seed = static_cast<unsigned>(toInt(value, "seed"));
         } else {
@@ -102,11 +114,50 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
+// A desktop session names its display; without one a video driver may still start, off
+// screen, where nobody could press a key.
+bool desktopDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// Runs the demo's manual clock at real time under the window until the window closes or the
+// back key ends it. False when no window can be opened.
+bool runInWindow(reeldemo::ReelDemo& demo) {
+    platform::app::NativeApplication application("reel-demo");
+    platform::app::DeviceFacts device = platform::app::DeviceFacts::detect();
+    std::string error;
+    const auto window = platform::window::AppWindow::open(demo.stage(), application, device, error);
+    if (!window) {
+        std::cerr << "reel-demo: no window (" << error << "); writing pictures instead\n";
+        return false;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const double startMs = demo.now();
+    while (!application.exitRequested()) {
+        window->frame();
+        demo.advanceTo(startMs + std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     try {
         Options options = parse(argc, argv);
+        reeldemo::ReelDemo demo(options.art, options.reels, options.seed);
+        demo.inputResultAfterMs = options.resultAfterMs;
+        demo.inputWinCells = options.win;
+        if (!options.headless && desktopDisplay()) {
+            if (!options.stops.empty()) {
+                demo.spin(options.stops, options.resultAfterMs, options.win);
+            }
+            if (runInWindow(demo)) {
+                return 0;
+            }
+        }
         if (options.stops.empty()) {
             std::mt19937 random(options.seed);
             std::uniform_int_distribution<std::int32_t> stop(0, 15);
@@ -114,7 +165,6 @@ int main(int argc, char** argv) {
                 options.stops.push_back(stop(random));
             }
         }
-        reeldemo::ReelDemo demo(options.art, options.reels);
         demo.spin(options.stops, options.resultAfterMs, options.win);
         for (const double shot : options.shots) {
             demo.advanceTo(shot);

@@ -10,11 +10,11 @@ using platform::codec::Base64;
 using platform::codec::Zlib;
 
 std::string ZlibCompression::compress(const std::string& input) {
-    return Base64::encode(Zlib::deflate(platform::codec::toBytes(input)));
+    return Base64::encode(Zlib::deflate(platform::codec::viewOf(input)));
 }
 
 std::string ZlibCompression::uncompress(const std::string& input) {
-    return platform::codec::toText(Zlib::inflate(Base64::decode(input)));
+    return Zlib::inflateText(Base64::decode(input));
 }
 
 } // namespace client::compression

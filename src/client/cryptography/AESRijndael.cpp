@@ -5,6 +5,7 @@
 #include "platform/crypto/AesCbc.h"
 #include "platform/crypto/CryptoError.h"
 
+#include <algorithm>
 #include <array>
 
 namespace client::cryptography {
@@ -37,16 +38,17 @@ std::string AESRijndael::Encrypt(const std::string& data, const std::vector<std:
     requireMode(mode);
     std::vector<std::uint8_t> bytes = util::Utils::StringToByteArray(data);
     zeroPad(bytes);
-    return Base64::encode(AesCbc::encrypt(key, ZERO_IV, bytes));
+    AesCbc::encryptInPlace(key, ZERO_IV, bytes);
+    return Base64::encode(bytes);
 }
 
 std::string AESRijndael::Decrypt(const std::string& data, const std::vector<std::uint8_t>& key,
                                  const std::string& mode) {
     requireMode(mode);
-    std::vector<std::uint8_t> bytes = AesCbc::decrypt(key, ZERO_IV, Base64::decode(data));
-    while (!bytes.empty() && bytes.back() == 0) {
-        bytes.pop_back();
-    }
+    std::vector<std::uint8_t> bytes = Base64::decode(data);
+    AesCbc::decryptInPlace(key, ZERO_IV, bytes);
+    bytes.erase(std::find_if(bytes.rbegin(), bytes.rend(), [](std::uint8_t b) { return b != 0; }).base(),
+                bytes.end());
     return util::Utils::ByteArrayToString(bytes);
 }
 

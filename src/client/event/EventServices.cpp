@@ -13,7 +13,7 @@ namespace {
 using interfaces::restore::RestoreStatesEnum;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.event.EventServices");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.event.EventServices");
     return *instance;
 }
 

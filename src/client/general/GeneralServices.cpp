@@ -453,8 +453,8 @@ client::event::BaseEventPtr GeneralServices::initDataEvent(const IMessagePtr& me
     }
     if (settings.messageRetry()) {
         const auto factory = Factory();
-        queue::CommandQueue::getInstance()->onConnectedEvent(factory ? factory->getTransportService()
-                                                                     : nullptr);
+        queue::CommandQueue::getInstance()->onConnectedEvent(
+            factory ? factory->getTransportService() : nullptr, model->contentSessionId);
     }
     return std::make_shared<events::InitDataReceivedEvent>(model);
 }

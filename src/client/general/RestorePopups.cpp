@@ -13,7 +13,7 @@ namespace {
 
 using interfaces::enums::MessageTypes;
 using interfaces::enums::OptionTypes;
-using interfaces::general::IRestoreNotices;
+using interfaces::restore::IRestoreNotices;
 
 // A content of the game framework has these texts among its common texts; any other content,
 // or none, among the host's.

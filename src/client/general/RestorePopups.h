@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/general/IRestoreNotices.h"
+#include "client/interfaces/restore/IRestoreNotices.h"
 #include "client/interfaces/service/IServiceFactory.h"
 
 #include <functional>
@@ -29,17 +29,17 @@ public:
     void showDisconnected();
 
 private:
-    static std::shared_ptr<interfaces::general::IRestoreNotices>
+    static std::shared_ptr<interfaces::restore::IRestoreNotices>
     noticesOf(const std::shared_ptr<interfaces::service::IServiceFactory>& factory);
     // Of the running game's factory, else of the own one.
-    std::shared_ptr<interfaces::general::IRestoreNotices> currentNotices() const;
-    static void showUntilAnswered(const std::shared_ptr<interfaces::general::IRestoreNotices>& notices,
-                                  interfaces::general::IRestoreNotices::Popup popup);
+    std::shared_ptr<interfaces::restore::IRestoreNotices> currentNotices() const;
+    static void showUntilAnswered(const std::shared_ptr<interfaces::restore::IRestoreNotices>& notices,
+                                  interfaces::restore::IRestoreNotices::Popup popup);
 
     std::weak_ptr<interfaces::service::IServiceFactory> _ownFactory;
     // The replay-in-progress popup and the GUI service that shows it.
-    std::shared_ptr<interfaces::general::IRestoreNotices> _replayNotices;
-    int _replayPopupId = interfaces::general::IRestoreNotices::REFUSED;
+    std::shared_ptr<interfaces::restore::IRestoreNotices> _replayNotices;
+    int _replayPopupId = interfaces::restore::IRestoreNotices::REFUSED;
 };
 
 } // namespace client::general

@@ -14,7 +14,7 @@ namespace {
 using interfaces::util::protocol::IMessagePtr;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.protocol.ProtocolManager");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.protocol.ProtocolManager");
     return *instance;
 }
 
@@ -33,7 +33,9 @@ bool ProtocolManager::checkMessage(const IMessagePtr& message) {
         return true;
     }
     const bool accepted = matchAnswer(message);
-    logger().fine("checkMessage finished with " + flagText(accepted));
+    if (logger().isFineEnabled()) {
+        logger().fine("checkMessage finished with " + flagText(accepted));
+    }
     return accepted;
 }
 
@@ -64,7 +66,9 @@ IMessagePtr ProtocolManager::parseWithTable(const MessageTable& table, const pla
     }
     const auto message = messageClass->second(command);
     const bool accepted = checkMessage(message);
-    logger().fine("MsgOk flag is " + flagText(accepted));
+    if (logger().isFineEnabled()) {
+        logger().fine("MsgOk flag is " + flagText(accepted));
+    }
     return accepted ? message : nullptr;
 }
 

@@ -41,6 +41,9 @@ public:
     // While set the command is neither resent nor counted for the next due time.
     bool disconnected() const { return _disconnected; }
     void disconnected(bool disconnected) { _disconnected = disconnected; }
+    // The content session in force when it was first sent; none when there was none.
+    const std::optional<std::string>& contentSessionId() const { return _contentSessionId; }
+    void contentSessionId(std::optional<std::string> id) { _contentSessionId = std::move(id); }
 
     std::string toString() const;
 
@@ -54,6 +57,7 @@ private:
     // The transport's owner decides its life; a command only looks back at it.
     std::weak_ptr<interfaces::transport::ITransportServices> _transportServiceInstance;
     bool _disconnected = false;
+    std::optional<std::string> _contentSessionId;
 };
 
 using CommandPtr = std::shared_ptr<Command>;

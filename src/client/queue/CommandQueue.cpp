@@ -5,6 +5,7 @@
 #include "client/interfaces/util/protocol/ICommandMsg.h"
 #include "client/protocol/msg/Message.h"
 #include "client/queue/CommandTimeEvent.h"
+#include "client/settings/VariableHolder.h"
 #include "client/util/Constants.h"
 #include "logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
@@ -25,7 +26,7 @@ using platform::loop::Timer;
 using platform::loop::TimerEvent;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.queue.CommandQueue");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.queue.CommandQueue");
     return *instance;
 }
 
@@ -42,6 +43,13 @@ std::shared_ptr<platform::reflect::Record> firstRecordIn(const platform::reflect
         }
     }
     return nullptr;
+}
+
+std::optional<std::string> knownContentSession(const std::optional<std::string>& id) {
+    if (!id || id->empty() || *id == "null" || *id == "-1") {
+        return std::nullopt;
+    }
+    return id;
 }
 
 } // namespace
@@ -136,10 +144,14 @@ void CommandQueue::addCommandToQueue(const CommandData& data, const IMessagePtr&
     command->executeTime(now() + _messageRetryInterval);
     command->sendTime(now());
     command->transportServiceInstance(transport);
+    command->contentSessionId(
+        knownContentSession(settings::VariableHolder::getInstance().ContentSessionId()));
     _queue.push_back(command);
     std::stable_sort(_queue.begin(), _queue.end(),
                      [](const auto& a, const auto& b) { return a->id() < b->id(); });
-    logger().finer("Command queued: " + command->toString());
+    if (logger().isLoggable(logging::Level::FINER)) {
+        logger().finer("Command queued: " + command->toString());
+    }
 }
 
 void CommandQueue::startTimers() {
@@ -275,7 +287,34 @@ void CommandQueue::onDisconnectedEvent(const ITransportServicesPtr& transport) {
     }
 }
 
-void CommandQueue::onConnectedEvent(const ITransportServicesPtr& transport) {
+// A command of a content session that the server has not continued on this link belongs to a
+// round that only the server can finish: sent again into the new session it would be refused,
+// or played a second time, and either answer would reach the game as the answer to the first
+// send. The server keeps that round for the restore at the game's next start.
+void CommandQueue::dropCommandsOfOtherContentSessions(const ITransportServicesPtr& transport,
+                                                      const std::optional<std::string>& contentSessionId) {
+    const auto now = knownContentSession(contentSessionId);
+    if (!now) {
+        return;
+    }
+    std::erase_if(_queue, [&](const CommandPtr& command) {
+        if (!command->sentBy(transport) || !command->contentSessionId() ||
+            command->contentSessionId() == now) {
+            return false;
+        }
+        logger().warning("Command of an ended content session is not resent. Removing from queue: " +
+                         command->toString());
+        command->transportServiceInstance(nullptr);
+        return true;
+    });
+    if (_queue.empty()) {
+        _timerQueue->stop();
+    }
+}
+
+void CommandQueue::onConnectedEvent(const ITransportServicesPtr& transport,
+                                    const std::optional<std::string>& contentSessionId) {
+    dropCommandsOfOtherContentSessions(transport, contentSessionId);
     for (const auto& command : _queue) {
         if (command->sentBy(transport)) {
             command->disconnected(false);

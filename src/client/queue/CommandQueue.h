@@ -35,8 +35,10 @@ public:
                        const std::shared_ptr<interfaces::models::Message>& record) override;
     // The transport's link is lost: its commands wait, unsent, until it is back.
     void onDisconnectedEvent(const interfaces::transport::ITransportServicesPtr& transport) override;
-    // The transport's link is back: its commands are all resent at the next tick.
-    void onConnectedEvent(const interfaces::transport::ITransportServicesPtr& transport);
+    // The transport's link is back, in the content session the server named: its commands are
+    // all resent at the next tick, except those of another content session, which are dropped.
+    void onConnectedEvent(const interfaces::transport::ITransportServicesPtr& transport,
+                          const std::optional<std::string>& contentSessionId = std::nullopt);
     // The removed command, or none when no command has that id.
     CommandPtr removeCommandFromQueue(double commandId);
     // Empties the queue and stops retrying; later requests are recorded as before.
@@ -74,6 +76,8 @@ private:
                            std::int32_t retriesLeft,
                            const interfaces::transport::ITransportServicesPtr& transport);
     void startTimers();
+    void dropCommandsOfOtherContentSessions(const interfaces::transport::ITransportServicesPtr& transport,
+                                            const std::optional<std::string>& contentSessionId);
     void queueCheck();
     void resend(const CommandPtr& command, const interfaces::transport::ITransportServicesPtr& transport);
     void setNextQueueCheckTimeInterval();

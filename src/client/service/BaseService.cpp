@@ -9,7 +9,7 @@ namespace client::service {
 namespace {
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.service.BaseService");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.service.BaseService");
     return *instance;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "client/interfaces/service/IServiceFactory.h"
+#include "client/service/SessionStart.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace client::interfaces::restore {
+class IRestoreService;
+}
 
 namespace client::service {
 
@@ -37,6 +42,13 @@ struct ServiceCreators {
     std::function<std::shared_ptr<interfaces::localization::ILocalizationServices2>(
         const std::string& basePath, const std::shared_ptr<interfaces::service::IServiceFactory>&)>
         localization2;
+    // The restore service of a factory: its general service, which the dispatcher below the
+    // session library knows only by name, seen as the service that ends a restore.
+    Creator<interfaces::restore::IRestoreService> restore;
+    // The session opening of a factory that ServiceFactoryCreator made.
+    std::function<std::unique_ptr<SessionStart>(const std::shared_ptr<interfaces::service::IServiceFactory>&,
+                                                SessionStart::Request, SessionStart::Handlers)>
+        sessionStart;
 
     // The creators every service factory of the process uses.
     static ServiceCreators& instance();

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "client/interfaces/transport/ITransportServiceInfo.h"
+#include "client/service/SessionStart.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace client::interfaces::general {
-class IGeneralServices;
-}
-namespace client::interfaces::transport {
-class ITransportServices;
-}
 
 namespace client::service {
 
@@ -21,9 +14,11 @@ class ServiceFactory;
 // Builds a factory for a separate server and makes it ready on its own: connect, agree a key,
 // send Init. It raises "CREATED_AND_INITIALIZED" with the factory when the server accepts the
 // session, and "CREATION_FAILED" when the connection fails or the server refuses the session.
+// The steps on the new factory's transport and general service are its session start
+// (ServiceCreators::sessionStart), which the session library supplies.
 class ServiceFactoryCreator : public platform::events::EventDispatcher {
 public:
-    ServiceFactoryCreator(interfaces::transport::ITransportServiceInfoPtr transportParameters,
+    ServiceFactoryCreator(std::shared_ptr<interfaces::transport::ITransportServiceInfo> transportParameters,
                           double contentId, double configuredContentId,
                           std::optional<std::string> loginSessionId, double egmId, double tournamentId,
                           std::optional<std::string> positionId);
@@ -40,13 +35,9 @@ public:
     std::string className() const override { return "ServiceFactoryCreator"; }
 
 private:
-    void eventHandler1(const platform::events::EventPtr& event);
-    void HandleConnectEvent();
-    void HandleKeyExchangeDataEvent(const platform::events::EventPtr& event);
-    void HandleInitDataReceivedEvent(const platform::events::EventPtr& event);
     void fail(const std::string& reason);
 
-    interfaces::transport::ITransportServiceInfoPtr _transportParameters;
+    std::shared_ptr<interfaces::transport::ITransportServiceInfo> _transportParameters;
     double _contentId;
     double _configuredContentId;
     std::optional<std::string> _loginSessionId;
@@ -56,10 +47,7 @@ private:
 
     std::shared_ptr<ServiceFactory> _serviceFactory;
     std::optional<std::string> _contentSessionId;
-    platform::events::Subscriptions _transportListeners;
-    platform::events::Subscriptions _generalListeners;
-    platform::events::ListenerId _keyExchangeListener = 0;
-    platform::events::ListenerId _initDataListener = 0;
+    std::unique_ptr<SessionStart> _sessionStart;
 };
 
 } // namespace client::service

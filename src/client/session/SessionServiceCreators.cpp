@@ -2,9 +2,11 @@
 
 #include "client/game/GameServices.h"
 #include "client/general/GeneralServices.h"
+#include "client/interfaces/restore/IRestoreService.h"
 #include "client/lobby/LobbyService.h"
 #include "client/money/MoneyServices.h"
 #include "client/service/ServiceCreators.h"
+#include "client/session/FactorySessionStart.h"
 #include "client/user/UserServices.h"
 
 namespace client::session {
@@ -16,6 +18,10 @@ void SessionServiceCreators::provideToServiceFactories() {
     creators.money = [](const auto& factory) { return money::MoneyServices::create(factory); };
     creators.user = [](const auto& factory) { return user::UserServices::create(factory); };
     creators.lobby = [](const auto& factory) { return lobby::LobbyService::create(factory); };
+    creators.sessionStart = FactorySessionStart::create;
+    creators.restore = [](const auto& factory) {
+        return std::dynamic_pointer_cast<interfaces::restore::IRestoreService>(factory->getGeneralService());
+    };
 }
 
 } // namespace client::session

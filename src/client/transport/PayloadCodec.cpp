@@ -39,26 +39,28 @@ bool PayloadCodec::needsCompression(const std::string& text, std::int32_t compre
 
 PayloadCodec::Encoded PayloadCodec::encode(const std::string& text, const Key& key,
                                            std::int32_t compressionLimit) {
-    Encoded encoded{text, false};
-    if (needsCompression(text, compressionLimit)) {
-        encoded.text = ZlibCompression::compress(encoded.text);
-        encoded.compressed = true;
+    Encoded encoded;
+    encoded.compressed = needsCompression(text, compressionLimit);
+    if (encoded.compressed) {
+        encoded.text = ZlibCompression::compress(text);
     }
     if (key) {
         encoded.text = CryptographyFactory::getInstance().getCryptographyService()->Encrypt(
-            encoded.text, *key, AESRijndael::AES_CBC);
+            encoded.compressed ? encoded.text : text, *key, AESRijndael::AES_CBC);
+    } else if (!encoded.compressed) {
+        encoded.text = text;
     }
     return encoded;
 }
 
 std::string PayloadCodec::decode(const std::string& payload, const Key& key, bool compressed) {
-    std::string text = payload;
-    if (key) {
-        text = CryptographyFactory::getInstance().getCryptographyService()->Decrypt(text, *key,
-                                                                                    AESRijndael::AES_CBC);
+    if (!key) {
+        return compressed ? ZlibCompression::uncompress(payload) : payload;
     }
+    std::string text = CryptographyFactory::getInstance().getCryptographyService()->Decrypt(
+        payload, *key, AESRijndael::AES_CBC);
     if (compressed) {
-        text = ZlibCompression::uncompress(text);
+        return ZlibCompression::uncompress(text);
     }
     return text;
 }

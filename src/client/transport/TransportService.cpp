@@ -148,8 +148,7 @@ TransportService::constructMessage(const interfaces::util::protocol::IMessagePtr
     }
     TransportMessageContainer container;
     try {
-        const auto encoded =
-            PayloadCodec::encode(*text, _secretKey, settingsHolder().CompressionMsgLengthLimit());
+        auto encoded = PayloadCodec::encode(*text, _secretKey, settingsHolder().CompressionMsgLengthLimit());
         container.compression = encoded.compressed;
         if (encoded.text.empty()) {
             return container;
@@ -157,7 +156,7 @@ TransportService::constructMessage(const interfaces::util::protocol::IMessagePtr
         const std::int32_t flags = encoded.compressed ? COMPRESSION_FLAG : 0;
         container.bytes = framed ? socket::SocketFrame::write(encoded.text, flags)
                                  : std::vector<std::uint8_t>(encoded.text.begin(), encoded.text.end());
-        container.message = encoded.text;
+        container.message = std::move(encoded.text);
     } catch (const std::exception& e) {
         // The codecs only fail on a key that is no AES key; the message cannot go out at all.
         logger().severe(std::string("Error encoding the outgoing message, not sent: ") + e.what());

@@ -129,7 +129,7 @@ std::string charactersOf(const std::vector<std::uint8_t>& chars) {
     }
     std::string text;
     if (highBits < 0x80) {
-        text.assign(chars.begin(), chars.end());
+        text.assign(reinterpret_cast<const char*>(chars.data()), chars.size());
         if (text.size() > KEPT_ZEROS) {
             text.erase(std::remove(text.begin() + KEPT_ZEROS, text.end(), '\0'), text.end());
         }
@@ -220,6 +220,9 @@ std::vector<std::uint8_t> Utils::StringToByteArray(const std::string& str) {
         highBits |= static_cast<unsigned char>(c);
     }
     if (highBits < 0x80) {
+        // Room for the cipher's zero padding, which follows at once, so that it does not move
+        // the bytes again.
+        bytes.reserve((str.size() + 15) / 16 * 16);
         bytes.assign(str.begin(), str.end());
     } else {
         const std::u16string units = Utf16::fromUtf8(str);
@@ -228,14 +231,20 @@ std::vector<std::uint8_t> Utils::StringToByteArray(const std::string& str) {
             bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
         }
     }
-    logger()->fine("StringToByteArray finished.");
+    if (logger()->isFineEnabled()) {
+        logger()->fine("StringToByteArray finished.");
+    }
     return bytes;
 }
 
 std::string Utils::ByteArrayToString(const std::vector<std::uint8_t>& chars) {
-    logger()->fine("ByteArrayToString invoked.");
+    // Both lines are checked before their text is made: this runs for every message received.
+    const bool fine = logger()->isFineEnabled();
+    if (fine) {
+        logger()->fine("ByteArrayToString invoked.");
+    }
     std::string text = charactersOf(chars);
-    if (logger()->isFineEnabled()) {
+    if (fine) {
         logger()->fine("ByteArrayToString finished with " + MaskedMessageText::withoutSessionIds(text));
     }
     return text;

@@ -29,6 +29,8 @@ std::variant<LaunchOptions, std::string> LaunchOptions::parse(const std::vector<
         }
         if (option == "--version") {
             options.version = true;
+        } else if (option == "--help") {
+            options.help = true;
         } else if (option == "--headless") {
             options.headless = true;
         } else if (option == "--screenshot") {

@@ -14,9 +14,11 @@ public:
     static std::variant<LaunchOptions, std::string> parse(const std::vector<std::string>& arguments);
 
     static constexpr const char* USAGE =
-        "usage: velbrook [--headless] [--screenshot FILE [--after MS]] [--frames N] | --version";
+        "usage: velbrook [--headless] [--screenshot FILE [--after MS]] [--frames N] | --version | --help";
 
     bool version = false;
+    // Only the usage is asked for.
+    bool help = false;
     // No window and no audio device: the stage is drawn off-screen only.
     bool headless = false;
     // The PNG file that receives what the stage shows once afterMs of scheduler time have passed;

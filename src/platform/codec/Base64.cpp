@@ -23,25 +23,64 @@ constexpr std::array<std::uint8_t, 256> makeDecodeTable() {
 
 constexpr auto DECODE = makeDecodeTable();
 
+[[noreturn]] void throwAt(std::size_t position) {
+    throw CodecError("Base64: invalid character at position " + std::to_string(position));
+}
+
+// The first character of the group at `start` that is outside the alphabet.
+[[noreturn]] void throwInvalid(std::string_view text, std::size_t start, std::size_t count) {
+    for (std::size_t j = 0; j < count; ++j) {
+        if (DECODE[static_cast<unsigned char>(text[start + j])] == INVALID) {
+            throwAt(start + j);
+        }
+    }
+    throwAt(start);
+}
+
+// The last group, which alone may end in padding; its characters that are not padding must be
+// in the alphabet, and the padding must be where the padding count says.
+void decodeLast(std::string_view text, std::size_t start, std::size_t padding, std::uint8_t* next) {
+    const std::string_view group = text.substr(start);
+    std::uint32_t bits = 0;
+    for (std::size_t j = 0; j < 4; ++j) {
+        const char c = group[j];
+        const bool padded = j >= 4 - padding;
+        const std::uint8_t value = padded ? 0 : DECODE[static_cast<unsigned char>(c)];
+        if (padded ? c != PAD : value == INVALID) {
+            throwAt(start + j);
+        }
+        bits = bits << 6 | value;
+    }
+    next[0] = static_cast<std::uint8_t>(bits >> 16);
+    if (padding < 2) {
+        next[1] = static_cast<std::uint8_t>(bits >> 8);
+    }
+    if (padding < 1) {
+        next[2] = static_cast<std::uint8_t>(bits);
+    }
+}
+
 } // namespace
 
 std::string Base64::encode(ByteView data) {
-    std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
+    std::string out((data.size() + 2) / 3 * 4, PAD);
+    char* next = out.data();
     std::size_t i = 0;
     for (; i + 3 <= data.size(); i += 3) {
-        std::uint32_t group = data[i] << 16 | data[i + 1] << 8 | data[i + 2];
-        out += ALPHABET[group >> 18 & 63];
-        out += ALPHABET[group >> 12 & 63];
-        out += ALPHABET[group >> 6 & 63];
-        out += ALPHABET[group & 63];
+        const std::uint32_t group = data[i] << 16 | data[i + 1] << 8 | data[i + 2];
+        next[0] = ALPHABET[group >> 18 & 63];
+        next[1] = ALPHABET[group >> 12 & 63];
+        next[2] = ALPHABET[group >> 6 & 63];
+        next[3] = ALPHABET[group & 63];
+        next += 4;
     }
-    if (std::size_t rest = data.size() - i) {
-        std::uint32_t group = data[i] << 16 | (rest == 2 ? data[i + 1] << 8 : 0);
-        out += ALPHABET[group >> 18 & 63];
-        out += ALPHABET[group >> 12 & 63];
-        out += rest == 2 ? ALPHABET[group >> 6 & 63] : PAD;
-        out += PAD;
+    if (const std::size_t rest = data.size() - i) {
+        const std::uint32_t group = data[i] << 16 | (rest == 2 ? data[i + 1] << 8 : 0);
+        next[0] = ALPHABET[group >> 18 & 63];
+        next[1] = ALPHABET[group >> 12 & 63];
+        if (rest == 2) {
+            next[2] = ALPHABET[group >> 6 & 63];
+        }
     }
     return out;
 }
@@ -54,27 +93,27 @@ Bytes Base64::decode(std::string_view text) {
     if (!text.empty() && text.back() == PAD) {
         padding = text[text.size() - 2] == PAD ? 2 : 1;
     }
-    Bytes out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
-        std::uint32_t group = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            char c = text[i + j];
-            bool padded = last && j >= 4 - padding;
-            std::uint8_t value = padded ? 0 : DECODE[static_cast<unsigned char>(c)];
-            if (padded ? c != PAD : value == INVALID) {
-                throw CodecError("Base64: invalid character at position " + std::to_string(i + j));
-            }
-            group = group << 6 | value;
+    Bytes out(text.size() / 4 * 3 - padding);
+    std::uint8_t* next = out.data();
+    const std::size_t whole = text.empty() ? 0 : text.size() - 4;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const std::uint8_t a = DECODE[static_cast<unsigned char>(text[i])];
+        const std::uint8_t b = DECODE[static_cast<unsigned char>(text[i + 1])];
+        const std::uint8_t c = DECODE[static_cast<unsigned char>(text[i + 2])];
+        const std::uint8_t d = DECODE[static_cast<unsigned char>(text[i + 3])];
+        // INVALID is the only value with its top bits set.
+        if ((a | b | c | d) & 0xC0) {
+            throwInvalid(text, i, 4);
         }
-        out.push_back(static_cast<std::uint8_t>(group >> 16));
-        if (!last || padding < 2) {
-            out.push_back(static_cast<std::uint8_t>(group >> 8));
-        }
-        if (!last || padding < 1) {
-            out.push_back(static_cast<std::uint8_t>(group));
-        }
+        const std::uint32_t group =
+            std::uint32_t(a) << 18 | std::uint32_t(b) << 12 | std::uint32_t(c) << 6 | d;
+        next[0] = static_cast<std::uint8_t>(group >> 16);
+        next[1] = static_cast<std::uint8_t>(group >> 8);
+        next[2] = static_cast<std::uint8_t>(group);
+        next += 3;
+    }
+    if (!text.empty()) {
+        decodeLast(text, whole, padding, next);
     }
     return out;
 }

@@ -18,5 +18,9 @@ inline Bytes toBytes(std::string_view text) {
 inline std::string toText(ByteView bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
+// The same bytes without a copy, for as long as the text lives.
+inline ByteView viewOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 } // namespace platform::codec

@@ -26,10 +26,19 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 }
 
 BitmapData::~BitmapData() {
+    dropPattern();
+    cairo_surface_destroy(_surface);
+}
+
+void BitmapData::dropPattern() {
     if (_pattern) {
         cairo_pattern_destroy(_pattern);
+        _pattern = nullptr;
     }
-    cairo_surface_destroy(_surface);
+    if (_opaqueView) {
+        cairo_surface_destroy(_opaqueView);
+        _opaqueView = nullptr;
+    }
 }
 
 std::shared_ptr<BitmapData> BitmapData::readPng(const std::string& path) {
@@ -56,9 +65,18 @@ bool BitmapData::writePng(const std::string& path) const {
 }
 
 cairo_pattern_t* BitmapData::pattern() const {
-    if (!_pattern) {
-        _pattern = cairo_pattern_create_for_surface(_surface);
+    if (_pattern) {
+        return _pattern;
     }
+    // Every way of writing an opaque picture keeps its alpha full, so reading the pixels
+    // without alpha shows the same colours.
+    if (!_transparent && _width > 0 && _height > 0) {
+        cairo_surface_flush(_surface);
+        _opaqueView =
+            cairo_image_surface_create_for_data(cairo_image_surface_get_data(_surface), CAIRO_FORMAT_RGB24,
+                                                _width, _height, cairo_image_surface_get_stride(_surface));
+    }
+    _pattern = cairo_pattern_create_for_surface(_opaqueView ? _opaqueView : _surface);
     return _pattern;
 }
 
@@ -186,10 +204,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 }
 
 void BitmapData::dispose() {
-    if (_pattern) {
-        cairo_pattern_destroy(_pattern);
-        _pattern = nullptr;
-    }
+    dropPattern();
     cairo_surface_destroy(_surface);
     _width = _height = 0;
     _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);

@@ -67,18 +67,22 @@ public:
     // The pixels as a premultiplied ARGB32 Cairo surface, for the renderer.
     cairo_surface_t* surface() const { return _surface; }
     // A pattern over the pixels, made once; users set its matrix, filter and extend each time.
+    // An opaque picture's pattern reads the same pixels as having no alpha, so that Cairo can
+    // copy them where it would otherwise blend.
     cairo_pattern_t* pattern() const;
 
 private:
     Rectangle clipToPicture(const Rectangle& rect) const;
     // Opaque pictures drop alpha: colours are un-premultiplied and alpha set to full.
     void makeOpaque(const Rectangle& area);
+    void dropPattern();
 
     int _width;
     int _height;
     bool _transparent;
     cairo_surface_t* _surface;
     mutable cairo_pattern_t* _pattern = nullptr;
+    mutable cairo_surface_t* _opaqueView = nullptr;
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

@@ -31,6 +31,11 @@ cairo_t* hitContext() {
 
 } // namespace
 
+std::uint64_t Graphics::nextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Graphics::clear() {
     _committed.clear();
     _filling = false;

@@ -96,12 +96,19 @@ public:
     Rectangle bounds() const;
     bool hitTest(Point local) const;
     bool empty() const { return ops().empty(); }
+    // Changes with every drawing call; no two surfaces ever share a value, so a picture made of
+    // a surface is still good while the surface and its value are.
+    std::uint64_t version() const { return _version; }
 
 private:
     void append(const PathCommand& command);
     void closeFill();
     void closeStroke();
-    void touch() { _viewDirty = true; }
+    void touch() {
+        _viewDirty = true;
+        _version = nextVersion();
+    }
+    static std::uint64_t nextVersion();
 
     std::vector<GraphicsOp> _committed;
     bool _filling = false;
@@ -113,6 +120,7 @@ private:
     Point _pen;
     mutable std::vector<GraphicsOp> _view;
     mutable bool _viewDirty = false;
+    std::uint64_t _version = nextVersion();
 };
 
 } // namespace platform::display

@@ -53,6 +53,9 @@ void configurePattern(cairo_pattern_t* pattern, const Matrix& userToPattern, cai
     cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
 }
 
+// Larger drawings are drawn each time rather than kept.
+constexpr int MAX_CACHED_SIDE = 4096;
+
 } // namespace
 
 Renderer::Renderer() = default;
@@ -60,6 +63,9 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() {
     for (auto& layer : _layers) {
         cairo_surface_destroy(layer.surface);
+    }
+    for (auto& drawing : _cachedDrawings) {
+        cairo_surface_destroy(drawing.surface);
     }
     if (_targetCr) {
         cairo_destroy(_targetCr);
@@ -78,6 +84,7 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target) {
     }
     _cr = _targetCr;
     _forceSmoothing = false;
+    _keepDrawings = true;
     cairo_save(_cr);
     cairo_rectangle(_cr, 0, 0, stage.stageWidth(), stage.stageHeight());
     cairo_clip(_cr);
@@ -89,12 +96,15 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target) {
     cairo_restore(_cr);
     cairo_surface_flush(_targetSurface);
     trimLayers();
+    trimCachedDrawings();
 }
 
 void Renderer::renderObject(const DisplayObject& object, cairo_t* target, const Matrix& matrix,
                             const ColorTransform* colorTransform, bool smoothing) {
     _cr = target;
     _forceSmoothing = smoothing;
+    // A one-off drawing into a picture has no next frame to reuse a kept drawing in.
+    _keepDrawings = false;
     const ColorTransform ct = colorTransform ? *colorTransform : ColorTransform{};
     if (needsLayer(object, ct)) {
         drawLayered(object, matrix, 1, ct);
@@ -156,7 +166,9 @@ void Renderer::drawContentAndChildren(const DisplayObject& object, const Matrix&
     _matrix = toTarget;
     _alpha = alpha;
     setMatrix(_cr, toTarget);
+    _cacheContent = _keepDrawings && object.cacheAsBitmap();
     object.paintContent(*this);
+    _cacheContent = false;
     if (const auto* children = object.childList()) {
         for (const auto& child : *children) {
             drawNode(*child, toTarget, alpha);
@@ -286,6 +298,128 @@ void Renderer::setMatrix(cairo_t* cr, const Matrix& m) {
 }
 
 void Renderer::paintGraphics(const Graphics& graphics) {
+    if (_cacheContent && _alpha >= 1 && !_forceSmoothing && paintCachedGraphics(graphics)) {
+        return;
+    }
+    paintGraphicsOps(graphics);
+}
+
+bool Renderer::paintCachedGraphics(const Graphics& graphics) {
+    const auto& ops = graphics.ops();
+    if (std::any_of(ops.begin(), ops.end(), [](const GraphicsOp& op) { return op.fill.bitmap != nullptr; })) {
+        return false;
+    }
+    const double wholeX = std::floor(_matrix.tx);
+    const double wholeY = std::floor(_matrix.ty);
+    if (!std::isfinite(wholeX) || !std::isfinite(wholeY)) {
+        return false;
+    }
+    Matrix local = _matrix;
+    local.tx -= wholeX;
+    local.ty -= wholeY;
+    // Joints and caps reach beyond the path by up to the miter length, and anti-aliasing a pixel.
+    double reach = 2;
+    for (const GraphicsOp& op : ops) {
+        if (op.kind == GraphicsOp::Kind::Stroke) {
+            const double scale = op.line.scaleMode == "none" || op.line.thickness <= 0
+                                     ? 1
+                                     : std::sqrt(std::abs(local.a * local.d - local.b * local.c));
+            reach = std::max(reach, 2 + std::max(op.line.thickness, 1.0) * std::max(op.line.miterLimit, 1.0) *
+                                            scale);
+        }
+    }
+    const Rectangle bounds = local.apply(graphics.bounds());
+    const int x0 = static_cast<int>(std::floor(bounds.x - reach));
+    const int y0 = static_cast<int>(std::floor(bounds.y - reach));
+    const int width = static_cast<int>(std::ceil(bounds.right() + reach)) - x0;
+    const int height = static_cast<int>(std::ceil(bounds.bottom() + reach)) - y0;
+    if (width > MAX_CACHED_SIDE || height > MAX_CACHED_SIDE) {
+        return false;
+    }
+    // A drawing that the clip cuts is drawn each time: the cut changes how Cairo lays its paths
+    // into pixels, and the picture would not show what drawing it shows.
+    double cx1, cy1, cx2, cy2;
+    cairo_save(_cr);
+    cairo_identity_matrix(_cr);
+    cairo_clip_extents(_cr, &cx1, &cy1, &cx2, &cy2);
+    cairo_restore(_cr);
+    if (wholeX + x0 < cx1 || wholeY + y0 < cy1 || wholeX + x0 + width > cx2 || wholeY + y0 + height > cy2) {
+        return false;
+    }
+    const CachedDrawing& drawing = cachedDrawingFor(graphics, local, x0, y0, width, height);
+    if (drawing.surface == nullptr) {
+        return true;
+    }
+    cairo_save(_cr);
+    cairo_identity_matrix(_cr);
+    cairo_set_source_surface(_cr, drawing.surface, wholeX + drawing.offsetX, wholeY + drawing.offsetY);
+    cairo_paint(_cr);
+    cairo_restore(_cr);
+    return true;
+}
+
+Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, const Matrix& local, int x0,
+                                                    int y0, int width, int height) {
+    CachedDrawing* slot = nullptr;
+    for (CachedDrawing& drawing : _cachedDrawings) {
+        if (drawing.graphics != &graphics) {
+            continue;
+        }
+        if (drawing.version == graphics.version() && drawing.a == local.a && drawing.b == local.b &&
+            drawing.c == local.c && drawing.d == local.d && drawing.fractionX == local.tx &&
+            drawing.fractionY == local.ty) {
+            drawing.used = true;
+            return drawing;
+        }
+        slot = &drawing;
+    }
+    if (slot == nullptr) {
+        _cachedDrawings.push_back({&graphics, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, false});
+        slot = &_cachedDrawings.back();
+    }
+    if (slot->surface != nullptr && (cairo_image_surface_get_width(slot->surface) != width ||
+                                     cairo_image_surface_get_height(slot->surface) != height)) {
+        cairo_surface_destroy(slot->surface);
+        slot->surface = nullptr;
+    }
+    *slot = {&graphics, graphics.version(), local.a,       local.b, local.c, local.d,
+             local.tx,  local.ty,           slot->surface, x0,      y0,      true};
+    if (graphics.empty() || width <= 0 || height <= 0) {
+        cairo_surface_destroy(slot->surface);
+        slot->surface = nullptr;
+        return *slot;
+    }
+    if (slot->surface == nullptr) {
+        slot->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    cairo_t* outer = _cr;
+    const Matrix outerMatrix = _matrix;
+    _cr = cairo_create(slot->surface);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(_cr);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
+    _matrix = local.then(Matrix::translation(-x0, -y0));
+    setMatrix(_cr, _matrix);
+    paintGraphicsOps(graphics);
+    cairo_destroy(_cr);
+    _cr = outer;
+    _matrix = outerMatrix;
+    cairo_surface_flush(slot->surface);
+    return *slot;
+}
+
+void Renderer::trimCachedDrawings() {
+    std::erase_if(_cachedDrawings, [](CachedDrawing& drawing) {
+        if (drawing.used) {
+            drawing.used = false;
+            return false;
+        }
+        cairo_surface_destroy(drawing.surface);
+        return true;
+    });
+}
+
+void Renderer::paintGraphicsOps(const Graphics& graphics) {
     for (const auto& op : graphics.ops()) {
         switch (op.kind) {
         case GraphicsOp::Kind::Fill:

@@ -7,7 +7,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace platform::display {
 
@@ -19,7 +21,9 @@ class Stage;
 // Draws display trees with Cairo. Objects with filters, a mask or a colour transform other
 // than plain opacity, and containers faded as a group, are drawn into a layer of their own
 // first; everything else goes straight to the target. Layers are kept for reuse, so a steady
-// frame allocates no pixels.
+// frame allocates no pixels. The vector drawing of an object cached as a bitmap is drawn once
+// into a picture and that picture is laid on the target while the drawing, its scale and turn
+// and its place within a pixel stay the same.
 class Renderer : private ContentPainter {
 public:
     Renderer();
@@ -41,6 +45,17 @@ private:
         int height;
         bool inUse;
     };
+    // A surface's drawing as a picture, for a matrix of the same a, b, c, d and the same
+    // fractions of tx and ty; laid at the whole pixels of tx and ty plus the offset.
+    struct CachedDrawing {
+        const Graphics* graphics;
+        std::uint64_t version;
+        double a, b, c, d, fractionX, fractionY;
+        cairo_surface_t* surface;
+        int offsetX;
+        int offsetY;
+        bool used;
+    };
 
     void drawNode(const DisplayObject& object, const Matrix& parentToTarget, double alpha);
     void drawContentAndChildren(const DisplayObject& object, const Matrix& toTarget, double alpha);
@@ -54,6 +69,12 @@ private:
     static void setMatrix(cairo_t* cr, const Matrix& m);
 
     void paintGraphics(const Graphics& graphics) override;
+    void paintGraphicsOps(const Graphics& graphics);
+    // False when the drawing cannot be kept as a picture (bitmap fills may change under it).
+    bool paintCachedGraphics(const Graphics& graphics);
+    CachedDrawing& cachedDrawingFor(const Graphics& graphics, const Matrix& local, int x0, int y0, int width,
+                                    int height);
+    void trimCachedDrawings();
     void paintBitmap(const Bitmap& bitmap) override;
     void paintTriangles(const GraphicsOp& op);
     void paintText(const TextField& field) override;
@@ -63,6 +84,9 @@ private:
     Matrix _matrix;
     double _alpha = 1;
     bool _forceSmoothing = false;
+    bool _keepDrawings = false;
+    bool _cacheContent = false;
+    std::vector<CachedDrawing> _cachedDrawings;
     std::deque<Layer> _layers;
     FilterProcessor _filters;
     // The context of the last stage target, kept while the target's pixels live.

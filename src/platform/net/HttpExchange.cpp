@@ -60,6 +60,17 @@ bool isTlsFailure(const boost::system::error_code& code) {
     return code.category() == asio::error::get_ssl_category() || code == asio::ssl::error::stream_truncated;
 }
 
+// The handshake's error says only "certificate verify failed"; which check refused the
+// certificate (its dates, its name, its issuer) the verifier keeps apart.
+std::string handshakeFailure(const boost::system::error_code& code, SSL* ssl) {
+    std::string text = code.message();
+    const long verdict = ssl != nullptr ? SSL_get_verify_result(ssl) : X509_V_OK;
+    if (verdict != X509_V_OK) {
+        text += std::string(" (") + X509_verify_cert_error_string(verdict) + ")";
+    }
+    return text;
+}
+
 } // namespace
 
 std::shared_ptr<HttpExchange> HttpExchange::start(loop::Scheduler& scheduler, UrlRequest request,
@@ -127,7 +138,8 @@ asio::awaitable<TransferResult> HttpExchange::exchange(const Url& url) {
         co_return co_await talk(*_tls, url);
     } catch (const boost::system::system_error& error) {
         if (handshaking || isTlsFailure(error.code())) {
-            co_return TransferResult::securityError(error.code().message());
+            co_return TransferResult::securityError(
+                handshakeFailure(error.code(), _tls ? _tls->native_handle() : nullptr));
         }
         co_return TransferResult::ioError(error.code().message(), _status);
     }

@@ -6,41 +6,9 @@
 #include "platform/net/ProgressEvent.h"
 #include "platform/net/Utf8.h"
 
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/connect.hpp>
-#include <boost/asio/detached.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/redirect_error.hpp>
-#include <boost/asio/use_awaitable.hpp>
-#include <boost/asio/write.hpp>
-
 #include <algorithm>
-#include <array>
 
 namespace platform::net {
-
-namespace asio = boost::asio;
-using asio::ip::tcp;
-
-// The asio side of one connection. Its coroutines hold it; `owner` is cleared when the socket
-// closes or goes away, so they stop touching it.
-struct TcpSocket::Connection {
-    explicit Connection(asio::io_context& context) : socket(context), resolver(context) {}
-
-    tcp::socket socket;
-    tcp::resolver resolver;
-    TcpSocket* owner = nullptr;
-    std::vector<std::uint8_t> pending;
-    bool writing = false;
-};
-
-namespace {
-
-bool refusedBySystem(const boost::system::error_code& error) {
-    return error == asio::error::access_denied || error == asio::error::no_permission;
-}
-
-} // namespace
 
 TcpSocket::TcpSocket() : TcpSocket(loop::CurrentScheduler::get()) {}
 
@@ -54,76 +22,26 @@ void TcpSocket::connect(const std::string& host, int port) {
     close();
     _input.clear();
     _output.clear();
-    _connection = std::make_shared<Connection>(_scheduler.context());
-    _connection->owner = this;
-    asio::co_spawn(_scheduler.context(), run(_connection, host, port), asio::detached);
+    _stream = CurrentByteStreams::make(_scheduler);
+    _stream->open(
+        host, port,
+        {[this] { opened(); },
+         [this](const std::uint8_t* bytes, std::size_t count) { arrived(bytes, count); },
+         [this](bool error, const std::string& message, bool refused) { ended(error, message, refused); }});
 }
 
 void TcpSocket::close() {
     _connected = false;
-    if (!_connection) {
+    if (!_stream) {
         return;
     }
-    _connection->owner = nullptr;
-    boost::system::error_code ignored;
-    _connection->resolver.cancel();
-    _connection->socket.shutdown(tcp::socket::shutdown_both, ignored);
-    _connection->socket.close(ignored);
-    _connection.reset();
+    _stream->close();
+    _stream.reset();
 }
 
-asio::awaitable<void> TcpSocket::run(std::shared_ptr<Connection> connection, std::string host, int port) {
-    boost::system::error_code error;
-    auto token = asio::redirect_error(asio::use_awaitable, error);
-    if (port < 1 || port > 65535) {
-        error = asio::error::invalid_argument;
-    }
-    tcp::resolver::results_type endpoints;
-    if (!error) {
-        endpoints = co_await connection->resolver.async_resolve(host, std::to_string(port), token);
-    }
-    if (!error) {
-        co_await asio::async_connect(connection->socket, endpoints, token);
-    }
-    if (connection->owner == nullptr) {
-        co_return;
-    }
-    if (error) {
-        connection->owner->ended(true, host + ":" + std::to_string(port) + ": " + error.message(),
-                                 refusedBySystem(error));
-        co_return;
-    }
-    connection->owner->_connected = true;
-    connection->owner->dispatchEvent(std::make_shared<events::Event>(CONNECT));
-
-    std::array<std::uint8_t, 64 * 1024> buffer;
-    while (connection->owner != nullptr) {
-        std::size_t count = co_await connection->socket.async_read_some(asio::buffer(buffer), token);
-        if (connection->owner == nullptr) {
-            co_return;
-        }
-        if (count > 0) {
-            connection->owner->arrived(buffer.data(), count);
-        }
-        if (error && connection->owner != nullptr) {
-            bool closedByPeer = error == asio::error::eof || error == asio::error::connection_reset;
-            connection->owner->ended(!closedByPeer, error.message(), false);
-        }
-    }
-}
-
-asio::awaitable<void> TcpSocket::drain(std::shared_ptr<Connection> connection) {
-    boost::system::error_code error;
-    while (!connection->pending.empty() && !error) {
-        std::vector<std::uint8_t> chunk;
-        chunk.swap(connection->pending);
-        co_await asio::async_write(connection->socket, asio::buffer(chunk),
-                                   asio::redirect_error(asio::use_awaitable, error));
-    }
-    connection->writing = false;
-    if (error && connection->owner != nullptr) {
-        connection->owner->ended(true, "write failed: " + error.message(), false);
-    }
+void TcpSocket::opened() {
+    _connected = true;
+    dispatchEvent(std::make_shared<events::Event>(CONNECT));
 }
 
 void TcpSocket::arrived(const std::uint8_t* bytes, std::size_t count) {
@@ -173,15 +91,12 @@ void TcpSocket::writeUTFBytes(const std::string& text) {
 }
 
 bool TcpSocket::flush() {
-    if (!_connected || !_connection) {
+    if (!_connected || !_stream) {
         return false;
     }
-    _connection->pending.insert(_connection->pending.end(), _output.begin(), _output.end());
-    _output.clear();
-    if (!_connection->writing) {
-        _connection->writing = true;
-        asio::co_spawn(_scheduler.context(), drain(_connection), asio::detached);
-    }
+    std::vector<std::uint8_t> bytes;
+    bytes.swap(_output);
+    _stream->write(std::move(bytes));
     return true;
 }
 

@@ -2,11 +2,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/Scheduler.h"
-
-// Boost 1.74's awaitable.hpp uses std::exchange without including it.
-#include <utility>
-
-#include <boost/asio/awaitable.hpp>
+#include "platform/net/ByteStream.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +17,8 @@ namespace platform::net {
 // arrival ProgressEvent::SOCKET_DATA (the bytes wait in the socket until read), and CLOSE when
 // the peer ends the connection. A connection that fails or breaks sends ErrorEvent::IO_ERROR
 // (SECURITY_ERROR when the system refused it), after which the socket is closed. Writes collect
-// until flush(). Nothing is sent after close() or the socket's end.
+// until flush(). Nothing is sent after close() or the socket's end. The connection is a stream
+// from CurrentByteStreams: TCP, or the one a test installed.
 class TcpSocket : public events::EventDispatcher {
 public:
     static constexpr const char* CONNECT = "connect";
@@ -55,16 +52,12 @@ public:
     std::string className() const override { return "Socket"; }
 
 private:
-    struct Connection;
-
-    static boost::asio::awaitable<void> run(std::shared_ptr<Connection> connection, std::string host,
-                                            int port);
-    static boost::asio::awaitable<void> drain(std::shared_ptr<Connection> connection);
+    void opened();
     void arrived(const std::uint8_t* bytes, std::size_t count);
     void ended(bool error, const std::string& message, bool refused);
 
     loop::Scheduler& _scheduler;
-    std::shared_ptr<Connection> _connection;
+    std::unique_ptr<ByteStream> _stream;
     bool _connected = false;
     std::vector<std::uint8_t> _input;
     std::vector<std::uint8_t> _output;

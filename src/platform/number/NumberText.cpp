@@ -38,6 +38,10 @@ std::size_t whiteSpaceAt(std::string_view text) {
     default:
         break;
     }
+    // Every wide space begins with a byte outside ASCII; only the vertical tab is a narrow one.
+    if (static_cast<unsigned char>(text.front()) < 0x80 && text.front() != '\x0B') {
+        return 0;
+    }
     for (auto space : WIDE) {
         if (text.starts_with(space)) {
             return space.size();

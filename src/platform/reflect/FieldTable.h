@@ -51,10 +51,13 @@ private:
 namespace detail {
 
 // The record as its class R. Records of exactly R, the usual case, skip the full dynamic cast.
-template <typename R> const R* asRecord(const Record& record) {
+// The record's static type is a template parameter (always Record) so that the check is made
+// where a record class is instantiated: Record.h includes this header, and here Record is
+// still incomplete.
+template <typename R, typename Base> const R* asRecord(const Base& record) {
     return typeid(record) == typeid(R) ? static_cast<const R*>(&record) : dynamic_cast<const R*>(&record);
 }
-template <typename R> R* asRecord(Record& record) {
+template <typename R, typename Base> R* asRecord(Base& record) {
     return typeid(record) == typeid(R) ? static_cast<R*>(&record) : dynamic_cast<R*>(&record);
 }
 

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+
 namespace platform::xml {
 
 namespace {
@@ -25,6 +27,12 @@ std::string_view localPartOf(std::string_view name) {
 
 bool isDeclaration(std::string_view attributeName) {
     return attributeName == XMLNS || attributeName.starts_with(XMLNS_PREFIX);
+}
+
+// The same test on a name as the document holds it, without measuring the whole name first.
+bool isDeclaration(const char* attributeName) {
+    return attributeName[0] == 'x' && std::strncmp(attributeName, XMLNS.data(), XMLNS.size()) == 0 &&
+           (attributeName[XMLNS.size()] == '\0' || attributeName[XMLNS.size()] == ':');
 }
 
 // Refuses names that would change the markup around them when written.
@@ -137,6 +145,28 @@ void writeNode(std::string& out, pugi::xml_node node, int depth) {
 
 } // namespace
 
+std::string_view AttributeView::name() const {
+    return pugi::xml_attribute(_attribute).name();
+}
+
+std::string_view AttributeView::value() const {
+    return pugi::xml_attribute(_attribute).value();
+}
+
+AttributeView AttributeView::next() const {
+    return from(pugi::xml_attribute(_attribute).next_attribute().internal_object());
+}
+
+AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
+    pugi::xml_attribute found(attribute);
+    while (found && isDeclaration(found.name())) {
+        found = found.next_attribute();
+    }
+    AttributeView view;
+    view._attribute = found.internal_object();
+    return view;
+}
+
 Node::Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node)
     : _document(std::move(document)), _node(node) {}
 
@@ -223,6 +253,35 @@ std::vector<Namespace> Node::namespaceDeclarations() const {
     return result;
 }
 
+bool Node::mayChangeNamespace() const {
+    if (!isElement()) {
+        return false;
+    }
+    pugi::xml_node element(_node);
+    if (std::strchr(element.name(), ':')) {
+        return true;
+    }
+    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (isDeclaration(attribute.name())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view Node::localNameView() const {
+    return isElement() ? localPartOf(pugi::xml_node(_node).name()) : std::string_view{};
+}
+
+std::string_view Node::textView() const {
+    pugi::xml_node node(_node);
+    return isTextNode(node) ? std::string_view(node.value()) : std::string_view{};
+}
+
+AttributeView Node::firstAttribute() const {
+    return AttributeView::from(pugi::xml_node(_node).first_attribute().internal_object());
+}
+
 std::vector<Node> Node::children() const {
     std::vector<Node> result;
     for (auto child : pugi::xml_node(_node).children()) {
@@ -257,6 +316,15 @@ std::optional<Node> Node::firstChild() const {
     for (auto child : pugi::xml_node(_node).children()) {
         if (isContent(child)) {
             return Node(_document, child.internal_object());
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Node> Node::nextSibling() const {
+    for (auto sibling = pugi::xml_node(_node).next_sibling(); sibling; sibling = sibling.next_sibling()) {
+        if (isContent(sibling)) {
+            return Node(_document, sibling.internal_object());
         }
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 namespace pugi {
 class xml_document;
 class xml_node_struct;
+class xml_attribute_struct;
 } // namespace pugi
 
 namespace platform::xml {
@@ -25,6 +26,24 @@ struct Attribute {
     std::string localName;
     std::string namespaceUri; // "" for an unprefixed attribute
     std::string value;
+};
+
+// One attribute of an element as written, seen in its document without a copy: valid while the
+// document lives and the attribute is not changed. Namespace declarations are not attributes.
+class AttributeView {
+public:
+    explicit operator bool() const { return _attribute != nullptr; }
+    std::string_view name() const;
+    std::string_view value() const;
+    // The element's next attribute, or an empty view after the last.
+    AttributeView next() const;
+
+private:
+    friend class Node;
+    // The first attribute from this one on that is no namespace declaration.
+    static AttributeView from(pugi::xml_attribute_struct* attribute);
+
+    pugi::xml_attribute_struct* _attribute = nullptr;
 };
 
 // A handle to an element or a text node of an XML document. Handles share their document and
@@ -61,6 +80,16 @@ public:
     std::vector<Attribute> attributes() const;
     // The namespaces declared on this element, in declaration order.
     std::vector<Namespace> namespaceDeclarations() const;
+    // True when the element's name has a prefix or it declares a namespace, that is when its
+    // namespace can differ from its parent's.
+    bool mayChangeNamespace() const;
+
+    // The same reads without copies, for readers that walk every node of a message. The views
+    // stay valid while the document lives and the node is not changed.
+    std::string_view localNameView() const;
+    // A text node's text; "" for an element.
+    std::string_view textView() const;
+    AttributeView firstAttribute() const;
 
     // Child elements and text nodes in document order.
     std::vector<Node> children() const;
@@ -68,6 +97,8 @@ public:
     // Child elements with that local name, in document order.
     std::vector<Node> elements(std::string_view localName) const;
     std::optional<Node> firstChild() const;
+    // The next child element or text node of the same parent.
+    std::optional<Node> nextSibling() const;
     std::optional<Node> parent() const;
 
     // A text node's text; an element's text children joined.

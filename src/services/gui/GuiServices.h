@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/gui/components/LockScreen.h"
-#include "client/interfaces/general/IRestoreNotices.h"
 #include "client/interfaces/gui/IDisplayDrawing.h"
 #include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/gui/IHelpScreen.h"
 #include "client/interfaces/gui/IOptionsScreen.h"
+#include "client/interfaces/restore/IRestoreNotices.h"
 #include "forms/about/AboutForm.h"
 #include "forms/winForm/WinForm.h"
 #include "platform/loop/CurrentScheduler.h"
@@ -28,7 +28,7 @@ namespace services::gui {
 // screens it loads for itself, and hands out the page values and flags of the game start. The
 // restore of an unfinished game shows its notices through it by text ids.
 class GuiServices : public client::interfaces::gui::IGuiServices,
-                    public client::interfaces::general::IRestoreNotices,
+                    public client::interfaces::restore::IRestoreNotices,
                     public client::interfaces::gui::IDisplayDrawing {
 public:
     // The text of a notice's title or message id in the text class, in the current language.

@@ -1,8 +1,8 @@
 #include "services/gui/LocalizedNoticeTexts.h"
 
-#include "client/interfaces/general/IRestoreNotices.h"
 #include "client/interfaces/localization/ILocalizationServices.h"
 #include "client/interfaces/localization/ILocalizationServices2.h"
+#include "client/interfaces/restore/IRestoreNotices.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/Constants.h"
@@ -17,7 +17,7 @@ using client::interfaces::service::IServiceFactory;
 
 std::optional<std::string> lookUpIn(IServiceFactory& factory, const std::string& language,
                                     const std::string& textClass, const std::string& textId) {
-    if (textClass == client::interfaces::general::IRestoreNotices::MVC_CONTENT_TEXT_CLASS) {
+    if (textClass == client::interfaces::restore::IRestoreNotices::MVC_CONTENT_TEXT_CLASS) {
         const auto texts = factory.getLocalizationService2();
         const auto found = texts ? texts->getTranslation(language, textClass, textId, std::nullopt) : nullptr;
         if (found && found->Text() != client::util::Constants::ITEM_NOT_FOUND) {

@@ -1,8 +1,69 @@
 #include "slot/animation/ReelWindowAnimation.h"
 
+#include <vector>
+
 #include "utils/CallbackBarrier.h"
 
 namespace slot::animation {
+
+namespace {
+
+// The runs still going, each with the command that ends it. Both are held weakly: a run is
+// gone when its cells have all completed, and a window when its game view has let it go.
+struct RunningAnimation {
+    std::weak_ptr<IReelWindowDisplayAdapter> window;
+    std::weak_ptr<utils::MultiFunction<>> finish;
+};
+
+std::vector<RunningAnimation>& runningAnimations() {
+    static std::vector<RunningAnimation> running;
+    return running;
+}
+
+void forgetEndedAnimations() {
+    std::erase_if(runningAnimations(),
+                  [](const RunningAnimation& run) { return run.window.expired() || run.finish.expired(); });
+}
+
+// Every player of a run registers on the run's own command, so that the run can be ended on
+// its own; a command the caller gave passes its cancel on to it until the run ends. When the
+// run ends, what still plays on it (the inner clip of a timed cell) is stopped when its picture
+// is taken off, and only let go of when the picture stays.
+CancelCommand ownCommand(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
+                         const CancelCommand& cancelCommand, bool picturesStay,
+                         utils::Callable<>& barrierCallback) {
+    auto own = std::make_shared<utils::MultiFunction<>>();
+    forgetEndedAnimations();
+    runningAnimations().push_back({window, own});
+    // Held weakly throughout: the guards registered on it keep it while anything still plays.
+    const std::weak_ptr<utils::MultiFunction<>> weakOwn = own;
+    utils::Callable<> forward;
+    if (cancelCommand) {
+        forward = [weakOwn] {
+            if (const CancelCommand running = weakOwn.lock()) {
+                running->apply();
+            }
+        };
+        cancelCommand->add(forward);
+    }
+    barrierCallback = [weakOwn, weakCommand = std::weak_ptr(cancelCommand), forward, picturesStay,
+                       done = std::move(barrierCallback)] {
+        if (const CancelCommand ended = weakOwn.lock()) {
+            if (picturesStay) {
+                ended->clear();
+            } else {
+                ended->apply();
+            }
+        }
+        if (const CancelCommand command = weakCommand.lock()) {
+            command->remove(forward);
+        }
+        done();
+    };
+    return own;
+}
+
+} // namespace
 
 bool ReelWindowAnimation::play(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
                                model::IWinSymbolIterator& iterator, IAnimationFactory& animationFactory,
@@ -13,7 +74,7 @@ bool ReelWindowAnimation::play(const std::shared_ptr<IReelWindowDisplayAdapter>&
             window->removeAllChildren();
             doneCallback();
         },
-        false, cancelCommand);
+        Pictures::RemovedAtTheEnd, cancelCommand);
 }
 
 bool ReelWindowAnimation::playAndKeepOnDisplay(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
@@ -21,7 +82,7 @@ bool ReelWindowAnimation::playAndKeepOnDisplay(const std::shared_ptr<IReelWindow
                                                IAnimationFactory& animationFactory,
                                                utils::Callable<> doneCallback,
                                                const CancelCommand& cancelCommand) {
-    return run(window, iterator, animationFactory, std::move(doneCallback), false, cancelCommand);
+    return run(window, iterator, animationFactory, std::move(doneCallback), Pictures::Kept, cancelCommand);
 }
 
 bool ReelWindowAnimation::playAndRemoveImmediately(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
@@ -29,7 +90,8 @@ bool ReelWindowAnimation::playAndRemoveImmediately(const std::shared_ptr<IReelWi
                                                    IAnimationFactory& animationFactory,
                                                    utils::Callable<> doneCallback,
                                                    const CancelCommand& cancelCommand) {
-    return run(window, iterator, animationFactory, std::move(doneCallback), true, cancelCommand);
+    return run(window, iterator, animationFactory, std::move(doneCallback), Pictures::RemovedPerCell,
+               cancelCommand);
 }
 
 void ReelWindowAnimation::place(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
@@ -46,24 +108,41 @@ void ReelWindowAnimation::place(const std::shared_ptr<IReelWindowDisplayAdapter>
 
 bool ReelWindowAnimation::run(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
                               model::IWinSymbolIterator& iterator, IAnimationFactory& animationFactory,
-                              utils::Callable<> barrierCallback, bool removeEachCell,
+                              utils::Callable<> barrierCallback, Pictures pictures,
                               const CancelCommand& cancelCommand) {
+    const CancelCommand own = ownCommand(window, cancelCommand, pictures == Pictures::Kept, barrierCallback);
     const auto barrier = utils::CallbackBarrier::create(std::move(barrierCallback));
     iterator.reset();
     while (iterator.hasNext()) {
         const model::SymbolPos& pos = iterator.next();
         const auto player = animationFactory.create(pos);
         utils::Callable<> release = barrier->acquireCallback();
-        if (removeEachCell) {
+        if (pictures == Pictures::RemovedPerCell) {
             release = [window, reel = pos.reel, floor = pos.floor, release] {
                 window->removeChild(reel, floor);
                 release();
             };
         }
         const auto update = window->setChildAt(player->displayObject(), pos);
-        player->play(release, update, cancelCommand);
+        player->play(release, update, own);
     }
     return barrier->wait();
+}
+
+void ReelWindowAnimation::finishAll(const std::shared_ptr<IReelWindowDisplayAdapter>& window) {
+    forgetEndedAnimations();
+    // Taken out first: a done callback that starts a new play adds to the list.
+    std::vector<CancelCommand> finishing;
+    std::erase_if(runningAnimations(), [&window, &finishing](const RunningAnimation& run) {
+        if (run.window.lock() != window) {
+            return false;
+        }
+        finishing.push_back(run.finish.lock());
+        return true;
+    });
+    for (const CancelCommand& finish : finishing) {
+        finish->apply();
+    }
 }
 
 } // namespace slot::animation

@@ -31,12 +31,18 @@ public:
     // Places a picture on every cell without animating it.
     static void place(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
                       model::IWinSymbolIterator& iterator, IDisplayObjectFactory& displayObjectFactory);
+    // Ends at once every animation still running on the window, as a cancel through its command
+    // would: each clip stops where it is, each cell completes once, and each play then takes its
+    // pictures off as it would at its end and calls its done callback. Animations that a done
+    // callback starts are left running.
+    static void finishAll(const std::shared_ptr<IReelWindowDisplayAdapter>& window);
 
 private:
+    enum class Pictures { RemovedAtTheEnd, Kept, RemovedPerCell };
+
     static bool run(const std::shared_ptr<IReelWindowDisplayAdapter>& window,
                     model::IWinSymbolIterator& iterator, IAnimationFactory& animationFactory,
-                    utils::Callable<> barrierCallback, bool removeEachCell,
-                    const CancelCommand& cancelCommand);
+                    utils::Callable<> barrierCallback, Pictures pictures, const CancelCommand& cancelCommand);
 };
 
 } // namespace slot::animation

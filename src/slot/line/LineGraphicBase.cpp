@@ -24,6 +24,11 @@ LineGraphicBase::LineGraphicBase(std::shared_ptr<platform::display::DisplayObjec
                                  std::shared_ptr<const ILayout> layout, std::int32_t line)
     : _line(line), _displayObject(std::move(displayObject)), graphics(graphics),
       lineBuilder(std::move(lineBuilder)) {
+    // A line set is drawn again only when its selection changes; in between the renderer lays
+    // the picture it kept of it.
+    if (_displayObject) {
+        _displayObject->setCacheAsBitmap(true);
+    }
     if (layout) {
         LineGraphicBase::setLayout(std::move(layout));
     }

@@ -17,6 +17,10 @@ public:
     virtual std::int32_t numReels() const = 0;
     virtual std::int32_t getNumFloors(std::int32_t reel) const = 0;
     virtual std::int32_t getSymbolAt(const SymbolPos& pos) const = 0;
+    // The same cell by its reel and floor, as the game views read a result.
+    std::int32_t getSymbolAt(std::int32_t reel, std::int32_t floor) const {
+        return getSymbolAt(SymbolPos{reel, floor});
+    }
 };
 
 } // namespace slot::model

@@ -25,6 +25,7 @@ public:
     // Any stop index, also a negative one or one past the strip, wraps onto the strip; a reel
     // without a strip or without a stop index gives NO_SYMBOL.
     std::int32_t getSymbolAt(const SymbolPos& p) const override;
+    using IReelWindow::getSymbolAt;
 
     const std::shared_ptr<const ISlotStaticModel>& slotStaticModel() const { return _slotStaticModel; }
 

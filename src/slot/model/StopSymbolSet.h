@@ -26,6 +26,7 @@ public:
     // NO_SYMBOL outside the copy.
     std::int32_t getSymbol(std::int32_t reel, std::int32_t floor) const;
     std::int32_t getSymbolAt(const SymbolPos& pos) const override;
+    using IReelWindow::getSymbolAt;
 
     // True if any floor of that reel holds the symbol.
     bool findOnReel(std::int32_t reel, std::int32_t symbol) const;

@@ -28,6 +28,7 @@ void BasicReelGraphic::init(std::shared_ptr<ISymbolSet> symbolSet, std::int32_t 
     if (first) {
         setFilterBorder(*first);
     }
+    _blurredPictures.prepare(pictures);
 }
 
 void BasicReelGraphic::createBuffer(std::int32_t symbolWidth, std::int32_t symbolHeight,
@@ -53,6 +54,8 @@ void BasicReelGraphic::createBuffer(std::int32_t symbolWidth, std::int32_t symbo
     _blurredBitmap->setY(-_blurFadeExtent - 1);
     _displayObject->addChild(_blurredBitmap);
 
+    _segments.clear();
+    _segments.reserve(static_cast<std::size_t>(_numFloors) + 2);
     _restPictures.clear();
     _visibilityMask.assign(static_cast<std::size_t>(_numFloors), true);
     _firstFloor = 0;
@@ -103,15 +106,23 @@ void BasicReelGraphic::drawStrip(const IReelSymbolMapper& reelSymbolMapper, doub
     _lastFloor = _firstFloor + _numFloors - (offset == 0 ? 1 : 0);
     auto y = static_cast<std::int32_t>(std::floor((_firstFloor - offset) * _symbolHeight + 0.5));
     const std::int32_t windowTop = 1 + _blurFadeExtent;
+    const std::vector<std::shared_ptr<BitmapData>>& pictures = _symbolSet->bitmapDatas();
+    _segments.clear();
     for (std::int32_t floor = _firstFloor; floor <= _lastFloor; ++floor, y += _symbolHeight) {
-        const std::shared_ptr<BitmapData>& picture = pictureFor(reelSymbolMapper, floor);
+        const std::int32_t index = pictureIndexFor(reelSymbolMapper, floor);
         const std::int32_t skipped = y < 0 ? -y : 0;
         const std::int32_t row = std::max(y, 0);
         const std::int32_t rows = std::min(_symbolHeight - skipped, _windowHeight - row);
-        if (picture == nullptr || rows <= 0) {
+        if (index < 0 || rows <= 0) {
             continue;
         }
-        StripPixels::copyRows(*picture, skipped, rows, *_strip, windowTop + row);
+        const BitmapData& picture = *pictures[index];
+        StripPixels::copyRows(picture, skipped, rows, *_strip, windowTop + row);
+        // Only a picture that fills the strip's width and the floor's height gives whole rows
+        // whose blur can come from its blurred copy.
+        if (picture.width() == _strip->width() && picture.height() == _symbolHeight) {
+            _segments.push_back({static_cast<std::size_t>(index), windowTop + row, skipped, rows});
+        }
     }
 }
 
@@ -125,9 +136,25 @@ void BasicReelGraphic::blurStrip(double moveDistance) {
     const std::int32_t blur = blurForPixelsPerFrame(moveDistance * _symbolHeight);
     if (blur == 0) {
         StripPixels::copyRows(*_strip, 0, _strip->height(), *_blurred, 0);
-    } else {
-        StripPixels::blurVertical(*_strip, *_blurred, blur);
+        return;
     }
+    // A row whose whole blur window lies inside one picture blurs to that picture's blurred row;
+    // only the rows near the edges of the pictures are blurred here.
+    const std::int32_t radius = blur / 2;
+    const std::vector<std::shared_ptr<BitmapData>>& pictures = _symbolSet->bitmapDatas();
+    std::int32_t blurredUpTo = 0;
+    for (const StripSegment& segment : _segments) {
+        const std::int32_t first = segment.targetRow + radius;
+        const std::int32_t end = segment.targetRow + segment.rows - radius;
+        if (first >= end) {
+            continue;
+        }
+        StripPixels::blurRows(*_strip, *_blurred, blur, blurredUpTo, first);
+        const BitmapData& blurred = _blurredPictures.get(segment.picture, pictures[segment.picture], blur);
+        StripPixels::copyRows(blurred, segment.sourceRow + radius, end - first, *_blurred, first);
+        blurredUpTo = end;
+    }
+    StripPixels::blurRows(*_strip, *_blurred, blur, blurredUpTo, _strip->height());
 }
 
 void BasicReelGraphic::showRest(const IReelSymbolMapper& reelSymbolMapper, bool atRest) {
@@ -150,15 +177,21 @@ void BasicReelGraphic::updateRestVisibility() {
     }
 }
 
+std::int32_t BasicReelGraphic::pictureIndexFor(const IReelSymbolMapper& reelSymbolMapper,
+                                               std::int32_t floor) const {
+    const std::int32_t index = _transform.graphicMapper->getSymbol(reelSymbolMapper.getSymbol(floor));
+    const std::vector<std::shared_ptr<BitmapData>>& pictures = _symbolSet->bitmapDatas();
+    if (index < 0 || static_cast<std::size_t>(index) >= pictures.size() || !pictures[index]) {
+        return -1;
+    }
+    return index;
+}
+
 const std::shared_ptr<BitmapData>& BasicReelGraphic::pictureFor(const IReelSymbolMapper& reelSymbolMapper,
                                                                 std::int32_t floor) const {
     static const std::shared_ptr<BitmapData> none;
-    const std::int32_t index = _transform.graphicMapper->getSymbol(reelSymbolMapper.getSymbol(floor));
-    const std::vector<std::shared_ptr<BitmapData>>& pictures = _symbolSet->bitmapDatas();
-    if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) {
-        return none;
-    }
-    return pictures[index];
+    const std::int32_t index = pictureIndexFor(reelSymbolMapper, floor);
+    return index < 0 ? none : _symbolSet->bitmapDatas()[index];
 }
 
 void BasicReelGraphic::getReelStopInfo(std::int32_t direction, ReelStopInfo& reelStopInfo) const {

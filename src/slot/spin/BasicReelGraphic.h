@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
+#include "slot/spin/BlurredPictures.h"
 #include "slot/spin/IReelGraphic.h"
 #include "slot/spin/ISymbolSet.h"
 #include "slot/spin/ReelGraphicBase.h"
@@ -60,7 +61,16 @@ public:
     const std::shared_ptr<platform::display::BitmapData>& blurredBuffer() const { return _blurred; }
 
 private:
-    // The picture the mappers choose for a floor; none for an index outside the set.
+    // Rows of the strip copied from one symbol picture of the set's size.
+    struct StripSegment {
+        std::size_t picture;
+        std::int32_t targetRow;
+        std::int32_t sourceRow;
+        std::int32_t rows;
+    };
+
+    // The index in the set of the picture the mappers choose for a floor; −1 for none.
+    std::int32_t pictureIndexFor(const IReelSymbolMapper& reelSymbolMapper, std::int32_t floor) const;
     const std::shared_ptr<platform::display::BitmapData>&
     pictureFor(const IReelSymbolMapper& reelSymbolMapper, std::int32_t floor) const;
     void drawStrip(const IReelSymbolMapper& reelSymbolMapper, double offset);
@@ -83,6 +93,8 @@ private:
     bool _restShown = true;
     std::int32_t _firstFloor = 0;
     std::int32_t _lastFloor = 0;
+    std::vector<StripSegment> _segments;
+    BlurredPictures _blurredPictures;
     std::shared_ptr<platform::display::Sprite> _displayObject = std::make_shared<platform::display::Sprite>();
 };
 

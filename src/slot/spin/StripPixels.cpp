@@ -51,13 +51,27 @@ void StripPixels::copyRows(const platform::display::BitmapData& source, std::int
 
 void StripPixels::blurVertical(const platform::display::BitmapData& source,
                                platform::display::BitmapData& target, std::int32_t blur) {
+    blurRows(source, target, blur, 0, source.height());
+}
+
+void StripPixels::blurRows(const platform::display::BitmapData& source, platform::display::BitmapData& target,
+                           std::int32_t blur, std::int32_t firstRow, std::int32_t endRow) {
     const Rows from = rowsOf(source);
     const Rows to = rowsOf(target);
     if (from.data == nullptr || to.data == nullptr || from.width != to.width || from.height != to.height) {
         return;
     }
+    firstRow = std::max(firstRow, 0);
+    endRow = std::min(endRow, from.height);
+    if (firstRow >= endRow) {
+        return;
+    }
     const int radius = std::max(blur, 0) / 2;
-    const int window = 2 * radius + 1;
+    if (radius == 0) {
+        copyRows(source, firstRow, endRow - firstRow, target, firstRow);
+        return;
+    }
+    const BoxMean mean(2 * radius + 1);
     const int channels = from.width * 4;
     const auto rowAt = [&from](int y) {
         return from.data + static_cast<std::size_t>(std::clamp(y, 0, from.height - 1)) * from.stride;
@@ -66,22 +80,20 @@ void StripPixels::blurVertical(const platform::display::BitmapData& source,
     // one thread's scratch, kept between calls.
     thread_local std::vector<std::uint32_t> sums;
     sums.assign(static_cast<std::size_t>(channels), 0);
-    for (int y = -radius; y <= radius; ++y) {
+    std::uint32_t* const sum = sums.data();
+    for (int y = firstRow - radius; y <= firstRow + radius; ++y) {
         const unsigned char* row = rowAt(y);
         for (int c = 0; c < channels; ++c) {
-            sums[c] += row[c];
+            sum[c] += row[c];
         }
     }
-    for (int y = 0; y < from.height; ++y) {
+    for (int y = firstRow; y < endRow; ++y) {
         unsigned char* out = to.data + static_cast<std::size_t>(y) * to.stride;
-        for (int c = 0; c < channels; ++c) {
-            out[c] = static_cast<unsigned char>(sums[c] / window);
-        }
         const unsigned char* leaving = rowAt(y - radius);
         const unsigned char* entering = rowAt(y + radius + 1);
         for (int c = 0; c < channels; ++c) {
-            sums[c] += entering[c];
-            sums[c] -= leaving[c];
+            out[c] = mean.of(sum[c]);
+            sum[c] += entering[c] - leaving[c];
         }
     }
     cairo_surface_mark_dirty(target.surface());

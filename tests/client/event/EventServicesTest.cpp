@@ -162,7 +162,7 @@ TEST_F(EventServicesTest, StrictModeRefusesAnotherTypeAndAcceptsTheCurrentOne) {
     events->enableStrictMode();
     raise("answer");
     raise("second");
-    LogCapture log("client.event.EventServices");
+    LogCapture log("net.Lumora.online.client.event.EventServices");
     events->handleEventDone(std::make_shared<BaseEvent>("second"));
     EXPECT_TRUE(log.contains("SEVERE Currently executing answer, so you cannot mark second as done!!!"));
     EXPECT_EQ(events->pendingMessagesCount(), 1);
@@ -209,7 +209,7 @@ TEST(BaseServiceTest, WithoutItsFactoryAServiceEventStillReachesTheServiceListen
     auto service = std::make_shared<ServiceDouble>(nullptr);
     int heard = 0;
     service->addEventListener("answer", [&](const EventPtr&) { ++heard; });
-    LogCapture log("client.service.BaseService");
+    LogCapture log("net.Lumora.online.client.service.BaseService");
     EXPECT_FALSE(service->dispatchEvent(std::make_shared<BaseEvent>("answer")));
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(log.atLevel("WARNING").size(), 1u);

@@ -7,10 +7,12 @@
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/general/IContentHolder.h"
-#include "client/interfaces/general/IRestoreNotices.h"
 #include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
+#include "client/interfaces/restore/IRestoreNotices.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
 #include "client/queue/CommandQueue.h"
+#include "client/service/ServiceCreators.h"
+#include "client/session/SessionServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 #include "client/transport/TransportTestSupport.h"
 #include "client/transport/dispatcher/Dispatcher.h"
@@ -26,7 +28,7 @@
 #include <vector>
 
 using client::general::GeneralServices;
-using client::interfaces::general::IRestoreNotices;
+using client::interfaces::restore::IRestoreNotices;
 using client::interfaces::restore::RestoreStatusEvent;
 using platform::events::EventPtr;
 
@@ -107,6 +109,7 @@ protected:
         settings.messageRetry(true);
         settings.StageMC(stage);
         settings.setServiceFactory(factory);
+        client::session::SessionServiceCreators::provideToServiceFactories();
         factory->transport = transport;
         factory->gui = notices;
         service = GeneralServices::create(factory);
@@ -132,6 +135,7 @@ protected:
         settings.currentContent(nullptr);
         factory->general = nullptr;
         factory->gui = nullptr;
+        client::service::ServiceCreators::instance() = client::service::ServiceCreators();
     }
 
     void receive(const std::string& commands) {

@@ -377,7 +377,7 @@ TEST_F(GeneralServicesTest, ReadsShowMessageByItsRules) {
 }
 
 TEST_F(GeneralServicesTest, TheClientsOwnCommandIsUnknown) {
-    const LogCapture manager("client.protocol.ProtocolManager");
+    const LogCapture manager("net.Lumora.online.client.protocol.ProtocolManager");
     receive("<Init CommandId=\"3\" CommandType=\"Request\" CommandRetry=\"0\"/>");
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(manager.count("WARNING Unknown element Init"), 1U);
@@ -535,7 +535,7 @@ TEST_F(GeneralServicesTest, TakesTheAnswersToTheTablesRequests) {
 }
 
 TEST_F(GeneralServicesTest, APositionRequestFromTheServerIsUnknown) {
-    const LogCapture manager("client.protocol.ProtocolManager");
+    const LogCapture manager("net.Lumora.online.client.protocol.ProtocolManager");
     receive("<SelectPosition CommandId=\"3\" CommandType=\"Request\" CommandRetry=\"0\"/>");
     receive("<UnselectPosition CommandId=\"4\" CommandType=\"Request\" CommandRetry=\"0\"/>");
     EXPECT_TRUE(heard.empty());

@@ -193,7 +193,7 @@ TEST_F(LobbyServiceTest, TheConfiguredGamesRaiseOneEventPerListInDocumentOrder) 
 
 TEST_F(LobbyServiceTest, ConfiguredGamesWithoutListsAndUnknownCommandsAreNotHandled) {
     const LogCapture service_log("net.Lumora.online.client.lobby.LobbyService");
-    const LogCapture manager_log("client.protocol.ProtocolManager");
+    const LogCapture manager_log("net.Lumora.online.client.protocol.ProtocolManager");
     service->getConfiguredGamesInfoAsync(nullptr);
     bench.answer("ConfiguredGamesInfo");
     bench.receive("<LaunchContent CommandId=\"1\" CommandType=\"Request\" ContentId=\"1\"/>");

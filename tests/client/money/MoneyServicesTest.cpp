@@ -143,7 +143,7 @@ TEST_F(MoneyServicesTest, TwoCreditRequestsAreBothQueuedAndEachAnswerKeepsItsOwn
 
 TEST_F(MoneyServicesTest, UnknownAndUnmatchedCommandsRaiseNothingAndAreLogged) {
     const LogCapture service_log(SERVICE_LOGGER);
-    const LogCapture manager_log("client.protocol.ProtocolManager");
+    const LogCapture manager_log("net.Lumora.online.client.protocol.ProtocolManager");
     bench.receive("<SetCurrentCredits CommandId=\"5\" CommandType=\"Request\" Amount=\"1\"/>");
     bench.receive("<CreditsData CommandId=\"999999\" CommandType=\"Response\" Amount=\"1\"/>");
 

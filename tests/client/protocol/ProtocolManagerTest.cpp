@@ -108,7 +108,7 @@ TEST_F(ProtocolManagerTest, TheRestoreMarkOfAnAnswerFromTheNetworkIsNotHonoured)
 }
 
 TEST_F(ProtocolManagerTest, AMessageThatIsNoCommandIsRefusedWhateverItsType) {
-    LogCapture log("client.protocol.ProtocolManager");
+    LogCapture log("net.Lumora.online.client.protocol.ProtocolManager");
     EXPECT_EQ(parse(R"(<Plain CommandId="9" CommandType="Request"/>)"), nullptr);
     EXPECT_FALSE(manager.checkMessage(nullptr));
     EXPECT_EQ(log.count("FINE Message is not CommandMsg or is invalid"), 2u);
@@ -124,7 +124,7 @@ TEST_F(ProtocolManagerTest, WithMessageRetryOffEverythingPassesAndTheQueueIsNotC
 }
 
 TEST_F(ProtocolManagerTest, AnUnknownElementGivesNoMessage) {
-    LogCapture log("client.protocol.ProtocolManager");
+    LogCapture log("net.Lumora.online.client.protocol.ProtocolManager");
     EXPECT_EQ(parse(R"(<Mystery CommandId="11" CommandType="Request"/>)"), nullptr);
     EXPECT_TRUE(log.contains("WARNING Unknown element Mystery"));
 }

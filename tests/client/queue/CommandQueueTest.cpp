@@ -8,6 +8,7 @@
 #include "client/protocol/msg/Message.h"
 #include "client/protocol/msg/SerializationWrapper.h"
 #include "client/queue/CommandTimeEvent.h"
+#include "client/settings/VariableHolder.h"
 #include "client/transport/TransportServiceInfo.h"
 #include "platform/number/NumberText.h"
 
@@ -72,7 +73,7 @@ TEST_F(CommandQueueTest, OnlyComplexRequestsOfCommandClassesAreRecorded) {
 
 TEST_F(CommandQueueTest, UnansweredComplexRequestIsResentFiveTimesThenTheConnectionIsGivenUp) {
     auto link = transport();
-    LogCapture log("client.queue.CommandQueue");
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
     link->sendMessage(complex(41));
     auto resent = link->sent.front();
     resent.replace(resent.find("CommandRetry=\"0\""), 16, "CommandRetry=\"1\"");
@@ -140,7 +141,7 @@ TEST_F(CommandQueueTest, AnswerTimingEmitsResponseOnTime) {
 
     link->sendMessage(complex(52));
     advance(1000);
-    LogCapture log("client.queue.CommandQueue");
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
     ASSERT_NE(queue->removeCommandFromQueue(51), nullptr);
     EXPECT_EQ(onTimeCount, 1) << "late while another command waits";
     EXPECT_TRUE(log.contains("WARNING !DispatchResonseTooLate invoked"));
@@ -193,11 +194,55 @@ TEST_F(CommandQueueTest, CommandsOfALostLinkWaitUntilItIsBackThenAllGoAtTheNextT
     EXPECT_EQ(lost->sent.size(), 4u);
 }
 
+// A link that comes back in another content session must not carry the old session's wager
+// into it: the server would refuse it or play it again, and that answer would reach the game as
+// the first send's. The server restores that round instead.
+TEST_F(CommandQueueTest, ALinkBackInAnotherContentSessionDropsTheOldSessionsCommands) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> sentIn;
+        std::optional<std::string> backIn;
+        bool resent;
+    };
+    auto& settings = client::settings::VariableHolder::getInstance();
+    for (const Case& c :
+         {Case{"the same session", "cs-1", "cs-1", true}, Case{"another session", "cs-1", "cs-2", false},
+          Case{"sent before any session", std::nullopt, "cs-2", true},
+          Case{"no session named", "cs-1", std::nullopt, true},
+          Case{"a refused session", "cs-1", "null", true}}) {
+        queue->stopQueue();
+        settings.ContentSessionId(c.sentIn);
+        auto link = transport();
+        auto other = transport();
+        link->sendMessage(complex(95));
+        other->sendMessage(complex(96));
+        queue->onDisconnectedEvent(link);
+        settings.ContentSessionId(c.backIn);
+        LogCapture log("net.Lumora.online.client.queue.CommandQueue");
+        queue->onConnectedEvent(link, c.backIn);
+        advance(5000);
+        EXPECT_EQ(link->sent.size(), c.resent ? 2u : 1u) << c.name;
+        EXPECT_EQ(queue->commands().size(), c.resent ? 2u : 1u) << c.name;
+        EXPECT_EQ(other->sent.size(), 2u) << c.name << ": another link's command is left alone";
+        EXPECT_EQ(link->givenUp, 0) << c.name;
+        const auto& lines = log.lines();
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                              [](const std::string& line) {
+                                  return line.rfind(
+                                             "WARNING Command of an ended content session is not resent.",
+                                             0) == 0;
+                              }),
+                  !c.resent)
+            << c.name;
+    }
+    settings.ContentSessionId(std::nullopt);
+}
+
 TEST_F(CommandQueueTest, ACommandOfAClosedTransportIsRemovedNotResent) {
     auto link = transport();
     link->sendMessage(complex(90));
     link->closed = true;
-    LogCapture log("client.queue.CommandQueue");
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
     advance(5000);
     EXPECT_TRUE(queue->commands().empty());
     EXPECT_EQ(link->sent.size(), 1u);
@@ -249,7 +294,7 @@ TEST_F(CommandQueueTest, ATypedKeyExchangeCommandIsDroppedAtItsFirstDueTickWitho
     link->sendMessage(nullptr, typed());
     EXPECT_EQ(queue->commands().size(), 1u) << "a typed command with the same id is not recorded";
 
-    LogCapture log("client.queue.CommandQueue");
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
     advance(5000);
     EXPECT_TRUE(queue->commands().empty());
     EXPECT_EQ(link->sent.size(), 2u);

@@ -6,6 +6,7 @@
 #include "client/service/ServiceDoubles.h"
 #include "client/service/ServiceFactoryCreatedAndInitializedEvent.h"
 #include "client/service/ServiceFactoryCreationFailedEvent.h"
+#include "client/session/FactorySessionStart.h"
 #include "client/settings/SharedObjectManager.h"
 #include "client/settings/VariableHolder.h"
 #include "platform/store/StoreSupport.h"
@@ -78,6 +79,8 @@ std::shared_ptr<general::event::InitDataReceivedEvent> initData(const std::strin
 class ServiceFactoryCreatorTest : public ::testing::Test {
 protected:
     ServiceFactoryCreatorTest() {
+        client::service::ServiceCreators::instance().sessionStart =
+            client::session::FactorySessionStart::create;
         client::service::ServiceCreators::instance().general = [this](const auto& factory) {
             generalService = std::make_shared<GeneralDouble>(factory, "GeneralServices");
             return generalService;
@@ -190,5 +193,13 @@ TEST_F(ServiceFactoryCreatorTest, AServerThatCannotBeReachedEndsInAFailureEvent)
         std::make_shared<client::interfaces::transport::event::ServerDownEvent>());
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->reason(), "transport event serverDown");
+    EXPECT_FALSE(created);
+}
+
+TEST_F(ServiceFactoryCreatorTest, WithoutASessionStartToTakeTheStepsItFailsInsteadOfWaiting) {
+    client::service::ServiceCreators::instance().sessionStart = nullptr;
+    creator.CreateAndInitializeSF();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->reason(), "no session start");
     EXPECT_FALSE(created);
 }

@@ -65,8 +65,8 @@ TEST_F(UserServicesTest, ALoginWithoutUserNameOrPasswordSendsNothing) {
 TEST_F(UserServicesTest, ALoginSendsNameThenPasswordThenSwitchAndLogsNeitherPasswordNorLoginId) {
     const std::vector<std::string> loggers{SERVICE_LOGGER,
                                            "net.Lumora.online.client.user.UserServiceProtocolManager",
-                                           "client.transport.dispatcher.Dispatcher",
-                                           "client.queue.CommandQueue", "client.protocol.ProtocolManager"};
+                                           "net.Lumora.online.client.transport.dispatcher.Dispatcher",
+                                           "net.Lumora.online.client.queue.CommandQueue", "net.Lumora.online.client.protocol.ProtocolManager"};
     std::vector<std::unique_ptr<LogCapture>> logs;
     for (const auto& name : loggers) {
         logs.push_back(std::make_unique<LogCapture>(name));
@@ -280,7 +280,7 @@ TEST_F(UserServicesTest, PushedPlayersAreReadWithTheirAvatarsAndAnUnmatchedAnswe
 }
 
 TEST_F(UserServicesTest, AnUnknownCommandIsLoggedAndRaisesNothing) {
-    const LogCapture log("client.protocol.ProtocolManager");
+    const LogCapture log("net.Lumora.online.client.protocol.ProtocolManager");
     bench.receive("<GameRulesChangeShown CommandId=\"3\" CommandType=\"Request\" Id=\"1\"/>");
     EXPECT_TRUE(bench.heard.empty());
     EXPECT_TRUE(log.contains("WARNING Unknown element GameRulesChangeShown"));

@@ -31,10 +31,29 @@ protected:
     }
 
     std::unique_ptr<GameSession> loggedInSession() {
+        return sessionOf(state.accounts().openLoginSession(*state.accounts().find("demo")));
+    }
+
+    // A connection of that login session, as a client opens one again after losing the last.
+    std::unique_ptr<GameSession> sessionOf(const std::string& loginSessionId) {
         auto session = std::make_unique<GameSession>(state, log, "test");
-        const std::string id = state.accounts().openLoginSession(*state.accounts().find("demo"));
-        send(*session, messages.init(id, false));
+        send(*session, messages.init(loginSessionId, false));
         return session;
+    }
+
+    static std::vector<std::string> texts(GameSession& session, const std::string& text) {
+        std::vector<std::string> out;
+        for (const auto& message : session.handleMessage(text)) {
+            out.push_back(message.text);
+        }
+        return out;
+    }
+
+    // The command as the client's retry queue sends it again.
+    static std::string resent(std::string text) {
+        const std::string first = "CommandRetry=\"0\"";
+        text.replace(text.find(first), first.size(), "CommandRetry=\"1\"");
+        return text;
     }
 
     std::vector<ReceivedMessage> send(GameSession& session, const std::string& text) {
@@ -196,6 +215,72 @@ TEST_F(GameRoundTest, LetsANewSessionRestoreAndFinishAnUnfinishedRound) {
         answer(second, messages.secondaryGameRejected(gameId));
     }
     EXPECT_EQ(state.openRound("demo"), nullptr);
+}
+
+// The first answer was lost with the link; the client sends the command again on a new
+// connection of the same login. Running it again would take the stake twice, or refuse the wager
+// because its own round is open, and the refusal would reach the game as the wager's answer.
+TEST_F(GameRoundTest, AResentMoneyCommandGetsItsFirstAnswerAgainAndDoesNotRunTwice) {
+    const std::string login = state.accounts().openLoginSession(*state.accounts().find("demo"));
+    auto first = sessionOf(login);
+    const std::string wager = messages.primaryWager("1");
+    const auto wagered = texts(*first, wager);
+    const std::string gameId = ReceivedMessage(wagered.at(0)).attribute("GameId");
+    ASSERT_FALSE(gameId.empty());
+    const std::string ended = messages.primaryGameEnded(gameId);
+    const auto endedAnswers = texts(*first, ended);
+    const std::string cashIn = messages.cashIn("2");
+    const auto cashedIn = texts(*first, cashIn);
+    const Money::Cents settled = balance();
+
+    struct Case {
+        const char* name;
+        const std::string& command;
+        const std::vector<std::string>& firstAnswers;
+    };
+    auto second = sessionOf(login);
+    for (const Case& c : {Case{"PrimaryWager", wager, wagered}, Case{"PrimaryGameEnded", ended, endedAnswers},
+                          Case{"CashIn", cashIn, cashedIn}}) {
+        EXPECT_EQ(texts(*second, resent(c.command)), c.firstAnswers) << c.name;
+        EXPECT_EQ(balance(), settled) << c.name;
+    }
+    EXPECT_EQ(state.openRound("demo"), nullptr);
+}
+
+TEST_F(GameRoundTest, AResendRunsWhenNoAnswerToItIsKnown) {
+    auto session = loggedInSession();
+    const std::string lost = messages.cashIn("2");
+    const auto overtaking = texts(*session, resent(lost));
+    EXPECT_EQ(ReceivedMessage(overtaking.at(0)).attribute("NewAmount"), "52");
+    // Over HTTP the first send can arrive after its resend.
+    EXPECT_EQ(texts(*session, lost), overtaking);
+    // The same CommandId for another command is not a resend of the first.
+    std::string other = messages.cashIn("3");
+    const std::string id = "CommandId=\"" + std::to_string(messages.lastCommandId()) + "\"";
+    other.replace(other.find(id), id.size(),
+                  "CommandId=\"" + std::to_string(messages.lastCommandId() - 1) + "\"");
+    EXPECT_EQ(answer(*session, resent(other)).attribute("NewAmount"), "55");
+    // Another login of the account has its own resends.
+    auto elsewhere = loggedInSession();
+    EXPECT_EQ(answer(*elsewhere, resent(lost)).attribute("NewAmount"), "57");
+    EXPECT_EQ(balance(), 5700);
+}
+
+TEST_F(GameRoundTest, AContentSessionThatEndsWithItsConnectionIsContinuedOnlyByTheRestore) {
+    state.settings().contentSessionPerConnection = true;
+    const std::string login = state.accounts().openLoginSession(*state.accounts().find("demo"));
+    GameSession first(state, log, "first");
+    const std::string opened = answer(first, messages.init(login, false)).attribute("ContentSessionId");
+    EXPECT_EQ(answer(first, messages.init(login, false, opened)).attribute("ContentSessionId"), opened);
+    answer(first, messages.primaryWager("1"));
+
+    GameSession second(state, log, "second");
+    auto elsewhere = answer(second, messages.init(login, false, opened));
+    EXPECT_NE(elsewhere.attribute("ContentSessionId"), opened);
+    EXPECT_EQ(std::string(elsewhere.command().child("RestoreData").attribute("ContentSessionId").value()),
+              opened);
+    EXPECT_EQ(answer(second, messages.init(login, false, opened, true)).attribute("ContentSessionId"),
+              opened);
 }
 
 TEST_F(GameRoundTest, AnswersTheChosenCommandWithItsErrorForm) {

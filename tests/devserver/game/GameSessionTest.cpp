@@ -79,7 +79,7 @@ TEST_F(SessionFixture, OpensASessionWithKeyAgreementAndEncryptedInit) {
     EXPECT_EQ(initData.attribute("CommandId"), std::to_string(messages.lastCommandId()));
     EXPECT_EQ(initData.attribute("CommandType"), "Response");
     EXPECT_EQ(initData.attribute("ContentSessionStatus"), "OK");
-    EXPECT_EQ(initData.attribute("LoginSessionStatus"), "NONE");
+    EXPECT_EQ(initData.attribute("LoginSessionStatus"), "OK");
     EXPECT_FALSE(initData.attribute("ContentSessionId").empty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(SessionFixture, TellsLoginStatusesApart) {
         const char* contentStatus;
     };
     const std::string valid = login();
-    for (const auto& c : {Case{valid, false, "OK", "OK"}, Case{"null", true, "NONE", "OK"},
+    for (const auto& c : {Case{valid, false, "OK", "OK"}, Case{"null", true, "OK", "OK"},
                           Case{"null", false, "NONE", "RESERVED_FOR_LOGGED_IN"},
                           Case{"0123456789", false, "EXPIRED", "RESERVED_FOR_LOGGED_IN"}}) {
         GameSession session(state, log, "test");
@@ -155,6 +155,19 @@ TEST_F(SessionFixture, MovesMoneyWithCashInAndCashOut) {
     EXPECT_EQ(answer(session, messages.cashIn("NaN")).attribute("Status"), "ERROR");
     EXPECT_EQ(answer(session, messages.cashOut("2.5")).attribute("NewAmount"), "60");
     EXPECT_EQ(state.accounts().find("demo")->wallet.balance, 6000);
+}
+
+TEST_F(SessionFixture, TheVerboseLogMasksTheIdsThatLetASessionGoOn) {
+    const std::string login = this->login();
+    GameSession session(state, log, "test");
+    const auto opened = answer(session, messages.init(login, false));
+    const std::string contentSession = opened.attribute("ContentSessionId");
+    GameSession again(state, log, "again");
+    answer(again, messages.init(login, false, contentSession));
+    ASSERT_FALSE(contentSession.empty());
+    EXPECT_NE(logText.str().find("ContentSessionId=***"), std::string::npos) << logText.str();
+    EXPECT_EQ(logText.str().find(contentSession), std::string::npos) << logText.str();
+    EXPECT_EQ(logText.str().find(login), std::string::npos) << logText.str();
 }
 
 TEST_F(SessionFixture, LogsInOverTheUserServiceWithoutLoggingThePassword) {

@@ -52,6 +52,10 @@ struct GameCase {
     bool freeGames;
 };
 
+void PrintTo(const GameCase& game, std::ostream* out) {
+    *out << game.name;
+}
+
 const GameCase GAMES[] = {{"Quintel", "9", true},   {"Astrevo", "17", true},  {"Velkara", "29", true},
                           {"Lorimont", "30", true}, {"Pyrelle", "16", false}, {"Cindral", "10", true},
                           {"Vorrick", "12", false}, {"Halvane", "6", false}};

@@ -1,6 +1,7 @@
 #include "devserver/TestPeersSupport.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace devserver;
 using namespace devserver::test;
@@ -24,6 +25,11 @@ struct SessionCase {
     const char* name;
     FaultSwitches faults;
 };
+
+// Listings show a case by its name.
+void PrintTo(const SessionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SocketSessionTest : public testing::TestWithParam<SessionCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct SplitCase {
     const char* name;
     std::vector<std::size_t> cuts; // sizes of the arrivals; the rest comes last
 };
+
+// Listings show a case by its name.
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FrameReaderSplitTest : public testing::TestWithParam<SplitCase> {};
 

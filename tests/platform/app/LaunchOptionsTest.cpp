@@ -23,6 +23,7 @@ TEST(LaunchOptions, ReadsTheRunsFlags) {
     EXPECT_EQ(plain.screenshot, std::nullopt);
     EXPECT_EQ(plain.frames, std::nullopt);
     EXPECT_TRUE(std::get<LaunchOptions>(LaunchOptions::parse({"--version"})).version);
+    EXPECT_TRUE(std::get<LaunchOptions>(LaunchOptions::parse({"--help"})).help);
 }
 
 TEST(LaunchOptions, SaysWhatIsWrongWithACommandLine) {

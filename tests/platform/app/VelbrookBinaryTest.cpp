@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -51,14 +52,22 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     return result;
 }
 
-pid_t start(Arguments arguments, std::vector<std::string> environment) {
+// Standard output and error go to the files given, when given.
+pid_t start(Arguments arguments, std::vector<std::string> environment, const std::string& outFile = {},
+            const std::string& errFile = {}) {
     auto argv = pointers(arguments);
     auto envp = pointers(environment);
-    pid_t child = -1;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
-        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const auto& [fd, file] : {std::pair{1, outFile}, std::pair{2, errFile}}) {
+        if (!file.empty()) {
+            posix_spawn_file_actions_addopen(&actions, fd, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
     }
-    return child;
+    pid_t child = -1;
+    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed != 0 ? -1 : child;
 }
 
 // The exit status, or -1 when it did not end in time (it is then killed).
@@ -84,6 +93,11 @@ int runVelbrook(const Arguments& options,
     return child < 0 ? -1 : waitFor(child, 60s);
 }
 
+std::string contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::uint32_t big32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -102,6 +116,19 @@ TEST(VelbrookBinary, HeadlessScreenshotWritesAPngOfTheDesignSizedStage) {
     EXPECT_EQ(big32(png, 16), 640U);
     EXPECT_EQ(big32(png, 20), 1136U);
     std::filesystem::remove(out);
+}
+
+TEST(VelbrookBinary, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
+    const std::string out = scratch("help.out");
+    const std::string err = scratch("help.err");
+    const pid_t child = start({VELBROOK_BINARY, "--help"}, environmentWith({}), out, err);
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(waitFor(child, 60s), 0);
+    EXPECT_TRUE(contents(out).starts_with("usage: velbrook ")) << contents(out);
+    EXPECT_NE(contents(out).find("--help"), std::string::npos);
+    EXPECT_EQ(contents(err), "");
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
 }
 
 TEST(VelbrookBinary, EndsWithAnErrorStatusForWhatItCannotDo) {
@@ -179,15 +206,17 @@ TEST(VelbrookBinary, ShowsAWindowUnderXvfbAndEndsCleanly) {
     VirtualDisplay display;
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
     const std::string out = scratch("window.png");
-    // The X, GL and session-bus libraries that SDL loads keep start-up allocations for the life
-    // of the process, in frames the leak checker cannot walk; the headless runs check the app's own.
-    const std::pair<std::string, std::string> noLeakCheck{"LSAN_OPTIONS", "detect_leaks=0"};
-    EXPECT_EQ(runVelbrook({"--frames", "30"},
-                          {{"DISPLAY", display.display()}, {"SDL_VIDEODRIVER", "x11"}, noLeakCheck}),
-              0);
-    EXPECT_EQ(
-        runVelbrook({"--screenshot", out, "--after", "200"}, {{"DISPLAY", display.display()}, noLeakCheck}),
-        0);
+    // The leak check stays on: only the desktop libraries' own allocations are suppressed, and the
+    // software renderer keeps the GL driver, which is unloaded before the check, out of the run.
+    const std::vector<std::pair<std::string, std::string>> desktop = {
+        {"DISPLAY", display.display()},
+        {"LSAN_OPTIONS", std::string("suppressions=") + VELBROOK_LSAN_SUPPRESSIONS},
+        {"SDL_RENDER_DRIVER", "software"},
+        {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+    auto x11 = desktop;
+    x11.emplace_back("SDL_VIDEODRIVER", "x11");
+    EXPECT_EQ(runVelbrook({"--frames", "30"}, x11), 0);
+    EXPECT_EQ(runVelbrook({"--screenshot", out, "--after", "200"}, desktop), 0);
     EXPECT_TRUE(std::filesystem::exists(out));
     std::filesystem::remove(out);
 }

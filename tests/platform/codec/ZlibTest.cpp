@@ -1,4 +1,5 @@
 #include "platform/codec/Zlib.h"
+#include "platform/codec/BareCodecsSupport.h"
 #include "platform/codec/CodecError.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +75,56 @@ TEST(Zlib, StopsPastSixteenMebibytesOfOutput) {
     EXPECT_THROW(Zlib::inflate(bomb), CodecError);
     EXPECT_THROW(Zlib::inflate(Zlib::deflate(Bytes(11, 'x')), 10), CodecError);
     EXPECT_EQ(Zlib::inflate(Zlib::deflate(Bytes(10, 'x')), 10).size(), 10u);
+}
+
+// Messages of every size class, from nothing to megabytes, compressible and not.
+std::vector<std::pair<const char*, Bytes>> messagesOfEverySize() {
+    const Bytes text = message();
+    auto repeated = [&](std::size_t size) {
+        Bytes out;
+        while (out.size() < size) {
+            out.insert(out.end(), text.begin(), text.end());
+        }
+        out.resize(size);
+        return out;
+    };
+    Bytes noise(200 * 1024);
+    std::uint32_t state = 12345;
+    for (auto& byte : noise) {
+        state = state * 1103515245 + 12345;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return {{"empty", {}},
+            {"one byte", {'x'}},
+            {"100 bytes", repeated(100)},
+            {"2 KB", repeated(2048)},
+            {"just past 64 KB", repeated(64 * 1024 + 1)},
+            {"1 MB", repeated(1024 * 1024)},
+            {"200 KB that do not compress", noise},
+            {"4 MB of zeros, a thousand times their stream", Bytes(4 * 1024 * 1024, 0)}};
+}
+
+TEST(Zlib, KeptStreamsMakeTheBytesOfAFreshStreamMessageAfterMessage) {
+    const auto messages = messagesOfEverySize();
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [name, data] : messages) {
+            const Bytes stream = Zlib::deflate(data);
+            EXPECT_EQ(stream, bare::deflate(data)) << name << ", round " << round;
+            EXPECT_EQ(Zlib::inflate(stream), data) << name << ", round " << round;
+            EXPECT_EQ(Zlib::inflateText(stream), toText(data)) << name << ", round " << round;
+            EXPECT_EQ(Zlib::inflate(bare::deflate(data)), data) << name << ", round " << round;
+            // Each failure stops the kept stream in the middle of a message; the next message
+            // must not see any of it.
+            EXPECT_THROW(Zlib::inflate(ByteView(stream).first(stream.size() / 2)), CodecError) << name;
+            auto corrupt = stream;
+            corrupt[corrupt.size() / 2] ^= 0x55;
+            corrupt[2] ^= 0xFF;
+            EXPECT_THROW(Zlib::inflate(corrupt), CodecError) << name;
+            if (!data.empty()) {
+                EXPECT_THROW(Zlib::inflate(stream, data.size() - 1), CodecError) << name;
+            }
+        }
+    }
 }
 
 } // namespace

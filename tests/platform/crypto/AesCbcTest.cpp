@@ -1,8 +1,12 @@
 #include "platform/crypto/AesCbc.h"
+#include "platform/codec/BareCodecsSupport.h"
 #include "platform/codec/Hex.h"
 #include "platform/crypto/CryptoError.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace platform::crypto {
 namespace {
@@ -54,6 +58,43 @@ TEST(AesCbc, RefusesWrongKeysVectorsAndPartialBlocks) {
     EXPECT_THROW(AesCbc::encrypt(Bytes(16, 1), Bytes(8, 0), block), CryptoError);
     EXPECT_THROW(AesCbc::encrypt(Bytes(16, 1), IV, Bytes(17, 0)), CryptoError);
     EXPECT_THROW(AesCbc::decrypt(Bytes(16, 1), IV, Bytes(15, 0)), CryptoError);
+}
+
+TEST(AesCbc, KeptContextsMatchAFreshContextForEveryCallWhateverCameBefore) {
+    // Keys of each length, two of the same length so that a context that kept its last key
+    // would show, and data of every size class.
+    const std::vector<Bytes> keys = {Bytes(16, 0x5c), Bytes(16, 0xa3), Bytes(32, 0x17), Bytes(24, 0x42)};
+    std::vector<Bytes> messages;
+    for (std::size_t size : {0, 16, 112, 2048, 64 * 1024, 1024 * 1024}) {
+        Bytes data(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            data[i] = static_cast<std::uint8_t>(i * 7 + size);
+        }
+        messages.push_back(data);
+    }
+    const Bytes zeroIv(16, 0);
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& key : keys) {
+            for (const auto& data : messages) {
+                const auto where = std::to_string(key.size()) + "-byte key, " + std::to_string(data.size()) +
+                                   " bytes, round " + std::to_string(round);
+                const auto iv = round == 0 ? zeroIv : IV;
+                const Bytes encrypted = AesCbc::encrypt(key, iv, data);
+                EXPECT_EQ(encrypted, bare::aesCbc(key, iv, data, true)) << where;
+                EXPECT_EQ(AesCbc::decrypt(key, iv, encrypted), data) << where;
+
+                Bytes inPlace = data;
+                AesCbc::encryptInPlace(key, iv, inPlace);
+                EXPECT_EQ(inPlace, encrypted) << where;
+                AesCbc::decryptInPlace(key, iv, inPlace);
+                EXPECT_EQ(inPlace, data) << where;
+
+                // Refused calls between messages must leave nothing for the next one.
+                EXPECT_THROW(AesCbc::encrypt(key, iv, Bytes(data.size() + 1, 0)), CryptoError) << where;
+                EXPECT_THROW(AesCbc::decrypt(Bytes(key.size() + 1, 0), iv, encrypted), CryptoError) << where;
+            }
+        }
+    }
 }
 
 } // namespace

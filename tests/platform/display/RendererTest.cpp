@@ -163,3 +163,167 @@ TEST(RendererTest, SnapshotWritesWhatTheStageShowsAsPng) {
     std::remove(path.c_str());
     EXPECT_FALSE(StageSnapshot::writePng(*stage, "/nonexistent-dir/shot.png"));
 }
+
+namespace {
+
+// Strokes of every kind over one another, a fill, a hairline and a stroke kept in stage pixels.
+void drawLines(Graphics& g, double shift) {
+    g.beginFill(0x3050A0, 0.5);
+    g.drawRect(10, 10, 120, 40);
+    g.endFill();
+    for (int line = 0; line < 20; ++line) {
+        g.lineStyle(line % 3 == 0 ? 5 : 2.5, 0xFF2020 + line * 0x000B0D, line % 4 == 0 ? 0.6 : 1, false,
+                    line == 7 ? "none" : "normal", line % 2 ? "round" : "none",
+                    line % 5 == 0 ? "miter" : "round");
+        g.moveTo(0, 20 + line * 4 + shift);
+        g.lineTo(60, 60 - line * 2);
+        g.lineTo(120, 25 + line * 3);
+        g.lineTo(180, 70 - line);
+    }
+    g.lineStyle(0, 0xFFFFFF);
+    g.moveTo(0, 0);
+    g.lineTo(180, 90);
+}
+
+std::vector<std::uint32_t> pixelsOf(const BitmapData& picture) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            pixels.push_back(picture.getPixel32(x, y));
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+// A drawing cached as a bitmap is laid from the picture kept of it; what shows must be what
+// drawing it each frame shows, wherever it stands, after it moves and after it changes: within
+// two levels of a channel, as far as laying one picture of overlapping anti-aliased strokes
+// rounds apart from laying stroke after stroke, and exactly where the clip cuts the drawing,
+// which is then drawn each time.
+TEST(RendererTest, ADrawingCachedAsABitmapShowsWhatDrawingItShows) {
+    struct Step {
+        const char* name;
+        double x, y, scale, rotation;
+        double shift;
+        int tolerance;
+    };
+    const Step steps[] = {{"whole pixels", 20, 30, 1, 0, 0, 2},
+                          {"the same frame again, from the picture", 20, 30, 1, 0, 0, 2},
+                          {"moved by whole pixels", 33, 12, 1, 0, 0, 2},
+                          {"within a pixel", 20.25, 30.6, 1, 0, 0, 2},
+                          {"scaled", 10, 20, 1.2, 0, 0, 2},
+                          {"turned", 60, 10, 1, 20, 0, 2},
+                          {"cut by the stage's edge", 150, 30, 1.5, 0, 0, 0},
+                          {"drawn anew", 20, 30, 1, 0, 3, 2}};
+    auto plainStage = std::make_shared<Stage>(260, 200);
+    auto cachedStage = std::make_shared<Stage>(260, 200);
+    auto plain = std::make_shared<Shape>();
+    auto cached = std::make_shared<Shape>();
+    cached->setCacheAsBitmap(true);
+    for (const auto& [stage, shape] : {std::pair{plainStage, plain}, std::pair{cachedStage, cached}}) {
+        stage->setColor(0x204020);
+        auto backdrop = std::make_shared<Shape>();
+        backdrop->graphics().beginFill(0xC0A060);
+        backdrop->graphics().drawCircle(130, 100, 90);
+        backdrop->graphics().endFill();
+        stage->addChild(backdrop);
+        stage->addChild(shape);
+    }
+    Renderer plainRenderer;
+    Renderer cachedRenderer;
+    BitmapData plainTarget(260, 200, false, 0);
+    BitmapData cachedTarget(260, 200, false, 0);
+    double shift = -1;
+    for (const Step& step : steps) {
+        if (step.shift != shift) {
+            for (const auto& shape : {plain, cached}) {
+                shape->graphics().clear();
+                drawLines(shape->graphics(), step.shift);
+            }
+            shift = step.shift;
+        }
+        for (const auto& shape : {plain, cached}) {
+            shape->setX(step.x);
+            shape->setY(step.y);
+            shape->setScaleX(step.scale);
+            shape->setScaleY(step.scale);
+            shape->setRotation(step.rotation);
+        }
+        plainRenderer.renderStage(*plainStage, plainTarget);
+        cachedRenderer.renderStage(*cachedStage, cachedTarget);
+        const std::vector<std::uint32_t> expected = pixelsOf(plainTarget);
+        const std::vector<std::uint32_t> actual = pixelsOf(cachedTarget);
+        int worst = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            for (int shiftBits = 0; shiftBits < 32; shiftBits += 8) {
+                worst = std::max(worst, std::abs(int(expected[i] >> shiftBits & 0xFF) -
+                                                 int(actual[i] >> shiftBits & 0xFF)));
+            }
+        }
+        EXPECT_LE(worst, step.tolerance) << step.name;
+    }
+}
+
+// An opaque picture is laid without blending; the pixels must be those of laying the same
+// pixels as a picture with alpha, however it is placed, smoothed, faded, clipped or filled.
+TEST(RendererTest, AnOpaquePictureShowsWhatTheSamePixelsWithAlphaShow) {
+    struct Placement {
+        const char* name;
+        double x, y, scale, rotation, alpha;
+        bool smoothing;
+        std::optional<Rectangle> clip;
+        bool asFill;
+    };
+    const Placement placements[] = {
+        {"whole pixels", 12, 9, 1, 0, 1, false, std::nullopt, false},
+        {"within a pixel, smoothed", 12.4, 9.7, 1, 0, 1, true, std::nullopt, false},
+        {"scaled and smoothed", 5, 3, 1.7, 0, 1, true, std::nullopt, false},
+        {"turned", 60, 2, 1, 25, 1, true, std::nullopt, false},
+        {"faded", 12, 9, 1, 0, 0.55, false, std::nullopt, false},
+        {"under a clip within pixels", 12, 9, 1, 0, 1, false, Rectangle{3.3, 4.6, 50.5, 31.2}, false},
+        {"as a repeated fill", 7.5, 6, 1.2, 10, 1, true, std::nullopt, true}};
+    const auto opaque = std::make_shared<BitmapData>(64, 40, false, 0xFF203040);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            opaque->setPixel(x, y, static_cast<std::uint32_t>(x * 4 << 16 | y * 6 << 8 | (x ^ y) * 3));
+        }
+    }
+    const auto withAlpha = std::make_shared<BitmapData>(64, 40, true, 0);
+    withAlpha->copyPixels(*opaque, opaque->rect(), {0, 0});
+    for (const Placement& p : placements) {
+        std::vector<std::uint32_t> shown[2];
+        int index = 0;
+        for (const auto& picture : {opaque, withAlpha}) {
+            auto stage = std::make_shared<Stage>(140, 100);
+            stage->setColor(0x906030);
+            auto holder = std::make_shared<Sprite>();
+            if (p.clip) {
+                holder->setClipRect(*p.clip);
+            }
+            DisplayObjectPtr object;
+            if (p.asFill) {
+                auto shape = std::make_shared<Shape>();
+                shape->graphics().beginBitmapFill(picture, Matrix{}, true, p.smoothing);
+                shape->graphics().drawRect(0, 0, 100, 70);
+                shape->graphics().endFill();
+                object = shape;
+            } else {
+                object = std::make_shared<Bitmap>(picture, p.smoothing);
+            }
+            object->setX(p.x);
+            object->setY(p.y);
+            object->setScaleX(p.scale);
+            object->setScaleY(p.scale);
+            object->setRotation(p.rotation);
+            object->setAlpha(p.alpha);
+            holder->addChild(object);
+            stage->addChild(holder);
+            BitmapData target(140, 100, false, 0);
+            Renderer().renderStage(*stage, target);
+            shown[index++] = pixelsOf(target);
+        }
+        EXPECT_EQ(shown[0], shown[1]) << p.name;
+    }
+}

@@ -45,19 +45,36 @@ TEST(HttpsExchangeTest, TrustedCertificateForTheRequestedNameIsAccepted) {
     }
 }
 
-TEST(HttpsExchangeTest, CertificateForAnotherNameOrFromNoTrustedAuthorityIsASecurityError) {
+TEST(HttpsExchangeTest, ARefusedCertificateIsASecurityErrorThatNamesTheFailedCheck) {
     platform::loop::ManualScheduler scheduler;
     auto otherName = TestCertificate::make("DNS:other.example,IP:10.1.2.3");
     trust(otherName);
-    auto untrusted = TestCertificate::make("DNS:localhost,IP:127.0.0.1");
-    HttpsPeer wrongName(scheduler.context(), otherName, "x");
-    HttpsPeer unknownIssuer(scheduler.context(), untrusted, "x");
-    for (const auto& [what, port] : std::vector<std::pair<std::string, unsigned short>>{
-             {"name", wrongName.port()}, {"issuer", unknownIssuer.port()}}) {
-        for (const std::string host : {"127.0.0.1", "localhost"}) {
-            auto result = fetch(scheduler, "https://" + host + ":" + std::to_string(port) + "/");
-            ASSERT_TRUE(result) << what << " " << host;
-            EXPECT_EQ(result->outcome, TransferResult::Outcome::SecurityError) << what << " " << host;
-        }
+    auto expired = TestCertificate::make("DNS:localhost,IP:127.0.0.1", {nullptr, -60});
+    trust(expired);
+    auto unknownAuthority = TestCertificate::make("DNS:authority.example");
+    auto unknownIssuer = TestCertificate::make("DNS:localhost,IP:127.0.0.1", {&unknownAuthority, 86400});
+    HttpsPeer wrongNamePeer(scheduler.context(), otherName, "x");
+    HttpsPeer expiredPeer(scheduler.context(), expired, "x");
+    HttpsPeer unknownIssuerPeer(scheduler.context(), unknownIssuer, "x");
+    struct Case {
+        std::string what;
+        unsigned short port;
+        std::string host;
+        std::string reason;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"wrong name", wrongNamePeer.port(), "localhost", "hostname mismatch"},
+             {"wrong address", wrongNamePeer.port(), "127.0.0.1", "IP address mismatch"},
+             {"expired", expiredPeer.port(), "localhost", "certificate has expired"},
+             {"unknown issuer", unknownIssuerPeer.port(), "localhost",
+              "unable to get local issuer certificate"},
+             {"unknown issuer", unknownIssuerPeer.port(), "127.0.0.1",
+              "unable to get local issuer certificate"},
+         }) {
+        auto result = fetch(scheduler, "https://" + c.host + ":" + std::to_string(c.port) + "/");
+        ASSERT_TRUE(result) << c.what << " " << c.host;
+        EXPECT_EQ(result->outcome, TransferResult::Outcome::SecurityError) << c.what << " " << c.host;
+        EXPECT_NE(std::string::npos, result->message.find(c.reason))
+            << c.what << " " << c.host << ": " << result->message;
     }
 }

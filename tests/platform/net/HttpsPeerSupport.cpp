@@ -14,6 +14,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform::net::test {
@@ -35,28 +36,50 @@ std::string pemOf(const std::function<int(BIO*)>& write) {
     return std::string(data, static_cast<std::size_t>(length));
 }
 
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
+
+std::unique_ptr<BIO, decltype(&BIO_free)> reading(const std::string& pem) {
+    return {BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free};
+}
+
 } // namespace
 
 TestCertificate TestCertificate::make(const std::string& altNames) {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), X509_free);
+    return make(altNames, TestCertificateOptions{});
+}
+
+TestCertificate TestCertificate::make(const std::string& altNames, const TestCertificateOptions& options) {
+    Key key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    Certificate cert(X509_new(), X509_free);
     if (!key || !cert) {
         throw std::runtime_error("key generation failed");
+    }
+    Key issuerKey(nullptr, EVP_PKEY_free);
+    Certificate issuerCert(nullptr, X509_free);
+    if (options.issuer != nullptr) {
+        issuerKey.reset(
+            PEM_read_bio_PrivateKey(reading(options.issuer->keyPem).get(), nullptr, nullptr, nullptr));
+        issuerCert.reset(
+            PEM_read_bio_X509(reading(options.issuer->certificatePem).get(), nullptr, nullptr, nullptr));
+        if (!issuerKey || !issuerCert) {
+            throw std::runtime_error("the issuer's PEM cannot be read");
+        }
     }
     X509_set_version(cert.get(), 2);
     static long serial = 1;
     ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial++);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 86400);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), std::min(-3600L, options.validForSeconds - 3600));
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), options.validForSeconds);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
     std::string commonName = "test " + altNames;
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
-    X509_set_issuer_name(cert.get(), name);
+    X509_set_issuer_name(cert.get(), issuerCert ? X509_get_subject_name(issuerCert.get()) : name);
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, cert.get(), cert.get(), nullptr, nullptr, 0);
+    X509V3_set_ctx(&context, issuerCert ? issuerCert.get() : cert.get(), cert.get(), nullptr, nullptr, 0);
     X509_EXTENSION* extension =
         X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, altNames.c_str());
     if (extension == nullptr) {
@@ -64,7 +87,7 @@ TestCertificate TestCertificate::make(const std::string& altNames) {
     }
     X509_add_ext(cert.get(), extension, -1);
     X509_EXTENSION_free(extension);
-    X509_sign(cert.get(), key.get(), EVP_sha256());
+    X509_sign(cert.get(), issuerKey ? issuerKey.get() : key.get(), EVP_sha256());
     return {pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); }), pemOf([&](BIO* bio) {
                 return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
             })};

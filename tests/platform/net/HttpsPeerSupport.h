@@ -8,10 +8,20 @@
 
 namespace platform::net::test {
 
-// A freshly made self-signed certificate and its key, in PEM.
+struct TestCertificate;
+
+struct TestCertificateOptions {
+    // Signed with this certificate's key and naming it as the issuer; self-signed when null.
+    const TestCertificate* issuer = nullptr;
+    // Valid until this many seconds from now; below 0 for one that has expired.
+    long validForSeconds = 86400;
+};
+
+// A freshly made certificate and its key, in PEM.
 struct TestCertificate {
     // altNames as in a subjectAltName extension, e.g. "DNS:localhost,IP:127.0.0.1".
     static TestCertificate make(const std::string& altNames);
+    static TestCertificate make(const std::string& altNames, const TestCertificateOptions& options);
 
     std::string certificatePem;
     std::string keyPem;

@@ -235,7 +235,7 @@ TEST_F(GuiServicesTest, RestoreNoticesShowTheirTextsAtTheirLevelOverTheirOwnOver
     service->setNoticeTexts(
         [](const std::string& textClass, const std::string& id) { return textClass + ":" + id; });
     int closedCalls = 0;
-    lastId = service->showMessage(client::interfaces::general::IRestoreNotices::Popup{
+    lastId = service->showMessage(client::interfaces::restore::IRestoreNotices::Popup{
         "restoreStartedTitle", "restoreStartedBody", MessageTypes::INFORMATION_MESSAGE,
         OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0.7, [&] { ++closedCalls; }, nullptr, "mvcContent"});
     ASSERT_GE(lastId, 0);
@@ -274,7 +274,7 @@ TEST_F(GuiServicesTest, RestoreNoticesShowTheirTextsAtTheirLevelOverTheirOwnOver
 TEST_F(GuiServicesTest, ARestoreQuestionAnswersWithThePressedButton) {
     std::vector<std::string> answers;
     const auto ask = [&] {
-        lastId = service->showMessage(client::interfaces::general::IRestoreNotices::Popup{
+        lastId = service->showMessage(client::interfaces::restore::IRestoreNotices::Popup{
             "restoreComplitedTitle", "restoreCompletedBody", MessageTypes::QUESTION_MESSAGE,
             OptionTypes::YES_NO_OPTION, "NOTIFICATION", 0, nullptr,
             [&](const std::string& button) { answers.push_back(button); }});
@@ -288,7 +288,7 @@ TEST_F(GuiServicesTest, ARestoreQuestionAnswersWithThePressedButton) {
 
 TEST_F(GuiServicesTest, AWaitForTheScreenEndsWhenThePopupOnItIsClosedOrHiddenNotWhenReplaced) {
     const auto notice = [](const std::string& level) {
-        return client::interfaces::general::IRestoreNotices::Popup{
+        return client::interfaces::restore::IRestoreNotices::Popup{
             "t", "m", MessageTypes::INFORMATION_MESSAGE, OptionTypes::DEFAULT_OPTION, level, 0, nullptr};
     };
     int runs = 0;

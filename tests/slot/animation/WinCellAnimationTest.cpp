@@ -207,6 +207,46 @@ TEST_F(WinCellAnimation, CancelEndsEveryCellInsideTheCancelPass) {
     EXPECT_EQ(made[0]->currentFrame(), frame);
 }
 
+// A view that drops its tweens to abort a win must still see every cell end: the clips off the
+// stage, the rest pictures back, the done callbacks run once, and other windows left alone.
+TEST_F(WinCellAnimation, FinishAllEndsEveryRunOnTheWindowAndShowsTheRestPicturesAgain) {
+    std::vector<std::shared_ptr<FakeReelGraphic>> graphics;
+    std::vector<std::shared_ptr<spin::IReelGraphic>> asGraphics;
+    for (int i = 0; i < 5; ++i) {
+        graphics.push_back(std::make_shared<FakeReelGraphic>());
+        asGraphics.push_back(graphics.back());
+    }
+    auto window = std::make_shared<AutoHideReelGraphicDisplayAdapter>(
+        std::make_shared<LineWinDisplayAdapter>(reels, 100), asGraphics);
+    auto otherReels = containers(5);
+    auto other = std::make_shared<BasicDisplayAdapter>(otherReels, 100, 3);
+    auto command = std::make_shared<utils::MultiFunction<>>();
+    DisplayObjectAnimationFactory factory(clips(), std::make_shared<KinoletAnimationPlayer>(24, 3));
+    CellList line(THREE_CELLS);
+    CellList scatter({{3, 2}});
+    int otherDone = 0;
+    EXPECT_TRUE(ReelWindowAnimation::play(window, line, factory, countDone(), command));
+    EXPECT_TRUE(ReelWindowAnimation::play(window, scatter, factory, countDone()));
+    EXPECT_TRUE(ReelWindowAnimation::play(other, scatter, factory, [&otherDone] { ++otherDone; }));
+    scheduler.advance(500);
+    EXPECT_TRUE(graphics[2]->hidden[0]);
+    const int frame = made[0]->currentFrame();
+
+    ReelWindowAnimation::finishAll(window);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(shown(), 0u);
+    for (const auto& graphic : graphics) {
+        EXPECT_EQ(graphic->hidden, (std::vector<bool>{false, false, false}));
+    }
+    EXPECT_EQ(command->length(), 0u) << "the caller's command no longer holds the ended run";
+    scheduler.advance(5000);
+    EXPECT_EQ(made[0]->currentFrame(), frame);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(otherDone, 1) << "the other window played to its end";
+    ReelWindowAnimation::finishAll(window);
+    EXPECT_EQ(done, 2);
+}
+
 TEST_F(WinCellAnimation, RemoveImmediatelyTakesEachCellAwayAtItsEnd) {
     auto adapter = std::make_shared<BasicDisplayAdapter>(reels, 100, 3);
     CellList cells({{0, 0}, {1, 0}});

@@ -27,6 +27,21 @@ TEST(ReelGameResultTest, TheWindowRunsOverTheEndOfTheStripBackToItsStart) {
     }
 }
 
+TEST(ReelGameResultTest, ACellReadByReelAndFloorIsTheStripEntryPastTheStop) {
+    const auto model =
+        std::make_shared<FixedStaticModel>(3, std::vector<ReelStrip>{{4, 7, 1, 9, 2}, {5, 6, 8}});
+    ReelGameResult result(model);
+    result.pos() = {4, -1};
+    const IReelGameResult& answer = result;
+    EXPECT_EQ(answer.getSymbolAt(0, 0), 2);
+    EXPECT_EQ(answer.getSymbolAt(0, 2), 7) << "the window wraps past the strip's end";
+    EXPECT_EQ(answer.getSymbolAt(1, 0), 8) << "a negative stop wraps too";
+    EXPECT_EQ(answer.getSymbolAt(2, 0), NO_SYMBOL);
+    StopSymbolSet copy;
+    copy.update(answer);
+    EXPECT_EQ(copy.getSymbolAt(1, 2), answer.getSymbolAt(1, 2));
+}
+
 TEST(ReelGameResultTest, StartsAtStopZeroAndPassesTheModelThrough) {
     const auto model = std::make_shared<FixedStaticModel>(3, std::vector<ReelStrip>{{1, 2, 3}, {4, 5, 6, 7}});
     const ReelGameResult result(model);

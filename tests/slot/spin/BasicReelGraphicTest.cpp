@@ -253,3 +253,102 @@ TEST(StripPixelsTest, CopyLeavesOutRowsOutsideEitherPicture) {
 
 } // namespace
 } // namespace slot::spin
+
+namespace slot::spin {
+namespace {
+
+// The blur as it reads: every byte the mean of the rows around it, by division.
+std::vector<unsigned char> plainBlur(const BitmapData& strip, std::int32_t blur) {
+    cairo_surface_t* surface = strip.surface();
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int radius = blur / 2;
+    const int channels = strip.width() * 4;
+    std::vector<unsigned char> result(static_cast<std::size_t>(channels) * strip.height());
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int c = 0; c < channels; ++c) {
+            unsigned sum = 0;
+            for (int k = y - radius; k <= y + radius; ++k) {
+                sum += data[std::clamp(k, 0, strip.height() - 1) * stride + c];
+            }
+            result[static_cast<std::size_t>(y) * channels + c] =
+                static_cast<unsigned char>(sum / (2 * radius + 1));
+        }
+    }
+    return result;
+}
+
+std::vector<unsigned char> bytesOf(const BitmapData& picture) {
+    cairo_surface_flush(picture.surface());
+    const unsigned char* data = cairo_image_surface_get_data(picture.surface());
+    const int stride = cairo_image_surface_get_stride(picture.surface());
+    std::vector<unsigned char> bytes;
+    for (int y = 0; y < picture.height(); ++y) {
+        bytes.insert(bytes.end(), data + y * stride, data + y * stride + picture.width() * 4);
+    }
+    return bytes;
+}
+
+// Pictures of noise, so that a wrong row or channel anywhere shows in the bytes.
+std::shared_ptr<SymbolSet> noiseSet(bool transparent, std::int32_t width, std::int32_t height) {
+    std::vector<std::shared_ptr<BitmapData>> pictures;
+    std::uint32_t seed = 12345;
+    for (int id = 0; id < 5; ++id) {
+        auto picture = std::make_shared<BitmapData>(width, height, transparent, 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                seed = seed * 1103515245 + 12345;
+                picture->setPixel32(x, y, seed);
+            }
+        }
+        pictures.push_back(std::move(picture));
+    }
+    return std::make_shared<SymbolSet>(pictures, width, height);
+}
+
+TEST(StripPixelsTest, TheMeanByReciprocalIsTheQuotientForEverySumOfEveryWindow) {
+    std::vector<std::uint32_t> windows = {2,  3,   4,   5,   7,    9,    17,   33,
+                                          65, 129, 257, 513, 1000, 1025, 4095, 4096};
+    for (const std::uint32_t window : windows) {
+        const BoxMean mean(window);
+        for (std::uint32_t sum = 0; sum <= 255 * window; ++sum) {
+            if (mean.of(sum) != sum / window) {
+                FAIL() << "window " << window << ", sum " << sum;
+            }
+        }
+    }
+}
+
+// The strip blur takes the inside of every picture from a copy blurred once per blur size;
+// the bytes must be those of blurring the whole strip, at every blur the speeds give, also
+// after the speed changes, with a fade, with transparent pictures and with a picture missing.
+TEST(BasicReelGraphicTest, TheStripBlurEqualsTheBlurOfTheWholeStripAtEveryBlurSize) {
+    struct Case {
+        const char* name;
+        bool transparent;
+        std::int32_t fade;
+        std::int32_t height;
+    };
+    const FunctionMapper withAGap([](std::int32_t floor) { return floor == 1 ? 9 : (floor + 7) % 5; });
+    for (const Case& c : {Case{"opaque", false, 0, 40}, Case{"transparent with a fade", true, 10, 40},
+                          Case{"pictures shorter than the widest blur", false, 0, 24}}) {
+        BasicReelGraphic graphic;
+        graphic.init(noiseSet(c.transparent, 6, c.height), 3, BasicReelGraphic::FREEZE_MODE_BUFFER, c.fade);
+        for (const std::int32_t blur : {2, 4, 8, 16, 32, 64, 128, 8, 2, 128}) {
+            for (const double offset : {0.0, 0.3, -0.45, 0.999, -0.02}) {
+                for (const IReelSymbolMapper* mapper : {static_cast<const IReelSymbolMapper*>(&floorPlusOne),
+                                                        static_cast<const IReelSymbolMapper*>(&withAGap)}) {
+                    graphic.update(*mapper, offset, 0, 0);
+                    const std::vector<unsigned char> expected = plainBlur(*graphic.blurredBuffer(), blur);
+                    graphic.update(*mapper, offset, double(blur) / c.height, 0);
+                    ASSERT_EQ(bytesOf(*graphic.blurredBuffer()), expected)
+                        << c.name << ", blur " << blur << ", offset " << offset;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace slot::spin

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "slot/spin/AcceleratingPhase.h"
 #include "slot/spin/CriticallyDampedSwingingPhase.h"
@@ -43,6 +44,11 @@ struct PhaseCase {
     double time;
     Sample expected;
 };
+
+// Listings show a case by its name.
+void PrintTo(const PhaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SpinPhaseTest : public ::testing::TestWithParam<PhaseCase> {};
 

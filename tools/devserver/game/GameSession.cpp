@@ -33,7 +33,14 @@ std::vector<OutgoingMessage> GameSession::handleMessage(const std::string& text)
             ++_commandsHandled;
             ++_handledByName[command.name()];
             _log.received(_name, command);
+            if (answeredBefore(command)) {
+                continue;
+            }
+            const std::size_t first = _answers.size();
             handleCommand(command);
+            if (AnsweredCommands::movesMoney(command)) {
+                answered().remember(command, _answers.textsFrom(first));
+            }
         }
     } catch (const protocol::EnvelopeError& error) {
         _log.warning(_name, std::string("dropped a message: ") + error.what());
@@ -67,6 +74,24 @@ OutgoingMessage GameSession::withSessionStatus(const OutgoingMessage& answer, co
     CommandText::set(command, "Status", status);
     _log.sent(_name, command);
     return OutgoingMessage{envelope.text(), answer.encrypted};
+}
+
+bool GameSession::answeredBefore(const pugi::xml_node& command) {
+    if (!AnsweredCommands::movesMoney(command)) {
+        return false;
+    }
+    const auto first = answered().answersTo(command);
+    if (!first) {
+        return false;
+    }
+    _log.info(_name + " answered " + command.name() + " " + command.attribute("CommandId").value() +
+              " again as the first time");
+    _answers.repeat(*first);
+    return true;
+}
+
+AnsweredCommands& GameSession::answered() {
+    return _player.account() == nullptr ? _funAnswered : _state.answeredCommands(_loginSessionId);
 }
 
 void GameSession::handleCommand(const pugi::xml_node& command) {
@@ -165,9 +190,11 @@ void GameSession::keyExchangeData(const pugi::xml_node& command) {
 }
 
 std::string GameSession::loginStatusFor(const std::string& loginSessionId, bool playForFun) {
+    _loginSessionId.clear();
     if (isAbsent(loginSessionId)) {
         _player.play(nullptr);
-        return "NONE";
+        // Fun play needs no login: the session may start on it.
+        return playForFun ? STATUS_OK : "NONE";
     }
     Account* account = _state.accounts().accountOfSession(loginSessionId);
     if (account == nullptr) {
@@ -175,6 +202,7 @@ std::string GameSession::loginStatusFor(const std::string& loginSessionId, bool 
         return "EXPIRED";
     }
     _player.play(playForFun ? nullptr : account);
+    _loginSessionId = loginSessionId;
     return STATUS_OK;
 }
 
@@ -182,8 +210,11 @@ void GameSession::init(const pugi::xml_node& command) {
     const bool playForFun = CommandText::isTrue(CommandText::value(command, "PlayForFun"));
     const std::string loginStatus = loginStatusFor(CommandText::value(command, "LoginSessionId"), playForFun);
     const std::string requested = CommandText::value(command, "ContentSessionId");
+    const bool restore = CommandText::isTrue(CommandText::value(command, "GameRestore"));
+    const bool continued = !isAbsent(requested) && (!_state.settings().contentSessionPerConnection ||
+                                                    restore || requested == _origin.contentSessionId);
     _origin = RoundOrigin{
-        isAbsent(requested) ? _state.outcomes().newId() : requested, CommandText::value(command, "ContentId"),
+        continued ? requested : _state.outcomes().newId(), CommandText::value(command, "ContentId"),
         CommandText::value(command, "ConfiguredContentId"), CommandText::value(command, "ContentGroupId"),
         CommandText::value(command, "EgmId")};
     const bool contentAllowed = playForFun || _player.account() != nullptr;
@@ -302,7 +333,8 @@ void GameSession::loginUser(const pugi::xml_node& command) {
         return;
     }
     _player.play(account);
-    CommandText::set(answer, "Id", _state.accounts().openLoginSession(*account));
+    _loginSessionId = _state.accounts().openLoginSession(*account);
+    CommandText::set(answer, "Id", _loginSessionId);
     CommandText::set(answer, "Name", account->nickname);
     CommandText::set(answer, "Surname", "");
     CommandText::set(answer, "LoginStatusCode", STATUS_OK);

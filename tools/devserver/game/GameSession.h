@@ -50,6 +50,11 @@ public:
 
 private:
     void handleCommand(const pugi::xml_node& command);
+    // A money command runs once; sent again, it gets the first answer again. False when the
+    // command was not answered before.
+    bool answeredBefore(const pugi::xml_node& command);
+    // The money commands answered for whoever plays on this session.
+    AnsweredCommands& answered();
     // The error form of a command's answer, for the test switch.
     void answerWithError(const pugi::xml_node& command);
 
@@ -71,6 +76,9 @@ private:
     std::unique_ptr<protocol::KeyAgreement> _agreement;
     std::optional<protocol::SecretKey> _key;
     RoundOrigin _origin;
+    // The login session of real play; empty in fun play.
+    std::string _loginSessionId;
+    AnsweredCommands _funAnswered;
     int _commandsHandled = 0;
     std::map<std::string, int> _handledByName;
     bool _showMessageSent = false;

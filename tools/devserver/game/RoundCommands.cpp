@@ -29,6 +29,7 @@ void RoundCommands::recordExchange(const pugi::xml_node& request, Round& round) 
 
 void RoundCommands::finishRoundIfOver(Round& round) {
     if (round.phase() == RoundPhase::Over) {
+        _log.info(_name + " finished game " + round.gameId());
         _player.closeRound();
         _answers.push(GAME, "GameIdle");
     }
@@ -118,6 +119,7 @@ void RoundCommands::primaryWager(const pugi::xml_node& command, const RoundOrigi
         started.setSlotPlay(std::move(slot->freeGames), slot->gamble);
         Envelope::addParameter(answer, Parameter{"String", slot->outcome, "SlotGameOutcome"});
     }
+    _log.info(_name + " took the stake of game " + started.gameId());
     CommandText::set(answer, "GameId", started.gameId());
     CommandText::set(answer, "CreditsAfterBet", Money::format(_player.wallet().balance));
     CommandText::set(answer, "TotalStake", Money::format(total));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/game/AccountStore.h"
+#include "devserver/game/AnsweredCommands.h"
 #include "devserver/game/OutcomeSource.h"
 #include "devserver/game/PortalFreeSpins.h"
 #include "devserver/game/Round.h"
@@ -32,6 +33,9 @@ struct GameSettings {
     std::string globalFreespins;
     std::string progressiveStatus;
     std::string bagPrizes;
+    // A content session ends with its connection: an Init on another connection that names it
+    // opens a new one, unless it asks for the restore (a test switch).
+    bool contentSessionPerConnection = false;
 };
 
 // What all sessions share: the accounts, the unfinished rounds of real play, the random source.
@@ -50,6 +54,11 @@ public:
     Round& startRound(const std::string& userName, Round round);
     void closeRound(const std::string& userName);
 
+    // The money commands answered for a login session, across its connections.
+    AnsweredCommands& answeredCommands(const std::string& loginSessionId) {
+        return _answered[loginSessionId];
+    }
+
     long nextPushId() { return ++_pushIds; }
     long nextContentInstanceId() { return ++_contentInstances; }
 
@@ -60,6 +69,7 @@ private:
     SlotDealer _slots;
     PortalFreeSpins _portalFreeSpins;
     std::map<std::string, Round> _rounds;
+    std::map<std::string, AnsweredCommands> _answered;
     long _pushIds = 1000000;
     long _contentInstances = 0;
 };

@@ -30,6 +30,20 @@ void SessionAnswers::pushShowMessage(const std::string& key, const std::string& 
     CommandText::set(message, "Key", key);
 }
 
+std::vector<std::string> SessionAnswers::textsFrom(std::size_t first) const {
+    std::vector<std::string> texts;
+    for (std::size_t i = first; i < _answers.size(); ++i) {
+        texts.push_back(_answers[i].first.text());
+    }
+    return texts;
+}
+
+void SessionAnswers::repeat(const std::vector<std::string>& texts) {
+    for (const auto& text : texts) {
+        _answers.emplace_back(protocol::Envelope::parse(text), _encrypted);
+    }
+}
+
 std::vector<SessionAnswers::Answer> SessionAnswers::take() {
     std::vector<Answer> taken;
     taken.swap(_answers);

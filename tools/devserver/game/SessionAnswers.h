@@ -3,6 +3,7 @@
 #include "devserver/game/ServerState.h"
 #include "devserver/protocol/Envelope.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     void pushShowMessage(const std::string& key, const std::string& title, const std::string& text);
     // The last message made, on one line.
     std::string lastText() const { return _answers.back().first.compactText(); }
+    // How many messages are waiting to be taken.
+    std::size_t size() const { return _answers.size(); }
+    // The texts of the waiting messages from that position on.
+    std::vector<std::string> textsFrom(std::size_t first) const;
+    // Messages made earlier, made again as they were, under the encryption now in force.
+    void repeat(const std::vector<std::string>& texts);
 
     std::vector<Answer> take();
 

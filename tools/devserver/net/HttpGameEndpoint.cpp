@@ -141,11 +141,14 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
         queuePush(*session, answers[i].text);
     }
     const int namedHandled = session->game.commandsHandled(_faults.disconnectAfterCommand);
+    bool endRidesWithAnswer = false;
     if (_faults.endsSessionNow(before, handled, namedBefore, namedHandled)) {
         _log.info(session->game.name() + " disconnected by the test switch");
         // The answer and a push travel on two connections; after a named command the end rides
-        // with its answer, so that the answer is read first.
-        if (namedHandled > namedBefore && !answers.empty()) {
+        // with its answer, and the open poll hears of it only at the client's next request, so
+        // that the answer is read before the connection counts as lost.
+        endRidesWithAnswer = namedHandled > namedBefore && !answers.empty();
+        if (endRidesWithAnswer) {
             answers.front() = session->game.withSessionStatus(answers.front(), "CLOSED");
         } else {
             queuePush(*session, session->game.sessionStatus("CLOSED").text);
@@ -154,9 +157,11 @@ void HttpGameEndpoint::request(const HttpRequest& request, const Responder& resp
     }
     const std::string code = answers.empty() ? "NO_RESPONSE" : "OK";
     const std::string body = answers.empty() ? "" : answers.front().text;
-    auto send = [this, request, respond, code, body, session] {
+    auto send = [this, request, respond, code, body, session, endRidesWithAnswer] {
         reply(request, respond, code, session.get(), body);
-        answerPoll(*session);
+        if (!endRidesWithAnswer || !session->pushes.empty()) {
+            answerPoll(*session);
+        }
     };
     if (_faults.delayMs > 0) {
         auto timer =
@@ -242,6 +247,11 @@ void HttpGameEndpoint::disconnect(const HttpRequest& request, const Responder& r
 
 void HttpGameEndpoint::endSession(std::shared_ptr<Session> session) {
     session->pollTimer.cancel();
+    if (session->poll) {
+        auto poll = std::move(*session->poll);
+        session->poll.reset();
+        reply(*session->pollRequest, poll, "DISCONNECTED", session.get(), "");
+    }
     _sessions.erase(session->guid + ":" + session->id);
     _log.info(session->game.name() + " ended");
 }

@@ -9,7 +9,7 @@ using asio::ip::tcp;
 
 SocketServer::SocketServer(asio::io_context& io, game::ServerState& state, CommandLog& log,
                            FaultSwitches faults)
-    : _io(io), _state(state), _log(log), _faults(faults), _acceptor(io) {}
+    : _state(state), _log(log), _faults(faults), _acceptor(io) {}
 
 void SocketServer::start(std::uint16_t port) {
     const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);

@@ -30,7 +30,6 @@ public:
 private:
     void accept();
 
-    boost::asio::io_context& _io;
     game::ServerState& _state;
     CommandLog& _log;
     FaultSwitches _faults;

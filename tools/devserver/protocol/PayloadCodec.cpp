@@ -87,7 +87,7 @@ std::string PayloadCodec::compress(const std::string& utf8Text) {
 }
 
 std::string PayloadCodec::uncompress(const std::string& base64Text) {
-    return guarded([&] { return platform::codec::toText(Zlib::inflate(Base64::decode(base64Text))); });
+    return guarded([&] { return Zlib::inflateText(Base64::decode(base64Text)); });
 }
 
 std::string PayloadCodec::encrypt(const std::string& utf8Text, const SecretKey& key) {

@@ -41,9 +41,18 @@ public:
     // The attributes and child elements of the entry's type in schema order, shared by every
     // entry of the same type.
     virtual const std::vector<const IXSDElement*>& Children() const = 0;
-    // The class that ClassRef names in the schema's record registry; null, with the warning
-    // "Could not find class: ", when the registry lacks it.
+    // The attribute entries of the entry's type and of its bases, in the order readers and
+    // writers take them: the type's own in schema order, then its base's, and so on.
+    virtual const std::vector<const IXSDElement*>& Attributes() const = 0;
+    // True when no two of Attributes() share a name, so that a reader may stop at the first
+    // entry that an attribute's name matches.
+    virtual bool AttributeNamesUnique() const = 0;
+    // The class that ClassRef names in the schema's record registry; null when the registry
+    // lacks it. The first miss of a class name in a schema warns "Could not find class: " with
+    // the name; every look-up is remembered, so later calls neither search nor warn.
     virtual const client::serialization::xmlserialization::RecordClass* createClassRef() const = 0;
+    // True once a look-up of this entry's class has failed.
+    virtual bool classLookUpFailed() const = 0;
     // The base type's name as the extension gives it; none without a base.
     virtual const std::optional<std::string>& Extends() const = 0;
 

@@ -15,7 +15,7 @@ namespace {
 using interfaces::util::model::NamedParameter;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.protocol.msg.Message");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.protocol.msg.Message");
     return *instance;
 }
 

@@ -10,7 +10,7 @@ namespace client::protocol::msg {
 namespace {
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.protocol.msg.SerializationWrapper");
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.protocol.msg.SerializationWrapper");
     return *instance;
 }
 

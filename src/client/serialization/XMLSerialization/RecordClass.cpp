@@ -20,16 +20,16 @@ Value RecordClass::createEmpty() const {
     return ValueText::read(_kind, "");
 }
 
-std::optional<Value> RecordClass::fromText(std::string text) const {
+std::optional<Value> RecordClass::fromText(std::string_view text) const {
     switch (_sort) {
     case Sort::Value:
-        return ValueText::read(_kind, std::move(text));
+        return ValueText::read(_kind, text);
     case Sort::Enumeration: {
         auto record = std::dynamic_pointer_cast<platform::reflect::EnumerationRecord>(_factory());
         if (!record) {
             return std::nullopt;
         }
-        record->setFromText(text);
+        record->setFromText(std::string(text));
         return Value(platform::ObjectPtr(record));
     }
     case Sort::Record:

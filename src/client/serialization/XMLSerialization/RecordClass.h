@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace client::serialization::xmlserialization {
 
@@ -35,7 +36,7 @@ public:
     platform::reflect::Value createEmpty() const;
     // The value that a text stands for: a kind's value by the text rules, or a new enumeration
     // record holding the text. nullopt for a record class, which no text stands for.
-    std::optional<platform::reflect::Value> fromText(std::string text) const;
+    std::optional<platform::reflect::Value> fromText(std::string_view text) const;
 
 private:
     std::string _name;

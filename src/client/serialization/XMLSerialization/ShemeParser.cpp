@@ -18,7 +18,7 @@ namespace {
 
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.serialization.XMLSerialization.ShemeParser");
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.ShemeParser");
     return instance;
 }
 
@@ -107,6 +107,7 @@ std::shared_ptr<XSDShema> ShemeParser::parseShema(const std::string& shemaName,
         return nullptr;
     }
     _shema->setName(shemaName);
+    _shema->flattenAttributes();
     collectNamespaces();
     _shema->setRootElement(_rootElement);
     return std::move(_shema);

@@ -12,10 +12,10 @@ using platform::reflect::DateTime;
 using platform::reflect::Value;
 using platform::reflect::ValueKind;
 
-Value ValueText::read(ValueKind kind, std::string text) {
+Value ValueText::read(ValueKind kind, std::string_view text) {
     switch (kind) {
     case ValueKind::Text:
-        return text;
+        return std::string(text);
     case ValueKind::Integer:
         return platform::number::toInt32(text);
     case ValueKind::UnsignedInteger:
@@ -55,7 +55,7 @@ std::optional<std::string> ValueText::write(const Value& value) {
 namespace {
 
 // Reads exactly count digits at text[at], moving at past them.
-bool digits(const std::string& text, std::size_t& at, int count, int& out) {
+bool digits(std::string_view text, std::size_t& at, int count, int& out) {
     out = 0;
     for (int i = 0; i < count; ++i, ++at) {
         if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) {
@@ -66,7 +66,7 @@ bool digits(const std::string& text, std::size_t& at, int count, int& out) {
     return true;
 }
 
-bool expect(const std::string& text, std::size_t& at, char c) {
+bool expect(std::string_view text, std::size_t& at, char c) {
     if (at < text.size() && text[at] == c) {
         ++at;
         return true;
@@ -76,7 +76,7 @@ bool expect(const std::string& text, std::size_t& at, char c) {
 
 } // namespace
 
-std::optional<DateTime> ValueText::readDateTime(const std::string& text) {
+std::optional<DateTime> ValueText::readDateTime(std::string_view text) {
     using namespace std::chrono;
     std::size_t at = 0;
     int y, mo, d, h, mi, s;

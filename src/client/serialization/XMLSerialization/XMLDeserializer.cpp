@@ -2,7 +2,6 @@
 
 #include "client/serialization/XMLSerialization/MappingError.h"
 #include "client/serialization/XMLSerialization/RecordClass.h"
-#include "client/serialization/XMLSerialization/SchemaTypes.h"
 #include "logging/Logger.h"
 
 namespace client::serialization::xmlserialization {
@@ -14,7 +13,7 @@ using platform::xml::Node;
 namespace {
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.serialization.XMLSerialization.XMLDeserializer");
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.XMLDeserializer");
     return instance;
 }
 } // namespace
@@ -23,14 +22,16 @@ XMLDeserializer::XMLDeserializer(std::shared_ptr<const IXSDShema> shema)
     : _shema(std::move(shema)), _traced(logger()->isInfoEnabled()) {}
 
 Value XMLDeserializer::deserialize(const Node& element) {
-    Value result = readElement(_shema->getElementByName(element.localName()), element);
+    Value result =
+        readElement(_shema->getElementByName(element.localNameView()), element, element.namespaceUri());
     if (logger()->isFineEnabled()) {
         logger()->fine(std::string("deserialization completed. error = ") + (_error ? "true" : "false"));
     }
     return result;
 }
 
-Value XMLDeserializer::readElement(const IXSDElement* entry, const Node& element) {
+Value XMLDeserializer::readElement(const IXSDElement* entry, const Node& element,
+                                   const std::string& parentNamespaceUri) {
     const bool info = _traced;
     if (info) {
         logger()->info("write counter=" + std::to_string(_counter));
@@ -52,72 +53,65 @@ Value XMLDeserializer::readElement(const IXSDElement* entry, const Node& element
         logger()->fine("Class not present in library, will skip it and continue parsing");
         return {};
     }
+    const bool ownNamespace = element.mayChangeNamespace();
+    const std::string ownNamespaceUri = ownNamespace ? element.namespaceUri() : std::string();
+    const std::string& namespaceUri = ownNamespace ? ownNamespaceUri : parentNamespaceUri;
     Value result = recordClass->createEmpty();
+    Record* record = nullptr;
     if (recordClass->isRecord()) {
-        auto record = std::dynamic_pointer_cast<Record>(std::get<platform::ObjectPtr>(result));
+        record = dynamic_cast<Record*>(std::get<platform::ObjectPtr>(result).get());
         if (!record) {
             throw MappingError("the class " + recordClass->name() + " is no record");
         }
-        readAttributes(entry, element, *record);
+        readAttributes(entry, element, namespaceUri, *record);
     }
 
-    for (const Node& child : element.children()) {
-        if (child.isText()) {
-            std::optional<Value> value = recordClass->fromText(child.text());
+    for (auto child = element.firstChild(); child; child = child->nextSibling()) {
+        if (child->isText()) {
+            std::optional<Value> value = recordClass->fromText(child->textView());
             if (!value) {
                 throw MappingError("the record element " + element.localName() + " holds text");
             }
             return *value;
         }
-        const std::string childName = child.localName();
+        const std::string_view childName = child->localNameView();
         const IXSDElement* childEntry = entry->getChildByName(childName);
         if (!childEntry) {
             logger()->warning("XML does not match with the shema. Parent = " + entry->toString() +
-                              ", Child = _" + childName + ": does not exists!");
+                              ", Child = _" + std::string(childName) + ": does not exists!");
             _error = true;
             return {};
         }
         if (info) {
             logger()->info("childElement=_" + childEntry->Name());
         }
-        Value value = readElement(childEntry, child);
+        // An element skipped for a class the registry lacks was reported with that class, once.
+        const bool reported = childEntry->classLookUpFailed();
+        Value value = readElement(childEntry, *child, namespaceUri);
         if (platform::reflect::isNone(value)) {
-            logger()->warning("element will not be added because it could not be parsed: _" +
-                              childEntry->Name());
+            if (!reported) {
+                logger()->warning("element will not be added because it could not be parsed: _" +
+                                  childEntry->Name());
+            }
             continue;
         }
-        storeChild(*childEntry, std::move(value), result);
+        storeChild(*childEntry, std::move(value), record);
     }
     return result;
 }
 
-void XMLDeserializer::readAttributes(const IXSDElement* entry, const Node& element, Record& record) {
-    // An element in no namespace has plain attributes, found by name; otherwise its attributes
-    // are resolved once and looked up in its own namespace.
-    const std::string ns = element.namespaceUri();
-    std::vector<platform::xml::Attribute> qualified;
-    if (!ns.empty()) {
-        qualified = element.attributes();
-    }
-    auto attributeText = [&](const std::string& name) -> std::optional<std::string> {
-        if (ns.empty()) {
-            return element.attribute(name);
-        }
-        for (auto& attribute : qualified) {
-            if (attribute.localName == name && attribute.namespaceUri == ns) {
-                return attribute.value;
-            }
-        }
-        return std::nullopt;
-    };
-    SchemaTypes::forEachAttribute(*_shema, *entry, [&](const IXSDElement& attributeEntry) {
+void XMLDeserializer::readAttributes(const IXSDElement* entry, const Node& element,
+                                     const std::string& namespaceUri, Record& record) {
+    const auto& entries = entry->Attributes();
+    findAttributeTexts(*entry, element, namespaceUri);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const IXSDElement& attributeEntry = *entries[index];
         const RecordClass* attributeClass = attributeEntry.createClassRef();
         if (!attributeClass) {
             throw MappingError("the attribute " + attributeEntry.Name() + " has no known class");
         }
-        std::optional<std::string> text = attributeText(attributeEntry.Name());
-        const bool present = text.has_value();
-        std::optional<Value> value = attributeClass->fromText(present ? std::move(*text) : std::string());
+        const std::optional<std::string_view>& text = _texts[index];
+        std::optional<Value> value = attributeClass->fromText(text.value_or(std::string_view{}));
         if (!value) {
             throw MappingError("the attribute " + attributeEntry.Name() + " is of a record class");
         }
@@ -127,14 +121,54 @@ void XMLDeserializer::readAttributes(const IXSDElement* entry, const Node& eleme
                                " for its value");
         }
         if (const platform::reflect::Field* flag = field->presenceFlag()) {
-            flag->set(record, present);
+            flag->set(record, text.has_value());
         }
-    });
+    }
 }
 
-void XMLDeserializer::storeChild(const IXSDElement& childEntry, Value value, Value& result) {
-    auto object = std::get_if<platform::ObjectPtr>(&result);
-    auto record = object ? std::dynamic_pointer_cast<Record>(*object) : nullptr;
+void XMLDeserializer::findAttributeTexts(const IXSDElement& entry, const Node& element,
+                                         const std::string& namespaceUri) {
+    const auto& entries = entry.Attributes();
+    const std::size_t count = entries.size();
+    _texts.assign(count, std::nullopt);
+    // Attributes mostly come in the order of their entries, so the search for an attribute's
+    // entry starts behind the entry the previous one matched. With names that repeat among the
+    // entries, every entry of the name takes the text. Of two attributes of one name, the first
+    // in the document counts.
+    const bool unique = entry.AttributeNamesUnique();
+    std::size_t start = 0;
+    auto offer = [&](std::string_view name, std::string_view value) {
+        for (std::size_t step = 0, index = start; step < count;
+             ++step, index = index + 1 == count ? 0 : index + 1) {
+            if (entries[index]->Name() != name) {
+                continue;
+            }
+            if (!_texts[index]) {
+                _texts[index] = value;
+            }
+            if (unique) {
+                start = index + 1 == count ? 0 : index + 1;
+                return;
+            }
+        }
+    };
+    // An element in no namespace has plain attributes, found by their name as written; in a
+    // namespace, an attribute counts when its prefix resolves to the element's namespace.
+    if (namespaceUri.empty()) {
+        for (auto attribute = element.firstAttribute(); attribute; attribute = attribute.next()) {
+            offer(attribute.name(), attribute.value());
+        }
+        return;
+    }
+    _qualified = element.attributes();
+    for (const auto& attribute : _qualified) {
+        if (attribute.namespaceUri == namespaceUri) {
+            offer(attribute.localName, attribute.value);
+        }
+    }
+}
+
+void XMLDeserializer::storeChild(const IXSDElement& childEntry, Value value, Record* record) {
     const platform::reflect::Field* field = record ? childEntry.fieldOf(*record) : nullptr;
     if (!field) {
         throw MappingError("no field " + childEntry.Name() + " to hold a child element");

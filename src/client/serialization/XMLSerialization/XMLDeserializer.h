@@ -5,6 +5,10 @@
 #include "platform/xml/Node.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace client::serialization::xmlserialization {
 
@@ -23,17 +27,29 @@ public:
     platform::reflect::Value deserialize(const platform::xml::Node& element);
 
 private:
-    platform::reflect::Value readElement(const IXSDElement* entry, const platform::xml::Node& element);
+    // namespaceUri: the namespace of the element's parent, which the element is in unless it
+    // names or declares its own.
+    platform::reflect::Value readElement(const IXSDElement* entry, const platform::xml::Node& element,
+                                         const std::string& namespaceUri);
     void readAttributes(const IXSDElement* entry, const platform::xml::Node& element,
-                        platform::reflect::Record& record);
+                        const std::string& namespaceUri, platform::reflect::Record& record);
+    // Finds the text of each of the entry's attribute entries among the element's attributes,
+    // into _texts.
+    void findAttributeTexts(const IXSDElement& entry, const platform::xml::Node& element,
+                            const std::string& namespaceUri);
+    // record: the record being read, null when the element is of a value kind.
     void storeChild(const IXSDElement& childEntry, platform::reflect::Value value,
-                    platform::reflect::Value& result);
+                    platform::reflect::Record* record);
 
     std::shared_ptr<const IXSDShema> _shema;
     // Whether the per-element INFO lines are wanted, asked once per read.
     bool _traced;
     bool _error = false;
     int _counter = 0;
+    // The attribute texts of the element being read, by the position of their entry; views of
+    // the document, or of _qualified for an element in a namespace.
+    std::vector<std::optional<std::string_view>> _texts;
+    std::vector<platform::xml::Attribute> _qualified;
 };
 
 } // namespace client::serialization::xmlserialization

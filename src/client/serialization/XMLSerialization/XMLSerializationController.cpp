@@ -15,7 +15,7 @@ namespace {
 
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.serialization.XMLSerialization.XMLSerializationController");
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.XMLSerializationController");
     return instance;
 }
 

@@ -9,7 +9,7 @@ namespace client::serialization::xmlserialization {
 namespace {
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.serialization.XMLSerialization.XMLSerializationUtil");
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.XMLSerializationUtil");
     return instance;
 }
 } // namespace

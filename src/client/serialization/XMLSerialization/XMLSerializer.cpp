@@ -1,7 +1,6 @@
 #include "client/serialization/XMLSerialization/XMLSerializer.h"
 
 #include "client/serialization/XMLSerialization/MappingError.h"
-#include "client/serialization/XMLSerialization/SchemaTypes.h"
 #include "client/serialization/XMLSerialization/ValueText.h"
 #include "platform/xml/XmlParser.h"
 
@@ -101,17 +100,18 @@ void XMLSerializer::writeElement(const Record* record, const Value& value, const
 }
 
 void XMLSerializer::writeAttributes(const Record& record, const IXSDElement& entry, std::string& out) const {
-    SchemaTypes::forEachAttribute(*_shema, entry, [&](const IXSDElement& attribute) {
+    for (const IXSDElement* each : entry.Attributes()) {
+        const IXSDElement& attribute = *each;
         const Field& field = fieldOf(record, attribute);
         Value value = field.get(record);
         if (!attribute.IsRequired()) {
             if (platform::reflect::isNumberOrBoolean(value)) {
                 const Field* flag = field.presenceFlag();
                 if (flag && !std::get<bool>(flag->get(record))) {
-                    return;
+                    continue;
                 }
             } else if (platform::reflect::isNone(value)) {
-                return;
+                continue;
             }
         }
         std::optional<std::string> text = platform::reflect::isNone(value) ? "null" : ValueText::write(value);
@@ -125,7 +125,7 @@ void XMLSerializer::writeAttributes(const Record& record, const IXSDElement& ent
         out += "=\"";
         appendEscaped(out, *text, true);
         out += '"';
-    });
+    }
 }
 
 void XMLSerializer::writeChildren(const Record& record, const IXSDElement& entry, std::string& out) const {

@@ -7,16 +7,20 @@ namespace client::serialization::xmlserialization {
 namespace {
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.serialization.XMLSerialization.XSDElement");
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.XSDElement");
     return instance;
 }
 } // namespace
 
-XSDElement::XSDElement(std::shared_ptr<const RecordRegistry> registry) : _registry(std::move(registry)) {}
+XSDElement::XSDElement(std::shared_ptr<SchemaClasses> classes) : _classes(std::move(classes)) {}
 
 const XSDElement::IXSDElement* XSDElement::getChildByName(std::string_view name) const {
+    if (_lastChild && _lastChild->Name() == name) {
+        return _lastChild;
+    }
     for (const IXSDElement* child : childList()) {
         if (child->Name() == name) {
+            _lastChild = child;
             return child;
         }
     }
@@ -36,20 +40,29 @@ XSDElement::ChildList& XSDElement::childList() const {
     return *_children;
 }
 
+void XSDElement::setAttributes(ChildList attributes) {
+    _attributes = std::move(attributes);
+    std::unordered_set<std::string_view> names;
+    _attributeNamesUnique = true;
+    for (const IXSDElement* attribute : _attributes) {
+        _attributeNamesUnique = names.insert(attribute->Name()).second && _attributeNamesUnique;
+    }
+}
+
 void XSDElement::setClassRef(std::optional<std::string> classRef) {
     _classRef = std::move(classRef);
+    _lookedUp = false;
     _resolvedClass = nullptr;
 }
 
 const RecordClass* XSDElement::createClassRef() const {
-    if (_resolvedClass) {
+    if (_lookedUp || !_classRef) {
         return _resolvedClass;
     }
-    if (!_classRef) {
-        return nullptr;
-    }
-    _resolvedClass = _registry ? _registry->lookUp(*_classRef) : RecordRegistry::valueKind(*_classRef);
-    if (!_resolvedClass) {
+    _lookedUp = true;
+    const auto& registry = _classes->registry;
+    _resolvedClass = registry ? registry->lookUp(*_classRef) : RecordRegistry::valueKind(*_classRef);
+    if (!_resolvedClass && _classes->missing.insert(*_classRef).second) {
         logger()->warning("Could not find class: " + *_classRef);
     }
     return _resolvedClass;

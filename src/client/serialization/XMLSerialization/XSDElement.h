@@ -4,18 +4,27 @@
 #include "client/serialization/XMLSerialization/RecordRegistry.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 namespace client::serialization::xmlserialization {
 
+// The record registry the entries of one schema look their classes up in (none: only the value
+// kinds), and the class names found missing so far, each warned about once per schema.
+struct SchemaClasses {
+    std::shared_ptr<const RecordRegistry> registry;
+    std::unordered_set<std::string> missing;
+};
+
 // One entry of a compiled schema, filled by the compiler through its setters. Entries of the
 // same type share one list of children; an entry that shares none owns its own, made on first
-// access. The registry is the schema's, in which createClassRef looks classes up.
+// access. The classes are the schema's, in which createClassRef looks classes up.
 class XSDElement : public client::interfaces::serialization::IXSDElement {
 public:
     using IXSDElement = client::interfaces::serialization::IXSDElement;
     using ChildList = std::vector<const IXSDElement*>;
 
-    explicit XSDElement(std::shared_ptr<const RecordRegistry> registry = nullptr);
+    explicit XSDElement(std::shared_ptr<SchemaClasses> classes);
 
     const IXSDElement* getChildByName(std::string_view name) const override;
     const std::optional<std::string>& ClassRef() const override { return _classRef; }
@@ -27,7 +36,10 @@ public:
     bool IsAttribute() const override { return _isAttribute; }
     bool IsRequired() const override { return _isRequired; }
     const ChildList& Children() const override { return childList(); }
+    const ChildList& Attributes() const override { return _attributes; }
+    bool AttributeNamesUnique() const override { return _attributeNamesUnique; }
     const RecordClass* createClassRef() const override;
+    bool classLookUpFailed() const override { return _lookedUp && !_resolvedClass; }
     const std::optional<std::string>& Extends() const override { return _extends; }
     const platform::reflect::Field* fieldOf(const platform::reflect::Record& record) const override;
     std::string toString() const override;
@@ -43,11 +55,12 @@ public:
     // Makes this entry see the children of another; the list must outlive this entry.
     void setChildren(ChildList* children) { _children = children; }
     void addChild(const IXSDElement* child) { childList().push_back(child); }
+    void setAttributes(ChildList attributes);
     // The list this entry's children live in, for entries that are to share it.
     ChildList& childList() const;
 
 private:
-    std::shared_ptr<const RecordRegistry> _registry;
+    std::shared_ptr<SchemaClasses> _classes;
     std::optional<std::string> _classRef;
     std::int32_t _maxOccurs = 1;
     std::int32_t _minOccurs = 0;
@@ -58,6 +71,11 @@ private:
     std::optional<std::string> _extends;
     mutable ChildList* _children = nullptr;
     mutable std::unique_ptr<ChildList> _ownChildren;
+    ChildList _attributes;
+    bool _attributeNamesUnique = true;
+    // The child found last: the children of a message come in runs of one name.
+    mutable const IXSDElement* _lastChild = nullptr;
+    mutable bool _lookedUp = false;
     mutable const RecordClass* _resolvedClass = nullptr;
     // The field found last, and the table of the record class it was found in: records of one
     // class come in runs, so one remembered lookup saves nearly all of them.

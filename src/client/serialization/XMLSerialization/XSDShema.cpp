@@ -1,8 +1,11 @@
 #include "client/serialization/XMLSerialization/XSDShema.h"
 
+#include "client/serialization/XMLSerialization/SchemaTypes.h"
+
 namespace client::serialization::xmlserialization {
 
-XSDShema::XSDShema(std::shared_ptr<const RecordRegistry> registry) : _registry(std::move(registry)) {}
+XSDShema::XSDShema(std::shared_ptr<const RecordRegistry> registry)
+    : _classes(std::make_shared<SchemaClasses>(SchemaClasses{std::move(registry), {}})) {}
 
 const XSDShema::IXSDNamespace* XSDShema::TargetNamespace() const {
     for (const auto& ns : _namespaces) {
@@ -40,8 +43,17 @@ void XSDShema::addElementByName(const IXSDElement* element) {
 }
 
 XSDElement* XSDShema::newElement() {
-    _entries.push_back(std::make_unique<XSDElement>(_registry));
+    _entries.push_back(std::make_unique<XSDElement>(_classes));
     return _entries.back().get();
+}
+
+void XSDShema::flattenAttributes() {
+    for (const auto& entry : _entries) {
+        XSDElement::ChildList attributes;
+        SchemaTypes::forEachAttribute(
+            *this, *entry, [&](const IXSDElement& attribute) { attributes.push_back(&attribute); });
+        entry->setAttributes(std::move(attributes));
+    }
 }
 
 } // namespace client::serialization::xmlserialization

@@ -37,6 +37,8 @@ public:
 
     // A new entry owned by this schema, looking its classes up in the schema's registry.
     XSDElement* newElement();
+    // Gives every entry its attribute list with its bases' attributes, once all types are in.
+    void flattenAttributes();
 
     std::string className() const override { return "XSDShema"; }
 
@@ -47,7 +49,7 @@ private:
     };
     using Table = std::unordered_map<std::string, const IXSDElement*, NameHash, std::equal_to<>>;
 
-    std::shared_ptr<const RecordRegistry> _registry;
+    std::shared_ptr<SchemaClasses> _classes;
     std::string _name;
     const IXSDElement* _rootElement = nullptr;
     std::vector<std::shared_ptr<IXSDNamespace>> _namespaces;

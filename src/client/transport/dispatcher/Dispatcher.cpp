@@ -2,12 +2,12 @@
 
 #include "client/util/MaskedMessageText.h"
 
-#include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/serialization/IXMLSerializationController.h"
 #include "client/interfaces/serialization/IXSDShema.h"
 #include "client/interfaces/service/IServiceFactory.h"
 #include "client/protocol/msg/Message.h"
+#include "client/service/ServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 #include "logging/Logger.h"
 #include "platform/xml/XmlParser.h"
@@ -22,12 +22,18 @@ using interfaces::transport::msg::MessageHandlerInfoPtr;
 using platform::xml::Node;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("client.transport.dispatcher.Dispatcher");
+    static const auto instance =
+        logging::Logger::getLogger("net.Lumora.online.client.transport.dispatcher.Dispatcher");
     return *instance;
 }
 
 settings::VariableHolder& settingsHolder() {
     return settings::VariableHolder::getInstance();
+}
+
+// The FINE and FINER lines write whole elements; they are built only for a logger that keeps them.
+bool logs(const logging::Level& level) {
+    return logger().isLoggable(level);
 }
 
 // Session ids are bearer secrets; log lines show every other part of a message.
@@ -53,13 +59,17 @@ void Dispatcher::registerService(const std::string& serviceId,
                                  const std::shared_ptr<interfaces::transport::msg::IMessageHandler>& handler,
                                  bool internalBatchProcessing) {
     MessageHandlerWrapper registration{handler, internalBatchProcessing, serviceId};
-    logger().fine("Registered " + registration.toString());
+    if (logs(logging::Level::FINE)) {
+        logger().fine("Registered " + registration.toString());
+    }
     _registry[serviceId] = std::move(registration);
 }
 
 void Dispatcher::DispatchMessage(const std::string& message, const platform::ObjectPtr& request) {
     try {
-        logger().fine("Incoming message: " + logText(message));
+        if (logs(logging::Level::FINE)) {
+            logger().fine("Incoming message: " + logText(message));
+        }
         const auto root = platform::xml::XmlParser::parse(message);
         if (!root.isElement()) {
             throw std::runtime_error("the message holds no element");
@@ -70,7 +80,9 @@ void Dispatcher::DispatchMessage(const std::string& message, const platform::Obj
         const auto services = root.elements();
         for (std::size_t index = 0; index < services.size(); ++index) {
             const auto& service = services[index];
-            logger().finer("Service element: " + logText(service));
+            if (logs(logging::Level::FINER)) {
+                logger().finer("Service element: " + logText(service));
+            }
             const auto registration = _registry.find(service.localName());
             if (registration == _registry.end()) {
                 logger().severe("Msg of unknown service.");
@@ -100,7 +112,9 @@ void Dispatcher::dispatchBatch(const MessageHandlerWrapper& registration, const 
 bool Dispatcher::dispatchCommands(const MessageHandlerWrapper& registration, const Node& service,
                                   std::size_t serviceIndex, const platform::ObjectPtr& request) {
     for (const auto& command : service.elements()) {
-        logger().finer("Command: " + logText(command));
+        if (logs(logging::Level::FINER)) {
+            logger().finer("Command: " + logText(command));
+        }
         checkRestore(command);
         const auto record = deserialize(command);
         const auto info =
@@ -127,8 +141,8 @@ void Dispatcher::checkRestore(const Node& command) {
     }
     settings.RestoreMode(false);
     const auto factory = settings.getServiceFactory();
-    const auto restore = std::dynamic_pointer_cast<interfaces::restore::IRestoreService>(
-        factory ? factory->getGeneralService() : nullptr);
+    const auto& restoreOf = service::ServiceCreators::instance().restore;
+    const auto restore = factory && restoreOf ? restoreOf(factory) : nullptr;
     if (!restore) {
         throw std::runtime_error("the general service cannot end the restore");
     }

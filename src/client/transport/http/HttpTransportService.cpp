@@ -119,17 +119,36 @@ void HttpTransportService::sendMessage(const interfaces::util::protocol::IMessag
         request.data.assign(container->bytes->begin(), container->bytes->end());
 
         const auto slot = _requests.emplace(_requests.end());
+        // What comes back on a link that has since been lost is not this session's any more: its
+        // ids would overwrite the new link's and its failure would count the same loss again.
+        const auto current = [this, link = _link] {
+            if (link != _link) {
+                logger().fine("Ignoring what arrived for a request of a lost connection");
+                return false;
+            }
+            return true;
+        };
         *slot = std::make_unique<HttpLoader>(
-            HttpLoader::Handlers{[this, slot](const std::string& answer) { onRequestComplete(slot, answer); },
-                                 [this, slot](const std::string& reason) {
-                                     const auto keepAlive = weak_from_this().lock();
-                                     _requests.erase(slot);
-                                     ioErrorHandler(reason);
+            HttpLoader::Handlers{[this, slot, current](const std::string& answer) {
+                                     if (current()) {
+                                         onRequestComplete(slot, answer);
+                                     } else {
+                                         _requests.erase(slot);
+                                     }
                                  },
-                                 [this, slot](const std::string& reason) {
+                                 [this, slot, current](const std::string& reason) {
                                      const auto keepAlive = weak_from_this().lock();
                                      _requests.erase(slot);
-                                     securityErrorHandler(reason);
+                                     if (current()) {
+                                         ioErrorHandler(reason);
+                                     }
+                                 },
+                                 [this, slot, current](const std::string& reason) {
+                                     const auto keepAlive = weak_from_this().lock();
+                                     _requests.erase(slot);
+                                     if (current()) {
+                                         securityErrorHandler(reason);
+                                     }
                                  }},
             logger());
         (*slot)->load(std::move(request));
@@ -154,8 +173,35 @@ void HttpTransportService::close() {
     }
 }
 
+void HttpTransportService::closeConnectionDispatchEvent() {
+    if (_lost) {
+        return;
+    }
+    _lost = true;
+    linkLost();
+    TransportService::closeConnectionDispatchEvent();
+    // A disconnect request may still be on its way; the lost session's poll is not.
+    if (_httpActionPushPoll) {
+        _httpActionPushPoll->disposeAndCleanup();
+        _httpActionPushPoll.reset();
+    }
+}
+
+void HttpTransportService::afterLoss(const std::string& action) {
+    if (action == Defs::ACTIONS_DISCONNECT && _disconnectPending) {
+        TransportService::close();
+        internalClose();
+        return;
+    }
+    logger().fine("Ignoring what arrived after the connection was given up");
+}
+
 void HttpTransportService::handleResponseHeader(const std::string& response, const std::string& action) {
     const auto keepAlive = weak_from_this().lock();
+    if (_lost) {
+        afterLoss(action);
+        return;
+    }
     resetNumRetriesAndConnected();
     AnswerLine answer;
     try {
@@ -181,13 +227,23 @@ void HttpTransportService::handleResponseHeader(const std::string& response, con
     pollStep(action);
 }
 
+// Once the connection is given up only the disconnect request of the loss is still open: the
+// message requests of the lost link are filtered out before they get here, and the poll is gone.
 void HttpTransportService::ioErrorHandler(const std::string& reason) {
     logger().severe("ioErrorHandler: " + reason);
+    if (_lost) {
+        afterLoss(Defs::ACTIONS_DISCONNECT);
+        return;
+    }
     connectionFailed();
 }
 
 void HttpTransportService::securityErrorHandler(const std::string& reason) {
     logger().severe("securityErrorHandler: " + reason);
+    if (_lost) {
+        afterLoss(Defs::ACTIONS_DISCONNECT);
+        return;
+    }
     connectionFailed();
 }
 
@@ -258,6 +314,7 @@ void HttpTransportService::onFailover() {
         return;
     }
     settingsHolder().FailoverMode(true);
+    linkLost();
     internalClose();
     serverNotAvailable();
 }
@@ -294,6 +351,7 @@ void HttpTransportService::dispatchBody(const std::string& body) {
 }
 
 void HttpTransportService::connectionFailed() {
+    linkLost();
     internalClose();
     serverNotAvailable();
 }

@@ -2,6 +2,7 @@
 
 #include "client/transport/TransportService.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     // Asks the server to end the session; the transport closes when the server confirms, or
     // at once when there is no session to end.
     void close() override;
+    // Gives the connection up once: what arrives afterwards on requests of the lost session is
+    // not read, except what ends the disconnect request of that loss.
+    void closeConnectionDispatchEvent() override;
 
     // One answer text; action is "request", "pushPoll" or "disconnect".
     void handleResponseHeader(const std::string& response, const std::string& action);
@@ -61,6 +65,11 @@ private:
     void pollStep(const std::string& action);
     void dispatchBody(const std::string& body);
     void connectionFailed();
+    // The requests of the connection so far belong to a lost link from now on.
+    void linkLost() { ++_link; }
+    // After the loss: the disconnect request's answer or failure finishes the close quietly;
+    // anything else is ignored.
+    void afterLoss(const std::string& action);
     void internalClose();
     void disposeSessionActions();
 
@@ -75,6 +84,10 @@ private:
     bool _compression = false;
     // The message requests still open; each has its own request object.
     std::list<std::unique_ptr<HttpLoader>> _requests;
+    // Counts the links lost so far; a message request belongs to the link it was sent on.
+    std::uint64_t _link = 0;
+    // The connection has been given up.
+    bool _lost = false;
 };
 
 } // namespace client::transport::http

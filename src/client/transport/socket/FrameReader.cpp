@@ -27,7 +27,6 @@ FrameReader::Result FrameReader::next() {
         }
         _messageHeader = platform::net::BigEndian::readInt32(header + 4);
         _partialMessage.clear();
-        _partialMessage.reserve(static_cast<std::size_t>(length));
         _partialMessageMissingLength = length;
     }
     const auto missing = static_cast<std::size_t>(_partialMessageMissingLength);

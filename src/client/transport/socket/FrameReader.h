@@ -36,6 +36,9 @@ public:
     Result next();
     // Forgets the incomplete frame and whatever is left of the arrival.
     void reset();
+    // The memory held for what has arrived and is not read yet. It follows the bytes that came,
+    // never the length a header announces, so a header alone costs a peer nothing.
+    std::size_t heldCapacity() const { return _partialMessage.capacity() + _arrival.capacity(); }
 
 private:
     // Moves up to count bytes of the arrival into the incomplete frame.

@@ -18,7 +18,7 @@ using platform::xml::XmlParser;
 
 namespace {
 
-const char* const LOGGER = "client.protocol.msg.Message";
+const char* const LOGGER = "net.Lumora.online.client.protocol.msg.Message";
 
 std::shared_ptr<CommandMsgDouble> received(const std::string& command) {
     return std::make_shared<CommandMsgDouble>("GameServices", XmlParser::parse(command));

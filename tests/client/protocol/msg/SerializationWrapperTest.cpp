@@ -29,7 +29,7 @@ TEST(SerializationWrapperTest, NamesWithoutRecordOrFieldGiveNullAndTwoWarnings) 
                  {"NoSuchCommand", "GeneralServices"},
                  {"KeyExchangeData", "CommandInfo"}};
     for (const auto& c : cases) {
-        LogCapture log("client.protocol.msg.SerializationWrapper");
+        LogCapture log("net.Lumora.online.client.protocol.msg.SerializationWrapper");
         EXPECT_EQ(SerializationWrapper::wrapAround(std::make_shared<KeyExchangeData>(), c.recordName,
                                                    c.serviceName),
                   nullptr)

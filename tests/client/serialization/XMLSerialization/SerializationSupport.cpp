@@ -20,7 +20,7 @@ public:
 };
 
 LogCapture::LogCapture()
-    : _logger(logging::Logger::getLogger("client.serialization.XMLSerialization")),
+    : _logger(logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization")),
       _publisher(std::make_shared<Publisher>()) {
     _previousLevel = _logger->getLevel();
     _logger->addPublisher(_publisher);

@@ -318,3 +318,46 @@ TEST(XMLDeserializerTest, BasesThatExtendEachOtherAreReadOnce) {
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->toXmlString(), R"(<Help HelpUrl="u"/>)");
 }
+
+// A class the registry lacks is a fact of the schema, not of a message: it is reported the first
+// time a schema meets it, and each entry's skipped element once, however many messages follow.
+TEST(XMLDeserializerTest, AMissingClassIsReportedOncePerSchema) {
+    const std::string xsd = xsdWith(R"(
+        <xs:complexType name="InitData"><xs:sequence>
+            <xs:element name="RestoreData" type="RestoreDataItem" minOccurs="0" maxOccurs="unbounded"/>
+        </xs:sequence></xs:complexType>
+        <xs:complexType name="SetGameConfiguration"><xs:sequence>
+            <xs:element name="Restore" type="RestoreDataItem" minOccurs="0"/>
+        </xs:sequence></xs:complexType>
+        <xs:complexType name="RestoreDataItem"><xs:attribute name="ContentId" type="xs:int"/></xs:complexType>)");
+    const std::string missing =
+        "WARNING Could not find class: " + std::string(ProtocolRecords::PACKAGE) + ".RestoreDataItem";
+    const std::string skippedList =
+        "WARNING element will not be added because it could not be parsed: _RestoreData";
+    const std::string skippedSingle =
+        "WARNING element will not be added because it could not be parsed: _Restore";
+    XMLSerializationController controller;
+    auto readWith = [&](const std::shared_ptr<client::interfaces::serialization::IXSDShema>& shema,
+                        const std::string& xml) {
+        EXPECT_NE(controller.deserializeObject(shema, platform::xml::XmlParser::parse(xml)), nullptr) << xml;
+    };
+
+    LogCapture log;
+    auto shema = controller.parseShema(xsdDocument(xsd), "t", ProtocolRecords::PACKAGE);
+    ASSERT_NE(shema, nullptr);
+    for (int message = 0; message < 3; ++message) {
+        readWith(shema, R"(<InitData><RestoreData ContentId="1"/><RestoreData/></InitData>)");
+        readWith(shema, R"(<SetGameConfiguration><Restore ContentId="2"/></SetGameConfiguration>)");
+    }
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{missing, skippedList, skippedSingle}));
+
+    auto another = controller.parseShema(xsdDocument(xsd), "t", ProtocolRecords::PACKAGE);
+    readWith(another, R"(<InitData><RestoreData/></InitData>)");
+    readWith(shema, R"(<InitData><RestoreData/></InitData>)");
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{missing, skippedList, skippedSingle, missing, skippedList}));
+    const auto fine = log.lines(Level::FINE);
+    EXPECT_EQ(std::count(fine.begin(), fine.end(),
+                         "FINE Class not present in library, will skip it and continue parsing"),
+              11);
+}

@@ -9,6 +9,7 @@
 #include "client/protocol/ProtocolManager.h"
 #include "client/protocol/msg/Message.h"
 #include "client/queue/CommandQueue.h"
+#include "client/service/ServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ using platform::xml::Node;
 
 namespace {
 
-const char* const LOGGER = "client.transport.dispatcher.Dispatcher";
+const char* const LOGGER = "net.Lumora.online.client.transport.dispatcher.Dispatcher";
 
 // Takes every command through a protocol manager, as the services do, and acts on each message
 // that it accepts.
@@ -70,14 +71,9 @@ private:
     std::vector<std::string>& _calls;
 };
 
-class GeneralDouble : public client::interfaces::general::IGeneralServices,
-                      public client::interfaces::restore::IRestoreService {
+// The general service of the current factory, as the restore service it also is.
+class RestoreDouble : public client::interfaces::restore::IRestoreService {
 public:
-    std::string getServiceId() const override { return "GeneralServices"; }
-    void sendKeyExchangeStartAsync(const std::string&) override {}
-    void sendInitAsync(const std::optional<std::string>&, const std::optional<std::string>&, double, double,
-                       double, double, double, const std::optional<std::string>&,
-                       const std::optional<std::string>&, bool) override {}
     void startRestoreMode() override {}
     void stopRestoreMode(bool showMessage) override {
         stopped.push_back(showMessage);
@@ -103,6 +99,7 @@ protected:
         settings.RestoreMode(false);
         settings.setServiceFactory(nullptr);
         settings.userGuid(std::nullopt);
+        client::service::ServiceCreators::instance() = client::service::ServiceCreators();
     }
 
     void request(double id) {
@@ -186,8 +183,11 @@ TEST_F(DispatcherTest, ParsedButUnhandledAndUnparsableCommandsAreWarnedAbout) {
 
 TEST_F(DispatcherTest, TheIdleGameStateEndsRestoreModeBeforeItsServiceSeesTheCommand) {
     auto factory = std::make_shared<client::testing::ServiceFactoryDouble>();
-    auto general = std::make_shared<GeneralDouble>();
-    factory->general = general;
+    auto general = std::make_shared<RestoreDouble>();
+    client::service::ServiceCreators::instance().restore = [&](const auto& asked) {
+        EXPECT_EQ(asked, factory) << "the restore service of the current factory";
+        return general;
+    };
     auto& settings = VariableHolder::getInstance();
     settings.setServiceFactory(factory);
 

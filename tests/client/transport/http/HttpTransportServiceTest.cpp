@@ -443,3 +443,52 @@ TEST_F(HttpTransportServiceTest, AnAnswerToAMessageWithoutALineBreakChangesNothi
     EXPECT_EQ(log, (StepLog{"onConnection", "onSendMessage handler", "onSendMessage handler"}));
     EXPECT_FALSE(transport->isClosed());
 }
+
+// One loss, one report: whatever the requests still open when the session was lost bring back
+// later (an answer with a body, a lost session, a failure) is not read, and the disconnect
+// request's answer, whatever its code, ends the close quietly.
+TEST_F(HttpTransportServiceTest, WhatArrivesAfterALossIsIgnoredAndTheLossIsReportedOnce) {
+    startTransport();
+    transport->connectionInitialized();
+    transport->sendMessage(general());
+    reply(0, answer("OK:guid-1:session-1:false"));
+    EXPECT_EQ(request(1).target(), "/game?action=pushPoll");
+    for (int i = 0; i < 3; ++i) {
+        transport->sendMessage(general());
+    }
+    request(4);
+    reply(2, answer("NO_SESSION:guid-1:session-1:false"));
+    ASSERT_TRUE(runUntil(context(), [&] { return saw("onDisconnection"); }));
+    EXPECT_EQ(request(5).target(), "/game?action=disconnect");
+
+    reply(3, answer("OK:guid-2:session-2:false", generalBody("<Late/>")));
+    held.at(4)({500, "broken"});
+    reply(1, answer("NO_SESSION:guid-1:session-1:false"));
+    settle();
+    EXPECT_FALSE(transport->isClosed());
+    reply(5, answer("NO_SESSION"));
+    ASSERT_TRUE(runUntil(context(), [&] { return transport->isClosed(); }));
+    settle();
+    EXPECT_EQ(log, (StepLog{"onConnection", "onSendMessage handler", "onSendMessage handler",
+                            "onSendMessage handler", "onSendMessage handler", "transportError",
+                            "onDisconnectedEvent", "onDisconnection"}));
+    EXPECT_TRUE(handler->commands.empty());
+    EXPECT_EQ(peer.requests().size(), 6u);
+}
+
+// Two requests that fail together are one broken link: one reconnect, one retry counted.
+TEST_F(HttpTransportServiceTest, RequestsThatFailTogetherAreOneLossAndOneReconnect) {
+    VariableHolder::getInstance().connectionRetryCount(1);
+    startTransport();
+    transport->sendMessage(general());
+    transport->sendMessage(general());
+    request(1);
+    held.at(0)({500, "broken"});
+    held.at(1)({500, "broken"});
+    ASSERT_TRUE(runUntil(context(), [&] { return saw("onDisconnectedEvent"); }));
+    settle();
+    testScheduler().advance(2000);
+    EXPECT_EQ(log, (StepLog{"onConnection", "onSendMessage handler", "onSendMessage handler",
+                            "onDisconnectedEvent", "onConnection"}));
+    EXPECT_FALSE(transport->isClosed());
+}

@@ -109,3 +109,24 @@ TEST(FrameReader, ResetForgetsTheIncompleteFrame) {
     ASSERT_EQ(1u, read.frames.size());
     EXPECT_EQ(FIRST, read.frames[0].second);
 }
+
+TEST(FrameReader, MemoryGrowsWithThePayloadThatArrivesNotWithTheAnnouncedLength) {
+    FrameReader reader;
+    const Bytes announced = concat(header(SocketFrame::MAX_PAYLOAD_LENGTH, 0), Bytes(10, 'x'));
+    EXPECT_TRUE(readAll(reader, {announced}).frames.empty());
+    EXPECT_LT(reader.heldCapacity(), 64u * 1024) << "a header alone must not cost 16 MiB";
+
+    // The payload still comes out whole once it has arrived, in as many pieces as it takes.
+    const Bytes piece(1024 * 1024, 'y');
+    std::size_t arrived = 10;
+    Read read;
+    while (arrived < static_cast<std::size_t>(SocketFrame::MAX_PAYLOAD_LENGTH)) {
+        read = readAll(reader, {piece});
+        arrived += piece.size();
+        if (arrived < static_cast<std::size_t>(SocketFrame::MAX_PAYLOAD_LENGTH)) {
+            EXPECT_LT(reader.heldCapacity(), 4 * arrived) << arrived;
+        }
+    }
+    ASSERT_EQ(1u, read.frames.size());
+    EXPECT_EQ(static_cast<std::size_t>(SocketFrame::MAX_PAYLOAD_LENGTH), read.frames[0].second.size());
+}

@@ -13,16 +13,21 @@
 #include "client/settings/VariableHolder.h"
 #include "client/transport/TransportServiceInfo.h"
 #include "client/transport/TransportTestSupport.h"
+#include "client/transport/socket/FrameReader.h"
 #include "client/transport/socket/IFailoverConfiguration.h"
 #include "client/transport/socket/LoopbackPeerSupport.h"
 #include "client/transport/socket/SocketFrame.h"
+#include "platform/net/MemoryStreamSupport.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace client::testing;
 using client::settings::VariableHolder;
+using client::transport::socket::FrameReader;
 using client::transport::socket::SocketFrame;
 using client::transport::socket::SocketTransportService;
 using platform::crypto::BigInteger;
@@ -59,10 +64,34 @@ public:
     double uniform() override { return 0.5; } // a first reconnect delay of 750 ms
 };
 
-class SocketTransportServiceTest : public ::testing::Test {
+// The game server's socket side in memory: the client's bytes read back as frames.
+class MemoryServer : public platform::net::test::MemoryStreamPeer {
+public:
+    explicit MemoryServer(boost::asio::io_context&) {}
+
+    std::vector<FrameReader::Frame> frames() const {
+        FrameReader reader;
+        reader.append(received());
+        std::vector<FrameReader::Frame> frames;
+        for (auto result = reader.next(); result.frame; result = reader.next()) {
+            frames.push_back(std::move(*result.frame));
+        }
+        return frames;
+    }
+    void sendFrame(const std::string& payload, std::int32_t flags = 0) {
+        send(SocketFrame::write(payload, flags));
+    }
+    void closeConnection() { close(); }
+};
+
+// The transport against a server in memory (SocketTransportServiceTest) or on a loopback
+// socket (SocketTransportServiceOverTcpTest).
+template <typename Server> class TransportFixture : public ::testing::Test {
 protected:
-    SocketTransportServiceTest() { VariableHolder::getInstance().connectionRetryCount(0); }
-    ~SocketTransportServiceTest() override {
+    static constexpr int PORT = 4321;
+
+    TransportFixture() { VariableHolder::getInstance().connectionRetryCount(0); }
+    ~TransportFixture() override {
         transport.reset();
         auto& settings = VariableHolder::getInstance();
         settings.connectionRetryCount(3);
@@ -74,6 +103,14 @@ protected:
     }
 
     static boost::asio::io_context& context() { return testScheduler().context(); }
+
+    int serverPort() const {
+        if constexpr (std::is_same_v<Server, LoopbackPeer>) {
+            return peer.port();
+        } else {
+            return PORT;
+        }
+    }
 
     std::shared_ptr<SocketTransportService> makeTransport(int port) {
         auto made = std::make_shared<SocketTransportService>();
@@ -96,7 +133,7 @@ protected:
 
     void connect() {
         const std::size_t before = peer.connections();
-        transport = makeTransport(peer.port());
+        transport = makeTransport(serverPort());
         transport->start();
         ASSERT_TRUE(runUntil(context(), [this] { return saw("onConnection"); }));
         ASSERT_TRUE(runUntil(context(), [&] { return peer.connections() == before + 1; }));
@@ -112,7 +149,7 @@ protected:
         return runUntil(context(), [&] { return handler->commands.size() >= count; });
     }
 
-    LoopbackPeer peer{context()};
+    Server peer{context()};
     StepLog log;
     std::vector<std::string> sentPayloads;
     std::shared_ptr<RecordingSendHandler> sendHandler = std::make_shared<RecordingSendHandler>(log);
@@ -121,9 +158,12 @@ protected:
     std::shared_ptr<SocketTransportService> transport;
 };
 
+class SocketTransportServiceTest : public TransportFixture<MemoryServer> {};
+class SocketTransportServiceOverTcpTest : public TransportFixture<LoopbackPeer> {};
+
 } // namespace
 
-TEST_F(SocketTransportServiceTest, AgreesAKeyInPlainFramesThenEncryptsBothWays) {
+TEST_F(SocketTransportServiceOverTcpTest, AgreesAKeyInPlainFramesThenEncryptsBothWays) {
     ProtocolSchemaInstalled schema;
     connect();
     // The server side of the agreement, on a modulus long enough for a 16-byte key.
@@ -328,6 +368,8 @@ TEST_F(SocketTransportServiceTest, TheDisconnectFrameWithFailoverReconnectsToThe
     EXPECT_EQ(1u, peer.connections());
     testScheduler().advance(1);
     ASSERT_TRUE(runUntil(context(), [this] { return saw("onConnection") && peer.connections() == 2; }));
+    EXPECT_EQ("127.0.0.1", peer.host());
+    EXPECT_EQ(PORT, peer.port());
     transport->sendMessage(general("<AfterReconnect/>"));
     ASSERT_TRUE(framesArrive(1));
     EXPECT_EQ(indented("<AfterReconnect/>"), peer.frames()[0].payload) << "the key went with the reconnect";
@@ -391,7 +433,7 @@ TEST_F(SocketTransportServiceTest, ThePeerClosingTheConnectionGivesUpWithoutRetr
 
 TEST_F(SocketTransportServiceTest, AMessageWithoutAWritableSocketIsNotSentButTheHandlerHearsOfIt) {
     VariableHolder::getInstance().connectionRetryCount(1);
-    transport = makeTransport(peer.port());
+    transport = makeTransport(serverPort());
     transport->sendMessage(general("<BeforeStart/>"));
     EXPECT_EQ(1u, sendHandler->messages.size());
 
@@ -408,22 +450,12 @@ TEST_F(SocketTransportServiceTest, AMessageWithoutAWritableSocketIsNotSentButThe
 }
 
 TEST_F(SocketTransportServiceTest, AConnectionAttemptThatHangsFailsAfterTenSeconds) {
-    // A listener whose backlog is full drops further handshakes, so the attempt neither
-    // connects nor fails on its own.
-    namespace asio = boost::asio;
-    asio::ip::tcp::acceptor full(context(), asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
-                                 false);
-    full.listen(0);
-    const int port = full.local_endpoint().port();
-    asio::ip::tcp::socket filler(context());
-    filler.connect(full.local_endpoint());
+    peer.hangConnections();
     VariableHolder::getInstance().connectionRetryCount(1);
-    transport = makeTransport(port);
+    transport = makeTransport(serverPort());
     LogCapture capture(LOGGER);
     transport->start();
-    for (int i = 0; i < 20; ++i) {
-        runIdle(context());
-    }
+    runIdle(context());
     testScheduler().advance(9999);
     EXPECT_TRUE(log.empty());
     testScheduler().advance(1);
@@ -432,22 +464,46 @@ TEST_F(SocketTransportServiceTest, AConnectionAttemptThatHangsFailsAfterTenSecon
 }
 
 TEST_F(SocketTransportServiceTest, NeverConnectingFallsBackToHttpOnceThenReportsServerDown) {
-    int refusedPort = 0;
-    {
-        LoopbackPeer closed(context());
-        refusedPort = closed.port();
-    }
-    runIdle(context());
-    transport = makeTransport(refusedPort);
+    peer.refuseConnections();
+    transport = makeTransport(serverPort());
     transport->start();
     ASSERT_TRUE(runUntil(context(), [this] { return !log.empty(); }));
     EXPECT_EQ((StepLog{"onDisconnectFinished"}), log);
     EXPECT_EQ("HTTP", VariableHolder::getInstance().TransportType());
 
     log.clear();
-    auto second = makeTransport(refusedPort);
+    auto second = makeTransport(serverPort());
     second->start();
     ASSERT_TRUE(runUntil(context(), [this] { return !log.empty(); }));
     EXPECT_EQ((StepLog{"serverDown"}), log);
     EXPECT_EQ("HTTP", VariableHolder::getInstance().TransportType());
+}
+
+TEST_F(SocketTransportServiceTest, AConnectionLostMidSessionIsReportedOnceWhateverEndedIt) {
+    const std::vector<std::pair<std::string, std::function<void(MemoryServer&)>>> faults = {
+        {"the second write fails", [](MemoryServer& server) { server.failWrite(2); }},
+        {"the first arrival fails", [](MemoryServer& server) { server.failArrival(1); }},
+        {"the server closes", [](MemoryServer& server) { server.close(); }},
+        {"the server resets", [](MemoryServer& server) { server.reset(); }},
+    };
+    for (const auto& [what, fault] : faults) {
+        log.clear();
+        handler->commands.clear();
+        peer.failWrite(0);
+        peer.failArrival(0);
+        connect();
+        transport->sendMessage(general("<First/>"));
+        fault(peer);
+        transport->sendMessage(general("<Second/>"));
+        peer.sendFrame("<Message><GeneralServices><Late/></GeneralServices></Message>");
+        ASSERT_TRUE(runUntil(context(), [this] { return saw("onDisconnection"); })) << what;
+        runIdle(context());
+        EXPECT_EQ((StepLog{"onConnection", "onSendMessage handler", "onSendMessage handler", "transportError",
+                           "onDisconnectedEvent", "onDisconnection"}),
+                  log)
+            << what;
+        EXPECT_TRUE(peer.clientClosed()) << what;
+        ASSERT_FALSE(peer.frames().empty()) << what;
+        EXPECT_EQ(indented("<First/>"), peer.frames()[0].payload) << what;
+    }
 }

@@ -8,7 +8,7 @@ namespace {
 
 logging::Logger& logger() {
     static const auto instance =
-        logging::Logger::getLogger("client.interfaces.transport.msg.MessageHandlerInfo");
+        logging::Logger::getLogger("net.Lumora.online.client.interfaces.transport.msg.MessageHandlerInfo");
     return *instance;
 }
 

@@ -7,6 +7,7 @@
 #include "games/common/mvc/view/mediators/CommonPickBonusMediator.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace games::common::mvc::logic {
 namespace {
@@ -135,6 +136,11 @@ struct PrizeCase {
     std::vector<std::int32_t> values;
     bool mismatch;
 };
+
+// Listings show a case by its name.
+void PrintTo(const PrizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CommonPickBonusPrizeTest : public CommonPickBonusTest,
                                  public ::testing::WithParamInterface<PrizeCase> {};

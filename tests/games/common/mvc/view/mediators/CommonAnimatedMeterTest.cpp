@@ -8,6 +8,7 @@
 #include "platform/display/DisplayEvents.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace games::common::mvc::view::mediators {
 namespace {
@@ -138,6 +139,11 @@ struct EndCase {
     std::string last;
 };
 
+// Listings show a case by its name.
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CommonAnimatedMeterEndTest : public CommonAnimatedMeterTest,
                                    public ::testing::WithParamInterface<EndCase> {};
 
@@ -212,6 +218,11 @@ struct FormatCase {
     double value;
     const char* shown;
 };
+
+// Listings show a case by its name.
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CommonAnimatedMeterFormatTest : public CommonAnimatedMeterTest,
                                       public ::testing::WithParamInterface<FormatCase> {};

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace client::interfaces::general {
+namespace client::interfaces::restore {
 
 // What the restore of an unfinished game needs of the GUI service of a factory: a popup shown by
 // the ids of its texts, hidden again by its id. The GUI service implements it; without one the
@@ -44,4 +44,4 @@ public:
     virtual void whenShownPopupCloses(std::function<void()> callback) = 0;
 };
 
-} // namespace client::interfaces::general
+} // namespace client::interfaces::restore

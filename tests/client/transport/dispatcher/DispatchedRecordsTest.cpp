@@ -1,0 +1,217 @@
+#include "client/interfaces/models/ProtocolRecords.h"
+#include "client/interfaces/transport/msg/IMessageHandler.h"
+#include "client/serialization/XMLSerialization/ValueText.h"
+#include "client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "client/settings/VariableHolder.h"
+#include "client/transport/dispatcher/Dispatcher.h"
+#include "platform/number/NumberText.h"
+#include "platform/reflect/Record.h"
+#include "platform/xml/XmlParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using client::interfaces::transport::msg::MessageHandlerInfo;
+using client::interfaces::transport::msg::MessageHandlerInfoPtr;
+using client::serialization::xmlserialization::ValueText;
+using client::serialization::xmlserialization::XMLSerializationController;
+using platform::reflect::Value;
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+// Every field of a record, nested records and list items included, one line each.
+void dump(std::ostream& out, const Value& value, const std::string& indent);
+
+void dumpObject(std::ostream& out, const platform::ObjectPtr& object, const std::string& indent) {
+    if (const auto enumeration = std::dynamic_pointer_cast<platform::reflect::EnumerationRecord>(object)) {
+        out << object->className() << "(" << enumeration->toText().value_or("<none>") << ")\n";
+        return;
+    }
+    const auto record = std::dynamic_pointer_cast<platform::reflect::Record>(object);
+    if (!record) {
+        out << (object ? object->className() : std::string("<none>")) << "\n";
+        return;
+    }
+    out << record->className() << "\n";
+    for (const platform::reflect::Field* field : record->fields().fields()) {
+        out << indent << "  " << field->name();
+        if (!field->isList()) {
+            out << " = ";
+            dump(out, field->get(*record), indent + "  ");
+            continue;
+        }
+        const auto items = field->items(*record);
+        if (!items) {
+            out << " = <no list>\n";
+            continue;
+        }
+        out << " (" << items->size() << ")\n";
+        for (std::size_t index = 0; index < items->size(); ++index) {
+            out << indent << "    [" << index << "] ";
+            dump(out, (*items)[index], indent + "    ");
+        }
+    }
+}
+
+void dump(std::ostream& out, const Value& value, const std::string& indent) {
+    if (const auto object = std::get_if<platform::ObjectPtr>(&value)) {
+        dumpObject(out, *object, indent);
+    } else if (const auto text = std::get_if<std::string>(&value)) {
+        out << '"' << *text << "\"\n";
+    } else if (const auto real = std::get_if<double>(&value)) {
+        out << platform::number::toString(*real) << "\n";
+    } else {
+        out << ValueText::write(value).value_or("<none>") << "\n";
+    }
+}
+
+// Keeps what the dispatcher hands each service, in order.
+class RecordSink : public client::interfaces::transport::msg::IMessageHandler {
+public:
+    MessageHandlerInfoPtr handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& record,
+                                        const platform::ObjectPtr&) override {
+        out << "-- " << command.localName() << ": ";
+        dumpObject(out, record, "");
+        auto info = std::make_shared<MessageHandlerInfo>();
+        info->handled(true);
+        return info;
+    }
+    std::ostringstream out;
+};
+
+std::string wagerAnswer(int bets, int parameters) {
+    std::string text = R"(<Message Guid="g-1"><GameServices><PrimaryWagerResponse GameId="G-1" )"
+                       R"(CreditsAfterBet="99.5" TotalStake="0.5" TotalWin="40" SecondaryGame="true" )"
+                       R"(Finished="false" Currency="EUR" GameState="GameCycleStates.SecondaryGameChoice" )"
+                       R"(CommandId="41" CommandType="Response">)";
+    for (int bet = 0; bet < bets; ++bet) {
+        text += R"(<BetInfo BetId="B)" + std::to_string(bet) + R"(" Position="ALL" Status="OK"/>)";
+        text += R"(<BetResult Position="ALL" BetId="B)" + std::to_string(bet) +
+                R"(" Stake="0.5" BetResult="WON" BetType="BET_PER_GAME" Win="40"/>)";
+    }
+    for (int parameter = 0; parameter < parameters; ++parameter) {
+        text += R"(<Parameter Type="Int" Value=")" + std::to_string(parameter * 7) + R"(" Name="p)" +
+                std::to_string(parameter) + R"("/>)";
+    }
+    text += R"(<Parameter Type="String" Value="&lt;SlotGameOutcome Win=&quot;40&quot;/&gt;" )"
+            R"(Name="SlotGameOutcome"/></PrimaryWagerResponse></GameServices></Message>)";
+    return text;
+}
+
+struct Case {
+    const char* name;
+    std::string message;
+};
+
+// Messages of every size class and every shape the reader meets: value kinds, presence flags,
+// nested records, lists, value elements with text, items without a class, namespaces, and
+// elements that cannot be read.
+std::vector<Case> messages() {
+    return {
+        {"empty wager answer", R"(<Message><GameServices><PrimaryWagerResponse/></GameServices></Message>)"},
+        {"wager answer, 1 bet", wagerAnswer(1, 3)},
+        {"wager answer, 10 bets", wagerAnswer(10, 10)},
+        {"wager answer, 100 bets", wagerAnswer(100, 40)},
+        {"game configuration",
+         R"(<Message><GameServices><SetGameConfiguration CommandId="9" CommandType="Response">
+            <Parameter Type="Int" Value="5" Name="lines"/><Parameter Type="String" Value="x"/>
+            <BetLimit MaxBet="10" Currency="EUR"/>
+            <GamePlayers CommandId="0"><Player Id="1"/></GamePlayers>
+            <TableData Name="t" OMStatus="ONLINE"/>
+            <GameData GameId="g1" LastGame="true" Shuffle="True" DecisionPhaseRemainingTime="30">
+                <GameResult>won</GameResult>
+                <LastErrorCard Value="ACE" Suit="X" Order="2" Orientation="VERTICAL" HandId="h" ErrorType="MOVED"/>
+            </GameData>
+            <TableStatsSummary GameId="g1"><PlayersStats TotalPlayers="3"/></TableStatsSummary>
+            <Help HelpUrl="first"/><Help HelpUrl="last"/>
+            <Denomination>2.5e3</Denomination>
+        </SetGameConfiguration></GameServices></Message>)"},
+        {"init answer with an item without a class",
+         R"(<Message><GeneralServices><InitData ContentSessionStatus="OK" LoginSessionStatus="OK" CommandId="3">
+            <Avatar PredefinedAvatarId="4" PredefinedAvatarImageUrl="a.png"/>
+            <RestoreData ContentId="7" ContentSessionId="s"/>
+        </InitData><KeyExchangeData Status="KEY" P="ff01" G="2" PublicKey="abc" CommandId="12" CommandRetry=" -7 "
+            CommandType="Response"/></GeneralServices></Message>)"},
+        {"number and date texts",
+         R"(<Message><GeneralServices><ShowMessage Type="12.9" Transparent="True"/><ShowMessage Type="4294967297"/>
+            <CreditsData Amount="abc"/><CreditsData Amount=""/>
+        </GeneralServices><DecisionServices><DecisionStart GameId="d" Interval="0x1f"
+            Start="2024-05-01T12:30:00.250+02:00"/><DecisionStart Start="yesterday"/>
+        </DecisionServices></Message>)"},
+        {"namespaces", R"(<Message xmlns="urn:m" xmlns:m="urn:m"><GameServices>
+            <PrimaryWagerResponse GameId="plain" m:Currency="EUR" m:CommandId="5">
+                <m:Parameter m:Type="Int" Value="3" m:Name="n"/>
+                <Parameter xmlns="urn:other" Type="Int" Value="4"/>
+            </PrimaryWagerResponse></GameServices></Message>)"},
+        {"unreadable commands", R"(<Message><GameServices>
+            <SetGameConfiguration><BetLimit Currency="EUR"><Surprise/></BetLimit><Help HelpUrl="h"/></SetGameConfiguration>
+            <KeyExchangeData Status="KEY"><Surprise/></KeyExchangeData>
+            <KeyExchangeData Status="KEY">text</KeyExchangeData>
+            <Unknown A="1"/>
+        </GameServices></Message>)"},
+    };
+}
+
+std::string dispatched(const std::string& message) {
+    static const bool schemaReady = [] {
+        auto controller = std::make_shared<XMLSerializationController>();
+        auto& settings = client::settings::VariableHolder::getInstance();
+        settings.CommunicationShema(controller->parseShema(
+            platform::xml::XmlParser::parse(fileText(std::string(VELBROOK_ASSETS) + "/dorazoduvere.xsd")),
+            "dorazoduvere.xsd", client::interfaces::models::ProtocolRecords::PACKAGE));
+        settings.SerializationController(controller);
+        return true;
+    }();
+    EXPECT_TRUE(schemaReady);
+    auto sink = std::make_shared<RecordSink>();
+    client::transport::dispatcher::Dispatcher dispatcher;
+    for (const char* service : {"GameServices", "GeneralServices", "DecisionServices"}) {
+        dispatcher.registerService(service, sink, false);
+    }
+    dispatcher.DispatchMessage(message);
+    return sink->out.str();
+}
+
+// The records as the reader gave them when it still read every attribute through a text copy
+// and walked each type's bases per element; a faster reader must give every field the same.
+TEST(DispatchedRecords, EveryMessageGivesTheRecordsTheFieldByFieldReaderGave) {
+    std::ostringstream actual;
+    for (const Case& c : messages()) {
+        actual << "== " << c.name << "\n" << dispatched(c.message);
+    }
+    const std::string path = std::string(VELBROOK_TEST_DATA) + "/golden/records/dispatched.txt";
+    const char* update = std::getenv("VELBROOK_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::ofstream(path) << actual.str();
+    }
+    const std::string expected = fileText(path);
+    ASSERT_FALSE(expected.empty()) << "no golden records " << path;
+    // Compared case by case, so that a failure names the message that reads differently.
+    std::istringstream expectedLines(expected), actualLines(actual.str());
+    std::string expectedLine, actualLine, currentCase;
+    int line = 0;
+    while (std::getline(expectedLines, expectedLine)) {
+        ++line;
+        if (expectedLine.rfind("== ", 0) == 0) {
+            currentCase = expectedLine;
+        }
+        ASSERT_TRUE(std::getline(actualLines, actualLine)) << currentCase << ": records end at line " << line;
+        ASSERT_EQ(actualLine, expectedLine) << currentCase << ", line " << line;
+    }
+    EXPECT_FALSE(std::getline(actualLines, actualLine))
+        << "more records than the golden ones: " << actualLine;
+}
+
+} // namespace
