@@ -44,14 +44,9 @@ SlotWager SlotDealer::wager(const SlotGameData& game, Money::Cents stake, const 
     SlotWager wager;
     wager.win = round.totalWin;
     wager.gamble = round.games.front().gamble;
-    for (auto& result : round.games) {
-        std::string document =
-            SlotDocument::outcome(game, result, &result == &round.games.front() ? bagPrizes : "");
-        if (&result == &round.games.front()) {
-            wager.outcome = std::move(document);
-        } else {
-            wager.freeGames.push_back(std::move(document));
-        }
+    wager.outcome = SlotDocument::outcome(game, round.games.front(), bagPrizes);
+    for (std::size_t index = 1; index < round.games.size(); ++index) {
+        wager.freeGames.push_back(SlotDocument::outcome(game, round.games[index]));
     }
     return wager;
 }

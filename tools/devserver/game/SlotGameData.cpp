@@ -174,6 +174,10 @@ SlotGameTable::SlotGameTable(const std::filesystem::path& directory) {
     if (directory.empty()) {
         return;
     }
+    std::error_code error;
+    if (!std::filesystem::is_directory(directory, error)) {
+        throw SlotDataError("no directory of slot games at " + directory.string());
+    }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         if (entry.path().extension() == ".json") {
