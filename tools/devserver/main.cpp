@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 #include "devserver/game/PasswordHash.h"
+#include "devserver/game/SlotSimulator.h"
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -21,6 +22,18 @@ int hashPassword() {
     return 0;
 }
 
+int simulate(const devserver::ServerOptions& options) {
+    const devserver::game::SlotGameTable games(options.games);
+    const auto* game = games.find(options.simulate);
+    if (game == nullptr) {
+        std::cerr << "devserver: no slot game \"" << options.simulate << "\" in " << options.games << "\n";
+        return 2;
+    }
+    devserver::game::SlotSimulator::print(
+        *game, devserver::game::SlotSimulator::run(*game, options.rounds, options.seed), std::cout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -32,12 +45,18 @@ int main(int argc, char** argv) {
         if (options.accounts.empty()) {
             options.accounts = DEVSERVER_DEFAULT_ACCOUNTS;
         }
+        if (options.games.empty()) {
+            options.games = DEVSERVER_DEFAULT_GAMES;
+        }
         if (options.help) {
             std::cout << devserver::ServerOptions::usage();
             return 0;
         }
         if (options.hashPassword) {
             return hashPassword();
+        }
+        if (!options.simulate.empty()) {
+            return simulate(options);
         }
         boost::asio::io_context io;
         devserver::DevServer server(io, options, std::cerr);
