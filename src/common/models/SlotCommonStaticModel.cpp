@@ -60,6 +60,31 @@ SlotCommonStaticModel::SlotCommonStaticModel(const SlotCommonConfigModel& config
     }
 }
 
+std::optional<std::string> SlotCommonStaticModel::configurationFault(const SlotCommonConfigModel& config) {
+    const std::int32_t numReels = config.NumberOfReels > 0 ? config.NumberOfReels : 0;
+    for (std::int32_t reel = 0; reel < numReels; ++reel) {
+        const auto& reels = config.ReelSet ? config.ReelSet->Reels : nullptr;
+        const auto index = static_cast<std::size_t>(reel);
+        if (!reels || index >= reels->size() || !(*reels)[index] || !(*reels)[index]->ReelConfiguration) {
+            return "the reel set has no strip for reel " + std::to_string(reel) + " of " +
+                   std::to_string(numReels);
+        }
+    }
+    if (config.ListOfPaylines) {
+        for (const auto& payline : *config.ListOfPaylines) {
+            const std::string text = payline && payline->ReelFloorList ? *payline->ReelFloorList : "";
+            for (const std::int32_t floor : floorsOf(text, numReels)) {
+                if (floor >= config.VisibleSymbols) {
+                    return "payline " + (payline && payline->Id ? *payline->Id : std::string("?")) +
+                           " names row " + std::to_string(floor) + " of " +
+                           std::to_string(config.VisibleSymbols);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::int32_t SlotCommonStaticModel::getNumFloors(std::int32_t reel) const {
     if (_floorCounts && reel >= 0 && static_cast<std::size_t>(reel) < _floorCounts->size()) {
         return (*_floorCounts)[static_cast<std::size_t>(reel)];

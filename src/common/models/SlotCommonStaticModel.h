@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace games::slot::common::logic::imp::models {
@@ -29,6 +30,12 @@ public:
     const std::vector<std::vector<std::int32_t>>& winLines() const override { return _winLines; }
     // The given count of that reel, else the visible rows.
     std::int32_t getNumFloors(std::int32_t reel) const override;
+
+    // Why the configuration cannot describe its reels: a reel of NumberOfReels without a strip,
+    // or a payline floor below the window; none when it can. A negative floor is a reel that
+    // the line does not touch.
+    static std::optional<std::string>
+    configurationFault(const games::slot::common::logic::imp::models::SlotCommonConfigModel& config);
 
 private:
     std::int32_t _numReels;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace common::models {
@@ -118,6 +119,7 @@ std::shared_ptr<SlotCommonConfigModel> threeReelConfig() {
     }
     for (const char* floors : {"0|1|2", "-1|1", ""}) {
         auto payline = std::make_shared<SlotCommonPaylineModel>();
+        payline->Id = std::to_string(config->ListOfPaylines ? config->ListOfPaylines->size() : 0);
         payline->ReelFloorList = floors;
         config->addPaylineToListOfPaylines(payline);
     }
@@ -146,6 +148,29 @@ TEST(SlotCommonStaticModel, AReelMissingFromTheReelSetIsLeftEmpty) {
     const SlotCommonStaticModel model(*config);
     ASSERT_EQ(model.reelSymbols().size(), 3u);
     EXPECT_TRUE(model.reelSymbols()[2].empty());
+}
+
+TEST(SlotCommonStaticModel, AConfigurationThatCannotDescribeItsReelsNamesItsFault) {
+    const struct {
+        const char* name;
+        std::function<void(SlotCommonConfigModel&)> change;
+        const char* fault;
+    } cases[] = {
+        {"whole", [](SlotCommonConfigModel&) {}, nullptr},
+        {"a reel missing", [](SlotCommonConfigModel& c) { c.ReelSet->Reels->pop_back(); },
+         "the reel set has no strip for reel 2 of 3"},
+        {"no reel set", [](SlotCommonConfigModel& c) { c.ReelSet.reset(); },
+         "the reel set has no strip for reel 0 of 3"},
+        {"a row below the window",
+         [](SlotCommonConfigModel& c) { (*c.ListOfPaylines)[1]->ReelFloorList = "0|3|0"; },
+         "payline 1 names row 3 of 3"},
+    };
+    for (const auto& c : cases) {
+        auto config = threeReelConfig();
+        c.change(*config);
+        const auto fault = SlotCommonStaticModel::configurationFault(*config);
+        EXPECT_EQ(fault.value_or("none"), c.fault ? c.fault : "none") << c.name;
+    }
 }
 
 } // namespace
