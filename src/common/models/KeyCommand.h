@@ -7,10 +7,17 @@
 
 namespace common::models {
 
+namespace keys {
+// The key code of an upper-case letter.
+constexpr std::uint32_t letter(char c) {
+    return platform::input::Keyboard::A + static_cast<std::uint32_t>(c - 'A');
+}
+} // namespace keys
+
 // The keys of the keyboard commands.
 struct KeyCommand {
     using Key = platform::input::Keyboard;
-    static constexpr std::uint32_t letter(char c) { return Key::A + static_cast<std::uint32_t>(c - 'A'); }
+    static constexpr auto letter = keys::letter;
 
     static constexpr std::array<std::uint32_t, 5> PRIMARY_BUTTON{Key::SPACE, Key::LEFT, Key::RIGHT,
                                                                  Key::ENTER, Key::NUMPAD_ENTER};
