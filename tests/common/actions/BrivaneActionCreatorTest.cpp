@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace common::actions {
@@ -87,11 +88,92 @@ TEST_F(BrivaneActionCreatorTest, CatalogueHoldsSixtyFiveDistinctIdsOfThisLevel) 
     EXPECT_EQ(C::catalogue().size(), 65u);
 }
 
-TEST_F(BrivaneActionCreatorTest, FourConstantsNameIdsOfAnotherName) {
-    EXPECT_EQ(C::SET_GLOBAL_FREE_SPIN_INFO, "Brivane.SET_PORTAL_FREE_SPINS");
-    EXPECT_EQ(C::DENOMINATION_CHANGED, "Brivane.DENOMINATIONS_CHANGED");
-    EXPECT_EQ(C::GAMBLE_PLAY_RED_BLACK, "Brivane.GAMBLE_PLAY_COLOR");
-    EXPECT_EQ(C::PRESENTATION_DONE, "Brivane.WINLINE_ANIMATION_PRESENTATION_DONE");
+// Every constant names "Brivane." and its own name, but for four whose ids read otherwise.
+TEST_F(BrivaneActionCreatorTest, EachConstantHoldsTheIdOfItsName) {
+    const std::map<std::string, std::string> otherNames = {
+        {"SET_GLOBAL_FREE_SPIN_INFO", "SET_PORTAL_FREE_SPINS"},
+        {"DENOMINATION_CHANGED", "DENOMINATIONS_CHANGED"},
+        {"GAMBLE_PLAY_RED_BLACK", "GAMBLE_PLAY_COLOR"},
+        {"PRESENTATION_DONE", "WINLINE_ANIMATION_PRESENTATION_DONE"},
+    };
+    const std::pair<const char*, const std::string*> constants[] = {
+        {"INIT_STAGE", &C::INIT_STAGE},
+        {"CLOSE_APPLICATION", &C::CLOSE_APPLICATION},
+        {"TOGGLE_FULL_SCREEN", &C::TOGGLE_FULL_SCREEN},
+        {"TOGGLE_SOUND", &C::TOGGLE_SOUND},
+        {"ON_SOUND_CHANGED", &C::ON_SOUND_CHANGED},
+        {"START", &C::START},
+        {"AUTO_START", &C::AUTO_START},
+        {"SWITCH_OFF_AUTO_START", &C::SWITCH_OFF_AUTO_START},
+        {"ON_AUTOPLAY_CHANGED", &C::ON_AUTOPLAY_CHANGED},
+        {"SET_ONE_SHOT_START", &C::SET_ONE_SHOT_START},
+        {"ON_ONE_SHOT_START_CHANGED", &C::ON_ONE_SHOT_START_CHANGED},
+        {"DISABLE_ONE_SHOT_START", &C::DISABLE_ONE_SHOT_START},
+        {"TOGGLE_WINPLAN_ACTION", &C::TOGGLE_WINPLAN_ACTION},
+        {"SHOW_WINPLAN_ACTION", &C::SHOW_WINPLAN_ACTION},
+        {"HIDE_WINPLAN_ACTION", &C::HIDE_WINPLAN_ACTION},
+        {"SET_BET_ACTION", &C::SET_BET_ACTION},
+        {"DENOMINATION_CHANGED", &C::DENOMINATION_CHANGED},
+        {"INIT_VIEWS", &C::INIT_VIEWS},
+        {"SET_PANEL_CONTROLLER", &C::SET_PANEL_CONTROLLER},
+        {"SET_GAMBLE_GUI", &C::SET_GAMBLE_GUI},
+        {"INIT_SLOT_GAME", &C::INIT_SLOT_GAME},
+        {"STOP_SPINNING", &C::STOP_SPINNING},
+        {"START_SPINNING_DONE_ACTION", &C::START_SPINNING_DONE_ACTION},
+        {"SPINNING_DONE_ACTION", &C::SPINNING_DONE_ACTION},
+        {"SET_GAME_STATE_ACTION", &C::SET_GAME_STATE_ACTION},
+        {"RESET_WIN_PRESENTATION_ACTION", &C::RESET_WIN_PRESENTATION_ACTION},
+        {"RESET_WIN_PRESENTATION_DONE", &C::RESET_WIN_PRESENTATION_DONE},
+        {"WINLINE_ANIMATION_ACTION", &C::WINLINE_ANIMATION_ACTION},
+        {"PRESENTATION_DONE", &C::PRESENTATION_DONE},
+        {"WIN_X2", &C::WIN_X2},
+        {"UPDATE_WIN_METER", &C::UPDATE_WIN_METER},
+        {"ENABLE_SKIP_WIN", &C::ENABLE_SKIP_WIN},
+        {"ALLOW_SKIP_WIN", &C::ALLOW_SKIP_WIN},
+        {"ACTIVATE_SKIP_WIN", &C::ACTIVATE_SKIP_WIN},
+        {"ABORT_CURRENT_WIN_PRESENTATION", &C::ABORT_CURRENT_WIN_PRESENTATION},
+        {"START_BACKGROUND_WIN_PRESENTATION_ACTION", &C::START_BACKGROUND_WIN_PRESENTATION_ACTION},
+        {"STOP_BACKGROUND_WIN_PRESENTATION_ACTION", &C::STOP_BACKGROUND_WIN_PRESENTATION_ACTION},
+        {"PROHIBIT_BACKGROUND_WIN", &C::PROHIBIT_BACKGROUND_WIN},
+        {"START_FREE_GAMES_DONE_ACTION", &C::START_FREE_GAMES_DONE_ACTION},
+        {"END_FREE_GAMES_DONE_ACTION", &C::END_FREE_GAMES_DONE_ACTION},
+        {"START_STATE_UPDATE", &C::START_STATE_UPDATE},
+        {"END_STATE_UPDATE", &C::END_STATE_UPDATE},
+        {"PRIMARY_GAME_RESPONSE_ACTION", &C::PRIMARY_GAME_RESPONSE_ACTION},
+        {"WIN_PRESENTATION_ENDED_ACTION_WITH_PARAMETERS", &C::WIN_PRESENTATION_ENDED_ACTION_WITH_PARAMETERS},
+        {"ACCOUNT_WIN_ACTION", &C::ACCOUNT_WIN_ACTION},
+        {"ACCOUNT_WIN_PRESENTATION_DONE_ACTION", &C::ACCOUNT_WIN_PRESENTATION_DONE_ACTION},
+        {"ANIMATE_GAME_OVER", &C::ANIMATE_GAME_OVER},
+        {"ANIMATE_GAME_OVER_DONE", &C::ANIMATE_GAME_OVER_DONE},
+        {"SET_GLOBAL_FREE_SPIN_INFO", &C::SET_GLOBAL_FREE_SPIN_INFO},
+        {"SHOW_GLOBAL_FREE_SPIN_RESULT", &C::SHOW_GLOBAL_FREE_SPIN_RESULT},
+        {"SHOW_GLOBAL_FREE_SPIN_RESULT_DONE", &C::SHOW_GLOBAL_FREE_SPIN_RESULT_DONE},
+        {"START_GAMBLE_ACTION", &C::START_GAMBLE_ACTION},
+        {"SHOW_GAMBLE_RESULT_ACTION", &C::SHOW_GAMBLE_RESULT_ACTION},
+        {"END_GAMBLE_ACTION", &C::END_GAMBLE_ACTION},
+        {"END_GAMBLE_DONE_ACTION", &C::END_GAMBLE_DONE_ACTION},
+        {"SECONDARY_GAME_ENDED_RESPONSE", &C::SECONDARY_GAME_ENDED_RESPONSE},
+        {"SECONDARY_GAME_REJECTED_RESPONSE", &C::SECONDARY_GAME_REJECTED_RESPONSE},
+        {"ANIMATE_GAMBLE_OFFER", &C::ANIMATE_GAMBLE_OFFER},
+        {"ON_GAMBLE_RED_BLACK_SELECTED", &C::ON_GAMBLE_RED_BLACK_SELECTED},
+        {"ANIMATE_GAMBLE_RESULT", &C::ANIMATE_GAMBLE_RESULT},
+        {"HIDE_GAMBLE", &C::HIDE_GAMBLE},
+        {"END_GAMBLE_IN_VIEW", &C::END_GAMBLE_IN_VIEW},
+        {"GAMBLE_PLAY_RED_BLACK", &C::GAMBLE_PLAY_RED_BLACK},
+        {"GAMBLE_COLLECT", &C::GAMBLE_COLLECT},
+        {"GAMBLE_ANIMATION_DONE", &C::GAMBLE_ANIMATION_DONE},
+    };
+    std::vector<const std::string*> listed;
+    for (const auto& [name, id] : constants) {
+        const auto other = otherNames.find(name);
+        EXPECT_EQ(*id, "Brivane." + (other == otherNames.end() ? std::string(name) : other->second)) << name;
+        listed.push_back(id);
+    }
+    std::vector<const std::string*> catalogued;
+    for (const C::Entry& entry : C::catalogue()) {
+        catalogued.push_back(entry.id);
+    }
+    EXPECT_EQ(catalogued, listed);
 }
 
 // Each id is raised with a model of its class, or none; every one defined here reaches its logic.
