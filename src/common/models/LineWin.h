@@ -28,7 +28,8 @@ public:
 };
 
 // Walks the cells of a line win reel by reel, from startReel in the win's direction. It reuses
-// one cell record, so a walk allocates nothing.
+// one cell record, so a walk allocates nothing; it reads the win it was made with, which
+// outlives the walk.
 class LineWinSymbolIterator : public slot::model::IWinSymbolIterator {
 public:
     explicit LineWinSymbolIterator(const LineWin& win) : _win(&win) {}
