@@ -266,7 +266,7 @@ void SlotCommonGameStateLogic::updateWinCombos(const std::string& gameId) {
 void SlotCommonGameStateLogic::betUpAction() {
     auto base = BaseSlotConfigModel();
     if (!base || !base->PossibleBets) {
-        logger()->fine("No chips to bet with, ignorring.");
+        logger()->fine("No chips to bet with, bet unchanged.");
         return;
     }
     const std::int32_t next = base->BetIndex + 1;
@@ -289,7 +289,7 @@ void SlotCommonGameStateLogic::betUpAction() {
 void SlotCommonGameStateLogic::betDownAction() {
     auto base = BaseSlotConfigModel();
     if (!base || !base->PossibleBets) {
-        logger()->fine("No chips to bet with, ignorring.");
+        logger()->fine("No chips to bet with, bet unchanged.");
         return;
     }
     const std::int32_t next = base->BetIndex - 1;
