@@ -37,6 +37,7 @@ const char* ServerOptions::usage() {
            "print\n"
            "                          the return to player, the hit rate and each feature's rate, and exit\n"
            "  --rounds N              rounds of --simulate (default 100000)\n"
+           "  --print-configuration GAME  print the configuration document (\"Slot\") of a game and exit\n"
            "  --poll-timeout-ms N     how long a long poll is held open\n"
            "  --verbose               one line per received and sent command on stderr\n"
            "  --hash-password         read a password on stdin, print its salted hash for the accounts file\n"
@@ -90,6 +91,8 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
             options.games = value();
         } else if (option == "--simulate") {
             options.simulate = value();
+        } else if (option == "--print-configuration") {
+            options.printConfiguration = value();
         } else if (option == "--rounds") {
             options.rounds = number<long>(option, value(), std::numeric_limits<long>::max());
         } else if (option == "--script") {

@@ -27,6 +27,7 @@ struct ServerOptions {
     std::filesystem::path script;
     std::string force;
     std::string simulate;
+    std::string printConfiguration;
     long rounds = 100000;
     // Named parameters that some games read, sent only when given.
     std::string globalFreespins;

@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 #include "devserver/game/PasswordHash.h"
+#include "devserver/game/SlotDocument.h"
 #include "devserver/game/SlotSimulator.h"
 
 #include <boost/asio/signal_set.hpp>
@@ -22,16 +23,32 @@ int hashPassword() {
     return 0;
 }
 
-int simulate(const devserver::ServerOptions& options) {
+// Runs what a named game (name or content id) is asked for; 2 when there is no such game.
+template <typename Use>
+int withGame(const devserver::ServerOptions& options, const std::string& name, Use use) {
     const devserver::game::SlotGameTable games(options.games);
-    const auto* game = games.find(options.simulate);
+    const auto* game = games.find(name);
     if (game == nullptr) {
-        std::cerr << "devserver: no slot game \"" << options.simulate << "\" in " << options.games << "\n";
+        std::cerr << "devserver: no slot game \"" << name << "\" in " << options.games << "\n";
         return 2;
     }
-    devserver::game::SlotSimulator::print(
-        *game, devserver::game::SlotSimulator::run(*game, options.rounds, options.seed), std::cout);
+    use(*game);
     return 0;
+}
+
+int simulate(const devserver::ServerOptions& options) {
+    return withGame(options, options.simulate, [&](const devserver::game::SlotGameData& game) {
+        devserver::game::SlotSimulator::print(
+            game, devserver::game::SlotSimulator::run(game, options.rounds, options.seed), std::cout);
+    });
+}
+
+// The document exactly as a session sends it in the configuration's "Slot", for the tests of
+// the client's conversion, which cannot link this server.
+int printConfiguration(const devserver::ServerOptions& options) {
+    return withGame(options, options.printConfiguration, [](const devserver::game::SlotGameData& game) {
+        std::cout << devserver::game::SlotDocument::configuration(game) << "\n";
+    });
 }
 
 } // namespace
@@ -57,6 +74,9 @@ int main(int argc, char** argv) {
         }
         if (!options.simulate.empty()) {
             return simulate(options);
+        }
+        if (!options.printConfiguration.empty()) {
+            return printConfiguration(options);
         }
         boost::asio::io_context io;
         devserver::DevServer server(io, options, std::cerr);
