@@ -1,79 +1,24 @@
 #include "games/slot/common/logic/imp/xmlModels/ManifestReader.h"
 
-#include "client/serialization/XMLSerialization/ValueText.h"
+#include "client/serialization/XMLSerialization/RecordDump.h"
 #include "client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "games/slot/common/logic/imp/xmlModels/Manifest.h"
 #include "games/slot/common/logic/imp/xmlModels/Slot.h"
 #include "games/slot/common/protocol/SlotProtocol.h"
-#include "platform/number/NumberText.h"
-#include "platform/reflect/Record.h"
 #include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <ostream>
 #include <string>
 
 namespace games::slot::common::logic::imp::xmlmodels {
 namespace {
 
-using client::serialization::xmlserialization::ValueText;
 using client::serialization::xmlserialization::XMLSerializationController;
-using platform::reflect::Value;
 
-// Every field of a record with its presence marker, nested records and list items included.
-void dump(std::ostream& out, const Value& value, const std::string& indent);
-
-void dumpObject(std::ostream& out, const platform::ObjectPtr& object, const std::string& indent) {
-    if (const auto enumeration = std::dynamic_pointer_cast<platform::reflect::EnumerationRecord>(object)) {
-        out << object->className() << "(" << enumeration->toText().value_or("<none>") << ")\n";
-        return;
-    }
-    const auto record = std::dynamic_pointer_cast<platform::reflect::Record>(object);
-    if (!record) {
-        out << (object ? object->className() : std::string("<none>")) << "\n";
-        return;
-    }
-    out << record->className() << "\n";
-    for (const platform::reflect::Field* field : record->fields().fields()) {
-        out << indent << "  " << field->name();
-        if (const platform::reflect::Field* flag = field->presenceFlag()) {
-            out << (std::get<bool>(flag->get(*record)) ? " (specified)" : " (omitted)");
-        }
-        if (!field->isList()) {
-            out << " = ";
-            dump(out, field->get(*record), indent + "  ");
-            continue;
-        }
-        const auto items = field->items(*record);
-        if (!items) {
-            out << " = <no list>\n";
-            continue;
-        }
-        out << " (" << items->size() << ")\n";
-        for (const Value& item : *items) {
-            out << indent << "    - ";
-            dump(out, item, indent + "    ");
-        }
-    }
-}
-
-void dump(std::ostream& out, const Value& value, const std::string& indent) {
-    if (const auto object = std::get_if<platform::ObjectPtr>(&value)) {
-        dumpObject(out, *object, indent);
-    } else if (const auto text = std::get_if<std::string>(&value)) {
-        out << '"' << *text << "\"\n";
-    } else if (const auto real = std::get_if<double>(&value)) {
-        out << platform::number::toString(*real) << "\n";
-    } else {
-        out << ValueText::write(value).value_or("<none>") << "\n";
-    }
-}
-
-std::string dumped(platform::ObjectPtr object) {
-    std::ostringstream out;
-    dumpObject(out, object, "");
-    return out.str();
+std::string dumped(const platform::ObjectPtr& object) {
+    return client::serialization::xmlserialization::testing::RecordDump(true).text(object);
 }
 
 // A schema compiled over the registry of the slot records, which the slot serializer adds.
@@ -94,6 +39,10 @@ struct Document {
     std::string text;
     bool readDirectly; // false: the generated reader leaves it to the schema-driven one
 };
+
+void PrintTo(const Document& document, std::ostream* out) {
+    *out << document.name;
+}
 
 std::string outcome(const std::string& content) {
     return R"(<Slot><SlotGameOutcome SlotGameId="base" ReelStopPositions="3|17|12|4|29" TotalWin="7.5">)" +
@@ -189,6 +138,10 @@ struct SchemaChange {
     std::string from;
     std::string to;
 };
+
+void PrintTo(const SchemaChange& change, std::ostream* out) {
+    *out << change.name;
+}
 
 class ManifestReaderSchemaTest : public testing::TestWithParam<SchemaChange> {};
 
