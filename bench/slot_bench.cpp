@@ -1,13 +1,14 @@
 // Speed of reading slot documents: a typical round's outcome and a two-variation configuration
-// read into records, next to pugixml's bare parse of the same text. Target: reading into
-// records costs no more than about three bare parses.
+// read into records, side by side with pugixml's bare parse of the same text. Goal: reading into
+// records costs at most three bare parses.
+
+#include "RatioReport.h"
 
 #include "games/slot/common/protocol/SlotProtocol.h"
 #include "logging/Level.h"
 #include "logging/Logger.h"
 #include "logging/TraceOutput.h"
 
-#include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include <string>
@@ -104,43 +105,36 @@ std::string configuration() {
            variation("free", "Free_Spin") + "</PaytableConfiguration></Slot>";
 }
 
-void bareParse(benchmark::State& state, const std::string& text) {
-    for (auto _ : state) {
-        pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
-    }
-}
-
-void readIntoRecords(benchmark::State& state, const std::string& text) {
+// A document read into records beside the bare parse of its text.
+void readBesidePugixml(benchmark::State& state, const std::string& text) {
     quietLogging();
     const auto& serializer = SlotProtocol::xmlSerializationUtil();
     if (!serializer->readSlot(text)) {
         state.SkipWithError("the document does not read");
         return;
     }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(serializer->readSlot(text));
-    }
+    bench::sideBySide(
+        state, [&] { benchmark::DoNotOptimize(serializer->readSlot(text)); },
+        [&] {
+            pugi::xml_document document;
+            benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+        });
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
 
-void BM_PugixmlParseOfTheOutcome(benchmark::State& state) {
-    bareParse(state, outcome());
+void BM_OutcomeBesidePugixml(benchmark::State& state) {
+    readBesidePugixml(state, outcome());
 }
-BENCHMARK(BM_PugixmlParseOfTheOutcome)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutcomeBesidePugixml)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadOutcomeIntoRecords(benchmark::State& state) {
-    readIntoRecords(state, outcome());
+void BM_ConfigurationBesidePugixml(benchmark::State& state) {
+    readBesidePugixml(state, configuration());
 }
-BENCHMARK(BM_ReadOutcomeIntoRecords)->Unit(benchmark::kMicrosecond);
-
-void BM_PugixmlParseOfTheConfiguration(benchmark::State& state) {
-    bareParse(state, configuration());
-}
-BENCHMARK(BM_PugixmlParseOfTheConfiguration)->Unit(benchmark::kMicrosecond);
-
-void BM_ReadConfigurationIntoRecords(benchmark::State& state) {
-    readIntoRecords(state, configuration());
-}
-BENCHMARK(BM_ReadConfigurationIntoRecords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConfigurationBesidePugixml)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithGoals(argc, argv,
+                               {{"BM_OutcomeBesidePugixml", 3.0}, {"BM_ConfigurationBesidePugixml", 3.0}});
+}

@@ -6,7 +6,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELBROOK_SLOT_R
 execute_process(
     COMMAND ${Python3_EXECUTABLE} ${VELBROOK_RECORDS_GENERATOR} ${VELBROOK_SLOT_RECORDS_DESCRIPTION}
             --cpp ${VELBROOK_GENERATED} --namespace games::slot::common::logic::imp::xmlmodels
-            --include-dir games/slot/common/logic/imp/xmlModels --registry Manifest --embed-xsd
+            --include-dir games/slot/common/logic/imp/xmlModels --registry Manifest --embed-xsd --direct-reader
     RESULT_VARIABLE slot_recordgen_result)
 if(NOT slot_recordgen_result EQUAL 0)
     message(FATAL_ERROR "The slot protocol records could not be generated")
@@ -15,7 +15,8 @@ endif()
 velbrook_library(slotcommon
     DIRS games/slot/common
     DEPS mvc session comm foundation platform)
-target_sources(slotcommon PRIVATE ${VELBROOK_GENERATED}/games/slot/common/logic/imp/xmlModels/Manifest.cpp)
+target_sources(slotcommon PRIVATE ${VELBROOK_GENERATED}/games/slot/common/logic/imp/xmlModels/Manifest.cpp
+                                  ${VELBROOK_GENERATED}/games/slot/common/logic/imp/xmlModels/ManifestReader.cpp)
 
 # The configuration tests start a common game content, and the round tests play the common round,
 # on the doubles of the common layer's tests.

@@ -9,6 +9,8 @@
         the C++ namespace, the include folder below OUTDIR and the registry class of the records
         (by default those of the session protocol)
     --embed-xsd  the registry class also holds the schema text, so that the program carries it
+    --direct-reader  also writes REGISTRYReader, which reads documents straight into the records
+        once it has checked a compiled schema against the description
 
 The description format is explained at the top of the description file. Files are rewritten only
 when their text changes, so a regeneration that changes nothing rebuilds nothing.
@@ -55,6 +57,7 @@ class Target:
     include_dir: str = "client/interfaces/models"
     registry: str = "ProtocolRecords"
     embed_xsd: bool = False
+    direct_reader: bool = False
 
 
 NAMESPACE = Target.namespace
@@ -484,6 +487,9 @@ def write_cpp(description, target_names, outdir):
     registry = target_names.registry
     files = {f"{registry}.h": cpp_registry_header(description, target_names),
              f"{registry}.cpp": cpp_source(description, target_names)}
+    if target_names.direct_reader:
+        files[f"{registry}Reader.h"] = cpp_reader_header(description, target_names)
+        files[f"{registry}Reader.cpp"] = cpp_reader_source(description, target_names)
     for t in description.of_sort("enum"):
         files[f"{t.name}.h"] = cpp_enum_header(t)
     for t in description.of_sort("record"):
@@ -492,6 +498,251 @@ def write_cpp(description, target_names, outdir):
         write_if_changed(os.path.join(target, name), text)
     for stale in set(os.listdir(target)) - set(files):
         os.remove(os.path.join(target, stale))
+
+
+# ---- direct reader -----------------------------------------------------------------------------
+
+VALUE_KINDS = {"text": "Text", "int": "Integer", "uint": "UnsignedInteger", "real": "Real", "long": "Real",
+               "bool": "Boolean", "dateTime": "DateTime"}
+VALUE_CLASS_REFS = {"text": "RecordRegistry::TEXT", "int": "RecordRegistry::INTEGER",
+                    "uint": "RecordRegistry::UNSIGNED_INTEGER", "real": "RecordRegistry::REAL",
+                    "bool": "RecordRegistry::BOOLEAN", "dateTime": "RecordRegistry::DATE_TIME"}
+
+
+def class_ref(description, type_name):
+    if type_name in VALUE_CLASS_REFS:
+        return VALUE_CLASS_REFS[type_name]
+    return f'"{description.package}.{type_name}"'
+
+
+def kind(type_name):
+    return f"ValueKind::{VALUE_KINDS[type_name]}"
+
+
+def reader_attributes(description, t):
+    # As the schema compiler flattens them: the type's own, then those of each base in turn.
+    return [f for owner in [t] + base_chain(description, t) for f in owner.fields if f.form == "attr"]
+
+
+def reader_children(t):
+    # The reader of a derived record takes the inherited members from attributes only.
+    return [f for f in t.fields if f.form != "attr"]
+
+
+def reader_depth(description):
+    def depth(t):
+        below = [1]
+        for f in reader_children(t):
+            target = description.types.get(f.type)
+            below.append(1 + depth(target) if target and target.sort == "record" else 2)
+        return max(below)
+    return max([depth(t) for t in description.of_sort("record")] or [1])
+
+
+def direct_readable(description, t):
+    names = [f.name for f in reader_attributes(description, t)]
+    if len(names) != len(set(names)):
+        return False
+    for f in reader_children(t):
+        target = description.types.get(f.type)
+        if target and target.sort == "item":
+            return False
+    return True
+
+
+def reader_attribute_lines(description, t):
+    lines = []
+    attributes = reader_attributes(description, t)
+    # Every attribute takes the value of the empty text first, as for an omitted attribute.
+    for f in attributes:
+        if f.type in description.types:
+            lines.append(f"    record.{f.name} = std::make_shared<{qualified(f.type)}>();")
+            lines.append(f'    record.{f.name}->setFromText("");')
+        elif not description.plain_values:
+            lines.append(f"    if (!readValue({kind(f.type)}, {{}}, record.{f.name})) {{")
+            lines.append("        return false;")
+            lines.append("    }")
+    if not attributes:
+        return lines
+    lines.append(f"    bool seen[{len(attributes)}] = {{}};")
+    lines.append("    for (auto attribute = element.firstAttribute(); attribute; attribute = attribute.next()) {")
+    lines.append("        const std::string_view name = attribute.name();")
+    for index, f in enumerate(attributes):
+        keyword = "if" if index == 0 else "} else if"
+        lines.append(f'        {keyword} (name == "{f.name}") {{')
+        lines.append(f"            if (seen[{index}]) {{")
+        lines.append("                continue;")
+        lines.append("            }")
+        lines.append(f"            seen[{index}] = true;")
+        if f.type in description.types:
+            lines.append(f"            record.{f.name}->setFromText(std::string(attribute.value()));")
+        else:
+            lines.append(f"            if (!readValue({kind(f.type)}, attribute.value(), record.{f.name})) {{")
+            lines.append("                return false;")
+            lines.append("            }")
+        if has_flag(f):
+            lines.append(f"            record.{f.name}Specified = true;")
+    lines.append("        }")
+    lines.append("    }")
+    return lines
+
+
+def reader_child_lines(description, f):
+    lines = []
+    target = description.types.get(f.type)
+    if target is None:
+        lines.append("            const auto text = valueElementText(*child);")
+        lines.append("            if (!text) {")
+        lines.append("                return false;")
+        lines.append("            }")
+        call = "appendValue" if f.form == "list" else "readValue"
+        lines.append(f"            if (!{call}({kind(f.type)}, *text, record.{f.name})) {{")
+        lines.append("                return false;")
+        lines.append("            }")
+        return lines
+    lines.append(f"            auto value = std::make_shared<{qualified(f.type)}>();")
+    if target.sort == "enum":
+        lines.append("            if (const auto first = child->firstChild()) {")
+        lines.append("                if (!first->isText()) {")
+        lines.append("                    return false;")
+        lines.append("                }")
+        lines.append("                value->setFromText(std::string(first->textView()));")
+        lines.append("            }")
+    else:
+        lines.append(f"            if (!read{f.type}(*child, *value)) {{")
+        lines.append("                return false;")
+        lines.append("            }")
+    if f.form == "list":
+        lines.append(f"            appendRecord(std::move(value), record.{f.name});")
+    else:
+        lines.append(f"            record.{f.name} = std::move(value);")
+    return lines
+
+
+def reader_function(description, t):
+    lines = [f"bool read{t.name}(const Node& element, {t.name}& record) {{"]
+    if not direct_readable(description, t):
+        lines.append("    return false;")
+        lines.append("}")
+        return lines
+    lines.extend(reader_attribute_lines(description, t))
+    lines.append("    for (auto child = element.firstChild(); child; child = child->nextSibling()) {")
+    lines.append("        if (child->isText()) {")
+    lines.append("            return false;")
+    lines.append("        }")
+    if reader_children(t):
+        lines.append("        const std::string_view name = child->localNameView();")
+    for index, f in enumerate(reader_children(t)):
+        keyword = "if" if index == 0 else "} else if"
+        lines.append(f'        {keyword} (name == "{f.name}") {{')
+        lines.extend(reader_child_lines(description, f))
+    if reader_children(t):
+        lines.append("        } else {")
+        lines.append("            return false;")
+        lines.append("        }")
+    else:
+        lines.append("        return false;")
+    lines.append("    }")
+    lines.append("    return true;")
+    lines.append("}")
+    return lines
+
+
+def shape_lines(description, t):
+    def entries(fields):
+        return ", ".join(f'{{"{f.name}", {class_ref(description, f.type)}, {"true" if f.form == "list" else "false"}, '
+                         f'{"true" if f.form == "attr" else "false"}}}' for f in fields)
+    # The compiled children of a type are its own elements and then its own attributes.
+    own_attributes = [f for f in t.fields if f.form == "attr"]
+    return [f'    {{"{t.name}", "{description.package}.{t.name}",',
+            f"     {{{entries(reader_attributes(description, t))}}},",
+            f"     {{{entries(reader_children(t) + own_attributes)}}}}},"]
+
+
+def cpp_reader_header(description, target):
+    name = f"{target.registry}Reader"
+    lines = header_start(['"platform/Object.h"', '"platform/xml/Node.h"', "<optional>"])
+    lines.append('namespace client::interfaces::serialization {')
+    lines.append("class IXSDShema;")
+    lines.append("}")
+    lines.append("")
+    lines.append(f"namespace {NAMESPACE} {{")
+    lines.append("")
+    lines.append(f"// Reads documents of the {description.title} straight into their records, without walking the")
+    lines.append("// schema's entries. Made from the same description as the records and the schema, it serves only")
+    lines.append("// a compiled schema that matches the description; any other is read by the schema-driven reader.")
+    lines.append(f"class {name} {{")
+    lines.append("public:")
+    lines.append("    // Whether every type of the compiled schema has the attributes and children, in the order and")
+    lines.append("    // of the classes, that the description gives it.")
+    lines.append("    static bool matches(const client::interfaces::serialization::IXSDShema& shema);")
+    lines.append("    // The deepest nesting of elements in a document that read gives a record for.")
+    lines.append(f"    static constexpr int DEPTH = {reader_depth(description)};")
+    lines.append("")
+    lines.append("    // The record of a document element, for a document that declares no namespace and uses no")
+    lines.append("    // prefix \"xml\"; nullopt where the document holds anything the schema-driven reader must")
+    lines.append("    // judge, which then reads it.")
+    lines.append("    static std::optional<platform::ObjectPtr> read(const platform::xml::Node& element);")
+    lines.append("};")
+    lines.append("")
+    lines.append(f"}} // namespace {NAMESPACE}")
+    return "\n".join(lines) + "\n"
+
+
+def cpp_reader_source(description, target):
+    name = f"{target.registry}Reader"
+    records = description.of_sort("record")
+    lines = [f"// {GENERATED_NOTE}", f'#include "{INCLUDE_DIR}/{name}.h"', ""]
+    lines.append('#include "client/interfaces/serialization/IXSDShema.h"')
+    lines.append('#include "client/serialization/XMLSerialization/DirectReading.h"')
+    lines.append('#include "client/serialization/XMLSerialization/RecordRegistry.h"')
+    for t in description.of_sort("enum") + records:
+        lines.append(f'#include "{INCLUDE_DIR}/{t.name}.h"')
+    lines.append("")
+    lines.append("#include <string>")
+    lines.append("#include <string_view>")
+    lines.append("#include <vector>")
+    lines.append("")
+    lines.append(f"namespace {NAMESPACE} {{")
+    lines.append("")
+    lines.append("using namespace client::serialization::xmlserialization::direct;")
+    lines.append("using client::serialization::xmlserialization::RecordRegistry;")
+    lines.append("using platform::reflect::ValueKind;")
+    lines.append("using platform::xml::Node;")
+    lines.append("")
+    lines.append("namespace {")
+    lines.append("")
+    for t in records:
+        lines.append(f"[[maybe_unused]] bool read{t.name}(const Node& element, {t.name}& record);")
+    for t in records:
+        lines.append("")
+        lines.extend(reader_function(description, t))
+    lines.append("")
+    lines.append("} // namespace")
+    lines.append("")
+    lines.append(f"bool {name}::matches(const client::interfaces::serialization::IXSDShema& shema) {{")
+    lines.append("    static const std::vector<TypeShape> shapes = {")
+    for t in records:
+        lines.extend(shape_lines(description, t))
+    lines.append("    };")
+    lines.append("    return matchesShapes(shema, shapes);")
+    lines.append("}")
+    lines.append("")
+    lines.append(f"std::optional<platform::ObjectPtr> {name}::read(const Node& element) {{")
+    lines.append("    const std::string_view name = element.localNameView();")
+    for t in records:
+        lines.append(f'    if (name == "{t.name}") {{')
+        lines.append(f"        auto record = std::make_shared<{t.name}>();")
+        lines.append(f"        if (!read{t.name}(element, *record)) {{")
+        lines.append("            return std::nullopt;")
+        lines.append("        }")
+        lines.append("        return platform::ObjectPtr(std::move(record));")
+        lines.append("    }")
+    lines.append("    return std::nullopt;")
+    lines.append("}")
+    lines.append("")
+    lines.append(f"}} // namespace {NAMESPACE}")
+    return "\n".join(lines) + "\n"
 
 
 # ---- XSD ---------------------------------------------------------------------------------------
@@ -605,8 +856,9 @@ def main():
     parser.add_argument("--include-dir", default=Target.include_dir)
     parser.add_argument("--registry", default=Target.registry)
     parser.add_argument("--embed-xsd", action="store_true")
+    parser.add_argument("--direct-reader", action="store_true")
     args = parser.parse_args()
-    target = Target(args.namespace, args.include_dir, args.registry, args.embed_xsd)
+    target = Target(args.namespace, args.include_dir, args.registry, args.embed_xsd, args.direct_reader)
     configure(target, args.description)
     try:
         with open(args.description, encoding="utf-8") as source:

@@ -146,7 +146,7 @@ void writeNode(std::string& out, pugi::xml_node node, int depth) {
 } // namespace
 
 std::string_view AttributeView::name() const {
-    return pugi::xml_attribute(_attribute).name();
+    return _name;
 }
 
 std::string_view AttributeView::value() const {
@@ -158,12 +158,15 @@ AttributeView AttributeView::next() const {
 }
 
 AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
-    pugi::xml_attribute found(attribute);
-    while (found && isDeclaration(found.name())) {
-        found = found.next_attribute();
-    }
     AttributeView view;
-    view._attribute = found.internal_object();
+    for (pugi::xml_attribute found(attribute); found; found = found.next_attribute()) {
+        const char* name = found.name();
+        if (!isDeclaration(name)) {
+            view._attribute = found.internal_object();
+            view._name = name;
+            break;
+        }
+    }
     return view;
 }
 

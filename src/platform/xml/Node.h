@@ -44,6 +44,8 @@ private:
     static AttributeView from(pugi::xml_attribute_struct* attribute);
 
     pugi::xml_attribute_struct* _attribute = nullptr;
+    // Kept from the declaration test, which has read it already.
+    const char* _name = "";
 };
 
 // A handle to an element or a text node of an XML document. Handles share their document and

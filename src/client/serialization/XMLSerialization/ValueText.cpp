@@ -17,13 +17,13 @@ Value ValueText::read(ValueKind kind, std::string_view text) {
     case ValueKind::Text:
         return std::string(text);
     case ValueKind::Integer:
-        return platform::number::toInt32(text);
+        return readInteger(text);
     case ValueKind::UnsignedInteger:
         return platform::number::toUint32(text);
     case ValueKind::Real:
-        return platform::number::toNumber(text);
+        return readReal(text);
     case ValueKind::Boolean:
-        return text == "true";
+        return readBoolean(text);
     case ValueKind::DateTime:
         if (auto time = readDateTime(text)) {
             return *time;
@@ -31,6 +31,14 @@ Value ValueText::read(ValueKind kind, std::string_view text) {
         return std::monostate{};
     }
     return std::monostate{};
+}
+
+std::int32_t ValueText::readInteger(std::string_view text) {
+    return platform::number::toInt32(text);
+}
+
+double ValueText::readReal(std::string_view text) {
+    return platform::number::toNumber(text);
 }
 
 std::optional<std::string> ValueText::write(const Value& value) {

@@ -2,6 +2,7 @@
 
 #include "platform/reflect/Value.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
     // shortest text that reads back the same; dates as UTC with milliseconds.
     static std::optional<std::string> write(const platform::reflect::Value& value);
 
+    // The reads of single kinds, as read gives them.
+    static std::int32_t readInteger(std::string_view text);
+    static double readReal(std::string_view text);
+    static bool readBoolean(std::string_view text) { return text == "true"; }
     static std::optional<platform::reflect::DateTime> readDateTime(std::string_view text);
     static std::string writeDateTime(platform::reflect::DateTime time);
 };

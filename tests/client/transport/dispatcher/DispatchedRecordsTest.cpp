@@ -1,10 +1,9 @@
 #include "client/interfaces/models/ProtocolRecords.h"
 #include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/serialization/XMLSerialization/ValueText.h"
+#include "client/serialization/XMLSerialization/RecordDump.h"
 #include "client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "client/settings/VariableHolder.h"
 #include "client/transport/dispatcher/Dispatcher.h"
-#include "platform/number/NumberText.h"
 #include "platform/reflect/Record.h"
 #include "platform/xml/XmlParser.h"
 
@@ -18,9 +17,7 @@
 
 using client::interfaces::transport::msg::MessageHandlerInfo;
 using client::interfaces::transport::msg::MessageHandlerInfoPtr;
-using client::serialization::xmlserialization::ValueText;
 using client::serialization::xmlserialization::XMLSerializationController;
-using platform::reflect::Value;
 
 namespace {
 
@@ -31,59 +28,13 @@ std::string fileText(const std::string& path) {
     return content.str();
 }
 
-// Every field of a record, nested records and list items included, one line each.
-void dump(std::ostream& out, const Value& value, const std::string& indent);
-
-void dumpObject(std::ostream& out, const platform::ObjectPtr& object, const std::string& indent) {
-    if (const auto enumeration = std::dynamic_pointer_cast<platform::reflect::EnumerationRecord>(object)) {
-        out << object->className() << "(" << enumeration->toText().value_or("<none>") << ")\n";
-        return;
-    }
-    const auto record = std::dynamic_pointer_cast<platform::reflect::Record>(object);
-    if (!record) {
-        out << (object ? object->className() : std::string("<none>")) << "\n";
-        return;
-    }
-    out << record->className() << "\n";
-    for (const platform::reflect::Field* field : record->fields().fields()) {
-        out << indent << "  " << field->name();
-        if (!field->isList()) {
-            out << " = ";
-            dump(out, field->get(*record), indent + "  ");
-            continue;
-        }
-        const auto items = field->items(*record);
-        if (!items) {
-            out << " = <no list>\n";
-            continue;
-        }
-        out << " (" << items->size() << ")\n";
-        for (std::size_t index = 0; index < items->size(); ++index) {
-            out << indent << "    [" << index << "] ";
-            dump(out, (*items)[index], indent + "    ");
-        }
-    }
-}
-
-void dump(std::ostream& out, const Value& value, const std::string& indent) {
-    if (const auto object = std::get_if<platform::ObjectPtr>(&value)) {
-        dumpObject(out, *object, indent);
-    } else if (const auto text = std::get_if<std::string>(&value)) {
-        out << '"' << *text << "\"\n";
-    } else if (const auto real = std::get_if<double>(&value)) {
-        out << platform::number::toString(*real) << "\n";
-    } else {
-        out << ValueText::write(value).value_or("<none>") << "\n";
-    }
-}
-
 // Keeps what the dispatcher hands each service, in order.
 class RecordSink : public client::interfaces::transport::msg::IMessageHandler {
 public:
     MessageHandlerInfoPtr handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& record,
                                         const platform::ObjectPtr&) override {
         out << "-- " << command.localName() << ": ";
-        dumpObject(out, record, "");
+        client::serialization::xmlserialization::testing::RecordDump().writeObject(out, record, "");
         auto info = std::make_shared<MessageHandlerInfo>();
         info->handled(true);
         return info;

@@ -2,6 +2,7 @@
 
 #include "client/serialization/XMLSerialization/RecordRegistries.h"
 #include "games/slot/common/logic/imp/xmlModels/Manifest.h"
+#include "games/slot/common/logic/imp/xmlModels/ManifestReader.h"
 #include "games/slot/common/logic/imp/xmlModels/Slot.h"
 #include "logging/Logger.h"
 #include "platform/xml/XmlError.h"
@@ -12,6 +13,7 @@
 namespace games::slot::common::protocol {
 
 using logic::imp::xmlmodels::Manifest;
+using logic::imp::xmlmodels::ManifestReader;
 using platform::xml::Node;
 
 namespace {
@@ -26,8 +28,8 @@ bool nestsDeeperThan(const Node& element, int levels) {
     if (levels <= 0) {
         return true;
     }
-    for (const Node& child : element.elements()) {
-        if (nestsDeeperThan(child, levels - 1)) {
+    for (auto child = element.firstChild(); child; child = child->nextSibling()) {
+        if (child->isElement() && nestsDeeperThan(*child, levels - 1)) {
             return true;
         }
     }
@@ -48,13 +50,22 @@ std::optional<Node> parseWithinLimits(std::string_view text) {
     return std::nullopt;
 }
 
+// Whether every element and attribute of the document text is in no namespace, which the
+// generated reader takes for granted.
+bool namesArePlain(std::string_view text) {
+    return text.find("xmlns") == std::string_view::npos && text.find("xml:") == std::string_view::npos;
+}
+
 // The element of a slot document text, parsed once more when the text holds only the escaped
-// document. Nothing, with a SEVERE line, for text that cannot be read within the limits.
-std::optional<Node> documentElement(const std::string& text) {
+// document. Nothing, with a SEVERE line, for text that cannot be read within the limits; the
+// depth is checked by checkDepth.
+std::optional<Node> documentElement(const std::string& text, bool& plainNames) {
     std::optional<Node> node = parseWithinLimits(text);
+    plainNames = namesArePlain(text);
     if (node && node->isText()) {
         const std::string escaped = node->text();
         node = parseWithinLimits(escaped);
+        plainNames = namesArePlain(escaped);
     }
     if (!node) {
         return std::nullopt;
@@ -63,12 +74,16 @@ std::optional<Node> documentElement(const std::string& text) {
         logger()->severe("The slot document holds no element");
         return std::nullopt;
     }
-    if (nestsDeeperThan(*node, SlotSerializationUtil::MAX_DEPTH)) {
+    return node;
+}
+
+bool withinDepth(const Node& element) {
+    if (nestsDeeperThan(element, SlotSerializationUtil::MAX_DEPTH)) {
         logger()->severe("The slot document is refused: it nests deeper than " +
                          std::to_string(SlotSerializationUtil::MAX_DEPTH) + " levels");
-        return std::nullopt;
+        return false;
     }
-    return node;
+    return true;
 }
 
 } // namespace
@@ -79,6 +94,7 @@ SlotSerializationUtil::SlotSerializationUtil()
     // Records are created only through the fixed registry of the slot record types.
     client::serialization::xmlserialization::RecordRegistries::instance().add(Manifest::registry());
     LoadAndInitSerialization();
+    _directReading = _shema && ManifestReader::matches(*_shema);
 }
 
 std::shared_ptr<logic::imp::xmlmodels::Slot> SlotSerializationUtil::readSlot(const std::string& text) {
@@ -88,8 +104,20 @@ std::shared_ptr<logic::imp::xmlmodels::Slot> SlotSerializationUtil::readSlot(con
     if (logger()->isFineEnabled()) {
         logger()->fine(text);
     }
-    std::optional<Node> element = documentElement(text);
+    bool plainNames = false;
+    std::optional<Node> element = documentElement(text, plainNames);
     if (!element) {
+        return nullptr;
+    }
+    // A document the generated reader takes nests no deeper than the description, so the depth
+    // is checked only on the way to the schema-driven reader.
+    static_assert(ManifestReader::DEPTH <= MAX_DEPTH);
+    if (_directReading && plainNames) {
+        if (std::optional<platform::ObjectPtr> record = ManifestReader::read(*element)) {
+            return std::dynamic_pointer_cast<logic::imp::xmlmodels::Slot>(*record);
+        }
+    }
+    if (!withinDepth(*element)) {
         return nullptr;
     }
     return std::dynamic_pointer_cast<logic::imp::xmlmodels::Slot>(

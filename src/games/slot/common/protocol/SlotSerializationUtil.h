@@ -28,6 +28,12 @@ public:
     // data; null, with a SEVERE line, for text that is not well-formed XML or is too large or
     // deep, and null for a document that maps to nothing or to a record other than Slot.
     std::shared_ptr<logic::imp::xmlmodels::Slot> readSlot(const std::string& text);
+    // Whether readSlot reads documents of the usual shape with the reader generated from the
+    // record description: only when the compiled schema is the one the description gives.
+    bool readsDirectly() const { return _directReading; }
+
+private:
+    bool _directReading = false;
 };
 
 } // namespace games::slot::common::protocol
