@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GuiServicesDouble.h"
-#include "ServiceFactoryDouble.h"
+#include "client/GuiServicesDouble.h"
+#include "client/ServiceFactoryDouble.h"
 #include "client/interfaces/betting/IBettingServices.h"
 #include "client/interfaces/game/IGameServices.h"
 #include "client/interfaces/general/IGeneralServices.h"
