@@ -56,10 +56,10 @@ InitMovie::InitMovie(DriverClass mainInitInput, std::shared_ptr<params::StartPar
     : _mainInitInput(std::move(mainInitInput)), _paramsObj(std::move(paramsObj)),
       _root_mc(std::make_shared<platform::display::MovieClip>()) {
     _root_mc->setName("root_mc");
-    addChild(_root_mc);
 }
 
 void InitMovie::construct() {
+    addChild(_root_mc);
     _startMenu = ShellServices::current().startMenu();
     if (_startMenu) {
         addChild(_startMenu);

@@ -56,10 +56,10 @@ public:
     void loadCommunicationShema();
 
     // The teardown the host runs before it builds the next driver; safe in any state and again.
-    void resetMainInit();
-    void stopAutoStart() {}
+    virtual void resetMainInit();
+    virtual void stopAutoStart() {}
     // Flips the sound; without a game, through the shell's global volume.
-    void onToggleSound();
+    virtual void onToggleSound();
 
     void showFatalErrorForm(const std::string& title, const std::string& text);
     // Centres the clip on the stage, by the form's visible frame when asked.
@@ -81,10 +81,13 @@ public:
     const std::string& serverVersion() const { return _serverVersion; }
     const std::shared_ptr<forms::winform::WinForm>& fatalErrorForm() const { return _fatalErrorForm; }
 
-private:
+protected:
     MainInit(const std::shared_ptr<InitMovie>& hostMovie,
              const std::shared_ptr<params::StartParameters>& pageParameters);
+    // The construction steps that need the driver to be shared already.
     void start(const std::shared_ptr<StartupTextKinolet>& placeholder);
+
+private:
     void readStartParameters();
     void xsdLoaded();
     void loadingError(const platform::events::EventPtr& event);
