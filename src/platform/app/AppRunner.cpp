@@ -30,8 +30,8 @@ public:
 
 } // namespace
 
-AppRunner::AppRunner(LaunchOptions options, std::string version)
-    : _options(std::move(options)), _version(std::move(version)) {}
+AppRunner::AppRunner(LaunchOptions options, std::string version, StartHook startHook)
+    : _options(std::move(options)), _version(std::move(version)), _startHook(std::move(startHook)) {}
 
 int AppRunner::run() {
     loop::AsioScheduler scheduler;
@@ -85,6 +85,9 @@ int AppRunner::run() {
         });
     }
 
+    if (_startHook) {
+        _startHook(*stage, _options);
+    }
     scheduler.context().run();
 
     scheduler.cancel(screenshot);

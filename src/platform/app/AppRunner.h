@@ -3,7 +3,12 @@
 #include "platform/app/LaunchOptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace platform::display {
+class Stage;
+}
 
 namespace platform::app {
 
@@ -12,7 +17,10 @@ namespace platform::app {
 // exits, is told to stop by a signal, has shown its frames or has written its screenshot.
 class AppRunner {
 public:
-    AppRunner(LaunchOptions options, std::string version);
+    // What the app puts on its stage once the loop, the stage and the window exist.
+    using StartHook = std::function<void(display::Stage& stage, const LaunchOptions& options)>;
+
+    AppRunner(LaunchOptions options, std::string version, StartHook startHook = {});
 
     // The exit status: 0, or 1 when the window could not be opened or the screenshot not written.
     int run();
@@ -24,6 +32,7 @@ public:
 private:
     LaunchOptions _options;
     std::string _version;
+    StartHook _startHook;
 };
 
 } // namespace platform::app
