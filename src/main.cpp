@@ -1,12 +1,15 @@
+#include "client/settings/VariableHolder.h"
 #include "content/init/InitMovie.h"
 #include "events/MobileEvent.h"
 #include "forms/winForm/WinFormLibrary.h"
+#include "logging/LogManager.h"
 #include "params/MobileParameter.h"
 #include "platform/app/AppRunner.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/display/Stage.h"
 #include "preloader/CommonPreLoader.h"
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -48,7 +51,7 @@ void applyOptions(const LaunchOptions& options) {
 // The preloader is the app's one child; the shell's main class takes its place once it exists.
 // Until the shell's start menu is there to choose a game, the game the parameters name starts
 // at once, as the start menu's choice would start it.
-void startHost(platform::display::Stage& stage, const LaunchOptions& options) {
+std::function<void()> startHost(platform::display::Stage& stage, const LaunchOptions& options) {
     applyOptions(options);
     auto preloader = preloader::CommonPreLoader::create();
     stage.addChild(preloader);
@@ -58,6 +61,18 @@ void startHost(platform::display::Stage& stage, const LaunchOptions& options) {
             events::MobileEvent::DO_RESET,
             std::make_shared<platform::Text>(events::MobileEvent::FINISHED_LOG_PROCESS), true));
     }
+    // The host lives on in the settings; its loads end here, before the loop that runs them.
+    return [] {
+        auto& settings = client::settings::VariableHolder::getInstance();
+        if (auto host = std::dynamic_pointer_cast<content::init::InitMovie>(settings.StageMC())) {
+            if (auto driver = host->getMainInit()) {
+                driver->resetMainInit();
+            }
+        }
+        settings.StageMC(nullptr);
+        settings.currentContent(nullptr);
+        logging::LogManager::getInstance().closeReading();
+    };
 }
 
 } // namespace

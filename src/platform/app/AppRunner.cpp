@@ -85,10 +85,14 @@ int AppRunner::run() {
         });
     }
 
+    std::function<void()> release;
     if (_startHook) {
-        _startHook(*stage, _options);
+        release = _startHook(*stage, _options);
     }
     scheduler.context().run();
+    if (release) {
+        release();
+    }
 
     scheduler.cancel(screenshot);
     scheduler.removeFrameListener(frames);

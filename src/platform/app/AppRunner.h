@@ -17,8 +17,10 @@ namespace platform::app {
 // exits, is told to stop by a signal, has shown its frames or has written its screenshot.
 class AppRunner {
 public:
-    // What the app puts on its stage once the loop, the stage and the window exist.
-    using StartHook = std::function<void(display::Stage& stage, const LaunchOptions& options)>;
+    // What the app puts on its stage once the loop, the stage and the window exist. It answers
+    // what to release when the loop has ended, while the loop and the stage still exist.
+    using StartHook =
+        std::function<std::function<void()>(display::Stage& stage, const LaunchOptions& options)>;
 
     AppRunner(LaunchOptions options, std::string version, StartHook startHook = {});
 
