@@ -20,6 +20,7 @@
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/interfaces/gui/OptionsScreenModel.h"
 #include "client/interfaces/gui/WinFormEvent.h"
 #include "client/interfaces/localization/ILocalizationServices.h"
 #include "client/interfaces/money/IMoneyServices.h"
@@ -315,7 +316,11 @@ std::string Content::getTranslations(const std::string& translName,
 
 int Content::showMessage(Callback callback, const std::string& messageTitle, const std::string& messageBody,
                          int messageType, int optionType, client::gui::components::LockScreenPtr screenLocker,
-                         int priority, ClipPtr container, bool transparent) {
+                         winform::IBackgroundPtr background,
+                         std::optional<platform::display::TextFormat> titleFormatting,
+                         std::optional<platform::display::TextFormat> messageFormatting, bool hideText,
+                         ClipPtr container, int priority, bool transparent,
+                         std::optional<platform::display::Point> location) {
     using enums::MessageTypes;
     auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
     if (!gui) {
@@ -338,9 +343,17 @@ int Content::showMessage(Callback callback, const std::string& messageTitle, con
     model->setTitle(messageTitle);
     model->setMessage(messageBody);
     model->setScreenLocker(std::move(screenLocker));
+    model->setBackground(std::move(background));
+    model->setTitleFormatting(std::move(titleFormatting));
+    model->setMessageFormatting(std::move(messageFormatting));
+    model->setHideText(hideText);
     model->setParentMC(std::move(container));
     model->setMessageLevel(priority);
     model->setTransparent(transparent);
+    if (location) {
+        model->setPosX(location->x);
+        model->setPosY(location->y);
+    }
     return gui->showMessage(model);
 }
 
@@ -349,6 +362,80 @@ void Content::hideMessage(int messageToHide) {
         gui->hideMessage(messageToHide);
     }
     _exitDialogOpened = false;
+}
+
+void Content::showHelp(const ClipPtr& source, std::function<void()> callback, const std::string& gameName,
+                       const std::string& helpText, bool showLicense,
+                       const std::optional<std::string>& skinName) {
+    if (auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr) {
+        gui->ShowHelpScreen(source, std::move(callback), gameName, helpText, showLicense, skinName);
+    }
+}
+
+void Content::showAbout(const std::shared_ptr<forms::about::AboutFormModel>& model) {
+    if (auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr) {
+        gui->ShowAboutBox(model);
+    }
+}
+
+void Content::showOptionsScreen(platform::events::Listener callback, bool lock) {
+    auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+    if (!gui) {
+        return;
+    }
+    auto model = std::make_shared<gui::OptionsScreenModel>();
+    model->CancelText = getTranslations("cancel", LOCALIZATION_CLASSNAME);
+    model->ConfirmText = getTranslations("confirm", LOCALIZATION_CLASSNAME);
+    model->ChooseAvatarText = getTranslations("chooseAvatar", LOCALIZATION_CLASSNAME);
+    model->PlaySoundText = getTranslations("playSound", LOCALIZATION_CLASSNAME);
+    model->PlayAmbienceSoundText = getTranslations("playAmbienceSound", LOCALIZATION_CLASSNAME);
+    model->PlayLiveStreamSoundText = getTranslations("playSoundCI", LOCALIZATION_CLASSNAME);
+    model->PlayLiveFeedText = getTranslations("playLiveFeed", LOCALIZATION_CLASSNAME);
+    model->LiveFeedQualityText = getTranslations("liveFeedQuality", LOCALIZATION_CLASSNAME);
+    model->LiveFeedQualityHighText = getTranslations("high", LOCALIZATION_CLASSNAME);
+    model->LiveFeedQualityLowText = getTranslations("low", LOCALIZATION_CLASSNAME);
+    gui->showOptionsScreen(mainMovieMC(), std::move(callback), model, lock);
+}
+
+void Content::unloadGame() {
+    dispatchEvent(
+        std::make_shared<events::MenuItemSelectedEvent>(events::MenuItemSelectedEvent::ON_LOBBY_REQ));
+}
+
+void Content::messageLoaded(int messageId) {
+    log()->fine("Message loaded: " + std::to_string(messageId));
+}
+
+void Content::lockContent() {
+    log()->fine("lockContent");
+}
+
+void Content::unlockContent() {
+    log()->fine("unlockContent");
+}
+
+void Content::checkDemoPlay(const std::shared_ptr<platform::display::DisplayObject>& demoPlayMovie,
+                            bool showDemoMessage, bool reqDemoMoney) {
+    auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+    if (!gui || !gui->isDemoPlay() || !demoPlayMovie) {
+        return;
+    }
+    if (auto clip = mainMovieMC()) {
+        clip->addChild(demoPlayMovie);
+    }
+    if (showDemoMessage) {
+        showMessage(
+            {}, getTranslations("demoMode", LOCALIZATION_CLASSNAME),
+            getTranslations(reqDemoMoney ? "demoModeMsgTransfer" : "demoModeMsg", LOCALIZATION_CLASSNAME),
+            enums::MessageTypes::ANNOUNCEMENT_INFORMATION_MESSAGE, enums::OptionTypes::DEFAULT_OPTION,
+            nullptr, nullptr, std::nullopt, std::nullopt, false, nullptr,
+            gui::MessageLevelsEnum::NOTIFICATION);
+    }
+}
+
+double Content::checkDemoGameWithdrawAmountLimit() const {
+    auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+    return gui ? gui->demoGameWithdrawAmountLimit() : -1;
 }
 
 void Content::startLoadingComponents() {
@@ -364,7 +451,8 @@ void Content::closeBrowserWindow(const platform::events::EventPtr&) {
     lockEntireScreen(0.5);
     showMessage([](const gui::FormCallbackArgument&) { closeApp(); }, getTranslations("disconnected"),
                 getTranslations("disconnectedFromGame"), enums::MessageTypes::ERROR_MESSAGE,
-                enums::OptionTypes::DEFAULT_OPTION, nullptr, gui::MessageLevelsEnum::FATAL_ERROR);
+                enums::OptionTypes::DEFAULT_OPTION, nullptr, nullptr, std::nullopt, std::nullopt, false,
+                nullptr, gui::MessageLevelsEnum::FATAL_ERROR);
     closeConnection();
     removeAllEventListeners();
 }
@@ -471,7 +559,7 @@ void Content::checkPlayForFunMode() {
     showMessage([this](const gui::FormCallbackArgument&) { unlockEntireScreen(); },
                 getTranslations("playForFunDialogTitle"), getTranslations("playForFunDialogBody"),
                 enums::MessageTypes::INFORMATION_MESSAGE, enums::OptionTypes::DEFAULT_OPTION, nullptr,
-                gui::MessageLevelsEnum::SERVER_MESSAGE);
+                nullptr, std::nullopt, std::nullopt, false, nullptr, gui::MessageLevelsEnum::SERVER_MESSAGE);
 }
 
 void Content::setDemoPlayText(const std::string&) {

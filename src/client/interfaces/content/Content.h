@@ -3,8 +3,11 @@
 #include "client/gui/components/LockScreen.h"
 #include "client/interfaces/content/IContentBetting.h"
 #include "client/interfaces/gui/ConfigFormModel.h"
+#include "forms/about/AboutFormModel.h"
 #include "online/mvc/client/interfaces/content/IContent.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Point.h"
+#include "platform/display/TextFormat.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <functional>
@@ -74,9 +77,21 @@ public:
     // The popup's id, or -2 when a popup of a higher level is up.
     int showMessage(Callback callback, const std::string& messageTitle, const std::string& messageBody,
                     int messageType, int optionType,
-                    client::gui::components::LockScreenPtr screenLocker = nullptr, int priority = 1,
-                    ClipPtr container = nullptr, bool transparent = false);
+                    client::gui::components::LockScreenPtr screenLocker = nullptr,
+                    ::client::interfaces::winform::IBackgroundPtr background = nullptr,
+                    std::optional<platform::display::TextFormat> titleFormatting = std::nullopt,
+                    std::optional<platform::display::TextFormat> messageFormatting = std::nullopt,
+                    bool hideText = false, ClipPtr container = nullptr, int priority = 1,
+                    bool transparent = false,
+                    std::optional<platform::display::Point> location = std::nullopt);
     void hideMessage(int messageToHide = -1);
+    void showHelp(const ClipPtr& source, std::function<void()> callback, const std::string& gameName,
+                  const std::string& helpText, bool showLicense = true,
+                  const std::optional<std::string>& skinName = std::nullopt);
+    void showAbout(const std::shared_ptr<forms::about::AboutFormModel>& model);
+    void showOptionsScreen(platform::events::Listener callback, bool lock);
+    // Asks the host for the lobby.
+    void unloadGame();
     // Runs 50 ms after each start, through the loading synchronizer.
     void startLoadingComponents();
     // The session-ending dialog, whose button ends the app; the content then hears nothing more.
@@ -102,6 +117,13 @@ protected:
     virtual void handleBetPhaseChanged(const platform::events::EventPtr&) {}
     virtual void changeCredits(const platform::events::EventPtr&) {}
     virtual void setDemoPlayText(const std::string& value);
+    virtual void messageLoaded(int messageId);
+    virtual void lockContent();
+    virtual void unlockContent();
+    // In demo play, adds the demo clip and, when asked, the demo notice.
+    void checkDemoPlay(const std::shared_ptr<platform::display::DisplayObject>& demoPlayMovie,
+                       bool showDemoMessage = true, bool reqDemoMoney = false);
+    double checkDemoGameWithdrawAmountLimit() const;
 
     bool _disconnected = false;
     bool _configurationEventDispatched = false;

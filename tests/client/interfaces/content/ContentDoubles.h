@@ -107,10 +107,12 @@ public:
     }
     int getLastMessageLevel() const override { return lastLevel; }
     std::string Language() const override { return language; }
+    bool isDemoPlay() const override { return demoPlay; }
 
     std::vector<interfaces::gui::ConfigFormModelPtr> requests;
     int lastLevel = -1;
     std::string language = "en";
+    bool demoPlay = false;
 };
 
 // A factory whose every service is a double that a test can dispatch on.

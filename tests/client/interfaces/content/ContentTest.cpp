@@ -13,6 +13,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/interfaces/event/LocalizationFileLoadedEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ using testing::ContentFactoryDouble;
 // A content that can reach the protected operations under test.
 class OpenContent : public Content {
 public:
+    using Content::checkDemoPlay;
     using Content::Content;
     using Content::loadLocalization;
     using Content::lockEntireScreen;
@@ -62,6 +64,42 @@ TEST_F(ContentFixture, LockingTwiceWhileTheLockerShowsDoesNothingTheSecondTime) 
     content.lockEntireScreen(0.5);
     EXPECT_EQ(content.screenLocker(), locker);
     EXPECT_EQ(locker->parent(), clip);
+}
+
+TEST_F(ContentFixture, OnANoScaleStageTheLockerCoversTheStageCentredOnTheDesign) {
+    auto stage = std::make_shared<platform::display::Stage>(768, 1280);
+    stage->setScaleMode("noScale");
+    stage->addChild(clip);
+    OpenContent content(clip);
+    content.lockEntireScreen();
+    auto locker = content.screenLocker();
+    EXPECT_DOUBLE_EQ(locker->width(), 768);
+    EXPECT_DOUBLE_EQ(locker->height(), 1280);
+    EXPECT_DOUBLE_EQ(locker->x(), -64);
+    EXPECT_DOUBLE_EQ(locker->y(), -72);
+}
+
+TEST_F(ContentFixture, TheDemoClipAndNoticeShowOnlyInDemoPlay) {
+    struct Case {
+        bool demoPlay;
+        bool withClip;
+        bool showMessage;
+        int children;
+        std::size_t popups;
+    };
+    for (const auto& c : {Case{false, true, true, 0, 0}, Case{true, false, true, 0, 0},
+                          Case{true, true, false, 1, 0}, Case{true, true, true, 1, 1}}) {
+        auto host = std::make_shared<platform::display::Sprite>();
+        auto services = std::make_shared<ContentFactoryDouble>();
+        services->guiService->demoPlay = c.demoPlay;
+        OpenContent content(host);
+        content.startContent(services);
+        content.checkDemoPlay(c.withClip ? std::make_shared<platform::display::Sprite>() : nullptr,
+                              c.showMessage);
+        EXPECT_EQ(host->numChildren(), c.children) << c.demoPlay << c.withClip << c.showMessage;
+        EXPECT_EQ(services->guiService->requests.size(), c.popups)
+            << c.demoPlay << c.withClip << c.showMessage;
+    }
 }
 
 TEST_F(ContentFixture, StoppingWithinTheFirst50MsLeavesTheDelayedCallNothingToFinish) {
