@@ -15,6 +15,7 @@
 #include "logging/LogManager.h"
 #include "logging/Logger.h"
 #include "params/MobileParameter.h"
+#include "platform/app/PageBridge.h"
 #include "platform/display/Stage.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/xml/XmlParser.h"
@@ -294,6 +295,22 @@ void MainInit::setServerVersion(const std::string& version) {
     log()->fine("SERVER VERSION :" + version);
     holder().ServerVersion(version);
     _serverVersion = version;
+}
+
+void MainInit::setPageTitle(const std::optional<std::string>& title) {
+    auto& page = platform::app::PageBridge::current();
+    if (!title || title->empty() || !page.available()) {
+        return;
+    }
+    try {
+        page.call("setTitle", {platform::reflect::Value(*title)});
+    } catch (const std::exception&) {
+        // The page may not offer the function; the title is only a courtesy.
+    }
+}
+
+platform::net::UrlRequest MainInit::getURLRequest(const std::string& url) {
+    return platform::net::UrlRequest(url + "?Version=" + client::version::VersionManager::getVersion());
 }
 
 void MainInit::resetMainInit() {

@@ -51,6 +51,10 @@ public:
     // Takes the start parameters and requests the schema; any failure ends on the loading form.
     void startAppl();
     void setServerVersion(const std::string& version);
+    // Names the hosting page's window; without a hosting page nothing happens.
+    static void setPageTitle(const std::optional<std::string>& title);
+    // The address with the client version appended, so that a cache never hands out another's.
+    static platform::net::UrlRequest getURLRequest(const std::string& url);
     std::shared_ptr<IInitContent> CurrentInitContent() const { return _initContent2; }
     void initFirstContent();
     void loadCommunicationShema();

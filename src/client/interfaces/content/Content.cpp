@@ -104,6 +104,11 @@ void Content::reloadContent(const platform::events::EventPtr&) {
     }
 }
 
+void Content::TableName(std::optional<std::string> value) {
+    log()->fine("TableName " + _tableName.value_or("null") + " -> " + value.value_or("null"));
+    _tableName = std::move(value);
+}
+
 std::shared_ptr<::client::interfaces::framework::FrameworkConfigurationModel>
 Content::getFrameworkConfiguration() const {
     return nullptr;

@@ -59,6 +59,14 @@ public:
     std::shared_ptr<::client::interfaces::lobby::model::ContentInfoModel> ContentInfo() const override {
         return _contentConfiguration;
     }
+    const std::optional<std::string>& GameId() const { return _currentGameID; }
+    void GameId(std::optional<std::string> value) { _currentGameID = std::move(value); }
+    const std::optional<std::string>& GameDisplayId() const { return _currentGameDisplayID; }
+    void GameDisplayId(std::optional<std::string> value) { _currentGameDisplayID = std::move(value); }
+    const std::optional<std::string>& HelpURL() const { return _helpURL; }
+    void HelpURL(std::optional<std::string> value) { _helpURL = std::move(value); }
+    const std::optional<std::string>& TableName() const { return _tableName; }
+    void TableName(std::optional<std::string> value);
     // The tie to the bet bookkeeping and the table-game handlers; none by default.
     void setBetting(std::shared_ptr<IContentBetting> betting) { _betting = std::move(betting); }
 
@@ -147,6 +155,10 @@ private:
     ServiceFactoryPtr _serviceFactory;
     std::shared_ptr<::client::interfaces::lobby::model::ContentInfoModel> _contentConfiguration;
     std::shared_ptr<IContentBetting> _betting;
+    std::optional<std::string> _currentGameID;
+    std::optional<std::string> _currentGameDisplayID;
+    std::optional<std::string> _helpURL;
+    std::optional<std::string> _tableName;
     client::gui::components::LockScreenPtr _screenLockerEntireScreen;
     std::shared_ptr<SyncContentLoading> _syncContent;
     bool _localizationLoaded = false;
