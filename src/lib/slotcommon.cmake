@@ -17,9 +17,11 @@ velbrook_library(slotcommon
     DEPS mvc session comm foundation platform)
 target_sources(slotcommon PRIVATE ${VELBROOK_GENERATED}/games/slot/common/logic/imp/xmlModels/Manifest.cpp)
 
-# The configuration tests start a common game content on the doubles of the common layer's tests.
+# The configuration tests start a common game content, and the round tests play the common round,
+# on the doubles of the common layer's tests.
 if(TARGET slotcommon_tests)
-    target_sources(slotcommon_tests PRIVATE ${VELBROOK_TEST_ROOT}/games/common/mvc/content/ContentTestSupport.cpp)
+    target_sources(slotcommon_tests PRIVATE ${VELBROOK_TEST_ROOT}/games/common/mvc/content/ContentTestSupport.cpp
+                                            ${VELBROOK_TEST_ROOT}/games/common/mvc/logic/CommonRoundSupport.cpp)
     target_compile_definitions(slotcommon_tests PRIVATE
         VELBROOK_SLOT_RECORDS="${VELBROOK_SLOT_RECORDS_DESCRIPTION}")
 endif()

@@ -35,6 +35,16 @@ namespace {
 
 constexpr const char* GAME_PATH = "/QxRgs/GameApi/Service/";
 constexpr const char* GAMBLE_OFFERED_AGAIN = "GameCycleStates.SecondaryGameChoice";
+// More game ends than any round of free games asks for.
+constexpr int MAX_UNFINISHED_ENDS = 200;
+
+// The text of a named parameter, empty when there is none.
+std::string namedText(const client::interfaces::general::model::GenericParamsModel& model,
+                      const std::string& name) {
+    const auto parameter = model.GetNamedParameter(name);
+    const auto text = parameter ? std::dynamic_pointer_cast<platform::Text>(parameter->value()) : nullptr;
+    return text ? text->value() : std::string();
+}
 constexpr const char* IDLE = "GameCycleStates.GameIdleActive";
 
 std::shared_ptr<betting::MakeBetModel> wagerOf(double stake) {
@@ -257,6 +267,7 @@ bool HostDriver::configure() {
     if (!configured) {
         return false;
     }
+    _slotConfiguration = namedText(*configured->SetGameConfig(), "Slot");
     const auto& stored = configured->SetGameConfig()->RestoreDetails;
     return !stored || stored->empty() || waitFor([&replayed] { return replayed; }, "the end of the replay");
 }
@@ -303,9 +314,13 @@ std::optional<RoundRecord> HostDriver::playRound(double stake, WinChoice choice)
         _failure = _failure.empty() ? "the wager was refused" : _failure;
         return std::nullopt;
     }
-    RoundRecord round{
-        wagered->gameId(), wagered->totalStake(), wagered->totalWin(), wagered->creditsAfterBet(), 0,
-        std::nullopt};
+    RoundRecord round{wagered->gameId(),
+                      wagered->totalStake(),
+                      wagered->totalWin(),
+                      wagered->creditsAfterBet(),
+                      0,
+                      std::nullopt,
+                      {namedText(*wagered, "SlotGameOutcome")}};
     if (!endRound(round, choice) || !idle(idlesBefore)) {
         return std::nullopt;
     }
@@ -325,7 +340,8 @@ std::optional<RoundRecord> HostDriver::finishRestoredRound() {
                       _restoredWager->totalWin(),
                       _restoredWager->creditsAfterBet(),
                       0,
-                      std::nullopt};
+                      std::nullopt,
+                      {namedText(*_restoredWager, "SlotGameOutcome")}};
     if (!endRound(round, WinChoice::Collect) || !idle(idlesBefore)) {
         return std::nullopt;
     }
@@ -334,13 +350,23 @@ std::optional<RoundRecord> HostDriver::finishRestoredRound() {
 
 bool HostDriver::endRound(RoundRecord& round, WinChoice choice) {
     const auto service = gameService();
-    const auto ended = await<game::event::PrimaryGameEndedResponseReceivedEvent>(
-        *service, game::event::PrimaryGameEndedResponseReceivedEvent::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED,
-        [&] {
-            service->primaryGameEnded(std::make_shared<game::model::PrimaryGameEndedModel>(round.gameId));
-        },
-        "PrimaryGameEndedResponse");
-    if (!ended) {
+    std::shared_ptr<game::event::PrimaryGameEndedResponseReceivedEvent> ended;
+    // A primary game with free games ends unfinished once per free game still to come.
+    for (int end = 0; end <= MAX_UNFINISHED_ENDS; ++end) {
+        ended = await<game::event::PrimaryGameEndedResponseReceivedEvent>(
+            *service,
+            game::event::PrimaryGameEndedResponseReceivedEvent::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED,
+            [&] {
+                service->primaryGameEnded(std::make_shared<game::model::PrimaryGameEndedModel>(round.gameId));
+            },
+            "PrimaryGameEndedResponse");
+        if (!ended || ended->primaryGameEndedResponseModel()->finished()) {
+            break;
+        }
+        round.slotOutcomes.push_back(namedText(*ended->primaryGameEndedResponseModel(), "SlotGameOutcome"));
+    }
+    if (!ended || !ended->primaryGameEndedResponseModel()->finished()) {
+        _failure = _failure.empty() ? "the primary game did not finish" : _failure;
         return false;
     }
     const auto& model = *ended->primaryGameEndedResponseModel();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -45,6 +46,9 @@ struct RoundRecord {
     double finalCredits = 0;
     // "RED" or "BLACK" when the win was gambled.
     std::optional<std::string> gambleOutcome;
+    // The slot outcome documents of a slot game's round: the wager's, then each unfinished game
+    // end's (its free games).
+    std::vector<std::string> slotOutcomes;
 };
 
 enum class WinChoice { Collect, GambleOnRedOnceThenCollect };
@@ -85,6 +89,8 @@ public:
         return _restoredWager;
     }
     int wagersSent() const { return _wagersSent; }
+    // The slot configuration document of the game's configuration; empty for a game without one.
+    const std::string& slotConfiguration() const { return _slotConfiguration; }
     // The live answers to wagers the game heard, and how many of them refused the wager.
     int wagerAnswers() const { return _wagerAnswers; }
     int refusedWagerAnswers() const { return _refusedWagerAnswers; }
@@ -134,6 +140,7 @@ private:
     bool _answeredIdle = false;
     long _sessionsAtRoundStart = 0;
     int _wagersSent = 0;
+    std::string _slotConfiguration;
     int _wagerAnswers = 0;
     int _refusedWagerAnswers = 0;
     std::string _failure;

@@ -12,6 +12,10 @@ game::GameSettings settingsFor(const ServerOptions& options) {
     game::GameSettings settings;
     settings.errorCommand = options.errorCommand;
     settings.showMessageAfter = options.showMessageAfter;
+    settings.slots = game::SlotSettings{options.games, options.script, options.force};
+    settings.globalFreespins = options.globalFreespins;
+    settings.progressiveStatus = options.progressiveStatus;
+    settings.bagPrizes = options.bagPrizes;
     settings.contentSessionPerConnection = options.contentSessionPerConnection;
     return settings;
 }

@@ -1,5 +1,8 @@
 #include "devserver/ServerOptions.h"
 
+#include "devserver/game/SlotDealer.h"
+
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -29,6 +32,12 @@ const char* ServerOptions::usage() {
            "checkout)\n"
            "  --content DIR           content base location served over HTTP (default: the checkout's "
            "assets)\n"
+           "  --games DIR             the slot games' data files (default: the checkout's)\n"
+           "  --simulate GAME         play --rounds N rounds of a game (name or content id) with --seed, "
+           "print\n"
+           "                          the return to player, the hit rate and each feature's rate, and exit\n"
+           "  --rounds N              rounds of --simulate (default 100000)\n"
+           "  --print-configuration GAME  print the configuration document (\"Slot\") of a game and exit\n"
            "  --poll-timeout-ms N     how long a long poll is held open\n"
            "  --verbose               one line per received and sent command on stderr\n"
            "  --hash-password         read a password on stdin, print its salted hash for the accounts file\n"
@@ -42,6 +51,16 @@ const char* ServerOptions::usage() {
            "  --split-bytes N         write every frame in pieces of N bytes\n"
            "  --error-command NAME    answer the command NAME with its error form\n"
            "  --show-message-after N  push a ShowMessage after N commands of a connection\n"
+           "  --script FILE           deal the slot games from the lines of FILE, one game a line:\n"
+           "                          stops=3,7,12 double=1 joker=5 wheels=2,7 award=10 gamble=RED\n"
+           "  --force FEATURE         the next round that can carry it does: freegames, doubling, "
+           "jokerround,\n"
+           "                          scatter, doubledscatter, bonus, gamble-win, gamble-lose, "
+           "gamble-safety\n"
+           "  --global-freespins L|T  portal free spins: L left of T granted, each wager uses one\n"
+           "  --progressive-status TEXT  the \"ProgressiveStatus\" sent with the configuration and game "
+           "ends\n"
+           "  --bag-prizes TEXT       the \"BagPrizes\" carried by every slot outcome\n"
            "  --content-session-per-connection  do not continue a content session on another "
            "connection, except to restore it\n"
            "Prints socket-port=N and http-port=N on stdout once listening, on 127.0.0.1 only.\n";
@@ -68,6 +87,28 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
             options.accounts = value();
         } else if (option == "--content") {
             options.content = value();
+        } else if (option == "--games") {
+            options.games = value();
+        } else if (option == "--simulate") {
+            options.simulate = value();
+        } else if (option == "--print-configuration") {
+            options.printConfiguration = value();
+        } else if (option == "--rounds") {
+            options.rounds = number<long>(option, value(), std::numeric_limits<long>::max());
+        } else if (option == "--script") {
+            options.script = value();
+        } else if (option == "--force") {
+            options.force = value();
+            const auto& names = game::SlotDealer::forceNames();
+            if (std::find(names.begin(), names.end(), options.force) == names.end()) {
+                throw UsageError("--force takes no feature \"" + options.force + "\"");
+            }
+        } else if (option == "--global-freespins") {
+            options.globalFreespins = value();
+        } else if (option == "--progressive-status") {
+            options.progressiveStatus = value();
+        } else if (option == "--bag-prizes") {
+            options.bagPrizes = value();
         } else if (option == "--poll-timeout-ms") {
             options.pollTimeoutMs = number<int>(option, value(), maxInt);
         } else if (option == "--verbose") {

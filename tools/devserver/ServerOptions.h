@@ -22,6 +22,17 @@ struct ServerOptions {
     std::uint64_t seed = 1;
     std::filesystem::path accounts;
     std::filesystem::path content;
+    // The slot games' data files, and what makes their rounds repeatable in tests.
+    std::filesystem::path games;
+    std::filesystem::path script;
+    std::string force;
+    std::string simulate;
+    std::string printConfiguration;
+    long rounds = 100000;
+    // Named parameters that some games read, sent only when given.
+    std::string globalFreespins;
+    std::string progressiveStatus;
+    std::string bagPrizes;
     FaultSwitches faults;
     std::string errorCommand;
     int showMessageAfter = 0;

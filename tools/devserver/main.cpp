@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/game/PasswordHash.h"
+#include "devserver/game/SlotDocument.h"
+#include "devserver/game/SlotSimulator.h"
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -21,6 +23,34 @@ int hashPassword() {
     return 0;
 }
 
+// Runs what a named game (name or content id) is asked for; 2 when there is no such game.
+template <typename Use>
+int withGame(const devserver::ServerOptions& options, const std::string& name, Use use) {
+    const devserver::game::SlotGameTable games(options.games);
+    const auto* game = games.find(name);
+    if (game == nullptr) {
+        std::cerr << "devserver: no slot game \"" << name << "\" in " << options.games << "\n";
+        return 2;
+    }
+    use(*game);
+    return 0;
+}
+
+int simulate(const devserver::ServerOptions& options) {
+    return withGame(options, options.simulate, [&](const devserver::game::SlotGameData& game) {
+        devserver::game::SlotSimulator::print(
+            game, devserver::game::SlotSimulator::run(game, options.rounds, options.seed), std::cout);
+    });
+}
+
+// The document exactly as a session sends it in the configuration's "Slot", for the tests of
+// the client's conversion, which cannot link this server.
+int printConfiguration(const devserver::ServerOptions& options) {
+    return withGame(options, options.printConfiguration, [](const devserver::game::SlotGameData& game) {
+        std::cout << devserver::game::SlotDocument::configuration(game) << "\n";
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -32,12 +62,21 @@ int main(int argc, char** argv) {
         if (options.accounts.empty()) {
             options.accounts = DEVSERVER_DEFAULT_ACCOUNTS;
         }
+        if (options.games.empty()) {
+            options.games = DEVSERVER_DEFAULT_GAMES;
+        }
         if (options.help) {
             std::cout << devserver::ServerOptions::usage();
             return 0;
         }
         if (options.hashPassword) {
             return hashPassword();
+        }
+        if (!options.simulate.empty()) {
+            return simulate(options);
+        }
+        if (!options.printConfiguration.empty()) {
+            return printConfiguration(options);
         }
         boost::asio::io_context io;
         devserver::DevServer server(io, options, std::cerr);

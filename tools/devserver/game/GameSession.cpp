@@ -1,6 +1,7 @@
 #include "devserver/game/GameSession.h"
 
 #include "devserver/game/CommandText.h"
+#include "devserver/game/SlotDocument.h"
 
 #include <functional>
 #include <map>
@@ -247,11 +248,29 @@ void GameSession::getGameConfiguration(const pugi::xml_node& command) {
     CommandText::set(limits, "MaxWin", Money::format(settings.maxBet * 5000));
     CommandText::set(limits, "Currency", _player.wallet().currency);
     auto chips = limits.append_child("ChipValues");
-    for (const auto& [name, value] : {std::pair{"1c", "0.01"}, {"10c", "0.1"}, {"1", "1"}, {"5", "5"}}) {
+    const SlotGameData* slotGame = _state.slots().game(_origin.configuredContentId, _origin.contentId);
+    std::vector<std::pair<std::string, std::string>> chipValues{
+        {"1c", "0.01"}, {"10c", "0.1"}, {"1", "1"}, {"5", "5"}};
+    if (slotGame != nullptr) {
+        chipValues.clear();
+        for (const Money::Cents chip : slotGame->chips) {
+            chipValues.emplace_back(Money::format(chip), Money::format(chip));
+        }
+    }
+    for (const auto& [name, value] : chipValues) {
         auto chip = chips.append_child("ChipValue");
         CommandText::set(chip, "Name", name);
         CommandText::set(chip, "Value", value);
         CommandText::set(chip, "Color", "0");
+    }
+    if (slotGame != nullptr) {
+        Envelope::addParameter(answer, Parameter{"String", SlotDocument::configuration(*slotGame), "Slot"});
+    }
+    if (const auto portal = _state.portalFreeSpins().text()) {
+        Envelope::addParameter(answer, Parameter{"String", *portal, "GlobalFreespins"});
+    }
+    if (!settings.progressiveStatus.empty()) {
+        Envelope::addParameter(answer, Parameter{"String", settings.progressiveStatus, "ProgressiveStatus"});
     }
     answer.append_child("Denomination").text() = settings.denomination.c_str();
     const Round* open = _player.round();

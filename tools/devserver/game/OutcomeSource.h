@@ -15,6 +15,10 @@ public:
     int drawWinPercent();
     // "RED" or "BLACK".
     std::string drawColour();
+    // A uniform index from 0 to count - 1.
+    int drawIndex(int count) { return std::uniform_int_distribution<int>(0, count - 1)(_engine); }
+    // True with a chance of perMille in a thousand.
+    bool drawChance(int perMille) { return drawIndex(1000) < perMille; }
     // A fresh identifier in 8-4-4-4-12 upper-case hexadecimal form.
     std::string newId();
 

@@ -22,8 +22,15 @@ bool Round::gamble(const std::string& choice, const std::string& drawn) {
     return won;
 }
 
+void Round::gambleSafety(Money::Cents saved) {
+    ++_gambleSteps;
+    _amount = saved;
+    _safety = true;
+    _phase = RoundPhase::GambleResolved;
+}
+
 bool Round::endGamble(Wallet& wallet) {
-    if (_amount > 0 && _gambleSteps < MAX_GAMBLE_STEPS) {
+    if (_amount > 0 && _gambleSteps < MAX_GAMBLE_STEPS && !_safety) {
         _phase = RoundPhase::GambleOffered;
         return true;
     }

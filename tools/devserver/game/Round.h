@@ -3,6 +3,7 @@
 #include "devserver/game/Money.h"
 #include "devserver/game/Wallet.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     bool endPrimary(Wallet& wallet);
     // Stakes the offered amount on a colour against the drawn one; true when won.
     bool gamble(const std::string& choice, const std::string& drawn);
+    // Ends a gamble in safety: the saved part of the amount stays, and no further gamble follows.
+    void gambleSafety(Money::Cents saved);
     // After a gamble: true when the doubled amount is offered again; else what is left is paid.
     bool endGamble(Wallet& wallet);
     // Takes the amount on offer instead of gambling.
@@ -49,6 +52,18 @@ public:
     // The amount offered for, or won by, the current gamble.
     Money::Cents amount() const { return _amount; }
     std::string secondaryGameId() const { return _gameId + "-G" + std::to_string(_gambleSteps); }
+
+    // A slot game's round: the outcome document of each free game still to be played, in order,
+    // and the gamble result a script gives.
+    void setSlotPlay(std::vector<std::string> freeGames, std::optional<std::string> scriptedGamble) {
+        _slot = true;
+        _freeGames = std::move(freeGames);
+        _scriptedGamble = std::move(scriptedGamble);
+    }
+    bool isSlot() const { return _slot; }
+    bool hasFreeGame() const { return _nextFreeGame < _freeGames.size(); }
+    const std::string& takeFreeGame() { return _freeGames[_nextFreeGame++]; }
+    const std::optional<std::string>& scriptedGamble() const { return _scriptedGamble; }
 
     void record(Exchange exchange) { _exchanges.push_back(std::move(exchange)); }
     const std::vector<Exchange>& exchanges() const { return _exchanges; }
@@ -63,6 +78,11 @@ private:
     int _gambleSteps = 0;
     RoundPhase _phase = RoundPhase::Wagered;
     std::vector<Exchange> _exchanges;
+    bool _slot = false;
+    bool _safety = false;
+    std::vector<std::string> _freeGames;
+    std::size_t _nextFreeGame = 0;
+    std::optional<std::string> _scriptedGamble;
 };
 
 } // namespace devserver::game

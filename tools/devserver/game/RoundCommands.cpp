@@ -1,6 +1,7 @@
 #include "devserver/game/RoundCommands.h"
 
 #include "devserver/game/CommandText.h"
+#include "devserver/game/SlotDocument.h"
 
 namespace devserver::game {
 
@@ -48,7 +49,8 @@ void RoundCommands::addSecondaryGameInfo(pugi::xml_node answer, const Round& rou
     CommandText::set(info, "MaxBetAmount", Money::format(round.amount()));
     CommandText::set(info, "PossibleWinAmount", Money::format(round.amount() * 2));
     CommandText::set(info, "Currency", _player.wallet().currency);
-    Envelope::addParameter(info, Parameter{"Decimal", "0", "gambleSave"});
+    const Money::Cents saved = round.isSlot() ? SlotDealer::saved(round.amount()) : 0;
+    Envelope::addParameter(info, Parameter{"Decimal", Money::format(saved), "gambleSave"});
 }
 
 void RoundCommands::primaryWager(const pugi::xml_node& command, const RoundOrigin& origin) {
@@ -65,12 +67,25 @@ void RoundCommands::primaryWager(const pugi::xml_node& command, const RoundOrigi
     const std::string currency = CommandText::value(command, "Currency");
     valid = valid && !stakes.empty() && total >= settings.minBet && total <= settings.maxBet &&
             (currency.empty() || currency == _player.wallet().currency) && _player.round() == nullptr;
-    const bool covered = total <= _player.wallet().balance;
+    const bool portalSpin = valid && _state.portalFreeSpins().active();
+    const bool covered = portalSpin || total <= _player.wallet().balance;
     const char* verdict = !valid ? "ERROR" : (covered ? STATUS_OK : "INSUFFICIENT_FUNDS");
 
     Money::Cents win = 0;
-    const int percent = (valid && covered) ? _state.outcomes().drawWinPercent() : 0;
+    const SlotGameData* slotGame = _state.slots().game(origin.configuredContentId, origin.contentId);
+    std::optional<SlotWager> slot;
+    if (valid && covered && slotGame != nullptr) {
+        slot = _state.slots().wager(*slotGame, total, settings.bagPrizes);
+    }
+    const int percent = (valid && covered && !slot) ? _state.outcomes().drawWinPercent() : 0;
     auto answer = _answers.respond(command, "PrimaryWagerResponse");
+    if (const auto portal = _state.portalFreeSpins().text(); portal && valid && covered) {
+        _state.portalFreeSpins().take();
+        Envelope::addParameter(answer,
+                               Parameter{"String", *_state.portalFreeSpins().text(), "GlobalFreespins"});
+    } else if (portal) {
+        Envelope::addParameter(answer, Parameter{"String", *portal, "GlobalFreespins"});
+    }
     std::size_t index = 0;
     for (auto bet : command.children("Bet")) {
         auto info = answer.append_child("BetInfo");
@@ -78,7 +93,8 @@ void RoundCommands::primaryWager(const pugi::xml_node& command, const RoundOrigi
         CommandText::set(info, "Position", bet.attribute("Position").value());
         CommandText::set(info, "Status", verdict);
         if (verdict == std::string(STATUS_OK)) {
-            const Money::Cents betWin = stakes[index] * percent / 100;
+            // A slot game's win belongs to the round; it is booked on its first bet.
+            const Money::Cents betWin = slot ? (index == 0 ? slot->win : 0) : stakes[index] * percent / 100;
             win += betWin;
             auto result = answer.append_child("BetResult");
             CommandText::set(result, "Position", bet.attribute("Position").value());
@@ -95,8 +111,14 @@ void RoundCommands::primaryWager(const pugi::xml_node& command, const RoundOrigi
         CommandText::set(answer, "Currency", _player.wallet().currency);
         return;
     }
-    _player.wallet().balance -= total;
+    if (!portalSpin) {
+        _player.wallet().balance -= total;
+    }
     Round& started = _player.startRound(Round(_state.outcomes().newId(), origin, win));
+    if (slot) {
+        started.setSlotPlay(std::move(slot->freeGames), slot->gamble);
+        Envelope::addParameter(answer, Parameter{"String", slot->outcome, "SlotGameOutcome"});
+    }
     _log.info(_name + " took the stake of game " + started.gameId());
     CommandText::set(answer, "GameId", started.gameId());
     CommandText::set(answer, "CreditsAfterBet", Money::format(_player.wallet().balance));
@@ -114,6 +136,21 @@ void RoundCommands::primaryGameEnded(const pugi::xml_node& command) {
         _log.warning(_name, "PrimaryGameEnded without a matching round");
         CommandText::set(answer, "Finished", "true");
         addRoundState(answer, IDLE_STATE);
+        return;
+    }
+    if (!_state.settings().progressiveStatus.empty()) {
+        Envelope::addParameter(answer,
+                               Parameter{"String", _state.settings().progressiveStatus, "ProgressiveStatus"});
+    }
+    if (current->hasFreeGame()) {
+        // The primary game goes on with its next free game, which takes no stake.
+        CommandText::set(answer, "GameId", current->gameId());
+        CommandText::set(answer, "TotalWin", Money::format(current->win()));
+        CommandText::set(answer, "Finished", "false");
+        CommandText::set(answer, "SecondaryGame", "false");
+        addRoundState(answer, PRIMARY_STATE);
+        Envelope::addParameter(answer, Parameter{"String", current->takeFreeGame(), "SlotGameOutcome"});
+        recordExchange(command, *current);
         return;
     }
     const bool offered = current->endPrimary(_player.wallet());
@@ -143,8 +180,16 @@ void RoundCommands::secondaryWager(const pugi::xml_node& command) {
         return;
     }
     const std::string secondaryGameId = current->secondaryGameId();
-    const std::string drawn = _state.outcomes().drawColour();
-    current->gamble(choice, drawn);
+    std::optional<SlotGamble> slotGamble;
+    if (current->isSlot()) {
+        slotGamble = _state.slots().gamble(choice, current->scriptedGamble());
+    }
+    const std::string drawn = slotGamble ? slotGamble->drawn : _state.outcomes().drawColour();
+    if (slotGamble && slotGamble->result == "SAFETY") {
+        current->gambleSafety(SlotDealer::saved(current->amount()));
+    } else {
+        current->gamble(choice, drawn);
+    }
     CommandText::set(answer, "GameId", current->gameId());
     CommandText::set(answer, "SecondaryGameId", secondaryGameId);
     CommandText::set(answer, "SecondaryGame", "true");
@@ -154,6 +199,13 @@ void RoundCommands::secondaryWager(const pugi::xml_node& command) {
     CommandText::set(answer, "WinAmount", Money::format(current->amount()));
     CommandText::set(answer, "Currency", _player.wallet().currency);
     Envelope::addParameter(answer, Parameter{"String", drawn, "gambleOutcome"});
+    if (slotGamble) {
+        Envelope::addParameter(answer,
+                               Parameter{"String",
+                                         SlotDocument::gambleOutcome(secondaryGameId, slotGamble->result,
+                                                                     slotGamble->dice, current->amount()),
+                                         "SlotGameOutcome"});
+    }
     recordExchange(command, *current);
 }
 

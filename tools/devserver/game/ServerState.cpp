@@ -3,7 +3,8 @@
 namespace devserver::game {
 
 ServerState::ServerState(AccountStore accounts, std::uint64_t seed, GameSettings settings)
-    : _accounts(std::move(accounts)), _outcomes(seed), _settings(std::move(settings)) {}
+    : _accounts(std::move(accounts)), _outcomes(seed), _settings(std::move(settings)),
+      _slots(_settings.slots, _outcomes), _portalFreeSpins(_settings.globalFreespins) {}
 
 Round* ServerState::openRound(const std::string& userName) {
     const auto round = _rounds.find(userName);

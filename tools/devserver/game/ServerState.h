@@ -3,7 +3,9 @@
 #include "devserver/game/AccountStore.h"
 #include "devserver/game/AnsweredCommands.h"
 #include "devserver/game/OutcomeSource.h"
+#include "devserver/game/PortalFreeSpins.h"
 #include "devserver/game/Round.h"
+#include "devserver/game/SlotDealer.h"
 
 #include <cstdint>
 #include <map>
@@ -26,6 +28,11 @@ struct GameSettings {
     std::string errorCommand;
     // Push a ShowMessage after this many commands of a session (a test switch); 0 for never.
     int showMessageAfter = 0;
+    SlotSettings slots;
+    // Named parameters that some games read, sent only when switched on; empty for off.
+    std::string globalFreespins;
+    std::string progressiveStatus;
+    std::string bagPrizes;
     // A content session ends with its connection: an Init on another connection that names it
     // opens a new one, unless it asks for the restore (a test switch).
     bool contentSessionPerConnection = false;
@@ -39,6 +46,8 @@ public:
     AccountStore& accounts() { return _accounts; }
     OutcomeSource& outcomes() { return _outcomes; }
     GameSettings& settings() { return _settings; }
+    SlotDealer& slots() { return _slots; }
+    PortalFreeSpins& portalFreeSpins() { return _portalFreeSpins; }
 
     // The round of an account that has not reached idle yet, or null.
     Round* openRound(const std::string& userName);
@@ -57,6 +66,8 @@ private:
     AccountStore _accounts;
     OutcomeSource _outcomes;
     GameSettings _settings;
+    SlotDealer _slots;
+    PortalFreeSpins _portalFreeSpins;
     std::map<std::string, Round> _rounds;
     std::map<std::string, AnsweredCommands> _answered;
     long _pushIds = 1000000;

@@ -62,7 +62,7 @@ void ActionTrail::invokeMediatorAction(const std::string& actionId, const platfo
     models.push_back(model);
 }
 
-CommonRound::CommonRound(std::shared_ptr<client::interfaces::gui::IGuiServices> gui) {
+CommonRound::CommonRound(std::shared_ptr<client::interfaces::gui::IGuiServices> gui, Registries registries) {
     factory->gui = std::move(gui);
     client::testing::testScheduler();
     _queue = client::queue::CommandQueue::getInstance();
@@ -73,13 +73,17 @@ CommonRound::CommonRound(std::shared_ptr<client::interfaces::gui::IGuiServices> 
     factory->game = client::game::GameServices::create(factory);
     _dispatcher.registerService("GameServices", transport->handlers.at("GameServices").handler, false);
 
-    CommonLogicCreator::BETTING_LOGIC = LogicClass::of<logic::CommonBettingLogic>("CommonBettingLogic");
-    CommonLogicCreator::OUTCOME_LOGIC = LogicClass::of<logic::CommonOutcomeLogic>("CommonOutcomeLogic");
-    CommonLogicCreator::GAME_STATE_LOGIC = LogicClass::of<RoundStateLogic>("RoundStateLogic");
     actions = std::make_shared<online::mvc::client::actions::ActionsFactory>();
     logics = online::mvc::client::logic::LogicFactoryC::create(actions, factory);
     actions->setLogicFactory(logics);
     actions->setViewsFactory(raised);
+    if (registries) {
+        registries(actions, logics);
+        return;
+    }
+    CommonLogicCreator::BETTING_LOGIC = LogicClass::of<logic::CommonBettingLogic>("CommonBettingLogic");
+    CommonLogicCreator::OUTCOME_LOGIC = LogicClass::of<logic::CommonOutcomeLogic>("CommonOutcomeLogic");
+    CommonLogicCreator::GAME_STATE_LOGIC = LogicClass::of<RoundStateLogic>("RoundStateLogic");
     CommonActionsCreator(actions).configureActions();
     CommonLogicCreator(logics).defineLogics();
 }

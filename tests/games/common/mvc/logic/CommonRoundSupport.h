@@ -11,6 +11,7 @@
 #include "online/mvc/client/logic/LogicFactoryC.h"
 #include "platform/display/DisplayObjectContainer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +64,14 @@ public:
 // the real game-round service. Answers come in as the server's commands under "GameServices".
 class CommonRound {
 public:
-    explicit CommonRound(std::shared_ptr<client::interfaces::gui::IGuiServices> gui = nullptr);
+    // Fills the action and logic registries; the common creators with the round's own logics
+    // when none is given. A higher layer passes its own creators.
+    using Registries =
+        std::function<void(const std::shared_ptr<online::mvc::client::actions::ActionsFactory>&,
+                           const std::shared_ptr<online::mvc::client::logic::LogicFactoryC>&)>;
+
+    explicit CommonRound(std::shared_ptr<client::interfaces::gui::IGuiServices> gui = nullptr,
+                         Registries registries = {});
     ~CommonRound();
 
     void receive(const std::string& commands);

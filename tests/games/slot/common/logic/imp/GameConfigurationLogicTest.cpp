@@ -14,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
 
 namespace games::slot::common::logic::imp {
 namespace {
@@ -296,6 +302,105 @@ TEST(GameConfigurationLogicTest, TheRequestCarriesTheConfigurationIdAsABareParam
                                                     std::make_shared<platform::Text>("base"));
     EXPECT_EQ(start.game.services->generalDouble->configurationRequests, std::vector<std::string>{"base"});
 }
+
+// The configuration of each slot game of the local server, as it writes it, converted as the
+// game converts it: a reader or a conversion that disagrees with the server's writer shows here.
+struct ServerGame {
+    const char* name;
+    const char* contentId;
+    std::vector<std::string> variations;
+};
+
+void PrintTo(const ServerGame& game, std::ostream* out) {
+    *out << game.name;
+}
+
+std::string serverConfiguration(const std::string& contentId) {
+    const std::string command = std::string(DEVSERVER_EXECUTABLE) + " --games " + DEVSERVER_GAMES +
+                                " --print-configuration " + contentId;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    if (pipe) {
+        std::array<char, 4096> buffer{};
+        for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) {
+            text.append(buffer.data(), read);
+        }
+    }
+    return text;
+}
+
+// The chips the server offers with the game, in currency units.
+std::vector<double> serverChips(const std::string& name) {
+    std::ifstream file(std::string(DEVSERVER_GAMES) + "/" + name + ".json");
+    const auto data = nlohmann::json::parse(file);
+    std::vector<double> chips;
+    for (const auto& cents : data.at("chips")) {
+        chips.push_back(cents.get<double>() / 100);
+    }
+    return chips;
+}
+
+class ServerGameConfigurationTest : public ::testing::TestWithParam<ServerGame> {};
+
+TEST_P(ServerGameConfigurationTest, EveryVariationBecomesAModelBaseFirst) {
+    const ServerGame& game = GetParam();
+    const std::string slot = serverConfiguration(game.contentId);
+    ASSERT_NE(slot.find("<Slot"), std::string::npos) << slot;
+    std::vector<std::unique_ptr<::client::testing::LogCapture>> captures;
+    for (const char* logger : {LOGGER, "net.lumora.online.games.common.mvc.logic.ComonConfigurationLogic",
+                               "net.lumora.online.games.slot.common.protocol.SlotSerializationUtil",
+                               "client.serialization.XMLSerialization.XMLDeserializer",
+                               "client.serialization.XMLSerialization.XMLSerializationController",
+                               "client.serialization.XMLSerialization.XMLSerializationUtil",
+                               "client.serialization.XMLSerialization.XSDElement",
+                               "client.serialization.XMLSerialization.ShemeParser"}) {
+        captures.push_back(std::make_unique<::client::testing::LogCapture>(logger));
+    }
+
+    SlotGameStart start;
+    auto config = configuration(slot);
+    const std::vector<double> chips = serverChips(game.name);
+    ::client::interfaces::betting::model::BetLimitModel::ChipList chipList;
+    for (double value : chips) {
+        auto chip = std::make_shared<::client::interfaces::betting::model::ChipModel>();
+        chip->value(value);
+        chipList.push_back(chip);
+    }
+    config->betLimits->ChipValues(chipList);
+    start.answer(config);
+
+    for (const auto& capture : captures) {
+        EXPECT_TRUE(capture->atLevel("WARNING").empty() && capture->atLevel("SEVERE").empty())
+            << ::testing::PrintToString(capture->lines());
+    }
+    std::vector<std::string> variations;
+    for (const auto& model : AnnouncementLogic::models) {
+        variations.push_back(model->GameType.value_or("null"));
+    }
+    EXPECT_EQ(variations, game.variations);
+    ASSERT_FALSE(AnnouncementLogic::models.empty());
+    EXPECT_EQ(start.game.configured, std::vector<std::string>(game.variations.size(), "configurationOK"));
+
+    const auto& base = *AnnouncementLogic::models.front();
+    EXPECT_TRUE(base.ConfigureSpinningAction);
+    EXPECT_TRUE(base.ReelSet && base.ListOfPaylines && base.ListOfSymbols && base.ListOfWinCombos);
+    EXPECT_GT(base.NumberOfPaylines, 0);
+    // Every chip the server offers is a bet the game can play, as many as the default filter names.
+    ASSERT_TRUE(base.PossibleBets);
+    EXPECT_EQ(*base.PossibleBets, chips);
+    EXPECT_GE(chips.size(), 11u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalServer, ServerGameConfigurationTest,
+                         ::testing::Values(ServerGame{"quintel", "9", {"Base", "Free_Spin"}},
+                                           ServerGame{"astrevo", "17", {"Base", "Free_Spin"}},
+                                           ServerGame{"velkara", "29", {"Base", "Free_Spin"}},
+                                           ServerGame{"lorimont", "30", {"Base", "Free_Spin"}},
+                                           ServerGame{"pyrelle", "16", {"Base"}},
+                                           ServerGame{"cindral", "10", {"Base", "Free_Spin"}},
+                                           ServerGame{"vorrick", "12", {"Base"}},
+                                           ServerGame{"halvane", "6", {"Base"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace games::slot::common::logic::imp

@@ -1,0 +1,62 @@
+#include "common/content/BrivaneCommonContent.h"
+
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/view/BrivaneViewCreator.h"
+#include "games/common/mvc/content/support/LocalizationLanguageModel.h"
+#include "games/common/mvc/view/CommonViewsCreator.h"
+#include "logging/Logger.h"
+#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "online/mvc/client/interfaces/actions/IActionsFactory.h"
+#include "online/mvc/client/interfaces/views/ViewModel.h"
+
+namespace common::content {
+
+namespace {
+
+// Names the logging content before the base constructors write their first line.
+const std::shared_ptr<platform::display::DisplayObjectContainer>&
+withContentName(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie,
+                const std::string& loggerId) {
+    logging::Logger::ContentName(loggerId);
+    return eventsMovie;
+}
+
+} // namespace
+
+BrivaneCommonContent::BrivaneCommonContent(
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie,
+    const std::string& loggerId)
+    : SlotCommonContent(withContentName(eventsMovie, loggerId)) {}
+
+void BrivaneCommonContent::startLoadingGame(const LogicFactoryPtr& logicFactory,
+                                            const ViewsFactoryPtr& viewsFactory,
+                                            const ActionsFactoryPtr& actionsFactory) {
+    SlotCommonContent::startLoadingGame(logicFactory, viewsFactory, actionsFactory);
+    // Each view goes in front of those shown before it. The gamble view must exist before the
+    // panel's set-up, which INIT_VIEWS starts, hands it the panel's button.
+    for (const std::string& view :
+         {gameViewId(viewsFactory), std::string(GAMBLE_VIEW), std::string(PANEL_VIEW),
+          games::common::mvc::view::CommonViewsCreator::POPUP_VIEW}) {
+        actionsFactory->invokeAction(
+            online::mvc::client::interfaces::actions::FrameworkActionsEnum::SHOW_VIEW,
+            std::make_shared<online::mvc::client::interfaces::views::ViewModel>(view));
+    }
+    actionsFactory->invokeAction(actions::BrivaneActionCreator::INIT_VIEWS, nullptr);
+}
+
+void BrivaneCommonContent::addLocalizationFiles() {
+    SlotCommonContent::addLocalizationFiles();
+    games::common::mvc::content::support::LocalizationLanguageModel entry(
+        games::common::mvc::content::support::MvcLocalization::LocalizationLanguage());
+    entry.LocalizationClassName = LOCALIZATION_CLASS_NAME;
+    entry.LocalizationPath = LOCALIZATION_PATH;
+    _mvcLocalization.LocalizationModels().push_back(std::move(entry));
+}
+
+std::string BrivaneCommonContent::gameViewId(const ViewsFactoryPtr& viewsFactory) const {
+    const auto creator = makeViewsCreator(viewsFactory);
+    const auto* brivane = dynamic_cast<const view::BrivaneViewCreator*>(creator.get());
+    return brivane ? brivane->gameView() : view::BrivaneViewCreator::GAME_VIEW;
+}
+
+} // namespace common::content

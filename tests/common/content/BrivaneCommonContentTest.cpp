@@ -1,0 +1,234 @@
+#include "common/content/BrivaneCommonContent.h"
+#include "common/content/BrivaneCommonContentMovie.h"
+
+#include "buttonstack/PanelController.h"
+#include "client/LogCapture.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneLogicCreator.h"
+#include "common/view/BrivaneViewCreator.h"
+#include "games/common/mvc/content/ContentTestSupport.h"
+#include "logging/LogRecord.h"
+#include "logging/TraceOutput.h"
+#include "online/mvc/client/ContentStart.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "online/mvc/client/interfaces/views/ViewBaseSprite.h"
+#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "online/mvc/client/views/ViewsFactory.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace common::content {
+namespace {
+
+using online::mvc::client::interfaces::views::GuiClass;
+using online::mvc::client::interfaces::views::MediatorClass;
+using A = common::actions::BrivaneActionCreator;
+using Ids = std::vector<std::string>;
+
+Ids& heard() {
+    static Ids all;
+    return all;
+}
+
+// The drawn clip of a stand-in view; the panel's has its gamble place holder.
+class StandInView : public online::mvc::client::interfaces::views::ViewBaseSprite {
+public:
+    void startMVC(online::mvc::client::interfaces::views::IViewsFactory* factory) override {
+        ViewBaseSprite::startMVC(factory);
+        auto holder = std::make_shared<platform::display::Sprite>();
+        holder->setName("gamblePlaceHolder");
+        addChild(holder);
+    }
+};
+
+// Stand-ins for the panel and the gamble view until they exist: the hand-shake of their set-up.
+class PanelStandIn : public online::mvc::client::interfaces::views::MediatorBase {
+public:
+    void setGuiInstance(const platform::ObjectPtr& gui) override {
+        _panel = std::dynamic_pointer_cast<StandInView>(gui);
+    }
+    void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
+                      const online::mvc::client::interfaces::actions::InjectedData*) override {
+        heard().push_back("panel " + actionId);
+        if (actionId == A::INIT_VIEWS) {
+            ViewFactory()->invokeAction(A::SET_PANEL_CONTROLLER,
+                                        std::make_shared<buttonstack::PanelController>());
+        } else if (auto clip = std::dynamic_pointer_cast<platform::display::DisplayObject>(model)) {
+            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+                _panel->getChildByName("gamblePlaceHolder"))
+                ->addChild(clip);
+        }
+    }
+
+private:
+    std::shared_ptr<StandInView> _panel;
+};
+
+class GambleStandIn : public online::mvc::client::interfaces::views::MediatorBase {
+public:
+    void handleAction(const std::string& actionId, const platform::ObjectPtr&,
+                      const online::mvc::client::interfaces::actions::InjectedData*) override {
+        heard().push_back("gamble " + actionId);
+        ViewFactory()->invokeAction(A::SET_GAMBLE_GUI, gambleClip());
+    }
+    static std::shared_ptr<platform::display::Sprite>& gambleClip() {
+        static auto clip = std::make_shared<platform::display::Sprite>();
+        return clip;
+    }
+};
+
+class GameViewCreator : public view::BrivaneViewCreator {
+public:
+    using BrivaneViewCreator::BrivaneViewCreator;
+    void configureViews() override {
+        BrivaneViewCreator::configureViews();
+        const auto clip = GuiClass::of<StandInView>("StandInView");
+        _viewsFactory->defineMediator("GAMBLE_MEDIATOR_ID",
+                                      MediatorClass::of<GambleStandIn>("GambleStandIn"));
+        _viewsFactory->defineView(BrivaneCommonContent::GAMBLE_VIEW, clip, "GAMBLE_MEDIATOR_ID");
+        _viewsFactory->defineMediatorAction(A::SET_PANEL_CONTROLLER, "GAMBLE_MEDIATOR_ID");
+        _viewsFactory->defineMediator("PANEL_MEDIATOR_ID", MediatorClass::of<PanelStandIn>("PanelStandIn"));
+        _viewsFactory->defineView(BrivaneCommonContent::PANEL_VIEW, clip, "PANEL_MEDIATOR_ID");
+        _viewsFactory->defineMediatorAction(A::INIT_VIEWS, "PANEL_MEDIATOR_ID");
+        _viewsFactory->defineMediatorAction(A::SET_GAMBLE_GUI, "PANEL_MEDIATOR_ID");
+        _viewsFactory->defineMediator(
+            "GameMediatorID",
+            MediatorClass::of<online::mvc::client::interfaces::views::MediatorBase>("GameMediator"));
+        _viewsFactory->defineView(
+            GAME_VIEW, clip, "GameMediatorID",
+            online::mvc::client::interfaces::views::GuiConfigModel("GameConfig", 0, 0, 0, 0));
+    }
+};
+
+class GameContent : public BrivaneCommonContent {
+public:
+    explicit GameContent(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie)
+        : BrivaneCommonContent(eventsMovie, "TestGame") {}
+
+protected:
+    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
+    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override {
+        return std::make_unique<A>(actionsFactory);
+    }
+    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
+    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override {
+        return std::make_unique<logic::BrivaneLogicCreator>(logicFactory);
+    }
+    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
+    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override {
+        return std::make_unique<GameViewCreator>(viewsFactory);
+    }
+};
+
+class TestGame : public BrivaneCommonContentMovie {
+private:
+    friend class BrivaneCommonContentMovie;
+    TestGame()
+        : BrivaneCommonContentMovie([](const std::shared_ptr<platform::display::MovieClip>& movie) {
+              return std::make_shared<GameContent>(movie);
+          }) {}
+};
+
+// Keeps the logger field of every record of one logger.
+struct FieldCapture : logging::TraceOutput {
+    void publish(const logging::LogRecord& record) override { fields.push_back(record.getLoggerName()); }
+    std::vector<std::string> fields;
+};
+
+class BrivaneCommonContentTest : public ::testing::Test {
+protected:
+    void SetUp() override { heard().clear(); }
+    void TearDown() override {
+        if (started.factories.logicFactory) {
+            started.factories.logicFactory->destroy();
+            started.factories.viewsFactory->destroy();
+        }
+        online::mvc::client::interfaces::ClassSlots::resetAll();
+        logging::Logger::ContentName("null");
+    }
+    void start() {
+        services->makeServices();
+        started = online::mvc::client::ContentStart::run(root->getContent(), services, services->progressGui,
+                                                         nullptr, root);
+    }
+    void loadTexts() {
+        services->localization->schemaLoaded();
+        services->localization->fileLoaded("en", "mvcContent");
+        services->localization->fileLoaded("en", "games");
+    }
+    std::shared_ptr<platform::display::Sprite> mainPanel() const {
+        return std::dynamic_pointer_cast<online::mvc::client::views::ViewsFactory>(
+                   started.factories.viewsFactory)
+            ->mainPanel();
+    }
+
+    std::shared_ptr<games::common::mvc::testing::ContentServiceFactory> services =
+        std::make_shared<games::common::mvc::testing::ContentServiceFactory>();
+    std::shared_ptr<TestGame> root = BrivaneCommonContentMovie::create<TestGame>();
+    online::mvc::client::ContentStart started;
+};
+
+TEST_F(BrivaneCommonContentTest, LogLinesCarryTheGamesTitleFromTheContentsMakingOn) {
+    auto capture = std::make_shared<FieldCapture>();
+    auto logger = logging::Logger::getLogger("net.lumora.online.brivane.test");
+    logger->addPublisher(capture);
+    BrivaneCommonContentMovie::create<TestGame>();
+    logger->warning("after the content was made");
+    logger->removePublisher(capture);
+    ASSERT_EQ(capture->fields.size(), 1u);
+    EXPECT_NE(capture->fields[0].find("Content: TestGame"), std::string::npos) << capture->fields[0];
+}
+
+TEST_F(BrivaneCommonContentTest, TheStageRunsAtSixtyFramesEachTimeTheRootClipIsAdded) {
+    const auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    for (int add = 0; add < 2; ++add) {
+        stage->setFrameRate(24);
+        stage->addChild(root);
+        EXPECT_EQ(stage->frameRate(), 60) << add;
+        stage->removeChild(root);
+    }
+}
+
+TEST_F(BrivaneCommonContentTest, TheHostReadsTheDesignSizeAndTheRootClipIsTheEventsMovie) {
+    start();
+    EXPECT_EQ(started.contentWidth, 640);
+    EXPECT_EQ(started.contentHeight, 1136);
+    EXPECT_TRUE(root->getContent());
+}
+
+TEST_F(BrivaneCommonContentTest, StartUpLoadsTheMakersTextTable) {
+    start();
+    services->localization->schemaLoaded();
+    EXPECT_EQ(services->localization->requests.size(), 2u);
+    EXPECT_NE(services->localization->requests.back().find("/games"), std::string::npos)
+        << services->localization->requests.back();
+}
+
+TEST_F(BrivaneCommonContentTest, StartUpShowsTheViewsAndSetsUpPanelAndGambleBeforeItReturns) {
+    start();
+    client::testing::LogCapture viewsLog("net.lumora.online.client.views.ViewsFactory");
+    loadTexts();
+    const auto panel = mainPanel();
+    ASSERT_TRUE(panel->getChildByName("GameView"));
+    ASSERT_TRUE(panel->getChildByName("GAMBLE_VIEW"));
+    ASSERT_TRUE(panel->getChildByName("PANEL_VIEW"));
+    const auto index = [&panel](const char* view) {
+        return panel->getChildIndex(*panel->getChildByName(view));
+    };
+    EXPECT_LT(index("GameView"), index("GAMBLE_VIEW"));
+    EXPECT_LT(index("GAMBLE_VIEW"), index("PANEL_VIEW"));
+    EXPECT_FALSE(panel->getChildByName("CommonMVC.PopUpView"));
+    EXPECT_TRUE(viewsLog.contains("WARNING view set was not found. It will not be shown"));
+    EXPECT_EQ(heard(), (Ids{"panel Brivane.INIT_VIEWS", "gamble Brivane.SET_PANEL_CONTROLLER",
+                            "panel Brivane.SET_GAMBLE_GUI"}));
+    // The gamble clip sits in the place holder of the panel's drawn clip.
+    const auto holder = GambleStandIn::gambleClip()->parent();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->name(), "gamblePlaceHolder");
+    EXPECT_EQ(holder->parent()->parent(), panel->getChildByName("PANEL_VIEW"));
+}
+
+} // namespace
+} // namespace common::content

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "devserver/game/SlotGameData.h"
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace devserver::game {
+
+// What many rounds of one game returned, from the seeded source alone.
+struct SlotSimulation {
+    long rounds = 0;
+    Money::Cents staked = 0;
+    Money::Cents won = 0;
+    long hits = 0;
+    // Rounds that carried each feature the game has.
+    std::map<std::string, long> features;
+
+    double returnToPlayer() const { return staked == 0 ? 0 : static_cast<double>(won) / staked; }
+    double hitRate() const { return rounds == 0 ? 0 : static_cast<double>(hits) / rounds; }
+};
+
+class SlotSimulator {
+public:
+    static constexpr Money::Cents STAKE = 100;
+
+    static SlotSimulation run(const SlotGameData& game, long rounds, std::uint64_t seed);
+    static void print(const SlotGameData& game, const SlotSimulation& simulation, std::ostream& out);
+};
+
+} // namespace devserver::game
