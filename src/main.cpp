@@ -1,13 +1,83 @@
+#include "client/settings/VariableHolder.h"
+#include "content/init/InitMovie.h"
+#include "events/MobileEvent.h"
+#include "forms/winForm/WinFormLibrary.h"
+#include "logging/LogManager.h"
+#include "params/MobileParameter.h"
 #include "platform/app/AppRunner.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/display/Stage.h"
+#include "preloader/CommonPreLoader.h"
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <variant>
 #include <vector>
 
+namespace {
+
+using params::MobileParameter;
+using platform::app::LaunchOptions;
+
+bool isAddress(const std::string& location) {
+    return location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0;
+}
+
+// The content location and start parameters of the command line. The player's choice of game
+// (CONTENT_ID, GAME_CLASS_Name) goes where the start menu would put it.
+void applyOptions(const LaunchOptions& options) {
+    if (options.content) {
+        std::string location = *options.content;
+        while (location.size() > 1 && location.back() == '/') {
+            location.pop_back();
+        }
+        MobileParameter::CONTENT_LOCATION = location;
+        if (!isAddress(location)) {
+            forms::winform::WinFormLibrary::setFolder(location + "/art/winform");
+        }
+    }
+    for (const auto& [name, value] : options.params) {
+        if (name == "CONTENT_ID") {
+            MobileParameter::CONTENT_ID = value;
+        } else if (name == "GAME_CLASS_Name") {
+            MobileParameter::GAME_CLASS_Name = value;
+        } else {
+            MobileParameter::START_PARAMETERS[name] = value;
+        }
+    }
+}
+
+// The preloader is the app's one child; the shell's main class takes its place once it exists.
+// Until the shell's start menu is there to choose a game, the game the parameters name starts
+// at once, as the start menu's choice would start it.
+std::function<void()> startHost(platform::display::Stage& stage, const LaunchOptions& options) {
+    applyOptions(options);
+    auto preloader = preloader::CommonPreLoader::create();
+    stage.addChild(preloader);
+    auto host = preloader->getInit();
+    if (host && !content::init::InitMovie::startMenu()) {
+        host->root_mc()->dispatchEvent(std::make_shared<events::MobileEvent>(
+            events::MobileEvent::DO_RESET,
+            std::make_shared<platform::Text>(events::MobileEvent::FINISHED_LOG_PROCESS), true));
+    }
+    // The host lives on in the settings; its loads end here, before the loop that runs them.
+    return [] {
+        auto& settings = client::settings::VariableHolder::getInstance();
+        if (auto host = std::dynamic_pointer_cast<content::init::InitMovie>(settings.StageMC())) {
+            if (auto driver = host->getMainInit()) {
+                driver->resetMainInit();
+            }
+        }
+        settings.StageMC(nullptr);
+        settings.currentContent(nullptr);
+        logging::LogManager::getInstance().closeReading();
+    };
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    using platform::app::LaunchOptions;
     const auto parsed = LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "velbrook: " << *error << '\n' << LaunchOptions::USAGE << '\n';
@@ -22,5 +92,5 @@ int main(int argc, char** argv) {
         std::cout << "velbrook " << VELBROOK_VERSION << '\n';
         return 0;
     }
-    return platform::app::AppRunner(options, VELBROOK_VERSION).run();
+    return platform::app::AppRunner(options, VELBROOK_VERSION, &startHost).run();
 }

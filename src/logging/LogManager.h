@@ -44,6 +44,8 @@ public:
     // later how the reading ended.
     void readProperties(const std::string& location);
 
+    // Abandons a reading still open, so that its load ends while the loop that runs it exists.
+    void closeReading() { _reader.reset(); }
     // Each tells every listener once, in order of registration, how a reading ended.
     void onIOError(const platform::events::EventPtr& event);
     void onSecurityError(const platform::events::EventPtr& event);

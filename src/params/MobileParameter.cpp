@@ -31,6 +31,9 @@ std::string MobileParameter::SERVER_IP() {
 }
 
 std::string MobileParameter::BASE_CONTENT_PATH() {
+    if (!CONTENT_LOCATION.empty()) {
+        return CONTENT_LOCATION;
+    }
     return "https://" + CLOUD_STORAGE_HOST + "/resources/vxm/all";
 }
 
@@ -101,6 +104,9 @@ std::shared_ptr<StartParameters> MobileParameter::getParams() {
     params->set("LobbyGameName", "Quintel.vxm");
     params->set("Width", "400");
     params->set("Height", "200");
+    for (const auto& [name, value] : START_PARAMETERS) {
+        params->set(name, value);
+    }
     return params;
 }
 

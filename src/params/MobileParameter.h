@@ -3,6 +3,7 @@
 #include "params/LobbyRequest.h"
 #include "params/StartParameters.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,11 @@ public:
     static inline std::string CLOUD_STORAGE_HOST = "content.velbrook-casino.example";
     static inline std::string TEST_CLOUD_STORAGE_HOST = "content-test.velbrook-casino.example";
 
+    // The content base location when not the operator's (a folder or an address), without a
+    // trailing "/"; empty for the operator's.
+    static inline std::string CONTENT_LOCATION;
+    // Start parameters given to this run; they replace those of the same name in getParams.
+    static inline std::map<std::string, std::string> START_PARAMETERS;
     // The game server as host name, ":" and port.
     static std::string SERVER_IP();
     // The content base location, without a trailing "/".

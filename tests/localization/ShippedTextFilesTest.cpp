@@ -1,6 +1,6 @@
 #include "client/TestScheduler.h"
 #include "client/interfaces/enums/WinFormButtonIds.h"
-#include "content/main/Content.h"
+#include "content/main/ContentHooks.h"
 #include "localization/LocalizationService.h"
 #include "localization/interfaces/event/LocalizationFileLoadedEvent.h"
 #include "platform/load/LocalFileReader.h"
@@ -73,7 +73,7 @@ TEST(ShippedTextFilesTest, TheHostsClassesLoadInEachLanguageWithTheButtonLabelsA
         for (const char* id :
              {"restoreStartedTitle", "restoreStartedBody", "processingRestoreTitle", "processingRestore",
               "restoreComplitedTitle", "restoreCompletedBody", "disconnected", "disconnectedFromGame"}) {
-            EXPECT_NE(service->getTranslation(lang, content::main::Content::LOCALIZATION_CLASSNAME, id), id)
+            EXPECT_NE(service->getTranslation(lang, content::main::ContentHooks::LOCALIZATION_CLASSNAME, id), id)
                 << lang;
         }
         EXPECT_EQ(service->getTranslation(lang, "currencies", "EUR"), "\xE2\x82\xAC");

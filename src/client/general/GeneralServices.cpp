@@ -51,7 +51,7 @@
 #include "client/session/ServiceTransport.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/MaskedMessageText.h"
-#include "content/main/Content.h"
+#include "content/main/ContentHooks.h"
 #include "logging/Logger.h"
 #include "platform/crypto/BigInteger.h"
 #include "platform/display/DisplayObject.h"
@@ -240,7 +240,7 @@ void GeneralServices::answerGoOn(const std::string& button) {
         completeRestore();
         return;
     }
-    content::main::Content::CloseBrowserWindow();
+    content::main::ContentHooks::CloseBrowserWindow();
     _popups.showDisconnected();
 }
 

@@ -11,7 +11,7 @@
 #include "client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "client/service/ServiceCreators.h"
 #include "client/util/Constants.h"
-#include "content/main/Content.h"
+#include "content/main/ContentHooks.h"
 #include "localization/TranslatableFields.h"
 #include "localization/interfaces/event/LocalizationFileFailedEvent.h"
 #include "logging/Logger.h"
@@ -42,7 +42,7 @@ void closeSession(const interfaces::gui::FormCallbackArgument&) {
         bridge.call(LocalizationService2::CLOSE_WINDOW_CALL, {});
         return;
     }
-    content::main::Content::closeApp();
+    content::main::ContentHooks::closeApp();
 }
 
 } // namespace

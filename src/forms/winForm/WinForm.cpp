@@ -7,7 +7,7 @@
 #include "client/interfaces/gui/WinFormEvent.h"
 #include "client/interfaces/skin/ReskinUtil.h"
 #include "client/interfaces/skin/WinFormReskinEnum.h"
-#include "content/main/Content.h"
+#include "content/main/ContentHooks.h"
 #include "forms/winForm/Banner.h"
 #include "forms/winForm/Frame.h"
 #include "forms/winForm/MenuButton.h"
@@ -470,7 +470,7 @@ void WinForm::setButtonRefs(const ButtonPtr& button) {
 
 void WinForm::onButtonClick(const platform::events::EventPtr& event) {
     if (_messageType == MessageTypes::FATAL_ERROR_MESSAGE) {
-        content::main::Content::closeApp(event);
+        content::main::ContentHooks::closeApp(event);
         return;
     }
     ButtonPtr pressed;

@@ -30,8 +30,8 @@ public:
 
 } // namespace
 
-AppRunner::AppRunner(LaunchOptions options, std::string version)
-    : _options(std::move(options)), _version(std::move(version)) {}
+AppRunner::AppRunner(LaunchOptions options, std::string version, StartHook startHook)
+    : _options(std::move(options)), _version(std::move(version)), _startHook(std::move(startHook)) {}
 
 int AppRunner::run() {
     loop::AsioScheduler scheduler;
@@ -85,7 +85,14 @@ int AppRunner::run() {
         });
     }
 
+    std::function<void()> release;
+    if (_startHook) {
+        release = _startHook(*stage, _options);
+    }
     scheduler.context().run();
+    if (release) {
+        release();
+    }
 
     scheduler.cancel(screenshot);
     scheduler.removeFrameListener(frames);

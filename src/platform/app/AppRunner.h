@@ -3,7 +3,12 @@
 #include "platform/app/LaunchOptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace platform::display {
+class Stage;
+}
 
 namespace platform::app {
 
@@ -12,7 +17,12 @@ namespace platform::app {
 // exits, is told to stop by a signal, has shown its frames or has written its screenshot.
 class AppRunner {
 public:
-    AppRunner(LaunchOptions options, std::string version);
+    // What the app puts on its stage once the loop, the stage and the window exist. It answers
+    // what to release when the loop has ended, while the loop and the stage still exist.
+    using StartHook =
+        std::function<std::function<void()>(display::Stage& stage, const LaunchOptions& options)>;
+
+    AppRunner(LaunchOptions options, std::string version, StartHook startHook = {});
 
     // The exit status: 0, or 1 when the window could not be opened or the screenshot not written.
     int run();
@@ -24,6 +34,7 @@ public:
 private:
     LaunchOptions _options;
     std::string _version;
+    StartHook _startHook;
 };
 
 } // namespace platform::app

@@ -23,7 +23,8 @@ std::variant<LaunchOptions, std::string> LaunchOptions::parse(const std::vector<
     bool afterGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        const bool takesValue = option == "--screenshot" || option == "--after" || option == "--frames";
+        const bool takesValue = option == "--screenshot" || option == "--after" || option == "--frames" ||
+                                option == "--content" || option == "--param";
         if (takesValue && i + 1 >= arguments.size()) {
             return option + " needs a value";
         }
@@ -51,6 +52,18 @@ std::variant<LaunchOptions, std::string> LaunchOptions::parse(const std::vector<
                 return "--frames needs a whole number of frames above 0, not \"" + arguments[i] + "\"";
             }
             options.frames = *frames;
+        } else if (option == "--content") {
+            options.content = arguments[++i];
+            if (options.content->empty()) {
+                return "--content needs a folder or an address";
+            }
+        } else if (option == "--param") {
+            const std::string& pair = arguments[++i];
+            const auto equals = pair.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                return "--param needs NAME=VALUE, not \"" + pair + "\"";
+            }
+            options.params.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
         } else {
             return "unknown option \"" + option + "\"";
         }

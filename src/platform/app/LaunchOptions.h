@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -14,7 +15,10 @@ public:
     static std::variant<LaunchOptions, std::string> parse(const std::vector<std::string>& arguments);
 
     static constexpr const char* USAGE =
-        "usage: velbrook [--headless] [--screenshot FILE [--after MS]] [--frames N] | --version | --help";
+        "usage: velbrook [--headless] [--screenshot FILE [--after MS]] [--frames N] [--content DIR|URL]\n"
+        "                [--param NAME=VALUE]... | --version | --help\n"
+        "  --content DIR|URL   where the start-up files, texts and art are found\n"
+        "  --param NAME=VALUE  a start parameter (repeatable), as the server's dataServer=HOST:PORT";
 
     bool version = false;
     // Only the usage is asked for.
@@ -27,6 +31,10 @@ public:
     double afterMs = 0;
     // The app ends after this many frames.
     std::optional<long> frames;
+    // The content base location, a folder or an address.
+    std::optional<std::string> content;
+    // Start parameters in the order given; a later one of the same name wins.
+    std::vector<std::pair<std::string, std::string>> params;
 };
 
 } // namespace platform::app

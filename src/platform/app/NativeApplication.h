@@ -38,6 +38,9 @@ public:
     void onExit(ExitHook hook) { _exitHook = std::move(hook); }
 
     const std::string& version() const { return _version; }
+    // The runtime's own version text, in the form the content checks: a platform word, a blank
+    // and four numbers joined by commas. The desktop is a runtime of the first accepted version.
+    static constexpr const char* RUNTIME_VERSION = "LNX 9,0,0,0";
 
     std::string className() const override { return "NativeApplication"; }
 

@@ -14,7 +14,7 @@
 #include "client/service/ServiceFactory.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/Constants.h"
-#include "content/main/Content.h"
+#include "content/main/ContentHooks.h"
 #include "localization/ContentFolder.h"
 #include "localization/interfaces/event/LocalizationFileFailedEvent.h"
 #include "logging/Level.h"
@@ -213,7 +213,7 @@ TEST_F(LocalizationService2Test, TheErrorPopupsButtonClosesTheSession) {
     ASSERT_EQ(popups->shown.size(), 1u);
     const auto& close = popups->shown.front()->callbackRef();
     int exits = 0;
-    content::main::Content::setExitHook([&] { ++exits; });
+    content::main::ContentHooks::setExitHook([&] { ++exits; });
 
     platform::app::FakePageBridge page;
     platform::app::PageBridge::install(&page);
@@ -225,7 +225,7 @@ TEST_F(LocalizationService2Test, TheErrorPopupsButtonClosesTheSession) {
 
     close({});
     EXPECT_EQ(exits, 1);
-    content::main::Content::setExitHook([] {});
+    content::main::ContentHooks::setExitHook([] {});
 }
 
 TEST_F(LocalizationService2Test, ASchemaThatFailsFailsTheWaitingAndLaterFiles) {

@@ -1,7 +1,7 @@
 #include "forms/winForm/WinForm.h"
 
 #include "client/interfaces/gui/WinFormEvent.h"
-#include "content/main/Content.h"
+#include "content/main/ContentHooks.h"
 #include "forms/winForm/WinFormSupport.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -147,7 +147,7 @@ TEST_F(WinFormFixture, APressClosesTheFormAndReportsTheButton) {
 
 TEST_F(WinFormFixture, EveryButtonOfAFatalErrorEndsTheAppWithoutAResult) {
     int exits = 0;
-    content::main::Content::setExitHook([&] { ++exits; });
+    content::main::ContentHooks::setExitHook([&] { ++exits; });
     auto form = configured(request(1, 6));
     bool closed = false;
     form->addEventListener(WinFormEvent::FORM_CLOSED, [&](const auto&) { closed = true; });
@@ -159,7 +159,7 @@ TEST_F(WinFormFixture, EveryButtonOfAFatalErrorEndsTheAppWithoutAResult) {
     EXPECT_EQ(exits, 2);
     EXPECT_FALSE(closed);
     EXPECT_EQ(buttonsOf(*form).size(), 2u);
-    content::main::Content::setExitHook([] {});
+    content::main::ContentHooks::setExitHook([] {});
 }
 
 TEST_F(WinFormFixture, EnterAndEscapeSelectTheirBoundButtons) {

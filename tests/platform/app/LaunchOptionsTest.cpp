@@ -26,6 +26,18 @@ TEST(LaunchOptions, ReadsTheRunsFlags) {
     EXPECT_TRUE(std::get<LaunchOptions>(LaunchOptions::parse({"--help"})).help);
 }
 
+TEST(LaunchOptions, ReadsTheContentLocationAndTheStartParametersInOrder) {
+    const auto parsed =
+        LaunchOptions::parse({"--content", "http://127.0.0.1:8080/", "--param", "dataServer=127.0.0.1:9001",
+                              "--param", "Note=a=b", "--param", "Empty="});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed));
+    const auto& options = std::get<LaunchOptions>(parsed);
+    EXPECT_EQ(options.content, "http://127.0.0.1:8080/");
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(options.params,
+              (std::vector<Pair>{{"dataServer", "127.0.0.1:9001"}, {"Note", "a=b"}, {"Empty", ""}}));
+}
+
 TEST(LaunchOptions, SaysWhatIsWrongWithACommandLine) {
     const struct {
         Arguments arguments;
@@ -43,6 +55,10 @@ TEST(LaunchOptions, SaysWhatIsWrongWithACommandLine) {
         {{"--frames", "2.5"}, "--frames needs a whole number of frames above 0, not \"2.5\""},
         {{"--frames", "99999999999999999999"},
          "--frames needs a whole number of frames above 0, not \"99999999999999999999\""},
+        {{"--content"}, "--content needs a value"},
+        {{"--content", ""}, "--content needs a folder or an address"},
+        {{"--param", "dataServer"}, "--param needs NAME=VALUE, not \"dataServer\""},
+        {{"--param", "=value"}, "--param needs NAME=VALUE, not \"=value\""},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"out.png"}, "unknown option \"out.png\""},
     };

@@ -125,7 +125,9 @@ TEST(VelbrookBinary, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
     ASSERT_GT(child, 0);
     EXPECT_EQ(waitFor(child, 60s), 0);
     EXPECT_TRUE(contents(out).starts_with("usage: velbrook ")) << contents(out);
-    EXPECT_NE(contents(out).find("--help"), std::string::npos);
+    for (const char* option : {"--help", "--content DIR|URL", "--param NAME=VALUE"}) {
+        EXPECT_NE(contents(out).find(option), std::string::npos) << option;
+    }
     EXPECT_EQ(contents(err), "");
     std::filesystem::remove(out);
     std::filesystem::remove(err);

@@ -7,8 +7,9 @@
 
 namespace content::main {
 
-// The class-wide operations of the framework's base content that dialogs use.
-class Content {
+// What the lower layers call of the base content: the end of the app and the closing of the
+// hosting page. The base content of the host forwards its own statics here.
+class ContentHooks {
 public:
     static inline const std::string LOCALIZATION_CLASSNAME = "baseContent";
     // What the hosting page evaluates to close its window.

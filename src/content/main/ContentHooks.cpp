@@ -1,4 +1,4 @@
-#include "content/main/Content.h"
+#include "content/main/ContentHooks.h"
 
 #include "platform/app/PageBridge.h"
 
@@ -6,22 +6,22 @@
 
 namespace content::main {
 
-void Content::closeApp(const platform::events::EventPtr&) {
+void ContentHooks::closeApp(const platform::events::EventPtr&) {
     exitHook()();
 }
 
-void Content::setExitHook(std::function<void()> hook) {
+void ContentHooks::setExitHook(std::function<void()> hook) {
     exitHook() = std::move(hook);
 }
 
-void Content::CloseBrowserWindow() {
+void ContentHooks::CloseBrowserWindow() {
     auto& page = platform::app::PageBridge::current();
     if (page.available()) {
         page.call(CLOSE_WINDOW_EXPRESSION, {});
     }
 }
 
-std::function<void()>& Content::exitHook() {
+std::function<void()>& ContentHooks::exitHook() {
     static std::function<void()> hook = [] { std::exit(EXIT_SUCCESS); };
     return hook;
 }

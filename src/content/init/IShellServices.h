@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace content::init {
+
+// The start menu as the host sees it: one screen at a time over the game, a dimming overlay and
+// the credit it shows. The mobile shell builds it.
+class IStartMenu : public platform::display::Sprite {
+public:
+    static constexpr const char* LOGIN = "Login";
+    static constexpr const char* LOADING = "Loading";
+    static constexpr const char* LAST_SCREEN = "Last Screen";
+    static constexpr const char* FINISHED_LOG_PROCESS = "FINISHED_LOG_PROCESS";
+
+    // Removes every screen and the overlay, then builds the named one; none leaves no screen.
+    virtual void switchScreen(const std::optional<std::string>& type) = 0;
+    virtual void switchMist(bool on) = 0;
+    virtual void setUserCredit(double credit) = 0;
+    virtual void setGameActive(bool active) = 0;
+};
+
+// The shell's sound operations that the host uses: the global volume and the panel's click.
+class IShellSound {
+public:
+    virtual ~IShellSound() = default;
+    // Flips the global volume between 0 and 1.
+    virtual void toggleSound() = 0;
+    virtual void killAllSounds() = 0;
+    virtual void playClickSound() = 0;
+};
+
+// What the host needs of the shell: the start menu singleton, the update check screen (which
+// ends with one bubbling update outcome) and the sounds. The shell installs its own; until then
+// the host runs without a start menu or update screen.
+class ShellServices {
+public:
+    virtual ~ShellServices() = default;
+    // The start menu, made on the first call.
+    virtual std::shared_ptr<IStartMenu> startMenu() = 0;
+    // A new update check screen; its construction starts the request.
+    virtual std::shared_ptr<platform::display::DisplayObject> createUpdateCheck() = 0;
+    virtual IShellSound& sound() = 0;
+
+    static ShellServices& current();
+    static void install(ShellServices* services);
+};
+
+} // namespace content::init

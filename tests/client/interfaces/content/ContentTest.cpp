@@ -1,0 +1,289 @@
+#include "client/interfaces/content/Content.h"
+
+#include "ContentDoubles.h"
+#include "client/LogCapture.h"
+#include "client/TestScheduler.h"
+#include "client/interfaces/content/events/AmbienceSoundEvent.h"
+#include "client/interfaces/enums/MessageTypes.h"
+#include "client/interfaces/enums/OptionTypes.h"
+#include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/interfaces/restore/RestoreStatusEvent.h"
+#include "content/main/ContentHooks.h"
+#include "localization/ContentFolder.h"
+#include "localization/LocalizationService.h"
+#include "localization/interfaces/event/LocalizationFileLoadedEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace client::interfaces::content {
+namespace {
+
+using testing::ContentFactoryDouble;
+
+// A content that can reach the protected operations under test.
+class OpenContent : public Content {
+public:
+    using Content::checkDemoPlay;
+    using Content::Content;
+    using Content::loadLocalization;
+    using Content::lockEntireScreen;
+    using Content::removeAllEventListeners;
+    using Content::unlockEntireScreen;
+};
+
+struct ContentFixture : ::testing::Test {
+    ContentFixture() { testing::testScheduler(); }
+    std::shared_ptr<platform::display::Sprite> clip = std::make_shared<platform::display::Sprite>();
+    std::shared_ptr<ContentFactoryDouble> factory = std::make_shared<ContentFactoryDouble>();
+};
+
+TEST_F(ContentFixture, AContentWithoutClipLocksWithALockerOfItsSizeAndShowsNothing) {
+    OpenContent content(nullptr);
+    content.startContent(factory);
+    content.lockEntireScreen(0.3);
+    ASSERT_NE(content.screenLocker(), nullptr);
+    EXPECT_DOUBLE_EQ(content.screenLocker()->width(), 1024);
+    EXPECT_DOUBLE_EQ(content.screenLocker()->height(), 768);
+    EXPECT_EQ(content.screenLocker()->parent(), nullptr);
+    content.unlockEntireScreen();
+    content.stopContent();
+    EXPECT_EQ(content.screenLocker(), nullptr);
+}
+
+TEST_F(ContentFixture, LockingTwiceWhileTheLockerShowsDoesNothingTheSecondTime) {
+    OpenContent content(clip);
+    content.lockEntireScreen(0.2);
+    auto locker = content.screenLocker();
+    content.lockEntireScreen(0.9);
+    EXPECT_EQ(content.screenLocker(), locker);
+    EXPECT_EQ(clip->numChildren(), 1);
+    content.unlockEntireScreen();
+    EXPECT_EQ(clip->numChildren(), 0);
+    content.lockEntireScreen(0.5);
+    EXPECT_EQ(content.screenLocker(), locker);
+    EXPECT_EQ(locker->parent(), clip);
+}
+
+TEST_F(ContentFixture, OnANoScaleStageTheLockerCoversTheStageCentredOnTheDesign) {
+    auto stage = std::make_shared<platform::display::Stage>(768, 1280);
+    stage->setScaleMode("noScale");
+    stage->addChild(clip);
+    OpenContent content(clip);
+    content.lockEntireScreen();
+    auto locker = content.screenLocker();
+    EXPECT_DOUBLE_EQ(locker->width(), 768);
+    EXPECT_DOUBLE_EQ(locker->height(), 1280);
+    EXPECT_DOUBLE_EQ(locker->x(), -64);
+    EXPECT_DOUBLE_EQ(locker->y(), -72);
+}
+
+TEST_F(ContentFixture, TheDemoClipAndNoticeShowOnlyInDemoPlay) {
+    struct Case {
+        bool demoPlay;
+        bool withClip;
+        bool showMessage;
+        int children;
+        std::size_t popups;
+    };
+    for (const auto& c : {Case{false, true, true, 0, 0}, Case{true, false, true, 0, 0},
+                          Case{true, true, false, 1, 0}, Case{true, true, true, 1, 1}}) {
+        auto host = std::make_shared<platform::display::Sprite>();
+        auto services = std::make_shared<ContentFactoryDouble>();
+        services->guiService->demoPlay = c.demoPlay;
+        OpenContent content(host);
+        content.startContent(services);
+        content.checkDemoPlay(c.withClip ? std::make_shared<platform::display::Sprite>() : nullptr,
+                              c.showMessage);
+        EXPECT_EQ(host->numChildren(), c.children) << c.demoPlay << c.withClip << c.showMessage;
+        EXPECT_EQ(services->guiService->requests.size(), c.popups)
+            << c.demoPlay << c.withClip << c.showMessage;
+    }
+}
+
+TEST_F(ContentFixture, StoppingWithinTheFirst50MsLeavesTheDelayedCallNothingToFinish) {
+    testing::LogCapture sync("net.lumora.online.client.interfaces.content.SyncContentLoading");
+    testing::testScheduler();
+    auto content = std::make_shared<OpenContent>(clip);
+    content->startContent(factory);
+    content->stopContent();
+    testing::testScheduler().advance(Content::SYNC_DELAY_MS);
+    EXPECT_EQ(sync.count("INFO syncontent is already closed"), 1u);
+}
+
+TEST_F(ContentFixture, TheDelayedCallAfterTheContentIsGoneDoesNothing) {
+    testing::testScheduler();
+    auto content = std::make_shared<OpenContent>(clip);
+    content->startContent(factory);
+    content.reset();
+    testing::testScheduler().advance(Content::SYNC_DELAY_MS);
+}
+
+TEST_F(ContentFixture, TranslationsNeedAFactoryWhenAClassIsNamed) {
+    testing::LogCapture log(Content::LOGGER_NAME);
+    OpenContent content(clip);
+    EXPECT_EQ(content.getTranslations("x", Content::LOCALIZATION_CLASSNAME), "");
+    EXPECT_TRUE(log.contains("WARNING Cannot load localization... ContentServiceFactory = null"));
+}
+
+TEST_F(ContentFixture, AnErrorPopupUnderAHigherOneTakesNoLockAndIsRefused) {
+    OpenContent content(clip);
+    content.startContent(factory);
+    factory->guiService->lastLevel = gui::MessageLevelsEnum::FATAL_ERROR;
+    int result = content.showMessage({}, "t", "m", enums::MessageTypes::ERROR_MESSAGE,
+                                     enums::OptionTypes::DEFAULT_OPTION);
+    EXPECT_EQ(result, -2);
+    EXPECT_EQ(content.screenLocker(), nullptr);
+    ASSERT_EQ(factory->guiService->requests.size(), 1u);
+    EXPECT_EQ(factory->guiService->requests[0]->ScreenLocker(), nullptr);
+}
+
+TEST_F(ContentFixture, ALockScreenPopupIsShownAsInformationWithTheFullScreenLocker) {
+    OpenContent content(clip);
+    content.startContent(factory);
+    content.showMessage({}, "t", "m", enums::MessageTypes::INFORMATION_LOCKSCREEN_MESSAGE,
+                        enums::OptionTypes::DEFAULT_OPTION);
+    ASSERT_EQ(factory->guiService->requests.size(), 1u);
+    const auto& request = factory->guiService->requests[0];
+    EXPECT_EQ(request->MessageType(), enums::MessageTypes::INFORMATION_MESSAGE);
+    ASSERT_NE(request->ScreenLocker(), nullptr);
+    EXPECT_EQ(request->ScreenLocker(), content.screenLocker());
+}
+
+TEST_F(ContentFixture, TheSessionEndingDialogEndsTheAppAndTheContentHearsNothingMore) {
+    int exits = 0;
+    ::content::main::ContentHooks::setExitHook([&] { ++exits; });
+    OpenContent content(clip);
+    content.startContent(factory);
+    content.closeBrowserWindow();
+    ASSERT_EQ(factory->guiService->requests.size(), 1u);
+    const auto& request = factory->guiService->requests[0];
+    EXPECT_EQ(request->MessageType(), enums::MessageTypes::ERROR_MESSAGE);
+    EXPECT_EQ(request->MessageLevel(), gui::MessageLevelsEnum::FATAL_ERROR);
+    EXPECT_FALSE(factory->generalService->hasEventListener(restore::RestoreStatusEvent::RESTORE_STARTED));
+    request->callbackRef()(gui::FormCallbackArgument{});
+    EXPECT_EQ(exits, 1);
+    ::content::main::ContentHooks::setExitHook([] {});
+}
+
+TEST_F(ContentFixture, TheAmbienceItemReadsFalseWhenMissingAndTrueAfterAnUpdate) {
+    OpenContent content(clip);
+    content.startContent(factory);
+    std::vector<bool> heard;
+    content.addEventListener(
+        events::AmbienceSoundEvent::ON_AMBIENCE_SOUND_UPDATE, [&](const platform::events::EventPtr& event) {
+            heard.push_back(std::dynamic_pointer_cast<events::AmbienceSoundEvent>(event)->Mute);
+        });
+    content.readAmbianceSoundSettings("settings");
+    content.updateAmbianceSoundSettings("settings", true);
+    content.readAmbianceSoundSettings("settings");
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    // Once answered, the content no longer listens on the storage service.
+    EXPECT_FALSE(factory->storage->hasEventListener("updateItemsCompleted"));
+    EXPECT_FALSE(factory->storage->hasEventListener("readStorageItemsCompleted"));
+}
+
+TEST_F(ContentFixture, EachRestoreAcknowledgementHearsOneEventOnly) {
+    OpenContent content(clip);
+    content.startContent(factory);
+    factory->generalService->dispatchEvent(
+        std::make_shared<restore::RestoreStatusEvent>(restore::RestoreStatusEvent::RESTORE_STARTED));
+    EXPECT_FALSE(factory->generalService->hasEventListener(restore::RestoreStatusEvent::RESTORE_STARTED));
+    EXPECT_TRUE(factory->generalService->hasEventListener(restore::RestoreStatusEvent::RESTORE_DONE));
+}
+
+TEST_F(ContentFixture, StopContentRemovesEveryRegistrationOfTheStart) {
+    struct Registration {
+        platform::events::EventDispatcher* source;
+        std::string type;
+    };
+    const std::vector<Registration> registrations = {
+        {clip.get(), "FormClosed"},
+        {clip.get(), "moneyInfoChanged"},
+        {factory->money.get(), "getCurrentCreditsCompleted"},
+        {factory->money.get(), "getExternalCreditsCompleted"},
+        {factory->money.get(), "cashInResponseReceived"},
+        {factory->money.get(), "cashOutResponseReceived"},
+        {factory->betting.get(), "makeBetCompleted"},
+        {factory->betting.get(), "betStart"},
+        {factory->betting.get(), "noMoreBets"},
+        {factory->betting.get(), "betPhaseChanged"},
+        {factory->game.get(), "primaryWagerResponse"},
+        {factory->generalService.get(), "SetGameConfiguration"},
+        {factory->game.get(), "primaryGameEndedResponse"},
+        {factory->game.get(), "GameIdle"},
+        {factory->game.get(), "secondaryWagerResponse"},
+        {factory->game.get(), "secondaryGameEndedResponse"},
+        {factory->game.get(), "secondaryGameChoice"},
+        {factory->generalService.get(), "Announcement"},
+        {factory->generalService.get(), "RestoreCompleted"},
+        {factory->generalService.get(), "RestoreStarted"},
+        {factory->getEventServices().get(), "RestoreMessagesHandled"},
+        {factory->generalService.get(), "RestoreDone"},
+    };
+    OpenContent content(clip);
+    content.startContent(factory);
+    for (const auto& registration : registrations) {
+        EXPECT_TRUE(registration.source->hasEventListener(registration.type)) << registration.type;
+    }
+    content.stopContent();
+    for (const auto& registration : registrations) {
+        EXPECT_FALSE(registration.source->hasEventListener(registration.type)) << registration.type;
+    }
+    EXPECT_FALSE(clip->hasEventListener("HelpAbout"));
+    EXPECT_FALSE(clip->hasEventListener("browserClosed"));
+}
+
+TEST_F(ContentFixture, CloseBrowserWindowWithoutAPageReturns) {
+    bool after = false;
+    Content::CloseBrowserWindow();
+    after = true;
+    EXPECT_TRUE(after);
+}
+
+// The three text classes load from a content folder in turn; a class found in no language
+// still lets the chain go on.
+class ContentTextsTest : public ContentFixture {
+protected:
+    void SetUp() override {
+        testing::testScheduler();
+        write("baseContent", R"(<trans-unit id="hello"><source>Hello</source></trans-unit>)");
+        write("currencies", R"(<trans-unit id="currDecimal"><source>.</source></trans-unit>)");
+        service = std::make_shared<::localization::LocalizationService>(folder.base());
+        factory->localization = service;
+    }
+    void write(const std::string& className, const std::string& units) {
+        folder.write("Init/resources/net/lumora/online/base/localization/en/" + className + "_en.xml",
+                     "<texts>" + units + "</texts>");
+    }
+    void settle() {
+        for (int i = 0; i < 20; ++i) {
+            testing::testScheduler().advance(10);
+        }
+    }
+
+    ::localization::testing::ContentFolder folder{"content-texts"};
+    std::shared_ptr<::localization::LocalizationService> service;
+};
+
+TEST_F(ContentTextsTest, TheChainLoadsTheThreeClassesInTurnAndCompletesWhenOneIsMissingEverywhere) {
+    std::vector<std::string> loaded;
+    service->addLocalizationLoadedListener([&](const platform::events::EventPtr& event) {
+        loaded.push_back(
+            std::dynamic_pointer_cast<::localization::interfaces::event::LocalizationFileLoadedEvent>(event)
+                ->ClassName());
+    });
+    factory->guiService->language = "de";
+    OpenContent content(clip);
+    content.startContent(factory);
+    content.loadLocalization();
+    settle();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"baseContent", "currencies"}));
+    EXPECT_TRUE(content.localizationLoaded());
+    EXPECT_EQ(content.getTranslations("hello"), "Hello");
+    EXPECT_EQ(content.getTranslations("x"), "x");
+}
+
+} // namespace
+} // namespace client::interfaces::content
