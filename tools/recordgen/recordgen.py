@@ -591,7 +591,7 @@ def reader_child_lines(description, f):
     lines = []
     target = description.types.get(f.type)
     if target is None:
-        lines.append("            const auto text = valueElementText(*child);")
+        lines.append("            const auto text = valueElementText(child);")
         lines.append("            if (!text) {")
         lines.append("                return false;")
         lines.append("            }")
@@ -602,14 +602,14 @@ def reader_child_lines(description, f):
         return lines
     lines.append(f"            auto value = std::make_shared<{qualified(f.type)}>();")
     if target.sort == "enum":
-        lines.append("            if (const auto first = child->firstChild()) {")
-        lines.append("                if (!first->isText()) {")
+        lines.append("            if (const NodeView first = child.firstChild()) {")
+        lines.append("                if (!first.isText()) {")
         lines.append("                    return false;")
         lines.append("                }")
-        lines.append("                value->setFromText(std::string(first->textView()));")
+        lines.append("                value->setFromText(std::string(first.text()));")
         lines.append("            }")
     else:
-        lines.append(f"            if (!read{f.type}(*child, *value)) {{")
+        lines.append(f"            if (!read{f.type}(child, *value)) {{")
         lines.append("                return false;")
         lines.append("            }")
     if f.form == "list":
@@ -620,18 +620,18 @@ def reader_child_lines(description, f):
 
 
 def reader_function(description, t):
-    lines = [f"bool read{t.name}(const Node& element, {t.name}& record) {{"]
+    lines = [f"bool read{t.name}(NodeView element, {t.name}& record) {{"]
     if not direct_readable(description, t):
         lines.append("    return false;")
         lines.append("}")
         return lines
     lines.extend(reader_attribute_lines(description, t))
-    lines.append("    for (auto child = element.firstChild(); child; child = child->nextSibling()) {")
-    lines.append("        if (child->isText()) {")
+    lines.append("    for (NodeView child = element.firstChild(); child; child = child.nextSibling()) {")
+    lines.append("        if (child.isText()) {")
     lines.append("            return false;")
     lines.append("        }")
     if reader_children(t):
-        lines.append("        const std::string_view name = child->localNameView();")
+        lines.append("        const std::string_view name = child.localName();")
     for index, f in enumerate(reader_children(t)):
         keyword = "if" if index == 0 else "} else if"
         lines.append(f'        {keyword} (name == "{f.name}") {{')
@@ -709,11 +709,12 @@ def cpp_reader_source(description, target):
     lines.append("using client::serialization::xmlserialization::RecordRegistry;")
     lines.append("using platform::reflect::ValueKind;")
     lines.append("using platform::xml::Node;")
+    lines.append("using platform::xml::NodeView;")
     lines.append("")
     lines.append("namespace {")
     lines.append("")
     for t in records:
-        lines.append(f"[[maybe_unused]] bool read{t.name}(const Node& element, {t.name}& record);")
+        lines.append(f"[[maybe_unused]] bool read{t.name}(NodeView element, {t.name}& record);")
     for t in records:
         lines.append("")
         lines.extend(reader_function(description, t))
@@ -729,11 +730,12 @@ def cpp_reader_source(description, target):
     lines.append("}")
     lines.append("")
     lines.append(f"std::optional<platform::ObjectPtr> {name}::read(const Node& element) {{")
-    lines.append("    const std::string_view name = element.localNameView();")
+    lines.append("    const NodeView view = element.view();")
+    lines.append("    const std::string_view name = view.localName();")
     for t in records:
         lines.append(f'    if (name == "{t.name}") {{')
         lines.append(f"        auto record = std::make_shared<{t.name}>();")
-        lines.append(f"        if (!read{t.name}(element, *record)) {{")
+        lines.append(f"        if (!read{t.name}(view, *record)) {{")
         lines.append("            return std::nullopt;")
         lines.append("        }")
         lines.append("        return platform::ObjectPtr(std::move(record));")

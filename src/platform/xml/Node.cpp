@@ -170,6 +170,45 @@ AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
     return view;
 }
 
+std::string_view NodeView::localName() const {
+    return _isText ? std::string_view{} : localPartOf(_content);
+}
+
+std::string_view NodeView::text() const {
+    return _isText ? std::string_view(_content) : std::string_view{};
+}
+
+AttributeView NodeView::firstAttribute() const {
+    return AttributeView::from(pugi::xml_node(_node).first_attribute().internal_object());
+}
+
+NodeView NodeView::firstChild() const {
+    return from(pugi::xml_node(_node).first_child().internal_object());
+}
+
+NodeView NodeView::nextSibling() const {
+    return from(pugi::xml_node(_node).next_sibling().internal_object());
+}
+
+NodeView NodeView::from(pugi::xml_node_struct* node) {
+    NodeView view;
+    for (pugi::xml_node found(node); found; found = found.next_sibling()) {
+        const pugi::xml_node_type type = found.type();
+        if (type == pugi::node_element) {
+            view._node = found.internal_object();
+            view._content = found.name();
+            break;
+        }
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            view._node = found.internal_object();
+            view._content = found.value();
+            view._isText = true;
+            break;
+        }
+    }
+    return view;
+}
+
 Node::Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node)
     : _document(std::move(document)), _node(node) {}
 
@@ -283,6 +322,12 @@ std::string_view Node::textView() const {
 
 AttributeView Node::firstAttribute() const {
     return AttributeView::from(pugi::xml_node(_node).first_attribute().internal_object());
+}
+
+NodeView Node::view() const {
+    NodeView view = NodeView::from(_node);
+    // from looks on along the siblings; a cursor on this node never stands on another.
+    return view._node == _node ? view : NodeView{};
 }
 
 std::vector<Node> Node::children() const {

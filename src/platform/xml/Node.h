@@ -40,12 +40,42 @@ public:
 
 private:
     friend class Node;
+    friend class NodeView;
     // The first attribute from this one on that is no namespace declaration.
     static AttributeView from(pugi::xml_attribute_struct* attribute);
 
     pugi::xml_attribute_struct* _attribute = nullptr;
     // Kept from the declaration test, which has read it already.
     const char* _name = "";
+};
+
+// A cursor over an element or a text node for readers that walk a whole document once: it
+// shares no document, so a step copies no handle, and names and texts are views into the
+// document. Valid while the document lives and is not changed. A step past the last child
+// gives an empty cursor.
+class NodeView {
+public:
+    explicit operator bool() const { return _node != nullptr; }
+    bool isText() const { return _isText; }
+    // The name without its prefix; "" for a text node.
+    std::string_view localName() const;
+    // A text node's text; "" for an element.
+    std::string_view text() const;
+    AttributeView firstAttribute() const;
+    // The first child element or text node.
+    NodeView firstChild() const;
+    // The next child element or text node of the same parent.
+    NodeView nextSibling() const;
+
+private:
+    friend class Node;
+    // The first element or text node from this one on.
+    static NodeView from(pugi::xml_node_struct* node);
+
+    pugi::xml_node_struct* _node = nullptr;
+    // The element's name or the text, kept from the kind test, which has read the node already.
+    const char* _content = "";
+    bool _isText = false;
 };
 
 // A handle to an element or a text node of an XML document. Handles share their document and
@@ -92,6 +122,8 @@ public:
     // A text node's text; "" for an element.
     std::string_view textView() const;
     AttributeView firstAttribute() const;
+    // A cursor on this node, valid while this document lives and is not changed.
+    NodeView view() const;
 
     // Child elements and text nodes in document order.
     std::vector<Node> children() const;

@@ -93,5 +93,30 @@ TEST(Node, RefusesNamesThatWouldBreakTheMarkup) {
     EXPECT_EQ(element.toXmlString(), "<a>t</a>");
 }
 
+// The cursor must see exactly the nodes and attributes the handles see: comments, processing
+// instructions and namespace declarations are skipped wherever they stand, also first or last.
+TEST(NodeView, WalksTheNodesAndAttributesTheHandlesSee) {
+    auto root = XmlParser::parse("<p:a xmlns:p=\"urn:p\" x=\"1\" xmlns=\"urn:d\" y=\"2\"><!--c--><?pi?>one"
+                                 "<p:b z=\"3\" xmlns:q=\"urn:q\"/><![CDATA[x<y]]><c/><!--last--></p:a>");
+    std::string walk;
+    const NodeView view = root.view();
+    ASSERT_TRUE(view);
+    walk += std::string(view.localName());
+    for (auto attribute = view.firstAttribute(); attribute; attribute = attribute.next()) {
+        walk += " " + std::string(attribute.name()) + "=" + std::string(attribute.value());
+    }
+    for (NodeView child = view.firstChild(); child; child = child.nextSibling()) {
+        walk += child.isText() ? " text:" + std::string(child.text())
+                               : " element:" + std::string(child.localName());
+        EXPECT_EQ(child.isText() ? child.localName() : child.text(), "");
+        for (auto attribute = child.firstAttribute(); attribute; attribute = attribute.next()) {
+            walk += " " + std::string(attribute.name()) + "=" + std::string(attribute.value());
+        }
+    }
+    EXPECT_EQ(walk, "a x=1 y=2 text:one element:b z=3 text:x<y element:c");
+    EXPECT_FALSE(NodeView{});
+    EXPECT_FALSE(root.elements()[1].view().firstChild()) << "an empty element has no first child";
+}
+
 } // namespace
 } // namespace platform::xml

@@ -102,15 +102,15 @@ bool appendValue(platform::reflect::ValueKind kind, std::string_view text,
 
 // The text a value element stands for: its first child's text, "" without children; nullopt
 // for an element whose first child is an element, which the schema-driven reader reports.
-inline std::optional<std::string_view> valueElementText(const platform::xml::Node& element) {
-    const auto child = element.firstChild();
+inline std::optional<std::string_view> valueElementText(platform::xml::NodeView element) {
+    const platform::xml::NodeView child = element.firstChild();
     if (!child) {
         return std::string_view{};
     }
-    if (!child->isText()) {
+    if (!child.isText()) {
         return std::nullopt;
     }
-    return child->textView();
+    return child.text();
 }
 
 template <typename Item>
