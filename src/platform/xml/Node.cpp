@@ -4,7 +4,9 @@
 
 #include <pugixml.hpp>
 
+#include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace platform::xml {
 
@@ -41,6 +43,19 @@ const std::string& checkedName(const std::string& name) {
         throw XmlError("invalid XML name \"" + name + "\"");
     }
     return name;
+}
+
+// pugixml's handles hold nothing but the pointer to their node or attribute, so the cursors turn
+// a pointer into a handle and back without the library's out-of-line constructor and accessor:
+// a walk over a whole document makes several such steps per node.
+template <typename Handle, typename Struct> Handle handleOf(Struct* object) {
+    static_assert(sizeof(Handle) == sizeof(Struct*) && std::is_trivially_copyable_v<Handle>);
+    return std::bit_cast<Handle>(object);
+}
+
+template <typename Struct, typename Handle> Struct* objectOf(Handle handle) {
+    static_assert(sizeof(Handle) == sizeof(Struct*) && std::is_trivially_copyable_v<Handle>);
+    return std::bit_cast<Struct*>(handle);
 }
 
 bool isTextNode(pugi::xml_node node) {
@@ -150,22 +165,25 @@ std::string_view AttributeView::name() const {
 }
 
 std::string_view AttributeView::value() const {
-    return pugi::xml_attribute(_attribute).value();
+    return handleOf<pugi::xml_attribute>(_attribute).value();
 }
 
 AttributeView AttributeView::next() const {
-    return from(pugi::xml_attribute(_attribute).next_attribute().internal_object());
+    return from(
+        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_attribute>(_attribute).next_attribute()));
 }
 
 AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
     AttributeView view;
-    for (pugi::xml_attribute found(attribute); found; found = found.next_attribute()) {
+    while (attribute != nullptr) {
+        const auto found = handleOf<pugi::xml_attribute>(attribute);
         const char* name = found.name();
         if (!isDeclaration(name)) {
-            view._attribute = found.internal_object();
+            view._attribute = attribute;
             view._name = name;
             break;
         }
+        attribute = objectOf<pugi::xml_attribute_struct>(found.next_attribute());
     }
     return view;
 }
@@ -179,32 +197,35 @@ std::string_view NodeView::text() const {
 }
 
 AttributeView NodeView::firstAttribute() const {
-    return AttributeView::from(pugi::xml_node(_node).first_attribute().internal_object());
+    return AttributeView::from(
+        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(_node).first_attribute()));
 }
 
 NodeView NodeView::firstChild() const {
-    return from(pugi::xml_node(_node).first_child().internal_object());
+    return from(objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(_node).first_child()));
 }
 
 NodeView NodeView::nextSibling() const {
-    return from(pugi::xml_node(_node).next_sibling().internal_object());
+    return from(objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(_node).next_sibling()));
 }
 
 NodeView NodeView::from(pugi::xml_node_struct* node) {
     NodeView view;
-    for (pugi::xml_node found(node); found; found = found.next_sibling()) {
+    while (node != nullptr) {
+        const auto found = handleOf<pugi::xml_node>(node);
         const pugi::xml_node_type type = found.type();
         if (type == pugi::node_element) {
-            view._node = found.internal_object();
+            view._node = node;
             view._content = found.name();
             break;
         }
         if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-            view._node = found.internal_object();
+            view._node = node;
             view._content = found.value();
             view._isText = true;
             break;
         }
+        node = objectOf<pugi::xml_node_struct>(found.next_sibling());
     }
     return view;
 }
