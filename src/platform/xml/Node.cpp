@@ -236,22 +236,22 @@ Node::Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* 
 Node Node::createElement(const std::string& name) {
     auto document = std::make_shared<pugi::xml_document>();
     auto element = document->append_child(checkedName(name).c_str());
-    return Node(std::move(document), element.internal_object());
+    return Node(std::move(document), objectOf<pugi::xml_node_struct>(element));
 }
 
 Node Node::createText(const std::string& text) {
     auto document = std::make_shared<pugi::xml_document>();
     auto node = document->append_child(pugi::node_pcdata);
     node.set_value(text.c_str());
-    return Node(std::move(document), node.internal_object());
+    return Node(std::move(document), objectOf<pugi::xml_node_struct>(node));
 }
 
 Node::Kind Node::kind() const {
-    return pugi::xml_node(_node).type() == pugi::node_element ? Kind::Element : Kind::Text;
+    return handleOf<pugi::xml_node>(_node).type() == pugi::node_element ? Kind::Element : Kind::Text;
 }
 
 std::string Node::name() const {
-    return isElement() ? pugi::xml_node(_node).name() : "";
+    return isElement() ? handleOf<pugi::xml_node>(_node).name() : "";
 }
 
 std::string Node::localName() const {
@@ -266,11 +266,11 @@ std::string Node::namespaceUri() const {
     if (!isElement()) {
         return {};
     }
-    return resolvePrefix(pugi::xml_node(_node), prefix());
+    return resolvePrefix(handleOf<pugi::xml_node>(_node), prefix());
 }
 
 std::optional<std::string> Node::attribute(std::string_view name) const {
-    for (auto attribute : pugi::xml_node(_node).attributes()) {
+    for (auto attribute : handleOf<pugi::xml_node>(_node).attributes()) {
         if (attribute.name() == name && !isDeclaration(name)) {
             return attribute.value();
         }
@@ -305,7 +305,7 @@ std::vector<Attribute> Node::attributes() const {
 
 std::vector<Namespace> Node::namespaceDeclarations() const {
     std::vector<Namespace> result;
-    for (auto attribute : pugi::xml_node(_node).attributes()) {
+    for (auto attribute : handleOf<pugi::xml_node>(_node).attributes()) {
         std::string_view name = attribute.name();
         if (name == XMLNS) {
             result.push_back({"", attribute.value()});
@@ -333,7 +333,7 @@ bool Node::mayChangeNamespace() const {
 }
 
 std::string_view Node::localNameView() const {
-    return isElement() ? localPartOf(pugi::xml_node(_node).name()) : std::string_view{};
+    return isElement() ? localPartOf(handleOf<pugi::xml_node>(_node).name()) : std::string_view{};
 }
 
 std::string_view Node::textView() const {
@@ -342,7 +342,8 @@ std::string_view Node::textView() const {
 }
 
 AttributeView Node::firstAttribute() const {
-    return AttributeView::from(pugi::xml_node(_node).first_attribute().internal_object());
+    return AttributeView::from(
+        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(_node).first_attribute()));
 }
 
 NodeView Node::view() const {
@@ -353,9 +354,9 @@ NodeView Node::view() const {
 
 std::vector<Node> Node::children() const {
     std::vector<Node> result;
-    for (auto child : pugi::xml_node(_node).children()) {
+    for (auto child : handleOf<pugi::xml_node>(_node).children()) {
         if (isContent(child)) {
-            result.push_back(Node(_document, child.internal_object()));
+            result.push_back(Node(_document, objectOf<pugi::xml_node_struct>(child)));
         }
     }
     return result;
@@ -363,9 +364,9 @@ std::vector<Node> Node::children() const {
 
 std::vector<Node> Node::elements() const {
     std::vector<Node> result;
-    for (auto child : pugi::xml_node(_node).children()) {
+    for (auto child : handleOf<pugi::xml_node>(_node).children()) {
         if (child.type() == pugi::node_element) {
-            result.push_back(Node(_document, child.internal_object()));
+            result.push_back(Node(_document, objectOf<pugi::xml_node_struct>(child)));
         }
     }
     return result;
@@ -373,38 +374,39 @@ std::vector<Node> Node::elements() const {
 
 std::vector<Node> Node::elements(std::string_view localName) const {
     std::vector<Node> result;
-    for (auto child : pugi::xml_node(_node).children()) {
+    for (auto child : handleOf<pugi::xml_node>(_node).children()) {
         if (child.type() == pugi::node_element && localPartOf(child.name()) == localName) {
-            result.push_back(Node(_document, child.internal_object()));
+            result.push_back(Node(_document, objectOf<pugi::xml_node_struct>(child)));
         }
     }
     return result;
 }
 
 std::optional<Node> Node::firstChild() const {
-    for (auto child : pugi::xml_node(_node).children()) {
+    for (auto child : handleOf<pugi::xml_node>(_node).children()) {
         if (isContent(child)) {
-            return Node(_document, child.internal_object());
+            return Node(_document, objectOf<pugi::xml_node_struct>(child));
         }
     }
     return std::nullopt;
 }
 
 std::optional<Node> Node::nextSibling() const {
-    for (auto sibling = pugi::xml_node(_node).next_sibling(); sibling; sibling = sibling.next_sibling()) {
+    for (auto sibling = handleOf<pugi::xml_node>(_node).next_sibling(); sibling;
+         sibling = sibling.next_sibling()) {
         if (isContent(sibling)) {
-            return Node(_document, sibling.internal_object());
+            return Node(_document, objectOf<pugi::xml_node_struct>(sibling));
         }
     }
     return std::nullopt;
 }
 
 std::optional<Node> Node::parent() const {
-    auto parent = pugi::xml_node(_node).parent();
+    auto parent = handleOf<pugi::xml_node>(_node).parent();
     if (!parent || parent.type() != pugi::node_element) {
         return std::nullopt;
     }
-    return Node(_document, parent.internal_object());
+    return Node(_document, objectOf<pugi::xml_node_struct>(parent));
 }
 
 std::string Node::text() const {
@@ -423,7 +425,7 @@ std::string Node::text() const {
 
 std::string Node::toXmlString() const {
     std::string out;
-    writeNode(out, pugi::xml_node(_node), 0);
+    writeNode(out, handleOf<pugi::xml_node>(_node), 0);
     return out;
 }
 
@@ -439,14 +441,15 @@ void Node::setAttribute(const std::string& name, const std::string& value) {
 
 Node Node::appendElement(const std::string& name) {
     requireElement("appendElement");
-    return Node(_document, pugi::xml_node(_node).append_child(checkedName(name).c_str()).internal_object());
+    return Node(_document,
+                handleOf<pugi::xml_node>(_node).append_child(checkedName(name).c_str()).internal_object());
 }
 
 Node Node::appendText(const std::string& text) {
     requireElement("appendText");
-    auto node = pugi::xml_node(_node).append_child(pugi::node_pcdata);
+    auto node = handleOf<pugi::xml_node>(_node).append_child(pugi::node_pcdata);
     node.set_value(text.c_str());
-    return Node(_document, node.internal_object());
+    return Node(_document, objectOf<pugi::xml_node_struct>(node));
 }
 
 Node Node::appendChild(const Node& child) {
