@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BandedBackground.h"
 
 #include <cairo.h>
 
@@ -45,18 +46,6 @@ BitmapDataPtr paintedBitmap(int width, int height, bool opaque, std::uint32_t co
     return bitmap;
 }
 
-BitmapDataPtr background() {
-    auto shape = std::make_shared<Shape>();
-    for (int band = 0; band < 16; ++band) {
-        shape->graphics().beginFill(0x102040 + band * 0x040408);
-        shape->graphics().drawRect(0, band * STAGE_HEIGHT / 16.0, STAGE_WIDTH, STAGE_HEIGHT / 16.0 + 1);
-        shape->graphics().endFill();
-    }
-    auto bitmap = std::make_shared<BitmapData>(STAGE_WIDTH, STAGE_HEIGHT, false, 0);
-    bitmap->draw(*shape);
-    return bitmap;
-}
-
 TextFieldPtr panelText(double x, double y, const std::string& text) {
     auto field = std::make_shared<TextField>();
     TextFormat format;
@@ -81,7 +70,7 @@ struct SpinningReels {
     double offset = 0;
 
     SpinningReels() {
-        stage->addChild(std::make_shared<Bitmap>(background()));
+        stage->addChild(std::make_shared<Bitmap>(bench::bandedBackground(STAGE_WIDTH, STAGE_HEIGHT)));
         std::vector<BitmapDataPtr> symbols, blurred;
         for (int id = 0; id < 6; ++id) {
             symbols.push_back(paintedBitmap(CELL_WIDTH, CELL_HEIGHT, true, 0x802020 + id * 0x203010));

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BandedBackground.h"
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -60,18 +61,6 @@ std::uint32_t lineColor(std::int32_t line) {
 
 std::vector<std::vector<std::int32_t>> lines(int count) {
     return {LINE_TABLE.begin(), LINE_TABLE.begin() + count};
-}
-
-BitmapDataPtr background() {
-    auto shape = std::make_shared<Shape>();
-    for (int band = 0; band < 16; ++band) {
-        shape->graphics().beginFill(0x102040 + band * 0x040408);
-        shape->graphics().drawRect(0, band * STAGE_HEIGHT / 16.0, STAGE_WIDTH, STAGE_HEIGHT / 16.0 + 1);
-        shape->graphics().endFill();
-    }
-    auto bitmap = std::make_shared<BitmapData>(STAGE_WIDTH, STAGE_HEIGHT, false, 0);
-    bitmap->draw(*shape);
-    return bitmap;
 }
 
 std::shared_ptr<slot::spin::SymbolSet> symbols() {
@@ -165,7 +154,7 @@ struct OurFrame {
     Renderer renderer;
 
     explicit OurFrame(int lineCount) {
-        stage->addChild(std::make_shared<Bitmap>(background()));
+        stage->addChild(std::make_shared<Bitmap>(bench::bandedBackground(STAGE_WIDTH, STAGE_HEIGHT)));
         const auto set = symbols();
         for (int reel = 0; reel < REELS; ++reel) {
             auto graphic = std::make_shared<slot::spin::BasicReelGraphic>();
@@ -222,7 +211,7 @@ cairo_surface_t* opaqueView(const BitmapData& picture) {
 struct BareFrame {
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, STAGE_WIDTH, STAGE_HEIGHT);
     cairo_t* cr = cairo_create(target);
-    BitmapDataPtr backdrop = background();
+    BitmapDataPtr backdrop = bench::bandedBackground(STAGE_WIDTH, STAGE_HEIGHT);
     cairo_surface_t* backdropView = opaqueView(*backdrop);
     std::vector<BitmapDataPtr> strips;
     std::vector<cairo_surface_t*> stripViews;
