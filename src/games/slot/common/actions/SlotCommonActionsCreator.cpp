@@ -6,6 +6,7 @@
 #include "games/slot/common/actions/model/SlotCommonFreeGamesInfoModel.h"
 #include "games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
 #include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "games/slot/common/logic/SlotCommonLogicCreator.h"
 #include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 #include "online/mvc/client/interfaces/actions/ModelClass.h"
 
@@ -14,21 +15,16 @@
 namespace games::slot::common::actions {
 
 using games::common::mvc::logic::CommonLogicCreator;
+using games::slot::common::logic::SlotCommonLogicCreator;
 using online::mvc::client::interfaces::actions::ModelClass;
 using online::mvc::client::interfaces::actions::ModelClassPtr;
 
 namespace {
 
-// The properties of the game state logic and the line mediator that the slot actions carry.
+// The line mediator's property that the show-lines action carries; the game state logic's
+// properties are named by the logic creator.
 constexpr const char* SLOT_LINE_MEDIATOR_ID = "SlotCommon.SlotLineMediator";
 constexpr const char* GRAPHICS_SOURCE = "GraphicsSource";
-constexpr const char* SLOT_CONFIG_MODEL = "SlotConfigModel";
-constexpr const char* BASE_SLOT_CONFIG_MODEL = "BaseSlotConfigModel";
-constexpr const char* NUMBER_OF_STOPPED_REELS = "NumberOfStoppedReels";
-constexpr const char* SLOT_OUTCOME = "SlotOutcome";
-constexpr const char* STOP_POSITIONS = "StopPositions";
-constexpr const char* CURRENT_GAME_ID = "CurrentGameId";
-constexpr const char* SERIALIZATION_UTIL = "SerUtilRef";
 
 ModelClassPtr spinReelModel() {
     return ModelClass::of<model::SlotCommonSpinReelModel>("SlotCommonSpinReelModel");
@@ -121,7 +117,8 @@ std::string SlotCommonActionsCreator::PRIMARY_WAGER_SERIALIZATION_UTIL_ID_DATA =
 void SlotCommonActionsCreator::configureActions() {
     // The common configuration request then carries the game state logic's slot model.
     GET_GAME_CONFIGURATION_CONFIG_MODEL_SOURCE = CommonLogicCreator::GAME_STATE_LOGIC_ID;
-    GET_GAME_CONFIGURATION_CONFIG_MODEL_PROPERTY = SLOT_CONFIG_MODEL;
+    GET_GAME_CONFIGURATION_CONFIG_MODEL_PROPERTY =
+        SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_CONFIG_PROPERY_ID;
     CommonActionsCreator::configureActions();
     defineSlotActions();
     configureStartSpinningAction();
@@ -136,12 +133,18 @@ void SlotCommonActionsCreator::defineSlotActions() {
     inject(SHOW_LINES_ACTION, SHOW_LINES_ACTION_GRAPHIC_SOURCE_ID, SLOT_LINE_MEDIATOR_ID, GRAPHICS_SOURCE);
     inject(SHOW_LINES_ACTION, EXTERNAL_LINE_GRAPHIC_SOURCE_ID, SLOT_LINE_MEDIATOR_ID,
            EXTERNAL_GRAPHIC_PROPERTY_ID);
-    inject(CONFIGURE_SPINNING_ACTION, CURRENT_GAME_ID, state, CURRENT_GAME_ID);
-    inject(END_FREE_GAMES_ACTION, BASE_SLOT_CONFIG_MODEL, state, BASE_SLOT_CONFIG_MODEL);
-    inject(START_FREE_GAMES_ACTION, STOP_POSITIONS, state, STOP_POSITIONS);
-    inject(END_FREE_GAMES_ACTION, STOP_POSITIONS, state, STOP_POSITIONS);
-    inject(WIN_PRESENTATION_ACTION, SLOT_OUTCOME, state, SLOT_OUTCOME);
-    inject(WIN_PRESENTATION_ACTION, SLOT_CONFIG_MODEL, state, SLOT_CONFIG_MODEL);
+    inject(CONFIGURE_SPINNING_ACTION, SlotCommonLogicCreator::SLOT_STATE_LOGIC_CURRENT_GAME_ID_PROPERTY_ID,
+           state, SlotCommonLogicCreator::SLOT_STATE_LOGIC_CURRENT_GAME_ID_PROPERTY_ID);
+    inject(END_FREE_GAMES_ACTION, SlotCommonLogicCreator::SLOT_STATE_LOGIC_BASE_SLOT_CONFIG_PROPERY_ID, state,
+           SlotCommonLogicCreator::SLOT_STATE_LOGIC_BASE_SLOT_CONFIG_PROPERY_ID);
+    inject(START_FREE_GAMES_ACTION, SlotCommonLogicCreator::SLOT_STATE_LOGIC_STOP_POSITIONS_PROPERY_ID, state,
+           SlotCommonLogicCreator::SLOT_STATE_LOGIC_STOP_POSITIONS_PROPERY_ID);
+    inject(END_FREE_GAMES_ACTION, SlotCommonLogicCreator::SLOT_STATE_LOGIC_STOP_POSITIONS_PROPERY_ID, state,
+           SlotCommonLogicCreator::SLOT_STATE_LOGIC_STOP_POSITIONS_PROPERY_ID);
+    inject(WIN_PRESENTATION_ACTION, SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_OUTCOME_PROPERY_ID, state,
+           SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_OUTCOME_PROPERY_ID);
+    inject(WIN_PRESENTATION_ACTION, SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_CONFIG_PROPERY_ID, state,
+           SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_CONFIG_PROPERY_ID);
 }
 
 void SlotCommonActionsCreator::configureSetGameConfigAction() {
@@ -152,15 +155,20 @@ void SlotCommonActionsCreator::configureSetGameConfigAction() {
 void SlotCommonActionsCreator::configureBetActions() {
     CommonActionsCreator::configureBetActions();
     inject(PRIMARY_WAGER_RESPONSE_ACTION, PRIMARY_WAGER_SERIALIZATION_UTIL_ID_DATA,
-           CommonLogicCreator::GAME_STATE_LOGIC_ID, SERIALIZATION_UTIL);
+           CommonLogicCreator::GAME_STATE_LOGIC_ID,
+           SlotCommonLogicCreator::SLOT_STATE_LOGIC_SERIALIZATION_UTIL_PROPERTY_ID);
 }
 
 void SlotCommonActionsCreator::configureGameCycleActions() {
     CommonActionsCreator::configureGameCycleActions();
     const std::string& state = CommonLogicCreator::GAME_STATE_LOGIC_ID;
-    inject(GAME_PRESENTATION_ENDED_ACTION, SLOT_CONFIG_MODEL, state, SLOT_CONFIG_MODEL);
-    inject(GAME_PRESENTATION_ENDED_ACTION, NUMBER_OF_STOPPED_REELS, state, NUMBER_OF_STOPPED_REELS);
-    inject(GAME_PRESENTATION_ENDED_ACTION, SLOT_OUTCOME, state, SLOT_OUTCOME);
+    inject(GAME_PRESENTATION_ENDED_ACTION, SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_CONFIG_PROPERY_ID,
+           state, SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_CONFIG_PROPERY_ID);
+    inject(GAME_PRESENTATION_ENDED_ACTION,
+           SlotCommonLogicCreator::SLOT_STATE_LOGIC_NO_STOPPED_REELS_PROPERY_ID, state,
+           SlotCommonLogicCreator::SLOT_STATE_LOGIC_NO_STOPPED_REELS_PROPERY_ID);
+    inject(GAME_PRESENTATION_ENDED_ACTION, SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_OUTCOME_PROPERY_ID,
+           state, SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_OUTCOME_PROPERY_ID);
 }
 
 void SlotCommonActionsCreator::configureStartSpinningAction() {
