@@ -4,6 +4,7 @@
 #include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "games/common/mvc/view/ElementText.h"
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "games/slot/common/logic/SlotCommonLogicCreator.h"
 #include "logging/Logger.h"
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/loop/Timer.h"
@@ -20,7 +21,6 @@ using actions::model::SlotCommonSpinReelModel;
 using games::common::mvc::actions::CommonActionsCreator;
 
 namespace {
-constexpr const char* CURRENT_GAME_ID = "CurrentGameId";
 
 // The live reel mediators; those of one views factory make up the reels of one game view.
 std::vector<SlotCommonReelMediator*>& liveReelMediators() {
@@ -126,7 +126,7 @@ void SlotCommonReelMediator::configureSpinning(
     if (!isOwnReel(model.ReelId) || !injected) {
         return;
     }
-    auto found = injected->find(CURRENT_GAME_ID);
+    auto found = injected->find(logic::SlotCommonLogicCreator::SLOT_STATE_LOGIC_CURRENT_GAME_ID_PROPERTY_ID);
     if (found == injected->end() || found->second.empty()) {
         return;
     }
