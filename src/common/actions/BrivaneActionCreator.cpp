@@ -14,6 +14,7 @@
 #include "common/models/LineWin.h"
 #include "common/models/RoundModels.h"
 #include "games/common/mvc/logic/CommonLogicCreator.h"
+#include "games/slot/common/logic/SlotCommonLogicCreator.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 
 namespace common::actions {
@@ -225,7 +226,9 @@ void BrivaneActionCreator::configureGambleActions() {
 
 void BrivaneActionCreator::injectGameStateData() {
     const std::string& state = games::common::mvc::logic::CommonLogicCreator::GAME_STATE_LOGIC_ID;
-    for (const char* data : {"SlotOutcome", "SlotConfigModel"}) {
+    using games::slot::common::logic::SlotCommonLogicCreator;
+    for (const std::string& data : {SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_OUTCOME_PROPERY_ID,
+                                    SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_CONFIG_PROPERY_ID}) {
         _actionsFactory->defineActionData(START_FREE_GAMES_ACTION, data, state, data);
     }
     _actionsFactory->defineActionData(START_FREE_GAMES_ACTION, REEL_GAME_RESULT_PROPERTY_ID, state,
