@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game views' shared clip library: assets/art/gamebase/library.json and svg/.
+"""Writes the help bubbles of the game views: assets/art/help/library.json and svg/.
 
 The payline help bubble: a light card with an amber rim whose pointer tip stands at (60, 155),
 so that a bubble placed at (x - 60, y - 155) points at (x, y). Run it again after a change and
@@ -27,7 +27,7 @@ def bubble(w, h, tip):
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    folder = os.path.join(root, "assets", "art", "gamebase")
+    folder = os.path.join(root, "assets", "art", "help")
     os.makedirs(os.path.join(folder, "svg"), exist_ok=True)
     with open(os.path.join(folder, "svg", "help_paylines.svg"), "w") as f:
         f.write(bubble(320, 160, (60, 155)))
@@ -47,7 +47,7 @@ def main():
         },
     }
     with open(os.path.join(folder, "library.json"), "w") as f:
-        json.dump({"library": "gamebase", "classes": classes}, f, indent=1)
+        json.dump({"library": "help", "classes": classes}, f, indent=1)
         f.write("\n")
 
 

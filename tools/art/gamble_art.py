@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the gamble's part of the panel clip library: assets/art/panel/library.json and svg/.
+"""Writes the gamble view's clip library: assets/art/gamble/library.json and svg/.
 
 A dark velvet card table: a red button with a heart and diamond, a black one with a spade and
 club, a card with a diamond-lattice back in the middle, and the win, lose and safe lamps behind
@@ -138,7 +138,7 @@ def card_face(name, kind, colour):
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    folder = os.path.join(root, "assets", "art", "panel")
+    folder = os.path.join(root, "assets", "art", "gamble")
 
     svg("gamble_button_active.svg", BUTTON_W, BUTTON_H,
         f'<rect x="3" y="1" width="144" height="90" rx="15" fill="none" stroke="{AMBER}" stroke-width="4"/>')
@@ -213,7 +213,7 @@ def main():
         with open(os.path.join(folder, "svg", name), "w") as f:
             f.write(content)
     with open(os.path.join(folder, "library.json"), "w") as f:
-        json.dump({"library": "panel", "classes": classes}, f, indent=1)
+        json.dump({"library": "gamble", "classes": classes}, f, indent=1)
         f.write("\n")
 
 
