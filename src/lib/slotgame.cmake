@@ -4,5 +4,6 @@ velbrook_library(slotgame
 
 # The content tests start a game content on the doubles of the common layer's tests.
 if(TARGET slotgame_tests)
-    target_sources(slotgame_tests PRIVATE ${VELBROOK_TEST_ROOT}/games/common/mvc/content/ContentTestSupport.cpp)
+    target_sources(slotgame_tests PRIVATE ${VELBROOK_TEST_ROOT}/games/common/mvc/content/ContentTestSupport.cpp
+                                          ${VELBROOK_TEST_ROOT}/platform/display/GoldenImageSupport.cpp)
 endif()
