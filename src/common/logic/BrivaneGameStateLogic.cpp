@@ -23,12 +23,13 @@
 #include "games/slot/common/logic/imp/xmlModels/Slot.h"
 #include "games/slot/common/protocol/SlotSerializationUtil.h"
 #include "logging/Logger.h"
+#include "online/mvc/client/interfaces/actions/ActionError.h"
+#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
 #include "params/MobileParameter.h"
 #include "platform/number/NumberText.h"
 #include "utils/MathExt.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace common::logic {
 
@@ -63,10 +64,33 @@ template <typename T> std::shared_ptr<T> as(const platform::ObjectPtr& model) {
 
 BrivaneGameStateLogic::BrivaneGameStateLogic(
     online::mvc::client::interfaces::logic::ILogicFactory* logicFactory)
-    : SlotCommonGameStateLogic(logicFactory) {}
+    : SlotCommonGameStateLogic(logicFactory) {
+    // Before the first money update the error ends the start-up, which the content reports.
+    if (auto* guard = logicFactory ? logicFactory->errorGuard() : nullptr) {
+        _errorHandler = guard->addHandler(
+            [this](const std::string&, const online::mvc::client::interfaces::actions::ActionError& error) {
+                if (_moneyInitialized) {
+                    recoverFromRoundError(error.what());
+                }
+            });
+    }
+}
+
+BrivaneGameStateLogic::~BrivaneGameStateLogic() {
+    removeErrorHandler();
+}
+
+void BrivaneGameStateLogic::removeErrorHandler() {
+    auto* factory = getLogicFactory();
+    auto* guard = factory ? factory->errorGuard() : nullptr;
+    if (guard && _errorHandler) {
+        guard->removeHandler(*_errorHandler);
+    }
+    _errorHandler.reset();
+}
 
 void BrivaneGameStateLogic::fail(const std::string& text) {
-    throw std::logic_error(text);
+    throw online::mvc::client::interfaces::actions::ActionError(text);
 }
 
 void BrivaneGameStateLogic::handleAction(
@@ -158,6 +182,7 @@ platform::ObjectPtr BrivaneGameStateLogic::readProperty(const std::string& name)
 }
 
 void BrivaneGameStateLogic::destroy() {
+    removeErrorHandler();
     _gameStates.clear();
     _primaryGameEndedResponseModel.reset();
     SlotCommonGameStateLogic::destroy();

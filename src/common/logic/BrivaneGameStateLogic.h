@@ -62,6 +62,7 @@ public:
     static constexpr const char* ONLY_FREE_SPINS = "Error: only free spins currently supported. ";
 
     explicit BrivaneGameStateLogic(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory);
+    ~BrivaneGameStateLogic() override;
 
     void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                       const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
@@ -191,10 +192,13 @@ protected:
     double _currentMoney = 0;
 
 private:
+    void removeErrorHandler();
     void stopReels(const std::optional<std::string>& gameId, bool rejected);
     void closeWinplan();
     void toggleWinplan();
     void showErrorPopup(const std::string& text);
+
+    std::optional<std::uint64_t> _errorHandler;
 };
 
 } // namespace common::logic
