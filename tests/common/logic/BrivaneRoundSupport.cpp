@@ -1,16 +1,11 @@
 #include "common/logic/BrivaneRoundSupport.h"
 
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "client/interfaces/game/model/SecondaryWagerModel.h"
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/logic/BrivaneLogicCreator.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "games/slot/common/logic/imp/types/SlotCommonGameType.h"
 #include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
 #include "platform/number/NumberText.h"
 
 namespace common::testing {
@@ -20,17 +15,7 @@ using games::slot::common::actions::SlotCommonActionsCreator;
 using online::mvc::client::interfaces::logic::LogicClass;
 using A = common::actions::BrivaneActionCreator;
 using L = common::logic::BrivaneLogicCreator;
-namespace gameModel = ::client::interfaces::game::model;
-
-const std::string StubGameView::ID = "Test.StubGameView";
-
 namespace {
-
-// Stands in for a logic whose part the stub plays.
-class IgnoringLogic : public online::mvc::client::interfaces::logic::LogicBase {
-public:
-    using LogicBase::LogicBase;
-};
 
 std::string number(double value) {
     return platform::number::toString(value);
@@ -38,85 +23,9 @@ std::string number(double value) {
 
 } // namespace
 
-void StubGameView::define(online::mvc::client::interfaces::logic::ILogicFactory& logics) {
-    logics.defineLogic(ID, LogicClass::of<StubGameView>("StubGameView"),
-                       online::mvc::client::interfaces::logic::LogicStates::STATEFULL);
-    for (const std::string* action : std::initializer_list<const std::string*>{
-             &SlotCommonActionsCreator::START_SPINNING_ACTION, &A::STOP_SPINNING,
-             &A::RESET_WIN_PRESENTATION_ACTION, &A::WINLINE_ANIMATION_ACTION, &A::ACCOUNT_WIN_ACTION,
-             &A::ANIMATE_GAME_OVER, &A::START_GAMBLE_ACTION, &A::SHOW_GAMBLE_RESULT_ACTION,
-             &A::END_GAMBLE_ACTION}) {
-        logics.defineLogicAction(*action, ID);
-    }
-}
-
-void StubGameView::raise(const std::string& actionId, const platform::ObjectPtr& model) {
-    games::common::mvc::logic::raiseAction(getLogicFactory(), actionId, model);
-}
-
-void StubGameView::reportRunning() {
-    raise(A::START_SPINNING_DONE_ACTION);
-}
-
-void StubGameView::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
-                                const online::mvc::client::interfaces::actions::InjectedData*) {
-    if (actionId == SlotCommonActionsCreator::START_SPINNING_ACTION) {
-        gambled = false;
-        if (!holdSpinning) {
-            reportRunning();
-        }
-    } else if (actionId == A::STOP_SPINNING) {
-        raise(A::SPINNING_DONE_ACTION);
-    } else if (actionId == A::RESET_WIN_PRESENTATION_ACTION) {
-        auto reset = std::dynamic_pointer_cast<models::WinPresentationModel>(model);
-        if (reset && reset->isBackgroundWin) {
-            if (replaysAnswered >= replayLoops) {
-                return;
-            }
-            ++replaysAnswered;
-        }
-        raise(A::RESET_WIN_PRESENTATION_DONE);
-    } else if (actionId == A::WINLINE_ANIMATION_ACTION) {
-        raise(A::UPDATE_WIN_METER);
-        raise(A::PRESENTATION_DONE);
-    } else if (actionId == A::ACCOUNT_WIN_ACTION) {
-        raise(A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION);
-    } else if (actionId == A::ANIMATE_GAME_OVER) {
-        raise(A::ANIMATE_GAME_OVER_DONE);
-    } else if (actionId == A::START_GAMBLE_ACTION) {
-        auto choice = std::dynamic_pointer_cast<gameModel::SecondaryGameChoiceModel>(model);
-        if (!choice) {
-            return;
-        }
-        const auto& infos = choice->secondaryGameInfos();
-        if (gambleOnRed && !gambled && infos && !infos->empty()) {
-            gambled = true;
-            auto stake = std::make_shared<gameModel::SecondaryWagerModel>();
-            stake->gameId(choice->gameId());
-            stake->secondaryGameId(infos->front()->secondaryGameId());
-            stake->currency("EUR");
-            stake->betAmount(infos->front()->maxBetAmount());
-            stake->AddNamedParameter("gambleInput", std::make_shared<platform::Text>("RED"));
-            _secondaryGameId = infos->front()->secondaryGameId().value_or("");
-            _gameId = choice->gameId();
-            raise(CommonActionsCreator::SECONDARY_GAME_WAGER_ACTION, stake);
-        } else {
-            raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION,
-                  std::make_shared<platform::Text>(choice->gameId()));
-        }
-    } else if (actionId == A::SHOW_GAMBLE_RESULT_ACTION) {
-        raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
-              std::make_shared<games::common::mvc::models::CommonGamePresentationEndedModel>(
-                  _gameId, _secondaryGameId));
-    } else if (actionId == A::END_GAMBLE_ACTION) {
-        raise(A::END_GAMBLE_DONE_ACTION);
-    }
-}
-
 BrivaneRound::BrivaneRound()
     : slot([](const auto& actions, const auto& logics) {
           A(actions).configureActions();
-          L::GAMBLE_LOGIC = LogicClass::of<IgnoringLogic>("IgnoringLogic");
           struct Creator : L {
               using L::L;
               void defineGameSpecificLogic() override {
@@ -125,6 +34,8 @@ BrivaneRound::BrivaneRound()
                   WIN_ANIMATION_LOGIC =
                       LogicClass::of<logic::BrivaneWinAnimationLogic>("BrivaneWinAnimationLogic");
               }
+              // The stub plays the gamble.
+              void defineGambleLogic() override {}
           };
           Creator(logics).defineLogics();
           StubGameView::define(*logics);
