@@ -66,6 +66,7 @@ void BrivaneRound::ready(double credit) {
     freeSpins = games::slot::common::testing::baseConfig("FS", 3, 6);
     freeSpins->GameType = games::slot::common::logic::imp::types::SlotCommonGameType::FREE_SPIN;
     freeSpins->ListOfWinCombos = base->ListOfWinCombos;
+    raise(CommonActionsCreator::SET_DENOMINATION_ACTION, std::make_shared<platform::Number>(0.01));
     raise(SlotCommonActionsCreator::SET_SLOT_CONFIGURATION, base);
     raise(SlotCommonActionsCreator::SET_SLOT_CONFIGURATION, freeSpins);
     slot.credit(credit);
