@@ -1,9 +1,14 @@
 #include "common/view/GameMediatorBase.h"
 
+#include "client/interfaces/gui/IGuiServices.h"
 #include "common/actions/BrivaneActionCreator.h"
+#include "common/localization/BrivaneLocalization.h"
+#include "common/logic/BrivaneGuiServicesLogic.h"
+#include "common/view/GameArt.h"
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "slot/animation/ReelWindowAnimation.h"
+#include "ui/AutoSizeTextFieldController.h"
 
 namespace common::view {
 
@@ -90,6 +95,42 @@ void GameMediatorBase::addWinCellWindow(
 std::unique_ptr<ui::StopSoundGuard>
 GameMediatorBase::createSoundGuard(platform::sound::SoundChannelPtr soundChannel) {
     return std::make_unique<ui::StopSoundGuard>(cancelCommand, std::move(soundChannel));
+}
+
+bool GameMediatorBase::showHelpEnabled() const {
+    auto gui = common::logic::BrivaneGuiServicesLogic::GuiService();
+    auto global = gui ? gui->getGlobalParameters() : nullptr;
+    return global && global->showHelp;
+}
+
+void GameMediatorBase::initPaylineHelp(
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& placeHolder, double x, double y) {
+    if (!showHelpEnabled() || !placeHolder) {
+        return;
+    }
+    auto clip =
+        std::dynamic_pointer_cast<platform::display::MovieClip>(GameArt::create("help", "HelpPaylines"));
+    if (!clip) {
+        return;
+    }
+    using common::localization::BrivaneLocalization;
+    for (const auto& [field, key] :
+         {std::pair{"title", "helpPaylinesTitle"}, std::pair{"message", "helpPaylinesMessage"}}) {
+        if (auto text =
+                std::dynamic_pointer_cast<platform::display::TextField>(clip->getChildByName(field))) {
+            ui::AutoSizeTextFieldController(text).setText(BrivaneLocalization::translate(key));
+        }
+    }
+    clip->setX(x - 60);
+    clip->setY(y - 155);
+    _paylineHelp = std::make_unique<HelpButton>(placeHolder, clip, [this] { _paylineHelp.reset(); });
+    _paylineHelp->activate();
+}
+
+void GameMediatorBase::deactivatePaylineHelp() {
+    if (_paylineHelp) {
+        _paylineHelp->deactivate();
+    }
 }
 
 void GameMediatorBase::raise(const std::string& actionId) {

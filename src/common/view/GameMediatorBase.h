@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/models/RoundModels.h"
+#include "common/view/HelpButton.h"
 #include "online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/sound/SoundChannel.h"
 #include "slot/animation/IReelWindowDisplayAdapter.h"
@@ -44,6 +45,14 @@ protected:
     std::unique_ptr<ui::StopSoundGuard>
     createSoundGuard(platform::sound::SoundChannelPtr soundChannel = nullptr);
 
+    // The operator's switch for the help bubbles.
+    bool showHelpEnabled() const;
+    // Shows the payline help pointing at (x, y) of the place holder; nothing with help off.
+    void initPaylineHelp(const std::shared_ptr<platform::display::DisplayObjectContainer>& placeHolder,
+                         double x = 0, double y = 0);
+    // Takes the payline help away when it is shown.
+    void deactivatePaylineHelp();
+
     // The target of this mediator's timed calls and tweens.
     const platform::ObjectPtr& tweenOwner() const { return _tweenOwner; }
     bool cancelCommandInvoked() const { return _cancelCommandInvoked; }
@@ -60,6 +69,7 @@ private:
     platform::ObjectPtr _tweenOwner = std::make_shared<platform::Object>();
     bool _cancelCommandInvoked = false;
     std::vector<std::weak_ptr<slot::animation::IReelWindowDisplayAdapter>> _winCellWindows;
+    std::unique_ptr<HelpButton> _paylineHelp;
 };
 
 } // namespace common::view

@@ -1,12 +1,18 @@
 #include "common/view/GameMediatorBase.h"
 
 #include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneGuiServicesLogic.h"
+#include "common/view/GameArt.h"
+#include "common/view/GameSounds.h"
 #include "games/common/mvc/CommonMvcDoubles.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/input/MouseEvent.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "platform/sound/SoundOutput.h"
 #include "platform/tween/CurrentTweenEngine.h"
+#include "services/gui/GuiServices.h"
 #include "slot/animation/BasicDisplayAdapter.h"
 #include "slot/animation/DisplayObjectAnimationFactory.h"
 #include "slot/animation/KinoletAnimationPlayer.h"
@@ -27,6 +33,8 @@ public:
     using GameMediatorBase::addWinCellWindow;
     using GameMediatorBase::cancelCommand;
     using GameMediatorBase::cancelCommandInvoked;
+    using GameMediatorBase::deactivatePaylineHelp;
+    using GameMediatorBase::initPaylineHelp;
     using GameMediatorBase::setWinToPanel;
     using GameMediatorBase::tweenOwner;
     using GameMediatorBase::winPresentationModel;
@@ -131,6 +139,92 @@ TEST_F(GameMediatorBaseTest, DestroyEmptiesTheCancelCommand) {
     mediator.cancelCommand->add([] {});
     mediator.destroy();
     EXPECT_EQ(mediator.cancelCommand->length(), 0u);
+}
+
+// Counts the plays of the panel's click sound.
+class ClickCounter : public platform::sound::SoundOutput {
+public:
+    std::optional<double> lengthOf(const std::string&) override { return 50; }
+    platform::sound::SoundChannelPtr play(const platform::sound::Sound& sound, int, double) override {
+        clicks += &sound == GameSounds::get("panel", "button").get() ? 1 : 0;
+        return nullptr;
+    }
+    int clicks = 0;
+};
+
+class PaylineHelpTest : public GameMediatorBaseTest {
+protected:
+    void SetUp() override {
+        GameMediatorBaseTest::SetUp();
+        GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
+        GameSounds::setFolder(std::string(VELBROOK_ASSETS) + "/sounds");
+        platform::sound::SoundOutput::install(&sounds);
+        common::logic::BrivaneGuiServicesLogic::_guiService = guiServices;
+    }
+    void TearDown() override {
+        common::logic::BrivaneGuiServicesLogic::_guiService.reset();
+        platform::sound::SoundOutput::install(nullptr);
+    }
+    void helpOn(bool on) { guiServices->getGlobalParameters()->showHelp = on; }
+    platform::display::MovieClipPtr bubble() const {
+        return holder->numChildren()
+                   ? std::dynamic_pointer_cast<platform::display::MovieClip>(holder->getChildAt(0))
+                   : nullptr;
+    }
+    void tap() {
+        bubble()->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+    }
+
+    std::shared_ptr<::services::gui::GuiServices> guiServices =
+        std::make_shared<::services::gui::GuiServices>();
+    std::shared_ptr<platform::display::Sprite> holder = std::make_shared<platform::display::Sprite>();
+    ClickCounter sounds;
+};
+
+TEST_F(PaylineHelpTest, TheBubblePointsAtItsAnchorAndFadesInAfterTwoSeconds) {
+    helpOn(true);
+    mediator.initPaylineHelp(holder, 200, 400);
+    ASSERT_TRUE(bubble());
+    EXPECT_EQ(bubble()->x(), 140);
+    EXPECT_EQ(bubble()->y(), 245);
+    EXPECT_EQ(bubble()->alpha(), 0);
+    scheduler.advance(2000);
+    EXPECT_EQ(bubble()->alpha(), 0);
+    scheduler.advance(500);
+    EXPECT_GT(bubble()->alpha(), 0);
+    EXPECT_LT(bubble()->alpha(), 1);
+    scheduler.advance(600);
+    EXPECT_EQ(bubble()->alpha(), 1);
+}
+
+TEST_F(PaylineHelpTest, ATapWhileStillInvisibleTakesItAwayWithTheClickSound) {
+    helpOn(true);
+    mediator.initPaylineHelp(holder, 200, 400);
+    scheduler.advance(1000);
+    tap();
+    EXPECT_EQ(holder->numChildren(), 0);
+    EXPECT_EQ(sounds.clicks, 1);
+    // The bubble is forgotten: taking the help away again does nothing.
+    mediator.deactivatePaylineHelp();
+    scheduler.advance(5000);
+    EXPECT_EQ(holder->numChildren(), 0);
+}
+
+TEST_F(PaylineHelpTest, WithHelpSwitchedOffNothingShows) {
+    helpOn(false);
+    mediator.initPaylineHelp(holder, 200, 400);
+    EXPECT_EQ(holder->numChildren(), 0);
+    mediator.deactivatePaylineHelp();
+    EXPECT_EQ(sounds.clicks, 0);
+}
+
+TEST_F(PaylineHelpTest, TakingTheHelpAwayRemovesTheBubbleWithoutASound) {
+    helpOn(true);
+    mediator.initPaylineHelp(holder, 0, 0);
+    mediator.deactivatePaylineHelp();
+    EXPECT_EQ(holder->numChildren(), 0);
+    EXPECT_EQ(sounds.clicks, 0);
 }
 
 } // namespace
