@@ -4,6 +4,7 @@
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
 #include "common/localization/BrivaneLocalization.h"
+#include "common/localization/Placeholders.h"
 #include "games/common/mvc/content/support/MvcLocalization.h"
 #include "params/MobileParameter.h"
 #include "platform/display/HtmlText.h"
@@ -19,15 +20,7 @@ using ::client::interfaces::enums::MessageTypes;
 using ::client::interfaces::enums::OptionTypes;
 using ::client::interfaces::gui::MessageLevelsEnum;
 using localization::BrivaneLocalization;
-
-// Each placeholder is replaced once, at its first occurrence.
-std::string replaceFirst(std::string text, const std::string& placeholder, const std::string& value) {
-    const auto at = text.find(placeholder);
-    if (at != std::string::npos) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
+using localization::replaceFirst;
 
 std::string wholeNumber(double value) {
     return platform::number::toString(std::floor(value));
