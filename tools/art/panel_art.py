@@ -399,10 +399,10 @@ gamebase.classes["ValueInfo"] = {"size": [380, 40], "layers": [
 gamebase.classes["FreeSpinSummary"] = {"size": [SW, SH], "frames": SF, "layers": [
     {"svg": gamebase.svg("free_spin_summary_back.svg", SW, SH, dialog_back(SW, SH), BG_DEFS),
      "at": [-SW / 2, -SH / 2], "poses": pop_poses(SW, SH, 8, 50, 52, SF)},
-    dict(text("heading", [-190, -110, 380, 40], 28, AMBER, True, "center"),
-         poses=pop_poses(380, 40, 8, 50, 52, SF, (-190, -110))),
-    {"child": "info0", "class": "ValueInfo", "at": [-190, -44], "poses": pop_poses(380, 40, 8, 50, 52, SF, (-190, -44))},
-    {"child": "info1", "class": "ValueInfo", "at": [-190, 14], "poses": pop_poses(380, 40, 8, 50, 52, SF, (-190, 14))},
+    dict(text("heading", [-190, -92, 380, 40], 28, AMBER, True, "center"),
+         poses=pop_poses(380, 40, 8, 50, 52, SF, (-190, -92))),
+    {"child": "info0", "class": "ValueInfo", "at": [-190, -24], "poses": pop_poses(380, 40, 8, 50, 52, SF, (-190, -24))},
+    {"child": "info1", "class": "ValueInfo", "at": [-190, 36], "poses": pop_poses(380, 40, 8, 50, 52, SF, (-190, 36))},
 ]}
 
 if __name__ == "__main__":
