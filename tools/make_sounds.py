@@ -174,7 +174,18 @@ def panel(rng):
 # Loops start and end on silence and hold whole periods, so they are left without fades.
 LOOPS = {"winCountLoop", "gambleRoll"}
 
-LIBRARIES = {"panel": panel, "quintel": quintel}
+def fanfare(r, d):
+    """An arpeggio of r, 5/4 r, 3/2 r and 2 r over the first half, then the chord."""
+    notes = [r, r * 5 / 4, r * 3 / 2, 2 * r]
+    step = d / 8
+    return pad(mix(arp(notes, step, 4 * step), chord(notes, d - 4 * step), at=[0, 4 * step]), d)
+
+
+def gamebase(rng):
+    return {"YouWon": fanfare(523, 2.0)}
+
+
+LIBRARIES = {"panel": panel, "quintel": quintel, "gamebase": gamebase}
 
 
 def finish(samples, loop=False):

@@ -1,6 +1,8 @@
 #include "components/panel/PanelButton.h"
 
+#include "common/localization/BrivaneLocalization.h"
 #include "common/view/GameSounds.h"
+#include "platform/display/TextField.h"
 #include "ui/ButtonController.h"
 
 namespace components::panel {
@@ -17,6 +19,12 @@ platform::display::DisplayObjectPtr PanelButton::getLabel(const platform::displa
 
 platform::display::DisplayObjectPtr PanelButton::getIcon(const platform::display::MovieClipPtr& button) {
     return button ? button->getChildByName("icon") : nullptr;
+}
+
+void PanelButton::translateButton(const platform::display::MovieClipPtr& button, const std::string& key) {
+    if (const auto label = std::dynamic_pointer_cast<platform::display::TextField>(getLabel(button))) {
+        label->setText(common::localization::BrivaneLocalization::translate(key));
+    }
 }
 
 void PanelButton::setButtonAlpha(const platform::display::DisplayObjectPtr& object, std::int32_t frame) {

@@ -5,6 +5,7 @@
 #include "platform/sound/Sound.h"
 
 #include <cstdint>
+#include <string>
 
 namespace components::panel {
 
@@ -17,6 +18,8 @@ public:
     // The button's child "label" or "icon", or none.
     static platform::display::DisplayObjectPtr getLabel(const platform::display::MovieClipPtr& button);
     static platform::display::DisplayObjectPtr getIcon(const platform::display::MovieClipPtr& button);
+    // Puts the translation of the key into the button's text child "label", if it has one.
+    static void translateButton(const platform::display::MovieClipPtr& button, const std::string& key);
 
     // Half transparent on the disabled frames (4 and 8), else opaque; none is skipped.
     static void setButtonAlpha(const platform::display::DisplayObjectPtr& object, std::int32_t frame);
