@@ -26,7 +26,7 @@ def main():
             f'<stop offset="1" stop-color="{BASALT}"/></linearGradient></defs>'
             f'<rect x="2" y="2" width="596" height="116" rx="16" fill="url(#e)" stroke="{EMBER}" stroke-width="3"/>'
             f'<path d="M30 110 L60 96 L84 104 M520 12 L548 26 L572 18" stroke="{EMBER}" stroke-width="2" '
-            'fill="none" opacity="0.6"/></svg>\n'),
+            'fill="none" stroke-opacity="0.6"/></svg>\n'),
         "help_bonus_games_hit.svg": (
             '<svg xmlns="http://www.w3.org/2000/svg" width="600" height="120" viewBox="0 0 600 120">'
             '<rect x="0" y="0" width="600" height="120" fill="#000000"/></svg>\n'),

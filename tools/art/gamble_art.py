@@ -62,13 +62,35 @@ def suit(kind, x, y, s, colour):
     return f'<path transform="translate({x} {y}) scale({s})" d="{paths[kind]}" fill="{colour}"/>'
 
 
+def clipped(x0, y0, dx, dy, box):
+    """The part of the segment from (x0, y0) along (dx, dy) inside box (x1, y1, x2, y2), or None.
+
+    Lines are cut here rather than with a clip path or a group opacity, which the renderer draws
+    wrongly inside a turned clip."""
+    lo, hi = 0.0, 1.0
+    for p, d, a, b in ((x0, dx, box[0], box[2]), (y0, dy, box[1], box[3])):
+        if d == 0:
+            if not a <= p <= b:
+                return None
+            continue
+        t1, t2 = sorted(((a - p) / d, (b - p) / d))
+        lo, hi = max(lo, t1), min(hi, t2)
+    if lo >= hi:
+        return None
+    return (r(x0 + lo * dx), r(y0 + lo * dy), r(x0 + hi * dx), r(y0 + hi * dy))
+
+
+def lines(segments, colour, width, alpha):
+    path = " ".join(f"M{a} {b} L{c} {d}" for a, b, c, d in segments if a is not None)
+    return f'<path d="{path}" stroke="{colour}" stroke-width="{width}" stroke-opacity="{alpha}" fill="none"/>'
+
+
 def table():
-    lattice = "".join(f'<path d="M{x} 0 L{x + 300} 300" stroke="{VELVET_DARK}" stroke-width="2" opacity="0.5"/>'
-                      for x in range(-300, 600, 40))
+    box = (14, 14, 586, 286)
+    segments = [s for s in (clipped(x, 0, 300, 300, box) for x in range(-300, 600, 40)) if s]
     return svg("gamble_table.svg", GAMBLE_W, GAMBLE_H,
                f'<rect x="2" y="2" width="596" height="296" rx="18" fill="{VELVET}" stroke="{AMBER}" '
-               f'stroke-width="3"/><clipPath id="t"><rect x="4" y="4" width="592" height="292" rx="16"/></clipPath>'
-               f'<g clip-path="url(#t)">{lattice}</g>'
+               f'stroke-width="3"/>{lines(segments, VELVET_DARK, 2, 0.5)}'
                f'<rect x="12" y="220" width="276" height="52" rx="12" fill="{GRAPHITE}"/>'
                f'<rect x="312" y="220" width="276" height="52" rx="12" fill="{GRAPHITE}"/>'
                f'<rect x="228" y="16" width="144" height="194" rx="14" fill="{VELVET_DARK}"/>')
@@ -91,11 +113,11 @@ def button_pictures(name, fill, dark):
     }
     names = []
     for look, (colour, offset, light) in looks.items():
-        overlay = ('<rect x="4" y="4" width="142" height="88" rx="14" fill="#FFFFFF" opacity="0.1"/>'
+        overlay = ('<rect x="4" y="4" width="142" height="88" rx="14" fill="#FFFFFF" fill-opacity="0.1"/>'
                    if light > 1 else "")
         names.append(svg(f"{name}_{look}.svg", BUTTON_W, BUTTON_H,
                          f'<rect x="4" y="{6 + offset}" width="142" height="86" rx="14" fill="#000000" '
-                         f'opacity="0.35"/><rect x="4" y="{2 + offset}" width="142" height="86" rx="14" '
+                         f'fill-opacity="0.35"/><rect x="4" y="{2 + offset}" width="142" height="86" rx="14" '
                          f'fill="{colour}" stroke="{GRAPHITE}" stroke-width="2"/>{overlay}'))
     return names
 
@@ -120,12 +142,13 @@ def icon(cls, picture):
 
 
 def card_back():
-    lattice = "".join(f'<path d="M{x} 10 L{x + 100} 160 M{x + 100} 10 L{x} 160" stroke="{AMBER}" '
-                      f'stroke-width="2" opacity="0.6"/>' for x in range(-90, 120, 20))
+    box = (10, 10, 110, 160)
+    segments = []
+    for x in range(-90, 120, 20):
+        segments += [clipped(x, 10, 100, 150, box), clipped(x + 100, 10, -100, 150, box)]
     return svg("card_back.svg", CARD_W, CARD_H,
                f'<rect x="2" y="2" width="116" height="166" rx="10" fill="{RED_DARK}" stroke="{CARD}" '
-               f'stroke-width="4"/><clipPath id="c"><rect x="10" y="10" width="100" height="150" rx="6"/>'
-               f'</clipPath><g clip-path="url(#c)">{lattice}</g>'
+               f'stroke-width="4"/>{lines([s for s in segments if s], AMBER, 2, 0.6)}'
                f'<rect x="10" y="10" width="100" height="150" rx="6" fill="none" stroke="{AMBER}" stroke-width="2"/>')
 
 

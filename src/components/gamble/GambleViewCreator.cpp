@@ -1,13 +1,15 @@
 #include "components/gamble/GambleViewCreator.h"
 
 #include "common/actions/BrivaneActionCreator.h"
+#include "common/content/BrivaneCommonContent.h"
 #include "components/gamble/GambleMediator.h"
 
 namespace components::gamble {
 
 using A = common::actions::BrivaneActionCreator;
 
-const std::string GambleViewCreator::GAMBLE_VIEW = "GAMBLE_VIEW";
+// The content shows the view under this id.
+const std::string GambleViewCreator::GAMBLE_VIEW = common::content::BrivaneCommonContent::GAMBLE_VIEW;
 const std::string GambleViewCreator::GAMBLE_MEDIATOR_ID = "GAMBLE_MEDIATOR_ID";
 
 GambleViewCreator::GambleViewCreator(online::mvc::client::interfaces::views::GuiClassPtr viewClass)
