@@ -4,7 +4,7 @@
 #include "client/interfaces/betting/model/BetModel.h"
 #include "client/interfaces/betting/model/BetType.h"
 #include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/BrivaneRoundSupport.h"
+#include "common/logic/ReplyRoundSupport.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ protected:
         return round.raisedSince(from);
     }
 
-    testing::BrivaneRound round;
+    testing::ReplyRound round;
 };
 
 // The state logic shows the bet-failed dialog itself: no popup comes from here.

@@ -2,7 +2,7 @@
 
 #include "client/interfaces/game/model/PrimaryGameEndedModel.h"
 #include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/BrivaneRoundSupport.h"
+#include "common/logic/ReplyRoundSupport.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/models/CommonGameStateModel.h"
 
@@ -21,7 +21,7 @@ class BrivaneOutcomeLogicTest : public ::testing::Test {
 protected:
     std::size_t mark() const { return round.raised->ids.size(); }
 
-    testing::BrivaneRound round;
+    testing::ReplyRound round;
 };
 
 TEST_F(BrivaneOutcomeLogicTest, AWagerWithoutAWinStillStartsTheWinPresentation) {

@@ -1,4 +1,4 @@
-#include "common/logic/BrivaneRoundSupport.h"
+#include "common/logic/ReplyRoundSupport.h"
 
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/logic/BrivaneLogicCreator.h"
@@ -23,18 +23,18 @@ public:
 
 } // namespace
 
-BrivaneRound::BrivaneRound()
+ReplyRound::ReplyRound()
     : CommonRound(nullptr, [](const std::shared_ptr<online::mvc::client::actions::ActionsFactory>& actions,
                               const std::shared_ptr<online::mvc::client::logic::LogicFactoryC>& logics) {
           actions::BrivaneActionCreator(actions).configureActions();
           RoundLogicCreator(logics).defineLogics();
       }) {}
 
-BrivaneRound::~BrivaneRound() {
+ReplyRound::~ReplyRound() {
     online::mvc::client::interfaces::ClassSlots::resetAll();
 }
 
-std::shared_ptr<client::interfaces::game::model::PrimaryWagerResponseModel> BrivaneRound::startRound() {
+std::shared_ptr<client::interfaces::game::model::PrimaryWagerResponseModel> ReplyRound::startRound() {
     auto wager = std::make_shared<client::interfaces::game::model::PrimaryWagerResponseModel>();
     wager->gameId("G1");
     state().PrimaryWagerResponse(wager);
@@ -42,14 +42,14 @@ std::shared_ptr<client::interfaces::game::model::PrimaryWagerResponseModel> Briv
     return wager;
 }
 
-void BrivaneRound::presentationEnded(const std::string& additionalInfo) {
+void ReplyRound::presentationEnded(const std::string& additionalInfo) {
     raise(
         games::common::mvc::actions::CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
         std::make_shared<games::common::mvc::models::CommonGamePresentationEndedModel>("G1", additionalInfo));
 }
 
-void BrivaneRound::answer(const std::string& element, const std::string& attributes,
-                          const std::string& children) {
+void ReplyRound::answer(const std::string& element, const std::string& attributes,
+                        const std::string& children) {
     receive("<" + element + " CommandId=\"" + lastCommandId() + "\" CommandType=\"Response\" GameId=\"G1\" " +
             attributes + ">" + children + "</" + element + ">");
 }

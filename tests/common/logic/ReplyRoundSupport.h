@@ -8,10 +8,10 @@ namespace common::logic::testing {
 
 // The common round on this layer's registries: its catalogue and logic creator, with the round
 // stand-in of the common tests as state logic. The class slots go back at destruction.
-class BrivaneRound : public games::common::mvc::testing::CommonRound {
+class ReplyRound : public games::common::mvc::testing::CommonRound {
 public:
-    BrivaneRound();
-    ~BrivaneRound();
+    ReplyRound();
+    ~ReplyRound();
 
     // An accepted wager without any win, and the primary game started.
     std::shared_ptr<client::interfaces::game::model::PrimaryWagerResponseModel> startRound();
