@@ -1,6 +1,7 @@
 #include "common/logic/BrivaneLogicCreator.h"
 
 #include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneGambleLogic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 
@@ -22,7 +23,8 @@ L::LogicClassPtr L::GUI_SERVICES_LOGIC;
 L::LogicClassPtr L::SKIP_WIN_LOGIC;
 L::LogicClassPtr L::FULL_SCREEN_LOGIC;
 L::LogicClassPtr L::SOUND_ON_OFF_LOGIC;
-L::LogicClassPtr L::GAMBLE_LOGIC;
+L::LogicClassPtr L::GAMBLE_LOGIC =
+    online::mvc::client::interfaces::logic::LogicClass::of<BrivaneGambleLogic>("BrivaneGambleLogic");
 L::LogicClassPtr L::BRIVANE_OUTCOME_LOGIC;
 L::LogicClassPtr L::BRIVANE_BETTING_LOGIC;
 L::LogicClassPtr L::BRIVANE_GAME_CONFIGURATION_LOGIC;
