@@ -1,12 +1,13 @@
 #include "mobile/data/EncryptedStorage.h"
 
 #include "logging/Logger.h"
+#include "platform/loop/CurrentScheduler.h"
 #include "platform/number/NumberText.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/store/StoreError.h"
-#include "util/LocalCalendar.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace mobile::data {
 namespace {
 
 constexpr std::size_t UNIQUE_USER_ID_LENGTH = 16;
+constexpr double DAY_MS = 24 * 60 * 60 * 1000.0;
 
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance = logging::Logger::getLogger("net.lumora.mobile.data.EncryptedStorage");
@@ -60,8 +62,15 @@ std::optional<double> readDate(const char* item) {
     return text ? std::optional(platform::number::toNumber(*text)) : std::nullopt;
 }
 
+// 00:00 UTC of the calendar date that the moment has in the device's time zone.
+double dateOf(double moment) {
+    const double offsetMs =
+        platform::loop::CurrentScheduler::get().timeZone().utcOffsetMinutes(moment) * 60 * 1000.0;
+    return std::floor((moment + offsetMs) / DAY_MS) * DAY_MS;
+}
+
 void writeDate(const char* item, double moment) {
-    write({{item, platform::number::toString(util::LocalCalendar::dateOf(moment))}});
+    write({{item, platform::number::toString(dateOf(moment))}});
 }
 
 } // namespace
@@ -76,8 +85,8 @@ std::string EncryptedStorage::getUniqueUserId() {
     if (auto stored = store->get(UNIQUE_USER_ID)) {
         return *stored;
     }
-    const double product =
-        util::LocalCalendar::now() * platform::random::CurrentRandom::get().uniform() * 10000;
+    const double product = platform::loop::CurrentScheduler::get().epochMs() *
+                           platform::random::CurrentRandom::get().uniform() * 10000;
     const std::string id = platform::number::toString(product).substr(0, UNIQUE_USER_ID_LENGTH);
     write({{UNIQUE_USER_ID, id}});
     return id;

@@ -9,7 +9,6 @@
 #include "platform/random/CurrentRandom.h"
 #include "platform/store/StoreError.h"
 #include "util/DebugOutput.h"
-#include "util/LocalCalendar.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,7 +91,7 @@ std::string PiwikTracker::REFERRER_URL() {
 PiwikTracker::PiwikTracker(const std::string& piwikAccessUrl, std::int32_t idSite, const std::string& appUrl)
     : urlTracker(piwikAccessUrl + "piwik.php?"), idSiteTracker(idSite), appUrlTracker(appUrl) {
     const std::string uniqueUserId = data::EncryptedStorage::getUniqueUserId();
-    const std::string created = wholeSeconds(::util::LocalCalendar::now());
+    const std::string created = wholeSeconds(platform::loop::CurrentScheduler::get().epochMs());
     _requestVars = {{"_id", uniqueUserId},
                     {"_idn", "0"},
                     {"_idts", created},
@@ -185,7 +184,8 @@ void PiwikTracker::trackEcommerceOrder(const std::string& orderId, double grandT
     sendRequest();
     ecommerceItems.clear();
     if (orderId != "0") {
-        lastEcommerceOrderTs = static_cast<std::int32_t>(std::floor(::util::LocalCalendar::now() / 1000));
+        lastEcommerceOrderTs =
+            static_cast<std::int32_t>(std::floor(platform::loop::CurrentScheduler::get().epochMs() / 1000));
         try {
             if (cookie) {
                 cookie->set(LAST_ECOMMERCE_ORDER_TS, std::to_string(lastEcommerceOrderTs));
@@ -232,11 +232,10 @@ void PiwikTracker::recordRequestVariables() {
     const std::string chance = toString(platform::random::CurrentRandom::get().uniform());
     _requestVars["rand"] = chance.size() > 2 ? chance.substr(2, 6) : "";
     _requestVars["_idvc"] = std::to_string(_visitCount);
-    const double timeOfDay = ::util::LocalCalendar::timeOfDayMs(::util::LocalCalendar::now());
-    const auto seconds = static_cast<long>(timeOfDay / 1000);
-    _requestVars["h"] = std::to_string(seconds / 3600);
-    _requestVars["m"] = std::to_string(seconds / 60 % 60);
-    _requestVars["s"] = std::to_string(seconds % 60);
+    const auto local = platform::loop::CurrentScheduler::get().localTime();
+    _requestVars["h"] = std::to_string(local.hours);
+    _requestVars["m"] = std::to_string(local.minutes);
+    _requestVars["s"] = std::to_string(local.seconds);
     if (visitCVar) {
         _requestVars["_cvar"] = *visitCVar;
     }
@@ -264,17 +263,13 @@ std::string PiwikTracker::requestAddress() const {
 void PiwikTracker::sendRequest() {
     recordRequestVariables();
     std::erase_if(_underWay, [](const auto& request) { return request.expired(); });
-    if (!platform::loop::CurrentScheduler::installed()) {
-        logger()->warning("No loop runs; the page view is not sent");
-    } else {
-        platform::net::UrlRequest request(requestAddress());
-        request.connectTimeoutMs = CONNECT_TIMEOUT_MS;
-        request.stallTimeoutMs = STALL_TIMEOUT_MS;
-        platform::net::HttpExchange::Handlers handlers;
-        handlers.finished = traceOutcome;
-        _underWay.push_back(
-            platform::net::HttpExchange::start(platform::loop::CurrentScheduler::get(), request, handlers));
-    }
+    platform::net::UrlRequest request(requestAddress());
+    request.connectTimeoutMs = CONNECT_TIMEOUT_MS;
+    request.stallTimeoutMs = STALL_TIMEOUT_MS;
+    platform::net::HttpExchange::Handlers handlers;
+    handlers.finished = traceOutcome;
+    _underWay.push_back(
+        platform::net::HttpExchange::start(platform::loop::CurrentScheduler::get(), request, handlers));
     ++_visitCount;
 }
 

@@ -1,9 +1,10 @@
 #include "mobile/data/EncryptedStorage.h"
 
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/store/StoreSupport.h"
-#include "util/LocalCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 
 using mobile::data::EncryptedStorage;
 using platform::store::EncryptedLocalStore;
-using util::LocalCalendar;
 
 namespace {
 
@@ -33,19 +33,17 @@ private:
     double _value;
 };
 
+// The device's clock stands at noon UTC of 27 December.
 class EncryptedStorageTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        LocalCalendar::setClock({});
-        LocalCalendar::setZone({});
-    }
-
-    static void inZone(double offsetHours) {
-        LocalCalendar::setZone([offsetHours](double) { return offsetHours * HOUR; });
+    void inZone(double offsetHours) {
+        scheduler.setTimeZone(platform::loop::TimeZone::fixed(static_cast<int>(offsetHours * 60), ""));
     }
     static std::optional<std::string> stored(const char* item) { return EncryptedLocalStore().get(item); }
 
     platform::store::testsupport::TemporaryDataHome home;
+    platform::loop::ManualScheduler scheduler{DEC_27 + 12 * HOUR};
+    platform::loop::CurrentScheduler installed{scheduler};
 };
 
 // A device where the encrypted store cannot be kept: its folder is taken by a file.
@@ -192,7 +190,6 @@ TEST_F(EncryptedStorageTest, TheUniqueUserIdIsMadeOnceFromTimeAndChance) {
         {"sixteen digits", 0.5, "8991864000000000"},
         {"fifteen digits and the point", 0.0123456789, "222021331312939."},
     };
-    LocalCalendar::setClock([] { return DEC_27 + 12 * HOUR; });
     for (const auto& c : cases) {
         platform::store::testsupport::TemporaryDataHome fresh;
         FixedRandom chance(c.chance);
