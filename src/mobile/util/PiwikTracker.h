@@ -24,8 +24,9 @@ public:
     static constexpr const char* REALMODE = "realplay";
     static constexpr const char* DEMOMODE = "demoplay";
 
-    // The operator site the tracking addresses are made from, without a trailing "/"; a setting,
-    // empty for the operator's own.
+    // The operator site the tracking addresses are made from, without a trailing "/"; a setting.
+    // Empty: the operator site host of MobileParameter, in plain http when it is a loopback
+    // address (the local game server's), else in https.
     static inline std::string SITE_ADDRESS;
     static std::string PIWIK_ACCESS_URL();
     static std::string APP_URL();

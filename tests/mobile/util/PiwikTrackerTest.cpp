@@ -2,6 +2,7 @@
 
 #include "devserver/TestPeersSupport.h"
 #include "mobile/data/EncryptedStorage.h"
+#include "params/MobileParameter.h"
 #include "platform/loop/AsioScheduler.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/store/EncryptedLocalStore.h"
@@ -132,4 +133,24 @@ TEST_F(PiwikTrackerTest, TheUnusedOperationsRefuseWhatTheyCannotRecord) {
     EXPECT_EQ(tracker.requestVars().at("_cvar"), R"({"1":["lang","de"]})");
     EXPECT_EQ(tracker.requestVars().at("revenue"), "2.5");
     EXPECT_EQ(tracker.visitCount(), 2);
+}
+
+TEST(PiwikTrackerSettingsTest, TheAddressesFollowTheOperatorSiteInHttpsOrOnLoopbackInHttp) {
+    struct Case {
+        const char* site;
+        const char* root;
+    };
+    const std::string saved = params::MobileParameter::OPERATOR_SITE_HOST;
+    for (const auto& c :
+         std::vector<Case>{{"www.velbrook-casino.example", "https://www.velbrook-casino.example"},
+                           {"127.0.0.1:8080", "http://127.0.0.1:8080"},
+                           {"localhost:9", "http://localhost:9"},
+                           {"[::1]:9", "http://[::1]:9"},
+                           {"127.example.org", "https://127.example.org"}}) {
+        params::MobileParameter::OPERATOR_SITE_HOST = c.site;
+        EXPECT_EQ(PiwikTracker::PIWIK_ACCESS_URL(), std::string(c.root) + "/piwik/") << c.site;
+        EXPECT_EQ(PiwikTracker::APP_URL(), std::string(c.root) + "/mobile/android/quintel/") << c.site;
+        EXPECT_EQ(PiwikTracker::REFERRER_URL(), std::string(c.root) + "/") << c.site;
+    }
+    params::MobileParameter::OPERATOR_SITE_HOST = saved;
 }
