@@ -41,7 +41,7 @@ std::optional<std::string> read(const char* item) {
     return store ? store->get(item) : std::nullopt;
 }
 
-// Item names only: a value may be a password.
+// Logs only the item's name, since a value may be a password.
 void write(const std::vector<std::pair<const char*, std::string>>& items) {
     auto store = openStore();
     if (!store) {
