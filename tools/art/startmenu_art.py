@@ -457,7 +457,19 @@ classes["UpdateRememberGui"] = {"size": [640, 1136], "layers": [
     {"child": "butRemNever", "class": "BtnRemNever", "at": [140, 640]},
     text("test", [60, 730, 520, 20], 14, "#9A6B52", False, "center")]}
 
+# One class a block and one layer a line, so that a change reads as a change of the art.
+def compact(value):
+    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+
 with open(os.path.join(OUT, "library.json"), "w") as f:
-    json.dump({"library": "startmenu", "classes": classes}, f, indent=1, ensure_ascii=False)
-    f.write("\n")
+    f.write('{\n  "library": "startmenu",\n  "classes": {\n')
+    names = list(classes)
+    for n, name in enumerate(names):
+        body = dict(classes[name])
+        layers = body.pop("layers")
+        head = compact(body)[1:-1]
+        f.write(f'    "{name}": {{{head + ", " if head else ""}"layers": [\n')
+        f.write(",\n".join("      " + compact(layer) for layer in layers))
+        f.write("\n    ]}" + ("," if n + 1 < len(names) else "") + "\n")
+    f.write("  }\n}\n")
 print(len(classes), "classes", len(os.listdir(SVG)), "pictures")
