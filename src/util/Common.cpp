@@ -52,7 +52,8 @@ void Common::feedBackForm(const std::string& title, const std::string& message, 
     request->setRotate(params::MobileParameter::getRotationFactor());
     auto form = std::make_shared<forms::winform::WinForm>();
     auto box = std::make_unique<MessagesController>();
-    if (box->showMessage(request, form) == MessagesController::REFUSED) {
+    // A popup that found no clip to go in never closes: its box is not kept.
+    if (box->showMessage(request, form) == MessagesController::REFUSED || !form->parent()) {
         return;
     }
     // Below the box's own listener, so the callback has run when the box goes.
