@@ -206,39 +206,34 @@ struct StartedGame {
     std::weak_ptr<online::mvc::client::actions::ActionsFactory> actionsFactory;
     std::weak_ptr<online::mvc::client::logic::LogicFactoryC> logicFactory;
     std::weak_ptr<online::mvc::client::views::ViewsFactory> viewsFactory;
-    std::weak_ptr<games::common::mvc::testing::ContentServiceFactory> services;
 };
 
-// Starts a game as the host does, then tears it down as the host does: the content is stopped
-// and the host drops its root clip and the framework factories, without destroying the factories.
-StartedGame startAndTearDown() {
-    auto services = std::make_shared<games::common::mvc::testing::ContentServiceFactory>();
+// Starts a game on the host's services as the host does, then tears it down as the host does:
+// the content is stopped and the host drops its root clip and the framework factories, without
+// destroying the factories. The services outlive the game, as the host's do.
+StartedGame
+startAndTearDown(const std::shared_ptr<games::common::mvc::testing::ContentServiceFactory>& services) {
     auto root = BrivaneCommonContentMovie::create<TestGame>();
-    services->makeServices();
     auto start = online::mvc::client::ContentStart::run(root->getContent(), services, services->progressGui,
                                                         nullptr, root);
     services->localization->schemaLoaded();
     services->localization->fileLoaded("en", "mvcContent");
     services->localization->fileLoaded("en", "games");
-    StartedGame game{root,
-                     root->getContent(),
-                     start.factories.actionsFactory,
-                     start.factories.logicFactory,
-                     start.factories.viewsFactory,
-                     services};
+    StartedGame game{root, root->getContent(), start.factories.actionsFactory, start.factories.logicFactory,
+                     start.factories.viewsFactory};
     root->getContent()->stopContent();
     return game;
 }
 
 TEST_F(BrivaneCommonContentTest, AGameTornDownByTheHostLeavesNothingBehindWhenTheNextOneStarts) {
+    services->makeServices();
     for (int start = 0; start < 2; ++start) {
-        const auto game = startAndTearDown();
+        const auto game = startAndTearDown(services);
         EXPECT_TRUE(game.root.expired()) << start;
         EXPECT_TRUE(game.content.expired()) << start;
         EXPECT_TRUE(game.actionsFactory.expired()) << start;
         EXPECT_TRUE(game.logicFactory.expired()) << start;
         EXPECT_TRUE(game.viewsFactory.expired()) << start;
-        EXPECT_TRUE(game.services.expired()) << start;
     }
 }
 
