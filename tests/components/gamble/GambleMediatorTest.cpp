@@ -300,6 +300,16 @@ TEST_F(GambleMediatorTest, APageCanPressAColourOnlyWhileItIsEnabled) {
     platform::app::PageBridge::install(nullptr);
 }
 
+TEST_F(GambleMediatorTest, TheViewCanGoWhileItsOfferBlinksAndItsChoiceIsTimed) {
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
+    handle(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(GambleKey::RED));
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
+    mediator->destroy();
+    mediator.reset();
+    EXPECT_TRUE(after(70000).empty());
+    EXPECT_FALSE(primary->handler) << "the collect proxy left the primary button with its view";
+}
+
 // A page bridge that reports no hosting page, as on the desktop.
 class AbsentPage : public platform::app::FakePageBridge {
 public:
