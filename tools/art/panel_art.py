@@ -241,7 +241,7 @@ def background(cls, w, h, slots):
 # Horizontal panel: band 880 to 1136 on the portrait stage.
 background("PanelBackground", 640, 256, [(8, 28, 200, 40), (220, 28, 200, 40), (432, 28, 200, 40)])
 # Vertical panel: bar 528 to 640 in the landscape frame.
-background("PanelBackgroundVertical", 1136, 112, [(8, 22, 178, 36), (184 + 2, 22, 134, 36), (320, 22, 178, 36)])
+background("PanelBackgroundVertical", 1136, 112, [(12, 22, 170, 36), (188, 22, 130, 36), (324, 22, 170, 36)])
 
 
 def menu_back(w, h):
@@ -314,10 +314,10 @@ HORIZONTAL = {
 }
 VERTICAL = {
     "panelBackground": [0, 528], "demoPanel": [8, 486],
-    "creditLabel": [16, 530, 166, 18], "creditValue": [16, 550, 166, 36],
-    "betLabel": [192, 530, 122, 18], "betValue": [192, 550, 122, 36],
-    "winLabel": [328, 530, 166, 18], "winValue": [328, 550, 166, 36],
-    "gameOver": [12, 594, 360, 24], "denomination": [12, 616, 360, 22],
+    "creditLabel": [16, 531, 162, 18], "creditValue": [16, 550, 162, 36],
+    "betLabel": [192, 531, 122, 18], "betValue": [192, 550, 122, 36],
+    "winLabel": [328, 531, 162, 18], "winValue": [328, 550, 162, 36],
+    "gameOver": [14, 590, 360, 24], "denomination": [14, 614, 360, 22],
     "clockButton": [548, 540], "goToStartMenuButton": [600, 540], "wintableButton": [676, 540],
     "betMinusButton": [769, 540], "betPlusButton": [845, 540], "autoStartButton": [921, 540],
     "spinButton": [1014, 530], "autoStartMenu": [100, 410], "gamblePlaceHolder": [268, 190],
@@ -399,10 +399,10 @@ gamebase.classes["ValueInfo"] = {"size": [380, 40], "layers": [
 gamebase.classes["FreeSpinSummary"] = {"size": [SW, SH], "frames": SF, "layers": [
     {"svg": gamebase.svg("free_spin_summary_back.svg", SW, SH, dialog_back(SW, SH), BG_DEFS),
      "at": [-SW / 2, -SH / 2], "poses": pop_poses(SW, SH, 8, 50, 52, SF)},
-    dict(text("heading", [-190, -110, 380, 40], 28, AMBER, True, "center"),
-         poses=pop_poses(380, 40, 8, 50, 52, SF, (-190, -110))),
-    {"child": "info0", "class": "ValueInfo", "at": [-190, -44], "poses": pop_poses(380, 40, 8, 50, 52, SF, (-190, -44))},
-    {"child": "info1", "class": "ValueInfo", "at": [-190, 14], "poses": pop_poses(380, 40, 8, 50, 52, SF, (-190, 14))},
+    dict(text("heading", [-190, -92, 380, 40], 28, AMBER, True, "center"),
+         poses=pop_poses(380, 40, 8, 50, 52, SF, (-190, -92))),
+    {"child": "info0", "class": "ValueInfo", "at": [-190, -24], "poses": pop_poses(380, 40, 8, 50, 52, SF, (-190, -24))},
+    {"child": "info1", "class": "ValueInfo", "at": [-190, 36], "poses": pop_poses(380, 40, 8, 50, 52, SF, (-190, 36))},
 ]}
 
 if __name__ == "__main__":

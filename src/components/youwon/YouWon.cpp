@@ -1,9 +1,11 @@
 #include "components/youwon/YouWon.h"
 
+#include "common/localization/BrivaneLocalization.h"
 #include "common/view/GameArt.h"
 #include "common/view/GameSounds.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
+#include "ui/KinoletPlayer.h"
 
 namespace components::youwon {
 
@@ -36,6 +38,38 @@ platform::display::MovieClipPtr YouWonDialog::create(const std::string& heading,
         common::view::GameArt::create(YouWon::LIBRARY, "YouWonDialog"));
     setText(clip, "heading", heading);
     setText(clip, "totalWin", totalWin);
+    return clip;
+}
+
+platform::display::MovieClipPtr
+YouWonDialog::show(const std::shared_ptr<platform::display::DisplayObjectContainer>& holder,
+                   const std::string& totalWin, std::function<void()> done, std::optional<double> duration,
+                   const platform::sound::SoundPtr& sound) {
+    auto clip = create(common::localization::BrivaneLocalization::translate("youWonHeading"), totalWin);
+    if (!clip || !holder) {
+        if (done) {
+            done();
+        }
+        return nullptr;
+    }
+    holder->addChild(clip);
+    if (sound) {
+        sound->play();
+    }
+    const std::weak_ptr<platform::display::MovieClip> played = clip;
+    auto end = [played, done = std::move(done)](const utils::Arguments&) {
+        if (const auto shown = played.lock(); shown && shown->parent()) {
+            shown->parent()->removeChild(shown);
+        }
+        if (done) {
+            done();
+        }
+    };
+    if (duration) {
+        ui::KinoletPlayer::playAtDuration(clip, *duration, std::move(end));
+    } else {
+        ui::KinoletPlayer::playAtFrameRate(clip, FRAME_RATE, std::move(end));
+    }
     return clip;
 }
 

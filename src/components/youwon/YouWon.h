@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/sound/Sound.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace components::youwon {
@@ -25,6 +28,15 @@ public:
     static constexpr double FRAME_RATE = 30;
 
     static platform::display::MovieClipPtr create(const std::string& heading, const std::string& totalWin);
+    // The dialog as the games show it: heading "youWonHeading", the win's points text, put into
+    // the holder with the sound, played from its first frame at FRAME_RATE (or over `duration`
+    // seconds), then removed and `done` called. Removing the clip's tweens (KinoletPlayer::stop)
+    // ends it without a call. None when the art has no dialog: `done` is then called at once.
+    static platform::display::MovieClipPtr
+    show(const std::shared_ptr<platform::display::DisplayObjectContainer>& holder,
+         const std::string& totalWin, std::function<void()> done = {},
+         std::optional<double> duration = std::nullopt,
+         const platform::sound::SoundPtr& sound = YouWon::sound());
 };
 
 // A row of the summary: texts "label" and "value".

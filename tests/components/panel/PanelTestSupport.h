@@ -6,7 +6,7 @@
 #include "common/logic/BrivaneGuiServicesLogic.h"
 #include "common/view/GameArt.h"
 #include "common/view/GameSounds.h"
-#include "components/panel/CommonPanelMediator.h"
+#include "components/panel/BetPerGamePanelMediator.h"
 #include "components/panel/DrawnPanelGui.h"
 #include "games/common/mvc/CommonMvcDoubles.h"
 #include "params/MobileParameter.h"
@@ -65,28 +65,6 @@ inline std::map<std::string, std::string> shippedEnglishTexts() {
     return texts;
 }
 
-// What the game's panel mediators add to the common one: the play-mode look and the clock.
-class ClockPanelMediator : public CommonPanelMediator {
-public:
-    void setGuiInstance(const platform::ObjectPtr& gui) override {
-        _drawn = std::dynamic_pointer_cast<DrawnPanelGui>(gui);
-        if (_drawn) {
-            showPlayModeLook(*_drawn);
-        }
-        CommonPanelMediator::setGuiInstance(gui);
-    }
-
-protected:
-    void updateClock() override {
-        if (_drawn) {
-            turnClockHands(_drawn->clockButtonGui(), platform::loop::CurrentScheduler::get().localTime());
-        }
-    }
-
-private:
-    std::shared_ptr<DrawnPanelGui> _drawn;
-};
-
 // A panel drawn from the shipped art on a 640 × 1136 stage, on manual time, with the shipped
 // English texts, a point of 0.01 and a recording views factory.
 class PanelFixture : public ::testing::Test {
@@ -113,7 +91,7 @@ protected:
         view = std::make_shared<DrawnPanelGui>(className);
         stage->addChild(view);
         view->startMVC(&views);
-        mediator = std::make_unique<ClockPanelMediator>();
+        mediator = std::make_unique<BetPerGamePanelMediator>();
         mediator->setViewFactory(&views);
         mediator->setGuiInstance(view);
     }
@@ -141,7 +119,7 @@ protected:
     platform::input::PointerInput pointer{stage};
     games::common::mvc::testing::ViewsFactoryDouble views;
     std::shared_ptr<DrawnPanelGui> view;
-    std::unique_ptr<ClockPanelMediator> mediator;
+    std::unique_ptr<BetPerGamePanelMediator> mediator;
 };
 
 } // namespace components::panel::testing
