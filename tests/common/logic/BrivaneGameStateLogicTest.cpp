@@ -306,6 +306,7 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
         const auto severe = guard.atLevel("SEVERE");
         ASSERT_EQ(severe.size(), 1u) << c.text;
         EXPECT_NE(severe[0].find(std::string(": ") + c.text), std::string::npos) << severe[0];
+        EXPECT_EQ(game.gui->popups, (Ids{std::string("5 Error / ") + c.text}));
         EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.text;
         EXPECT_EQ(game.state().CurrentGameId(), std::optional<std::string>("1")) << c.text;
         EXPECT_EQ(game.raisedSince(from).back(), CommonActionsCreator::ENABLE_INTERFACE_ACTION) << c.text;
