@@ -229,19 +229,7 @@ void BrivaneGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& data
             logger()->severe("Game variation " + id + " came before the base game, left as it is");
             return;
         }
-        if (dataModel->SameAsBaseGame) {
-            dataModel->NumberOfReels = base->NumberOfReels;
-        }
-        if (dataModel->PaylinesSameAsBase) {
-            dataModel->PaylinesCount = base->PaylinesCount;
-            dataModel->NumberOfPaylines = base->NumberOfPaylines;
-            dataModel->ListOfPaylines = base->ListOfPaylines;
-        }
-        if (dataModel->SymbolsSameAsBase) {
-            dataModel->SymbolDimension = base->SymbolDimension;
-            dataModel->NumberOfSymbols = base->NumberOfSymbols;
-            dataModel->ListOfSymbols = base->ListOfSymbols;
-        }
+        takeSharedPartsOfBase(*dataModel, *base);
         return;
     }
     // Reels the server does not describe cannot be spun: the game is not configured.
@@ -371,13 +359,7 @@ void BrivaneGameStateLogic::invokePrimaryWagerAction() {
     if (config->BetType == BET_PER_GAME) {
         bet->position("ALL");
     } else if (config->BetType == BET_PER_PAYLINE) {
-        std::string position;
-        const auto lines = static_cast<std::size_t>(std::max(config->BetLinesSelected, 0));
-        for (std::size_t i = 0; config->ListOfPaylines && i < lines && i < config->ListOfPaylines->size();
-             ++i) {
-            position += (i == 0 ? "" : "|") + (*config->ListOfPaylines)[i]->Id.value_or("");
-        }
-        bet->position(position);
+        bet->position(paylinePosition(*config));
     } else {
         fail(UNSUPPORTED_BET_TYPE);
     }
@@ -498,19 +480,7 @@ void BrivaneGameStateLogic::invokeStopReelsAction(const std::optional<std::strin
             positions[i] = imp::leadingWholeNumber(pieces[i]);
         }
     }
-    std::string window;
-    for (std::int32_t i = 0; i < config->NumberOfReels; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        auto model = std::make_shared<games::slot::common::actions::model::SlotCommonSpinReelModel>();
-        model->Rejected = rejected;
-        model->ReelId = "Reel" + std::to_string(i);
-        model->Symbols = std::make_shared<std::vector<std::string>>(
-            getSpinTapeStopSymbols(*model->ReelId, index < positions.size() ? positions[index] : 0, gameId));
-        model->StopPosition = config->VisibleSymbols / 2;
-        window += (i == 0 ? "" : "|") + vectorToStrng(*model->Symbols);
-        raise(SlotCommonActionsCreator::STOP_SPINNING, model);
-    }
-    _stopPosition[gameId.value_or("")] = window;
+    raiseReelStops(gameId, rejected, positions);
     auto stop = std::make_shared<models::StopSpinningModel>();
     stop->reelGameResult = _reelGameResult;
     stop->gameRejected = rejected;
