@@ -232,12 +232,6 @@ void BrivaneGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& data
         takeSharedPartsOfBase(*dataModel, *base);
         return;
     }
-    // Reels the server does not describe cannot be spun: the game is not configured.
-    if (auto fault = models::SlotCommonStaticModel::configurationFault(*dataModel)) {
-        logger()->severe("Base game " + id + " refused: " + *fault);
-        raise(CommonActionsCreator::CONFIGURATION_ERROR_ACTION, std::make_shared<platform::Text>(*fault));
-        return;
-    }
     _slotConfigModels[id] = dataModel;
     logger()->fine("setting base gameId to: " + id);
     _baseGameId = id;
