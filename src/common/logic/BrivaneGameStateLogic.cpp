@@ -461,7 +461,7 @@ void BrivaneGameStateLogic::stopReels(const std::optional<std::string>& gameId, 
 
 void BrivaneGameStateLogic::invokeStopReelsAction(const std::optional<std::string>& gameId, bool rejected) {
     if (!_reelGameResult) {
-        logger()->severe("Reels stopped before the base game was configured, ignorring.");
+        logger()->severe("Reels stopped before the base game was configured, ignored.");
         return;
     }
     auto config = SlotConfigModel();
@@ -511,7 +511,7 @@ void BrivaneGameStateLogic::endPrimaryGame() {
     auto answer = std::move(_primaryGameEndedResponseModel);
     _primaryGameEndedResponseModel.reset();
     if (!answer) {
-        logger()->warning("No game-end answer to end the primary game with, ignorring.");
+        logger()->warning("No game-end answer to end the primary game with, ignored.");
         return;
     }
     if (answer->gameState() == games::common::mvc::logic::CommonOutcomeLogic::GAME_IDLE_STATE) {
