@@ -33,8 +33,6 @@
 #include "platform/number/NumberText.h"
 #include "utils/MathExt.h"
 
-#include <cmath>
-
 namespace common::logic {
 
 using games::common::mvc::actions::CommonActionsCreator;
@@ -412,7 +410,7 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
     }
     SlotOutcome(outcome);
     if (stopReelsAfterEscrow) {
-        stopReels(CurrentGameId(), false);
+        invokeStopReelsAction(CurrentGameId(), false);
     }
 }
 
@@ -434,7 +432,7 @@ void BrivaneGameStateLogic::rejectRound(const PrimaryWagerResponsePtr&, const st
     switchOffAutoPlay();
     SlotOutcome(nullptr);
     if (stopReelsAfterEscrow) {
-        stopReels(_baseGameId, true);
+        invokeStopReelsAction(_baseGameId, true);
     }
     doBetFailedDialog(status);
 }
@@ -449,14 +447,10 @@ void BrivaneGameStateLogic::doBetFailedDialog(const std::string& status) {
 
 void BrivaneGameStateLogic::handleStartSpinningDone() {
     if (GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED) {
-        stopReels(CurrentGameId(), SlotOutcome() == nullptr);
+        invokeStopReelsAction(CurrentGameId(), SlotOutcome() == nullptr);
     } else {
         stopReelsAfterEscrow = true;
     }
-}
-
-void BrivaneGameStateLogic::stopReels(const std::optional<std::string>& gameId, bool rejected) {
-    invokeStopReelsAction(gameId, rejected);
 }
 
 void BrivaneGameStateLogic::invokeStopReelsAction(const std::optional<std::string>& gameId, bool rejected) {
