@@ -17,10 +17,10 @@
 #include "games/common/mvc/models/CommonGameStateModel.h"
 #include "online/mvc/client/ContentStart.h"
 #include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
-#include "online/mvc/client/views/ViewsFactory.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "online/mvc/client/views/ViewsFactory.h"
 #include "platform/net/IoWaitSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ public:
     }
 
 protected:
-    // The stub game view collects every gamble offer.
+    // The stub game view plays the gamble.
     void defineGambleLogic() override {}
 };
 
@@ -132,7 +132,7 @@ private:
 };
 
 // Without autoplay in this layer yet, the test presses spin at each idle, as the player would.
-TEST_F(SlotRoundTest, ThirtySeededRoundsWithFreeGamesKeepTheServersBalance) {
+TEST_F(SlotRoundTest, ThirtySeededRoundsWithFreeGamesAndGamblesKeepTheServersBalance) {
     ASSERT_TRUE(startServer({"--force", "freegames"}));
     auto& host = newDriver();
     e2e::GameChoice quintel;
@@ -152,6 +152,8 @@ TEST_F(SlotRoundTest, ThirtySeededRoundsWithFreeGamesKeepTheServersBalance) {
     ASSERT_TRUE(server) << host.failure();
     EXPECT_EQ(cents(state().reportedMoney()), cents(*server));
 
+    // Each won round is gambled once on red before it is collected.
+    view().gambleOnRed = true;
     for (int round = 1; round <= ROUNDS; ++round) {
         const int accounted = view().accountedWins;
         started.factories.actionsFactory->invokeAction(BrivaneActionCreator::START, nullptr);
@@ -162,6 +164,7 @@ TEST_F(SlotRoundTest, ThirtySeededRoundsWithFreeGamesKeepTheServersBalance) {
         EXPECT_EQ(cents(state().CurrentMoney()), cents(*server)) << "round " << round;
     }
     EXPECT_GT(view().freeGames, 0);
+    EXPECT_GT(view().gambles, 0);
 }
 
 } // namespace

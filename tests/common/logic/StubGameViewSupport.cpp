@@ -77,6 +77,7 @@ void StubGameView::handleAction(const std::string& actionId, const platform::Obj
         const auto& infos = choice->secondaryGameInfos();
         if (gambleOnRed && !gambled && infos && !infos->empty()) {
             gambled = true;
+            ++gambles;
             auto stake = std::make_shared<gameModel::SecondaryWagerModel>();
             stake->gameId(choice->gameId());
             stake->secondaryGameId(infos->front()->secondaryGameId());

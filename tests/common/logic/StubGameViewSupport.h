@@ -31,6 +31,7 @@ public:
     int replaysAnswered = 0;
     bool gambled = false;
     int freeGames = 0;
+    int gambles = 0;
     int accountedWins = 0;
 
 private:
