@@ -175,6 +175,7 @@ TEST(BrivaneGameStateLogicTest, TheReelsStopWhenBothTheAnswerAndTheRunningReelsA
             EXPECT_EQ(game.count(A::ANIMATE_GAME_OVER), 1u) << c.what;
             EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.what;
             EXPECT_EQ(game.count("CommonMVCActions.SetMeter CreditMeter=99.5"), 1u) << c.what;
+            EXPECT_EQ(game.state().betFailed, Ids{"INSUFFICIENT_FUNDS"}) << c.what;
         }
         (void)from;
     }
@@ -236,6 +237,7 @@ TEST(BrivaneGameStateLogicTest, AnAcceptedAnswerWithoutAReadableOutcomeEndsLikeA
         ASSERT_EQ(stop.size(), 1u);
         EXPECT_TRUE(stop[0]->gameRejected);
         EXPECT_EQ(game.state().reelGameResult()->pos(), positions);
+        EXPECT_EQ(game.state().betFailed, Ids{"ERROR"}) << broken;
         EXPECT_EQ(game.count(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION), 0u) << broken;
         const auto after = game.raisedSince(from);
         EXPECT_EQ(std::count(after.begin(), after.end(), CommonActionsCreator::MAKE_BET_ACTION), 0)
