@@ -669,7 +669,9 @@ void BrivaneGameStateLogic::switchOffAutoPlay() {
 }
 
 void BrivaneGameStateLogic::handleMoneySet(double value) {
-    logger()->fine("Money set to " + platform::number::toString(value));
+    if (logger()->isFineEnabled()) {
+        logger()->fine("Money set to " + platform::number::toString(value));
+    }
     _currentMoney = value;
     if (GameState() == CommonGameStateModel::GAME_IDLE && !_moneyInitialized) {
         _moneyInitialized = true;
