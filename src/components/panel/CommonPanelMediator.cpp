@@ -8,6 +8,8 @@
 #include "common/logic/BrivaneDenominationLogic.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
 #include "components/panel/PanelButton.h"
+#include "components/panel/PanelKeys.h"
+#include "components/panel/PanelPageBridge.h"
 #include "components/panel/PanelSounds.h"
 #include "components/youwon/YouWon.h"
 #include "events/MobileEvent.h"
@@ -19,6 +21,7 @@
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "params/MobileParameter.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/input/KeyboardEvent.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/TimerEvent.h"
 #include "platform/number/NumberText.h"
@@ -148,9 +151,15 @@ void CommonPanelMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     updateState();
     updateGameStatusDisplay();
     _namedState->setState(STATE_IDLE);
+    wirePageBridge();
 
     const auto parameters = globalParameters();
     _loopBetIndex = parameters && parameters->kioskMode;
+    if (kioskMode()) {
+        timer = std::make_shared<platform::loop::Timer>(parameters->kioskTimeout, 0);
+        _kioskTimer = std::make_unique<KioskTimer>(timer);
+        restartKioskTimer();
+    }
 }
 
 void CommonPanelMediator::setUpMeters() {
@@ -187,6 +196,7 @@ void CommonPanelMediator::setUpPrimaryButton() {
         placeholder->setTotalFrames(8);
         controller = std::make_shared<ui::ButtonController>(placeholder);
     }
+    _primaryController = controller;
     _primaryButton = std::make_shared<buttonstack::PrimaryButton>(
         controller, std::dynamic_pointer_cast<platform::display::TextField>(PanelButton::getLabel(clip)),
         PanelButton::getIcon(clip), BrivaneLocalization::translate("spinLabel"));
@@ -207,6 +217,11 @@ void CommonPanelMediator::setUpButton(Button& button, const platform::display::M
 void CommonPanelMediator::onAddedToStage() {
     if (const auto stage = _clip ? _clip->stage() : nullptr) {
         ui::external::ExternalPanel::instance().activate(stage);
+        _stageListeners.clear();
+        _stageListeners.add(*stage, platform::input::KeyboardEvent::KEY_DOWN,
+                            [this](const platform::events::EventPtr& event) { onKeyDown(event); });
+        _stageListeners.add(*stage, platform::input::MouseEvent::MOUSE_DOWN,
+                            [this](const platform::events::EventPtr&) { onStagePress(); });
     }
     if (!_clockTimer.running()) {
         _clockTimer.start();
@@ -296,7 +311,11 @@ void CommonPanelMediator::destroy() {
 
 void CommonPanelMediator::cancelOwnWork() {
     _listeners.clear();
+    _stageListeners.clear();
     _clockTimer.stop();
+    if (_kioskTimer) {
+        _kioskTimer->stop();
+    }
     if (platform::tween::CurrentTweenEngine::installed()) {
         tweens().removeAllTweens(*_delays);
         if (const auto menu = _gui ? _gui->autoStartMenuGui() : nullptr) {
@@ -324,6 +343,100 @@ void CommonPanelMediator::cancelOwnWork() {
     }
 }
 
+// --- Keys, kiosk timer and the hosting page ------------------------------------------------------
+
+void CommonPanelMediator::wirePageBridge() {
+    PanelPageBridge::wire({_namedState, _primaryController, _autoStartButton.controller,
+                           _betPlusButton.controller, _betMinusButton.controller},
+                          {[this] { return _credit; }, [this] { return _win; }, [this] { return _bet; },
+                           [this] { return _lastWin; }});
+}
+
+// A key first keeps a kiosk machine from counting as idle, then acts only when it reaches the
+// stage itself: while a control holds the focus, the key is that control's.
+void CommonPanelMediator::onKeyDown(const platform::events::EventPtr& event) {
+    const auto key = std::dynamic_pointer_cast<platform::input::KeyboardEvent>(event);
+    if (!key) {
+        return;
+    }
+    onStagePress();
+    if (key->target() != key->currentTarget()) {
+        return;
+    }
+    switch (panelKeyOf(key->keyCode())) {
+    case PanelKey::Primary:
+        pressPrimaryButton();
+        break;
+    case PanelKey::AutoStart:
+        sendKeyPress(_autoStartButton, &CommonPanelMediator::onAutoStartButton);
+        break;
+    case PanelKey::BetMinus:
+        sendKeyPress(_betMinusButton, &CommonPanelMediator::onBetMinus);
+        break;
+    case PanelKey::BetPlus:
+        sendKeyPress(_betPlusButton, &CommonPanelMediator::onBetPlus);
+        break;
+    case PanelKey::Winplan:
+        sendKeyPress(_winTableButton, &CommonPanelMediator::onWinTableButton);
+        break;
+    case PanelKey::Payout:
+        if (kioskMode()) {
+            PanelPageBridge::call(PanelPageBridge::PAYOUT);
+        }
+        break;
+    case PanelKey::None:
+        break;
+    }
+}
+
+void CommonPanelMediator::onStagePress() {
+    if (_kioskTimer && !_autoPlayState.active) {
+        restartKioskTimer();
+    }
+}
+
+// The primary key serves whichever owner holds the primary button: spin, collect or skip-win.
+void CommonPanelMediator::pressPrimaryButton() {
+    if (!_primaryButton || !_primaryButton->clickHandler() || !_primaryButton->visible() ||
+        !_primaryButton->enabled()) {
+        return;
+    }
+    _primaryController->simulateKeyPress();
+    const auto handler = _primaryButton->clickHandler();
+    handler();
+}
+
+void CommonPanelMediator::sendKeyPress(const Button& button, void (CommonPanelMediator::*onClick)()) {
+    if (!button.controller || !button.controller->visible() || !button.controller->enabled()) {
+        return;
+    }
+    button.controller->simulateKeyPress();
+    (this->*onClick)();
+}
+
+bool CommonPanelMediator::kioskMode() const {
+    const auto parameters = globalParameters();
+    return parameters && parameters->kioskMode;
+}
+
+void CommonPanelMediator::restartKioskTimer() {
+    if (_kioskTimer) {
+        _kioskTimer->restart();
+    }
+}
+
+// An idle machine is one on which a game could be started; during autoplay it is never idle.
+void CommonPanelMediator::followKioskRules(bool spinPossible) {
+    if (!_kioskTimer) {
+        return;
+    }
+    if (_kioskTimer->running() && (!spinPossible || _autoPlayState.active)) {
+        _kioskTimer->stop();
+    } else if (!_kioskTimer->running() && spinPossible && !_autoPlayState.active) {
+        restartKioskTimer();
+    }
+}
+
 // --- Enable rules and the status line ----------------------------------------------------------
 
 bool CommonPanelMediator::checkMoney() const {
@@ -335,6 +448,7 @@ bool CommonPanelMediator::checkMoney() const {
 
 void CommonPanelMediator::updateState() {
     const bool spinPossible = _oneShotAutoStartState != 0 && checkMoney();
+    followKioskRules(spinPossible);
     const bool autoStartAllowed = (_uiEnabled && spinPossible) || _autoPlayState.active;
     if (!autoStartAllowed) {
         showAutoStartMenu(false, false);
@@ -554,6 +668,11 @@ void CommonPanelMediator::setAutoStart(const common::models::AutoPlayState& stat
     const bool wasActive = _autoPlayState.active;
     common::models::AutoPlayState::copy(state, _autoPlayState);
     if (state.active != wasActive) {
+        if (_kioskTimer && state.active) {
+            _kioskTimer->stop();
+        } else if (_kioskTimer) {
+            restartKioskTimer();
+        }
         if (state.active) {
             _autoStartOnChannel = PanelSounds::autoStartOn()->play();
         } else {

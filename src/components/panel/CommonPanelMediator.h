@@ -10,6 +10,7 @@
 #include "common/models/GlobalFreeSpinStatistics.h"
 #include "components/panel/CreditCountdown.h"
 #include "components/panel/ICommonPanelGui.h"
+#include "components/panel/KioskTimer.h"
 #include "online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/LocalTime.h"
@@ -89,6 +90,16 @@ private:
                      std::function<void()> onClick);
     void onAddedToStage();
 
+    // Keys, the kiosk timer and the hosting page: each acts as a press of a panel button.
+    void wirePageBridge();
+    void onKeyDown(const platform::events::EventPtr& event);
+    void onStagePress();
+    void pressPrimaryButton();
+    void sendKeyPress(const Button& button, void (CommonPanelMediator::*onClick)());
+    bool kioskMode() const;
+    void restartKioskTimer();
+    void followKioskRules(bool spinPossible);
+
     void updateState();
     bool checkMoney() const;
     void updateGameStatusDisplay();
@@ -147,6 +158,7 @@ private:
     std::unique_ptr<ui::AutoSizeTextFieldController> _winValue;
     std::unique_ptr<ui::AutoSizeTextFieldController> _betValue;
     std::shared_ptr<buttonstack::PrimaryButton> _primaryButton;
+    std::shared_ptr<ui::ButtonController> _primaryController;
     std::shared_ptr<buttonstack::ButtonProxy> _spinButton;
     Button _autoStartButton;
     Button _goToStartMenuButton;
@@ -161,6 +173,9 @@ private:
     std::shared_ptr<platform::Object> _delays = std::make_shared<platform::Object>();
     platform::display::MovieClipPtr _freeSpinSummary;
     platform::events::Subscriptions _listeners;
+    // In kiosk mode only; it ticks on the `timer` of the mediator.
+    std::unique_ptr<KioskTimer> _kioskTimer;
+    platform::events::Subscriptions _stageListeners;
 };
 
 } // namespace components::panel

@@ -1,6 +1,8 @@
 #include "common/logic/BrivaneRoundSupport.h"
 
+#include "client/interfaces/gui/ConfigFormModel.h"
 #include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneGuiServicesLogic.h"
 #include "common/logic/BrivaneLogicCreator.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
@@ -40,7 +42,15 @@ BrivaneRound::BrivaneRound()
           Creator(logics).defineLogics();
           StubGameView::define(*logics);
       }),
-      round(slot.round) {}
+      round(slot.round) {
+    logic::BrivaneGuiServicesLogic::_guiService = gui;
+}
+
+int PopupNotingGui::showMessage(const ::client::interfaces::gui::ConfigFormModelPtr& request) {
+    popups.push_back(std::to_string(request->MessageLevel()) + " " + request->Title() + " / " +
+                     request->Message());
+    return static_cast<int>(popups.size());
+}
 
 BrivaneRound::~BrivaneRound() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/GuiServicesDouble.h"
 #include "common/logic/BrivaneGameStateLogic.h"
 #include "common/logic/BrivaneWinAnimationLogic.h"
 #include "common/logic/StubGameViewSupport.h"
@@ -17,6 +18,19 @@ public:
     using BrivaneGameStateLogic::BrivaneGameStateLogic;
     void autoplay(bool on) { _autoplayActive = on; }
     using BrivaneGameStateLogic::_currentMoney;
+    // The statuses the bet-failed dialog was asked to name.
+    std::vector<std::string> betFailed;
+
+protected:
+    void doBetFailedDialog(const std::string& status) override { betFailed.push_back(status); }
+};
+
+// Notes each popup it is asked to show, and shows none.
+class PopupNotingGui : public ::client::testing::GuiServicesDouble {
+public:
+    int showMessage(const ::client::interfaces::gui::ConfigFormModelPtr& request) override;
+    // "level title / message" of each request.
+    std::vector<std::string> popups;
 };
 
 // The slot game layer's registries over the real game-round service on a recording transport,
@@ -50,6 +64,7 @@ public:
     std::size_t count(const std::string& entry) const { return slot.count(entry); }
     const std::string& lastSent() const;
 
+    std::shared_ptr<PopupNotingGui> gui = std::make_shared<PopupNotingGui>();
     games::slot::common::testing::SlotRound slot;
     games::common::mvc::testing::CommonRound& round;
     std::shared_ptr<games::slot::common::logic::imp::models::SlotCommonConfigModel> base;

@@ -211,6 +211,23 @@ TEST_F(PaylineHelpTest, ATapWhileStillInvisibleTakesItAwayWithTheClickSound) {
     EXPECT_EQ(holder->numChildren(), 0);
 }
 
+TEST_F(PaylineHelpTest, TheViewCanGoWhileItsBubbleFadesInAndAReplayResetIsTimed) {
+    helpOn(true);
+    auto view = std::make_unique<GameMediator>();
+    view->setViewFactory(&views);
+    view->initPaylineHelp(holder, 200, 400);
+    view->handleAction(A::RESET_WIN_PRESENTATION_ACTION, std::make_shared<models::WinPresentationModel>(),
+                       nullptr);
+    auto replay = std::make_shared<models::WinPresentationModel>();
+    replay->isBackgroundWin = true;
+    view->handleAction(A::RESET_WIN_PRESENTATION_ACTION, replay, nullptr);
+    views.raised.clear();
+    view->destroy();
+    view.reset();
+    scheduler.advance(5000);
+    EXPECT_TRUE(views.ids().empty());
+}
+
 TEST_F(PaylineHelpTest, WithHelpSwitchedOffNothingShows) {
     helpOn(false);
     mediator.initPaylineHelp(holder, 200, 400);

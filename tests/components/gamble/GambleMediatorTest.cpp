@@ -4,6 +4,7 @@
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/logic/BrivaneDenominationLogic.h"
 #include "common/models/GambleKey.h"
+#include "common/models/GambleOfferSupport.h"
 #include "common/models/KeyCommand.h"
 #include "common/view/GameArt.h"
 #include "common/view/GameSounds.h"
@@ -27,7 +28,6 @@ namespace components::gamble {
 namespace {
 
 using A = common::actions::BrivaneActionCreator;
-using common::models::GambleDiceOutcome;
 using common::models::GambleKey;
 using common::models::GambleResult;
 namespace game = client::interfaces::game::model;
@@ -66,16 +66,6 @@ public:
     }
     std::vector<std::string> played;
 };
-
-std::shared_ptr<common::models::GambleOfferModel> offer() {
-    auto info = std::make_shared<game::SecondaryGameInfo>();
-    info->type("RedBlackGamble");
-    info->possibleWinAmount(4);
-    info->AddNamedParameter("gambleSave", std::make_shared<platform::Number>(1));
-    game::SecondaryGameChoiceModel choice;
-    choice.addSecondaryGameInfo(info);
-    return common::models::GambleOfferModel::create(choice);
-}
 
 std::shared_ptr<common::models::GambleResultModel> result(const std::string& outcome, const std::string& card,
                                                           double winAmount) {
@@ -164,7 +154,7 @@ TEST_F(GambleMediatorTest, SetUpHandsTheHiddenClipToThePanel) {
 }
 
 TEST_F(GambleMediatorTest, AnOfferShowsItsAmountsAndCollectsThroughThePrimaryButton) {
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     EXPECT_TRUE(gui->visible());
     EXPECT_EQ(gui->gambleWinGui()->text(), "400");
     EXPECT_EQ(gui->gambleLooseGui()->text(), "100");
@@ -180,7 +170,7 @@ TEST_F(GambleMediatorTest, AnOfferShowsItsAmountsAndCollectsThroughThePrimaryBut
 }
 
 TEST_F(GambleMediatorTest, TheWinAndLoseLightsAlternateDuringTheOfferAndGoOutAtTheChoice) {
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     std::vector<std::string> lights{light()};
     for (int i = 0; i < 3; ++i) {
         scheduler.advance(200);
@@ -193,19 +183,19 @@ TEST_F(GambleMediatorTest, TheWinAndLoseLightsAlternateDuringTheOfferAndGoOutAtT
 }
 
 TEST_F(GambleMediatorTest, AnOfferLeftAloneCollectsItselfAfterAMinute) {
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     EXPECT_TRUE(after(59999).empty());
     EXPECT_EQ(after(1), std::vector<std::string>{A::GAMBLE_COLLECT});
     EXPECT_EQ(sounds.played, std::vector<std::string>{"gambleRoll"}) << "no click for the automatic collect";
 }
 
 TEST_F(GambleMediatorTest, AChoiceOrACollectCancelsTheAutomaticCollect) {
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     handle(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(GambleKey::BLACK));
     EXPECT_EQ(after(400), std::vector<std::string>{A::GAMBLE_ANIMATION_DONE});
     EXPECT_TRUE(after(70000).empty());
 
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     handle(A::HIDE_GAMBLE);
     EXPECT_FALSE(gui->visible());
     EXPECT_FALSE(primary->handler) << "the collect proxy left the primary button";
@@ -213,7 +203,7 @@ TEST_F(GambleMediatorTest, AChoiceOrACollectCancelsTheAutomaticCollect) {
 }
 
 TEST_F(GambleMediatorTest, AColourButtonSendsItsColourWithTheClickSound) {
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     views.raised.clear();
     click(gui->blackButtonGui());
     ASSERT_EQ(views.ids(), std::vector<std::string>{A::GAMBLE_PLAY_RED_BLACK});
@@ -232,7 +222,7 @@ TEST_F(GambleMediatorTest, TheResultShowsItsLightCardAndWinThenEnds) {
         {"WIN", "DIAMONDS", "win", 3}, {"SAFETY", "SAFETY", "safe", 5},
     };
     for (const auto& c : cases) {
-        handle(A::ANIMATE_GAMBLE_OFFER, offer());
+        handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
         handle(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(GambleKey::RED));
         scheduler.advance(400);
         const auto raised = handle(A::ANIMATE_GAMBLE_RESULT, result(c.outcome, c.card, 8));
@@ -250,7 +240,7 @@ TEST_F(GambleMediatorTest, TheResultShowsItsLightCardAndWinThenEnds) {
 }
 
 TEST_F(GambleMediatorTest, ASafetyResultShowsTheAmountWonInTheLoseText) {
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     const std::string offered = gui->gambleLooseGui()->text();
     handle(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(GambleKey::RED));
     handle(A::ANIMATE_GAMBLE_RESULT, result("SAFETY", "SAFETY", 3));
@@ -259,7 +249,7 @@ TEST_F(GambleMediatorTest, ASafetyResultShowsTheAmountWonInTheLoseText) {
 }
 
 TEST_F(GambleMediatorTest, CloseAnswersInsideTheSameDispatch) {
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     EXPECT_EQ(handle(A::END_GAMBLE_IN_VIEW), std::vector<std::string>{A::GAMBLE_ANIMATION_DONE});
     EXPECT_FALSE(gui->visible());
 }
@@ -271,7 +261,7 @@ TEST_F(GambleMediatorTest, TheColourKeysActOnlyOnTheStageAndOnlyDuringTheOffer) 
     keys.keyDown(R);
     EXPECT_TRUE(views.ids().empty()) << "between gambles";
 
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     auto field = std::make_shared<platform::display::TextField>();
     stage->addChild(field);
     stage->setFocus(field);
@@ -302,12 +292,22 @@ TEST_F(GambleMediatorTest, APageCanPressAColourOnlyWhileItIsEnabled) {
     views.raised.clear();
     page.invoke("red");
     EXPECT_TRUE(views.ids().empty());
-    withPage->handleAction(A::ANIMATE_GAMBLE_OFFER, offer(), nullptr);
+    withPage->handleAction(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer(), nullptr);
     views.raised.clear();
     page.invoke("red");
     EXPECT_EQ(views.ids(), std::vector<std::string>{A::GAMBLE_PLAY_RED_BLACK});
     withPage.reset();
     platform::app::PageBridge::install(nullptr);
+}
+
+TEST_F(GambleMediatorTest, TheViewCanGoWhileItsOfferBlinksAndItsChoiceIsTimed) {
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
+    handle(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(GambleKey::RED));
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
+    mediator->destroy();
+    mediator.reset();
+    EXPECT_TRUE(after(70000).empty());
+    EXPECT_FALSE(primary->handler) << "the collect proxy left the primary button with its view";
 }
 
 // A page bridge that reports no hosting page, as on the desktop.
@@ -332,7 +332,7 @@ TEST_F(GambleMediatorTest, WithoutAPageNothingIsOfferedToOne) {
 
 // What the player sees of an offer: the amounts, the rolling card and the lit win lamp.
 TEST_F(GambleMediatorTest, AnOfferLooksAsDrawn) {
-    handle(A::ANIMATE_GAMBLE_OFFER, offer());
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     auto picture = std::make_shared<platform::display::Stage>(600, 300);
     gui->diceRollGui()->gotoAndStop(1);
     picture->addChild(gui);

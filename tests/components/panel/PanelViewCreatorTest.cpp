@@ -1,9 +1,8 @@
 #include "components/panel/CommonPanelViewCreator.h"
 
 #include "PanelTestSupport.h"
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
 #include "common/actions/BrivaneActionCreator.h"
-#include "common/models/GambleOfferModel.h"
+#include "common/models/GambleOfferSupport.h"
 #include "components/gamble/GambleGui.h"
 #include "components/gamble/GambleViewCreator.h"
 #include "components/panel/BetPerGamePanelGui.h"
@@ -20,17 +19,6 @@ namespace components::panel {
 namespace {
 
 using A = common::actions::BrivaneActionCreator;
-namespace game = ::client::interfaces::game::model;
-
-std::shared_ptr<common::models::GambleOfferModel> offer() {
-    auto info = std::make_shared<game::SecondaryGameInfo>();
-    info->type("RedBlackGamble");
-    info->possibleWinAmount(4);
-    info->AddNamedParameter("gambleSave", std::make_shared<platform::Number>(1));
-    game::SecondaryGameChoiceModel choice;
-    choice.addSecondaryGameInfo(info);
-    return common::models::GambleOfferModel::create(choice);
-}
 
 // A game that registers its panel with one call, in the real registries, shown as the content
 // shows it: the gamble view, then the panel, then the views' hand-shake.
@@ -132,7 +120,7 @@ TEST_F(PanelViewCreatorTest, TheMenusVisibilityHidesOrShowsAllNineButtonsAtOnce)
 TEST_F(PanelViewCreatorTest, AGambleOfferInTheHorizontalPanel) {
     PanelViewCreator::configureViews(*registry);
     showGambleAndPanel();
-    actions->invokeAction(A::ANIMATE_GAMBLE_OFFER, offer());
+    actions->invokeAction(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     EXPECT_TRUE(platform::display::testing::matchesGolden(*picture(), "gamble_offer_panel"));
 }
 
@@ -140,7 +128,7 @@ TEST_F(PanelViewCreatorTest, AGambleOfferInTheVerticalPanel) {
     params::MobileParameter::GAME_CLASS_Name = "Vorrick";
     PanelViewCreatorVertical::configureViews(*registry);
     showGambleAndPanel();
-    actions->invokeAction(A::ANIMATE_GAMBLE_OFFER, offer());
+    actions->invokeAction(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     EXPECT_TRUE(platform::display::testing::matchesGolden(*picture(), "gamble_offer_panel_vertical"));
 }
 
