@@ -1,4 +1,5 @@
 #include "client/settings/VariableHolder.h"
+#include "content/init/ClientServices.h"
 #include "content/init/InitMovie.h"
 #include "events/MobileEvent.h"
 #include "forms/winForm/WinFormLibrary.h"
@@ -53,6 +54,7 @@ void applyOptions(const LaunchOptions& options) {
 // at once, as the start menu's choice would start it.
 std::function<void()> startHost(platform::display::Stage& stage, const LaunchOptions& options) {
     applyOptions(options);
+    content::init::provideClientServices();
     auto preloader = preloader::CommonPreLoader::create();
     stage.addChild(preloader);
     auto host = preloader->getInit();
@@ -71,6 +73,11 @@ std::function<void()> startHost(platform::display::Stage& stage, const LaunchOpt
         }
         settings.StageMC(nullptr);
         settings.currentContent(nullptr);
+        // The connections' timers run on the loop: they go with it.
+        settings.setServiceFactory(nullptr);
+        settings.DefaultServiceFactory(nullptr);
+        settings.setContentLaunchConf(nullptr);
+        content::init::endClientServices();
         logging::LogManager::getInstance().closeReading();
     };
 }
