@@ -43,6 +43,9 @@ void applyOptions(const LaunchOptions& options) {
             MobileParameter::CONTENT_ID = value;
         } else if (name == "GAME_CLASS_Name") {
             MobileParameter::GAME_CLASS_Name = value;
+        } else if (name == "OperatorSite") {
+            // The operator's web site as host and port; the local game server stands in for it.
+            MobileParameter::OPERATOR_SITE_HOST = value;
         } else {
             MobileParameter::START_PARAMETERS[name] = value;
         }

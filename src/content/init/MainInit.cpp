@@ -226,7 +226,7 @@ void MainInit::readStartParameters() {
     }
     const auto& site = MobileParameter::DEVELOPER_MODE ? MobileParameter::TEST_SITE_HOST
                                                        : MobileParameter::OPERATOR_SITE_HOST;
-    _transportData->url("https://" + site + HTTP_GAME_PATH);
+    _transportData->url(ContentAddress::siteAddress(site) + HTTP_GAME_PATH);
     vars.HttpTransportUrl(_transportData->url());
 
     _contentId = wholeNumber(MobileParameter::CONTENT_ID);

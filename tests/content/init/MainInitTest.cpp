@@ -84,7 +84,7 @@ TEST_F(MainInitTest, FunPlayBeforeAnyLoginTakesTheStartParametersAndStartsTheIni
     EXPECT_EQ(shell.menu->screens.back(), "Loading");
     EXPECT_EQ(vars.loginId(), std::optional<std::string>(""));
     EXPECT_EQ(vars.SessionId(), std::nullopt);
-    EXPECT_EQ(vars.LoginMechanism(), LoginMechanismType::REMOTE_LOGIN());
+    EXPECT_TRUE(LoginMechanismType::is(vars.LoginMechanism(), LoginMechanismType::REMOTE_LOGIN));
     EXPECT_TRUE(vars.DemoPlay());
     EXPECT_TRUE(vars.PlayForFun());
     EXPECT_EQ(vars.initialContentId(), 1);
