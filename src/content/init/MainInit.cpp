@@ -90,33 +90,6 @@ std::vector<std::string> allowedGameHosts(const std::optional<std::string>& list
     return hosts;
 }
 
-// A server's own text goes into a message shown as HTML: it is shown as it stands, not read as markup.
-std::string escapeHtml(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 platform::loop::Scheduler& scheduler() {
     return platform::loop::CurrentScheduler::get();
 }
@@ -143,7 +116,13 @@ MainInit::MainInit(const std::shared_ptr<InitMovie>& hostMovie,
                    const std::shared_ptr<params::StartParameters>& pageParameters)
     : _initClip_mc(hostMovie), _pageParameters(pageParameters) {}
 
-MainInit::~MainInit() = default;
+// A driver dropped without its teardown leaves no timer behind.
+MainInit::~MainInit() {
+    stopWatchdog();
+    if (_keepAliveTimer != 0) {
+        scheduler().cancel(_keepAliveTimer);
+    }
+}
 
 void MainInit::start(const std::shared_ptr<StartupTextKinolet>& placeholder) {
     holder().currentContent(placeholder);
@@ -938,8 +917,9 @@ void MainInit::messageConfiguration(const platform::events::EventPtr& event,
         }
         return;
     }
+    // The message box shows a request's title and text as plain text, never as markup.
     dialogRequest->setTitle(model.title);
-    dialogRequest->setMessage(escapeHtml(model.message));
+    dialogRequest->setMessage(model.message);
 }
 
 void MainInit::messageClosedHandler(const std::optional<std::string>& pressedButton) {

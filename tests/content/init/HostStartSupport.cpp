@@ -14,6 +14,7 @@
 #include "content/main/ContentHooks.h"
 #include "events/MobileEvent.h"
 #include "localization/interfaces/event/LocalizationFileLoadedEvent.h"
+#include "online/mvc/client/interfaces/actions/IActionsFactory.h"
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/logic/LogicBase.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
@@ -151,7 +152,7 @@ ScriptedServices::~ScriptedServices() {
 void StandInContent::startMVC(
     const std::shared_ptr<online::mvc::client::interfaces::logic::ILogicFactory>& logicFactory,
     const std::shared_ptr<online::mvc::client::interfaces::views::IViewsFactory>&,
-    const std::shared_ptr<online::mvc::client::interfaces::actions::IActionsFactory>&) {
+    const std::shared_ptr<online::mvc::client::interfaces::actions::IActionsFactory>& actionsFactory) {
     using online::mvc::client::interfaces::logic::LogicClass;
     using online::mvc::client::interfaces::logic::LogicStates;
     ++mvcStarts;
@@ -159,6 +160,7 @@ void StandInContent::startMVC(
                               LogicClass::of<SoundLogic>("SoundLogic"), LogicStates::STATELESS);
     logicFactory->defineLogic("AutoStartLogic", LogicClass::of<AutoStartLogic>("AutoStartLogic"),
                               LogicStates::STATEFULL);
+    actionsFactory->defineAction(common::actions::BrivaneActionCreator::SWITCH_OFF_AUTO_START, nullptr);
     logicFactory->defineLogicAction(common::actions::BrivaneActionCreator::SWITCH_OFF_AUTO_START,
                                     "AutoStartLogic");
 }
@@ -224,6 +226,8 @@ void HostStartFixture::reset(bool build) {
     }
     host->dispatchEvent(std::make_shared<::events::MobileEvent>(::events::MobileEvent::DO_RESET, payload));
     if (build) {
+        _firstGeneral = services->generals.size();
+        _firstTransport = services->transports.size();
         for (int i = 0; i < 10; ++i) {
             advance(10);
         }
@@ -241,8 +245,8 @@ void HostStartFixture::openInitSession(const std::string& contentStatus, const s
 }
 
 void HostStartFixture::launch(const std::string& communicationSettings) {
-    services->lobbies.at(0)->answer(communicationSettings);
-    if (services->transports.size() > 1) {
+    services->lobbies.back()->answer(communicationSettings);
+    if (services->transports.size() > _firstTransport + 1) {
         gameTransport().fire("onConnection");
         gameGeneral().agree();
     }

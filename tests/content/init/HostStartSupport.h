@@ -231,10 +231,11 @@ protected:
         return services->lobbies.empty() ? std::vector<std::vector<double>>{}
                                          : services->lobbies.back()->launches;
     }
-    ScriptedGeneral& initGeneral() const { return *services->generals.at(0); }
-    ScriptedGeneral& gameGeneral() const { return *services->generals.at(1); }
-    ScriptedTransport& initTransport() const { return *services->transports.at(0); }
-    ScriptedTransport& gameTransport() const { return *services->transports.at(1); }
+    // The services of the last start: its init connection's, then its game connection's.
+    ScriptedGeneral& initGeneral() const { return *services->generals.at(_firstGeneral); }
+    ScriptedGeneral& gameGeneral() const { return *services->generals.at(_firstGeneral + 1); }
+    ScriptedTransport& initTransport() const { return *services->transports.at(_firstTransport); }
+    ScriptedTransport& gameTransport() const { return *services->transports.at(_firstTransport + 1); }
     // The message box of a GUI service and what it shows.
     std::shared_ptr<forms::winform::WinForm>
     shown(const std::shared_ptr<client::interfaces::gui::IGuiServices>& gui) const;
@@ -251,6 +252,10 @@ protected:
     std::shared_ptr<InitMovie> host;
     std::unique_ptr<GameRootClasses::ExtraEntry> standIn;
     int exits = 0;
+
+private:
+    std::size_t _firstGeneral = 0;
+    std::size_t _firstTransport = 0;
 };
 
 } // namespace content::init::testing
