@@ -5,6 +5,8 @@
 #include "client/interfaces/general/event/KeyExchangeDataEvent.h"
 #include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 #include "client/interfaces/gui/IGuiServices.h"
+#include "client/interfaces/service/IServiceFactory.h"
+#include "client/interfaces/transport/ITransportServices.h"
 #include "client/interfaces/transport/event/TransportSendMessageEvent.h"
 #include "client/localization/LocalizationService2.h"
 #include "client/service/ServiceCreators.h"
@@ -54,7 +56,7 @@ ConfiguringGame::ConfiguringGame()
           return std::make_shared<ConfiguringContent>(root);
       }) {}
 
-std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const ServerEndpoints& endpoints,
+std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const HostAddress& endpoints,
                                       const std::string& userName, const std::string& password) {
     auto loader = std::make_shared<platform::load::TextLoader>();
     bool done = false;
@@ -72,7 +74,7 @@ std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const Se
     return answer["LoginSession"]["LoginSessionId"].get<std::string>();
 }
 
-HostApp::HostApp(const ServerEndpoints& endpoints, GameUnderTest game,
+HostApp::HostApp(const HostAddress& endpoints, GameUnderTest game,
                  const std::optional<std::string>& loginSessionId)
     : _standIn(ConfiguringGame::NAME,
                [] { return common::content::BrivaneCommonContentMovie::create<ConfiguringGame>(); }) {

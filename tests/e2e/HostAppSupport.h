@@ -3,16 +3,25 @@
 #include "common/content/BrivaneCommonContentMovie.h"
 #include "content/init/GameRootClasses.h"
 #include "content/init/InitMovie.h"
-#include "e2e/DevServerFixture.h"
 #include "online/mvc/client/interfaces/content/IContent.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <boost/asio/io_context.hpp>
+
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+// Where the local game server listens.
+struct HostAddress {
+    std::string host = "127.0.0.1";
+    std::uint16_t socketPort = 0;
+    std::uint16_t httpPort = 0;
+};
 
 // The game a host start plays. Until Quintel's library is built the start plays a stand-in on
 // Quintel's content; with it, the game is {"Quintel", "9"} and the stand-in goes.
@@ -63,7 +72,7 @@ public:
 };
 
 // The login session id of the server's lobby login of the account; none when it is refused.
-std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const ServerEndpoints& endpoints,
+std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const HostAddress& endpoints,
                                       const std::string& userName, const std::string& password);
 
 // The app's host (host movie, start driver, init session, game session, game creation) started
@@ -71,7 +80,7 @@ std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const Se
 class HostApp {
 public:
     // Fun play, or real play with the login session id.
-    HostApp(const ServerEndpoints& endpoints, GameUnderTest game,
+    HostApp(const HostAddress& endpoints, GameUnderTest game,
             const std::optional<std::string>& loginSessionId = std::nullopt);
     ~HostApp();
     HostApp(const HostApp&) = delete;

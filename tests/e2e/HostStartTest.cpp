@@ -7,6 +7,7 @@
 #include "client/interfaces/game/IGameServices.h"
 #include "client/settings/VariableHolder.h"
 #include "content/init/MainInit.h"
+#include "e2e/DevServerFixture.h"
 #include "e2e/HostAppSupport.h"
 #include "forms/winForm/WinForm.h"
 #include "platform/net/IoWaitSupport.h"
@@ -33,10 +34,10 @@ protected:
         ASSERT_TRUE(startServer(switches)) << "the devserver printed no ports";
         std::optional<std::string> session;
         if (realPlay) {
-            session = lobbyLogin(context(), endpoints, "demo", "demo1234");
+            session = lobbyLogin(context(), address(), "demo", "demo1234");
             ASSERT_TRUE(session) << "the lobby login was refused";
         }
-        app = std::make_unique<HostApp>(endpoints, GAME, session);
+        app = std::make_unique<HostApp>(address(), GAME, session);
         app->start();
     }
     bool reachesTheShownGame() {
@@ -44,6 +45,8 @@ protected:
     }
     // The server's log of received commands up to and including the first line with the text.
     std::string serverLogUntil(const std::string& text) { return server->readUntil(false, text); }
+
+    HostAddress address() const { return {endpoints.host, endpoints.socketPort, endpoints.httpPort}; }
 
     std::unique_ptr<HostApp> app;
 };

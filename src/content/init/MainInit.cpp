@@ -212,12 +212,12 @@ void MainInit::readStartParameters() {
     _configuredContentId = _contentId;
     vars.ConfiguredContentId(_configuredContentId);
 
-    if (MobileParameter::USERID && *MobileParameter::USERID != UNDEFINED) {
+    if (MobileParameter::USERID != UNDEFINED) {
         _loginId = MobileParameter::USERID;
+        vars.LoginMechanism(std::make_shared<LoginMechanismType>(LoginMechanismType::REMOTE_LOGIN));
     } else {
-        _loginId = std::nullopt;
+        readPermanentLogin();
     }
-    vars.LoginMechanism(std::make_shared<LoginMechanismType>(LoginMechanismType::REMOTE_LOGIN));
     vars.loginId(_loginId);
     const auto& session = MobileParameter::SESSIONID;
     if (session && *session != UNDEFINED && !session->empty()) {

@@ -9,6 +9,7 @@
 #include "client/util/Utils.h"
 #include "content/init/HostStartSupport.h"
 #include "content/init/LoadContentEvent.h"
+#include "content/init/LoginMechanismType.h"
 #include "content/init/MainInit.h"
 #include "events/MobileEvent.h"
 #include "forms/winForm/WinForm.h"
@@ -261,6 +262,24 @@ TEST_F(MainInitGameTest, ACompletedLoginIsRememberedOnlyWithAnIdAUserNameAndAnAc
             EXPECT_EQ(VariableHolder::getInstance().username(), std::nullopt) << c.loginId;
         }
     }
+}
+
+TEST_F(MainInitGameTest, WithoutAUserIdTheStartTakesTheRememberedLogin) {
+    using client::settings::SharedObjectManager;
+    params::MobileParameter::USERID = "undefined";
+    SharedObjectManager::ClearData("DorazoDuvere");
+    reset();
+    EXPECT_EQ(VariableHolder::getInstance().loginId(), std::nullopt);
+    EXPECT_TRUE(VariableHolder::getInstance().PlayForFun());
+    SharedObjectManager::SetData("DorazoDuvere", "LoginSessionId", "stored-session");
+    SharedObjectManager::SetData("DorazoDuvere", "LoginUsername", "stored-user");
+    reset();
+    EXPECT_EQ(VariableHolder::getInstance().loginId(), std::optional<std::string>("stored-session"));
+    EXPECT_EQ(VariableHolder::getInstance().username(), std::optional<std::string>("stored-user"));
+    EXPECT_TRUE(LoginMechanismType::is(VariableHolder::getInstance().LoginMechanism(),
+                                       LoginMechanismType::SHARED_OBJECT_LOGIN));
+    SharedObjectManager::ClearData("DorazoDuvere");
+    params::MobileParameter::USERID = "";
 }
 
 TEST_F(MainInitGameTest, AStartThatDoesNotLoadItsGameInTimeEndsOnTheConnectionErrorForm) {
