@@ -29,26 +29,13 @@ namespace e2e {
 using client::settings::VariableHolder;
 using params::MobileParameter;
 
-void ConfiguringContent::startContent(
-    const std::shared_ptr<client::interfaces::service::IServiceFactory>& factory) {
-    _factory = factory;
-    auto general = factory->getGeneralService();
-    _listeners.add(
-        *general,
-        client::interfaces::general::event::SetGameConfigurationReceivedEvent::
-            SET_GAME_CONFIGURATION_RESPONSE_RECEIVED,
-        [this](const platform::events::EventPtr&) {
-            if (auto root = _root.lock()) {
-                root->dispatchEvent(
-                    std::make_shared<client::interfaces::general::event::ContentConfiguredEvent>());
-            }
-        });
+void ConfiguringContent::started() {
+    auto general = getServiceFactory()->getGeneralService();
+    _listeners.add(*general,
+                   client::interfaces::general::event::SetGameConfigurationReceivedEvent::
+                       SET_GAME_CONFIGURATION_RESPONSE_RECEIVED,
+                   [this](const platform::events::EventPtr&) { configured(); });
     general->getGameConfiguration();
-}
-
-void ConfiguringContent::stopContent() {
-    _listeners.clear();
-    _factory.reset();
 }
 
 ConfiguringGame::ConfiguringGame()

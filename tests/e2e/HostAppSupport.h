@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "content/init/GameContentStandIn.h"
 #include "content/init/GameRootClasses.h"
 #include "content/init/InitMovie.h"
 #include "online/mvc/client/interfaces/content/IContent.h"
@@ -32,36 +33,14 @@ struct GameUnderTest {
 
 // A game content that does what the host waits for: it asks for the game configuration and
 // reports itself configured when it arrives.
-class ConfiguringContent : public online::mvc::client::interfaces::content::IContent,
-                           public platform::events::EventDispatcher {
+class ConfiguringContent : public content::init::testing::GameContentStandIn {
 public:
-    explicit ConfiguringContent(const std::shared_ptr<platform::display::MovieClip>& root) : _root(root) {}
-    void startContent(const std::shared_ptr<client::interfaces::service::IServiceFactory>& factory) override;
-    void stopContent() override;
-    std::int32_t getContentWidth() const override { return 640; }
-    std::int32_t getContentHeight() const override { return 1136; }
-    std::shared_ptr<client::interfaces::service::IServiceFactory> getServiceFactory() const override {
-        return _factory;
-    }
-    void
-    setContentInfo(const std::shared_ptr<client::interfaces::lobby::model::ContentInfoModel>& info) override {
-        _info = info;
-    }
-    std::shared_ptr<client::interfaces::lobby::model::ContentInfoModel> ContentInfo() const override {
-        return _info;
-    }
-    void notifyContentAboutDisconnect() override { ++disconnectNotices; }
-    std::shared_ptr<client::interfaces::framework::FrameworkConfigurationModel>
-    getFrameworkConfiguration() const override {
-        return nullptr;
-    }
+    using GameContentStandIn::GameContentStandIn;
 
-    int disconnectNotices = 0;
+protected:
+    void started() override;
 
 private:
-    std::weak_ptr<platform::display::MovieClip> _root;
-    std::shared_ptr<client::interfaces::service::IServiceFactory> _factory;
-    std::shared_ptr<client::interfaces::lobby::model::ContentInfoModel> _info;
     platform::events::Subscriptions _listeners;
 };
 

@@ -2,13 +2,12 @@
 // its content over HTTP, the init session and the game session run on its ports, and the game
 // is created, configured and shown.
 
-#include "client/interfaces/betting/model/BetInfoModel.h"
-#include "client/interfaces/betting/model/BetType.h"
 #include "client/interfaces/game/IGameServices.h"
 #include "client/settings/VariableHolder.h"
 #include "content/init/MainInit.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/HostAppSupport.h"
+#include "e2e/HostDriverSupport.h"
 #include "forms/winForm/WinForm.h"
 #include "platform/net/IoWaitSupport.h"
 
@@ -117,18 +116,8 @@ TEST_F(HostStartTest, WithTheSocketRefusedTheStartFallsBackToHttpAndShowsTheGame
 TEST_F(HostStartTest, ASessionDroppedAfterAWagerEndsTheAppThroughTwoDialogsAndTheNextStartRestoresTheRound) {
     startApp({"--disconnect-after-command", "PrimaryWager"}, true);
     ASSERT_TRUE(reachesTheShownGame());
-    namespace betting = client::interfaces::betting::model;
-    auto bet = std::make_shared<betting::BetModel>();
-    bet->betId("bet-1");
-    bet->stake(1);
-    bet->betType(betting::BetType::BET_PER_GAME);
-    bet->position("ALL");
-    auto wager = std::make_shared<betting::MakeBetModel>();
-    wager->addBet(bet);
-    wager->currencyBet("EUR");
-    wager->gameId("");
     client::settings::VariableHolder::getInstance().getServiceFactory()->getGameService()->primaryWagerAsync(
-        wager, nullptr);
+        wagerOf(1), nullptr);
     ASSERT_TRUE(runUntil(context(), [this] { return app->dialogLevel() == 6; })) << "no disconnect dialog";
     app->pressDialogButton();
     ASSERT_EQ(app->dialogLevel(), 7);

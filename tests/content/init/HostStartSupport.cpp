@@ -25,8 +25,6 @@ namespace content::init::testing {
 
 namespace {
 
-const std::string ASSETS = VELBROOK_ASSETS;
-
 // The game's sound switch, as the sound logic of every game flips it.
 class SoundLogic : public online::mvc::client::interfaces::logic::LogicBase {
 public:
@@ -165,14 +163,6 @@ void StandInContent::startMVC(
                                     "AutoStartLogic");
 }
 
-void StandInContent::configured(const std::string& status) {
-    auto event = std::make_shared<client::interfaces::general::event::ContentConfiguredEvent>();
-    event->ConfigurationStatus(status);
-    if (auto root = _root.lock()) {
-        root->dispatchEvent(event);
-    }
-}
-
 void HostStartFixture::SetUp() {
     WinFormFixture::SetUp();
     client::testing::testScheduler();
@@ -181,17 +171,8 @@ void HostStartFixture::SetUp() {
     StandInContent::autoStartsOff = 0;
     standIn = std::make_unique<GameRootClasses::ExtraEntry>(
         StandInGame::NAME, [] { return common::content::BrivaneCommonContentMovie::create<StandInGame>(); });
-    params::MobileParameter::CONTENT_ID = "9";
+    chooseFunPlay(*parameters);
     params::MobileParameter::GAME_CLASS_Name = StandInGame::NAME;
-    params::MobileParameter::REALPLAY = false;
-    params::MobileParameter::EGMID = "";
-    params::MobileParameter::USERID = "";
-    params::MobileParameter::SESSIONID = "";
-    parameters->set("LogConfFile", ASSETS + "/Init/logging.xml");
-    parameters->set("BaseContentPath", ASSETS + "/");
-    parameters->set("initContentId", "1");
-    parameters->set("initConfiguredContentId", "1");
-    parameters->set("dataServer", "127.0.0.1:9001");
     ::content::main::ContentHooks::setExitHook([this] { ++exits; });
     client::settings::VariableHolder::getInstance().TransportType("Socket");
     host = InitMovie::create(&MainInit::create, parameters);

@@ -8,6 +8,7 @@
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/user/IUserServices.h"
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "content/init/GameContentStandIn.h"
 #include "content/init/GameRootClasses.h"
 #include "content/init/InitMovie.h"
 #include "content/init/ShellDoubles.h"
@@ -140,57 +141,21 @@ struct ScriptedServices {
     bool textsAtOnce = true;
 };
 
-// A game as the host sees it: a root clip whose content records what the host did to it and
-// reports itself configured when the test says.
-class StandInContent : public online::mvc::client::interfaces::content::IMvcContent,
-                       public platform::events::EventDispatcher {
+// A game whose content records what the host did to it, defines the sound and autoplay logics
+// every game has, and reports itself configured when the test says.
+class StandInContent : public GameContentStandIn,
+                       public online::mvc::client::interfaces::content::IMvcContent {
 public:
-    explicit StandInContent(const std::shared_ptr<platform::display::MovieClip>& root) : _root(root) {}
-    void startContent(const std::shared_ptr<client::interfaces::service::IServiceFactory>& factory) override {
-        _factory = factory;
-        ++starts;
-    }
-    void stopContent() override {
-        _factory.reset();
-        ++stops;
-    }
-    std::int32_t getContentWidth() const override { return 640; }
-    std::int32_t getContentHeight() const override { return 1136; }
-    std::shared_ptr<client::interfaces::service::IServiceFactory> getServiceFactory() const override {
-        return _factory;
-    }
-    void
-    setContentInfo(const std::shared_ptr<client::interfaces::lobby::model::ContentInfoModel>& info) override {
-        _info = info;
-    }
-    std::shared_ptr<client::interfaces::lobby::model::ContentInfoModel> ContentInfo() const override {
-        return _info;
-    }
-    void notifyContentAboutDisconnect() override { ++disconnectNotices; }
-    std::shared_ptr<client::interfaces::framework::FrameworkConfigurationModel>
-    getFrameworkConfiguration() const override {
-        return nullptr;
-    }
+    using GameContentStandIn::GameContentStandIn;
     void startMVC(const std::shared_ptr<online::mvc::client::interfaces::logic::ILogicFactory>& logicFactory,
                   const std::shared_ptr<online::mvc::client::interfaces::views::IViewsFactory>& viewsFactory,
                   const std::shared_ptr<online::mvc::client::interfaces::actions::IActionsFactory>&
                       actionsFactory) override;
     std::optional<std::string> getContentName() const override { return "StandIn"; }
 
-    // Reports the configuration as a game does, on its root clip.
-    void configured(const std::string& status = "configurationOK");
-
-    int starts = 0;
-    int stops = 0;
     int mvcStarts = 0;
-    int disconnectNotices = 0;
     static inline int soundToggles = 0;
     static inline int autoStartsOff = 0;
-
-private:
-    std::weak_ptr<platform::display::MovieClip> _root;
-    std::shared_ptr<client::interfaces::service::IServiceFactory> _factory;
-    std::shared_ptr<client::interfaces::lobby::model::ContentInfoModel> _info;
 };
 
 class StandInGame : public common::content::BrivaneCommonContentMovie {

@@ -34,16 +34,7 @@ protected:
     void SetUp() override {
         WinFormFixture::SetUp();
         client::testing::testScheduler();
-        params::MobileParameter::CONTENT_ID = "9";
-        params::MobileParameter::REALPLAY = false;
-        params::MobileParameter::EGMID = "";
-        params::MobileParameter::USERID = "";
-        params::MobileParameter::SESSIONID = "";
-        parameters->set("LogConfFile", ASSETS + "/Init/logging.xml");
-        parameters->set("BaseContentPath", ASSETS + "/");
-        parameters->set("initContentId", "1");
-        parameters->set("initConfiguredContentId", "1");
-        parameters->set("dataServer", "127.0.0.1:9001");
+        testing::chooseFunPlay(*parameters);
         parameters->set("TournamentId", "");
         IInitContent::factory() = [this](const InitContentArguments& arguments) {
             made.push_back(arguments);
