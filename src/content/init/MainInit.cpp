@@ -528,7 +528,11 @@ void MainInit::gameLoaded() {
             }
         }
         _startEnded = true;
-        if (auto host = _initClip_mc.lock()) {
+        stopWatchdog();
+        if (!InitMovie::startMenu()) {
+            // Without the start menu's error screen the player would be left with an empty stage.
+            securityError(nullptr);
+        } else if (auto host = _initClip_mc.lock()) {
             host->switchStartMenuScreen(IStartMenu::CONNECTION_ERROR);
         }
         return;
