@@ -9,7 +9,9 @@
 #include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
 #include "client/interfaces/lobby/ILobbyServices.h"
+#include "client/interfaces/money/IMoneyServices.h"
 #include "client/interfaces/money/event/CashInResponseReceivedEvent.h"
+#include "client/interfaces/money/model/AddDepositModel.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/transport/ITransportServices.h"
 #include "client/interfaces/transport/event/ServerDownEvent.h"
@@ -345,6 +347,7 @@ void InitContent::showPopup(const std::string& title, const std::string& message
 }
 
 void InitContent::loginCompleted(const platform::events::EventPtr& event) {
+    _gameServiceListeners.clear();
     auto login = std::dynamic_pointer_cast<LoginUserCompletedEvent>(event);
     if (!login || !login->loginData()) {
         return;
@@ -479,9 +482,57 @@ void InitContent::stopContent() {
     stopSession();
     _stopped = true;
     _openerListeners.clear();
+    _gameServiceListeners.clear();
     if (_initManager) {
         _initManager->stopContent();
     }
+}
+
+InitContent::ServiceFactoryPtr InitContent::operationsFactory() const {
+    auto own = getServiceFactory();
+    auto transport = own ? own->getTransportService() : nullptr;
+    if (!transport || transport->isClosed()) {
+        return VariableHolder::getInstance().getServiceFactory();
+    }
+    return own;
+}
+
+void InitContent::loginUser(const std::string& userName, const std::string& password, bool switchUser) {
+    auto factory = operationsFactory();
+    auto user = factory ? factory->getUserService() : nullptr;
+    if (!user) {
+        return;
+    }
+    // The session's own user service is listened to from the start.
+    _gameServiceListeners.clear();
+    if (factory != getServiceFactory()) {
+        _gameServiceListeners.add(*user, LoginUserCompletedEvent::LOGIN_USER_COMPLETED,
+                                  [this](const platform::events::EventPtr& event) { eventHandler1(event); });
+    }
+    user->loginUserAsync(nullptr, userName, password, switchUser);
+}
+
+void InitContent::logoutUser() {
+    auto factory = operationsFactory();
+    if (auto user = factory ? factory->getUserService() : nullptr) {
+        user->logoutUser();
+    }
+}
+
+void InitContent::addDeposit(double amount) {
+    const auto& loginId = VariableHolder::getInstance().loginId();
+    auto factory = operationsFactory();
+    auto money = factory ? factory->getMoneyService() : nullptr;
+    if (!loginId || loginId->empty() || !money) {
+        return;
+    }
+    auto deposit = std::make_shared<client::interfaces::money::model::AddDepositModel>();
+    deposit->amount = amount;
+    deposit->CreditType = 1;
+    _gameServiceListeners.add(
+        *money, client::interfaces::money::event::CashInResponseReceivedEvent::CASH_IN_RESPONSE_RECEIVED,
+        [this](const platform::events::EventPtr& event) { eventHandler1(event); });
+    money->addDepositAsync(nullptr, deposit);
 }
 
 void InitContent::startFailed(const std::string& reason) {

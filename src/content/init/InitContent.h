@@ -39,6 +39,13 @@ public:
     void launchGameAsync();
     bool localizationLoadedFlag() const { return _localizationLoadedFlag; }
 
+    // The desktop forms' operations, on this session's services, or on the running game's once
+    // this session's connection is closed. The password is never logged.
+    void loginUser(const std::string& userName, const std::string& password, bool switchUser = false);
+    void logoutUser();
+    // Nothing without a login id.
+    void addDeposit(double amount);
+
     std::string className() const override { return "InitContent"; }
 
 protected:
@@ -70,6 +77,8 @@ private:
     std::string text(const std::string& key, const std::string& fallback) const;
     void reportDone(const platform::events::EventPtr& event);
     void startFailed(const std::string& reason);
+    // The factory whose services the desktop operations use.
+    ServiceFactoryPtr operationsFactory() const;
 
     std::shared_ptr<client::interfaces::transport::ITransportServiceInfo> _commParams;
     double _contentId;
@@ -87,6 +96,8 @@ private:
     platform::events::Subscriptions _sessionListeners;
     platform::events::Subscriptions _generalListeners;
     platform::events::Subscriptions _openerListeners;
+    // On a running game's user or money service, until the answer of a desktop operation.
+    platform::events::Subscriptions _gameServiceListeners;
     std::vector<platform::loop::TimerId> _retries;
 };
 

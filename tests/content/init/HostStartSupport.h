@@ -5,6 +5,7 @@
 #include "client/interfaces/general/model/InitDataModel.h"
 #include "client/interfaces/lobby/ILobbyServices.h"
 #include "client/interfaces/localization/ILocalizationServices.h"
+#include "client/interfaces/money/model/AddDepositModel.h"
 #include "client/interfaces/restore/IRestoreService.h"
 #include "client/interfaces/user/IUserServices.h"
 #include "common/content/BrivaneCommonContentMovie.h"
@@ -102,7 +103,13 @@ public:
 class ScriptedMoney : public client::testing::MoneyDouble {
 public:
     void getCurrentCreditsAsync(const platform::ObjectPtr&) override { ++creditRequests; }
+    void addDepositAsync(
+        const platform::ObjectPtr&,
+        const std::shared_ptr<client::interfaces::money::model::AddDepositModel>& model) override {
+        deposits.push_back(model->amount);
+    }
     int creditRequests = 0;
+    std::vector<double> deposits;
 };
 
 // Texts whose value is "t:" and the key; the classes arrive when the test says, or at once.

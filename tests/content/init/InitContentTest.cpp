@@ -3,6 +3,7 @@
 #include "client/settings/SharedObjectManager.h"
 #include "client/settings/VariableHolder.h"
 #include "content/init/HostStartSupport.h"
+#include "content/init/MainInit.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,21 @@ TEST_F(InitContentTest, AServerDownBeforeTheTextsShowsItsMessageOnceTheChainComp
     advance(250);
     EXPECT_TRUE(shows(initGui(), "t:serverNotAvailable"));
     EXPECT_EQ(initGui()->getLastMessageLevel(), 6);
+}
+
+TEST_F(InitContentTest, ADepositGoesToTheRunningGameOnceTheInitConnectionIsClosedAndNeedsALogin) {
+    startToGame();
+    auto session = std::dynamic_pointer_cast<InitContent>(driver()->CurrentInitContent());
+    ASSERT_NE(session, nullptr);
+    client::settings::VariableHolder::getInstance().loginId(std::nullopt);
+    session->addDeposit(5);
+    for (const auto& money : services->money) {
+        EXPECT_TRUE(money->deposits.empty());
+    }
+    client::settings::VariableHolder::getInstance().loginId("login-1");
+    session->addDeposit(5);
+    auto gameMoney = client::settings::VariableHolder::getInstance().getServiceFactory()->getMoneyService();
+    EXPECT_EQ(std::dynamic_pointer_cast<testing::ScriptedMoney>(gameMoney)->deposits, std::vector<double>{5});
 }
 
 TEST_F(InitContentTest, AnUnfinishedGameIsRestoredFromTheFirstEntryBeforeTheGameLoads) {
