@@ -934,7 +934,9 @@ void MainInit::messageClosedHandler(const std::optional<std::string>& pressedBut
     auto factory = holder().getServiceFactory();
     auto gui = factory ? factory->getGuiServices() : nullptr;
     if (auto cashier = gui ? gui->CashierLink() : std::nullopt) {
-        if (!platform::app::BrowserOpener().open(*cashier, "_blank")) {
+        auto opener =
+            launchBrowser ? platform::app::BrowserOpener(launchBrowser) : platform::app::BrowserOpener();
+        if (!opener.open(*cashier, "_blank")) {
             log()->warning("The cashier page was refused");
         }
     }

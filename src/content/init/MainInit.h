@@ -10,6 +10,7 @@
 #include "logging/IPropertyChangeListener.h"
 #include "online/mvc/client/FrameworkFactories.h"
 #include "params/StartParameters.h"
+#include "platform/app/BrowserOpener.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/load/TextLoader.h"
 #include "platform/loop/TimerQueue.h"
@@ -59,6 +60,9 @@ public:
     static constexpr double TOOLBAR_BAND = 25;
     static inline const std::string CONFIGURATION_ERROR_TITLE = "CONFIGURATION ERROR";
     static inline const std::string CONFIGURATION_ERROR_TEXT = "Content configuration error";
+
+    // How the cashier page is opened; tests put in their own, the app starts the browser.
+    static inline platform::app::BrowserOpener::Launcher launchBrowser;
 
     static std::shared_ptr<MainInit> create(const std::shared_ptr<InitMovie>& hostMovie,
                                             const std::shared_ptr<StartupTextKinolet>& placeholder,

@@ -74,10 +74,10 @@ void ScriptedGeneral::answer(const std::string& contentStatus, const std::string
 }
 
 void ScriptedGeneral::showMessage(int type, const std::string& key, const std::string& title,
-                                  const std::string& message) {
+                                  const std::string& message, int option) {
     auto model = std::make_shared<client::interfaces::general::model::ShowMessageModel>();
     model->type = type;
-    model->option = 1;
+    model->option = option;
     model->key = key;
     model->title = title;
     model->message = message;

@@ -65,7 +65,8 @@ public:
     void answer(const std::string& contentStatus, const std::string& loginStatus,
                 const std::string& sessionId,
                 std::vector<client::interfaces::general::model::RestoreDataModelPtr> restore = {});
-    void showMessage(int type, const std::string& key, const std::string& title, const std::string& message);
+    void showMessage(int type, const std::string& key, const std::string& title, const std::string& message,
+                     int option = 1);
 
     std::vector<SentInit> inits;
     std::vector<std::string> positions;

@@ -1,6 +1,7 @@
 // The driver from "loadContent" on: game creation, equipping and showing, the running game's
 // events and the teardown.
 
+#include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/general/event/MoneyInfoChangedEvent.h"
 #include "client/interfaces/user/event/LoginUserCompletedEvent.h"
 #include "client/settings/SharedObjectManager.h"
@@ -232,6 +233,30 @@ TEST_F(MainInitGameTest, AFatalServerMessageTellsTheGameFirstAndItsButtonEndsThe
     EXPECT_EQ(game()->content()->disconnectNotices, 1);
     pressButton(gameGui());
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainInitGameTest, TheCashierButtonOfAServerMessageOpensTheCashierPage) {
+    std::vector<std::vector<std::string>> opened;
+    MainInit::launchBrowser = [&opened](const std::vector<std::string>& arguments) {
+        opened.push_back(arguments);
+        return true;
+    };
+    VariableHolder::getInstance().cashierLink("https://cashier.example/deposit");
+    startToGame();
+    game()->content()->configured();
+    // The server asks for the cancel and cashier buttons.
+    gameGeneral().showMessage(1, "", "Low", "Top up?",
+                              client::interfaces::enums::OptionTypes::CANCEL_DEPOSIT_OPTION);
+    auto form = shown(gameGui());
+    ASSERT_NE(form, nullptr);
+    for (const auto& button : buttonsOf(*form)) {
+        if (fieldHolding(*button, "t:goToCashier")) {
+            click(button);
+        }
+    }
+    MainInit::launchBrowser = nullptr;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].back(), "https://cashier.example/deposit");
 }
 
 TEST_F(MainInitGameTest, ACompletedLoginIsRememberedOnlyWithAnIdAUserNameAndAnAcceptedStatus) {
