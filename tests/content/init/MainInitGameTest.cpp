@@ -235,6 +235,19 @@ TEST_F(MainInitGameTest, AFatalServerMessageTellsTheGameFirstAndItsButtonEndsThe
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(MainInitGameTest, ALateAnswerLocksTheGameUntilTheAnswersAreOnTimeAgain) {
+    startToGame();
+    game()->content()->configured();
+    for (int round = 0; round < 2; ++round) {
+        gameTransport().fire("Transport over time");
+        EXPECT_TRUE(shows(gameGui(), "t:gameToSlow"));
+        EXPECT_EQ(gameGui()->getLastMessageLevel(), 5);
+        EXPECT_TRUE(buttonsOf(*shown(gameGui())).empty());
+        gameTransport().fire("Transport on time");
+        EXPECT_EQ(gameGui()->getLastMessageLevel(), -1);
+    }
+}
+
 TEST_F(MainInitGameTest, TheCashierButtonOfAServerMessageOpensTheCashierPage) {
     std::vector<std::vector<std::string>> opened;
     MainInit::launchBrowser = [&opened](const std::vector<std::string>& arguments) {
