@@ -170,7 +170,7 @@ void HostStartFixture::SetUp() {
     StandInContent::soundToggles = 0;
     StandInContent::autoStartsOff = 0;
     standIn = std::make_unique<GameRootClasses::ExtraEntry>(
-        StandInGame::NAME, [] { return common::content::BrivaneCommonContentMovie::create<StandInGame>(); });
+        StandInGame::NAME, &common::content::BrivaneCommonContentMovie::create<StandInGame>);
     chooseFunPlay(*parameters);
     params::MobileParameter::GAME_CLASS_Name = StandInGame::NAME;
     ::content::main::ContentHooks::setExitHook([this] { ++exits; });
