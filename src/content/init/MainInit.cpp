@@ -979,10 +979,8 @@ void MainInit::setFullScreen(const platform::events::EventPtr&) {
     holderClip->setX(holderClip->x() - (d * ratio + holderClip->width() - stage->stageWidth()) / 2);
 }
 
+// No second content is ever launched from a running game, so the game's connection always goes.
 void MainInit::notifyCloseOnContent() {
-    if (_launchNewContent) {
-        return;
-    }
     if (auto factory = holder().getServiceFactory(); factory && factory->getTransportService()) {
         factory->getTransportService()->close();
     }

@@ -216,7 +216,6 @@ private:
     bool _gameShown = false;
     bool _tornDown = false;
     bool _startEnded = false;
-    bool _launchNewContent = false;
 };
 
 } // namespace content::init

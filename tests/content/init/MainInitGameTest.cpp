@@ -104,6 +104,16 @@ TEST_F(MainInitGameTest, AGameNameOutsideTheTableClosesTheGameSessionAndShowsThe
     EXPECT_FALSE(driver()->keepAliveRunning());
 }
 
+TEST_F(MainInitGameTest, WithoutAStartMenuAGameNameOutsideTheTableEndsOnTheConnectionErrorForm) {
+    shell.menu = nullptr;
+    host = InitMovie::create(&MainInit::create, parameters);
+    VariableHolder::getInstance().StageMC(host);
+    params::MobileParameter::GAME_CLASS_Name = "UNDEFIND";
+    startToGame();
+    EXPECT_TRUE(gameTransport().closed);
+    EXPECT_TRUE(connectionErrorShown());
+}
+
 TEST_F(MainInitGameTest, TheStretchedGameLeavesABandForEachToolbarTheLaunchAsksFor) {
     struct Case {
         int hideUserToolbar;
