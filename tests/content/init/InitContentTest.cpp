@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace content::init {
 namespace {
 
@@ -64,6 +66,10 @@ struct RefusedInit {
     const char* shownText;
     int level;
 };
+
+void PrintTo(const RefusedInit& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class InitContentRefusalTest : public InitContentTest, public ::testing::WithParamInterface<RefusedInit> {};
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace content::init {
 namespace {
@@ -86,6 +87,10 @@ struct Refusal {
     const char* then;
 };
 
+void PrintTo(const Refusal& c, std::ostream* out) {
+    *out << c.status;
+}
+
 class InitManagerRefusalTest : public InitManagerTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(InitManagerRefusalTest, ShowsItsMessageLoadsNothingAndEndsTheAppThroughItsButtons) {
@@ -121,6 +126,10 @@ struct StartFault {
     const char* name;
     std::function<void(InitManagerTest&)> fault;
 };
+
+void PrintTo(const StartFault& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class InitManagerFaultTest : public InitManagerTest, public ::testing::WithParamInterface<StartFault> {};
 

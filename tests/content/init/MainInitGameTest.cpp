@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace content::init {
 namespace {
 
@@ -215,6 +217,10 @@ struct ServerMessage {
     const char* shownText;
     int level;
 };
+
+void PrintTo(const ServerMessage& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MainInitServerMessageTest : public MainInitGameTest,
                                   public ::testing::WithParamInterface<ServerMessage> {};
