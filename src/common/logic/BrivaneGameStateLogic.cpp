@@ -11,6 +11,7 @@
 #include "common/logic/BrivaneBettingLogic.h"
 #include "common/logic/BrivaneDenominationLogic.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
+#include "common/models/GambleOfferModel.h"
 #include "common/models/ReelGameResultRef.h"
 #include "common/models/RoundModels.h"
 #include "common/models/SlotCommonStaticModel.h"
@@ -556,7 +557,9 @@ void BrivaneGameStateLogic::handleSecondaryGameChioce(const platform::ObjectPtr&
     if (!choice) {
         return;
     }
-    if (_autoplayActive) {
+    // An offer that the gamble could not show could not be collected either: it is declined at the
+    // server before the replay starts, as under autoplay, and the round is accounted.
+    if (_autoplayActive || !models::GambleOfferModel::create(*choice)) {
         _gambleState = STATE_GAMBLE_REJECTED_BY_AUTOPLAY;
         raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION,
               std::make_shared<platform::Text>(choice->gameId()));
