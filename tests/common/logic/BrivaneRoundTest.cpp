@@ -96,7 +96,8 @@ std::string unfinished(const std::string& nextOutcome) {
 }
 
 std::string gambleOffer() {
-    return "<SecondaryGameInfo SecondaryGameId=\"S1\" Type=\"RedBlackGamble\" MaxBetAmount=\"5.5\"/>";
+    return "<SecondaryGameInfo SecondaryGameId=\"S1\" Type=\"RedBlackGamble\" MaxBetAmount=\"5.5\">"
+           "<Parameter Type=\"Decimal\" Value=\"0\" Name=\"gambleSave\"/></SecondaryGameInfo>";
 }
 
 // A base game that wins and awards two free games, each won too.
