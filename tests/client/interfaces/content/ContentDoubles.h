@@ -126,6 +126,12 @@ public:
         return static_cast<int>(requests.size());
     }
     int getLastMessageLevel() const override { return lastLevel; }
+    platform::display::TextFormat DefaultTextFormat(std::uint32_t colour, double size) const override {
+        platform::display::TextFormat format;
+        format.color = colour;
+        format.size = size;
+        return format;
+    }
     std::string Language() const override { return language; }
     bool isDemoPlay() const override { return demoPlay; }
 
