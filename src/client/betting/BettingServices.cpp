@@ -4,7 +4,6 @@
 #include "client/betting/msg/BettingMessages.h"
 #include "client/interfaces/betting/event/BetAnnouncementEvents.h"
 #include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
-#include "client/interfaces/betting/model/BetType.h"
 #include "client/session/ServiceTransport.h"
 #include "logging/Logger.h"
 
@@ -26,20 +25,6 @@ logging::Logger& logger() {
 BettingServicesProtocolManager& protocolManager() {
     static BettingServicesProtocolManager manager;
     return manager;
-}
-
-// What goes on the wire for one bet: a cancelled bet as a new "CANCEL" bet of the same id.
-model::BetModelPtr betToSend(const model::BetModelPtr& bet) {
-    if (!bet || !bet->canceled()) {
-        return bet;
-    }
-    auto cancel = std::make_shared<model::BetModel>();
-    cancel->betId(bet->betId());
-    cancel->stake(bet->stake());
-    cancel->position(bet->position());
-    cancel->BetDecisionId(bet->BetDecisionId());
-    cancel->betType(model::BetType::CANCEL);
-    return cancel;
 }
 
 client::event::BaseEventPtr eventFor(const IMessagePtr& message) {
@@ -87,7 +72,7 @@ void BettingServices::makeBetAsync(const platform::ObjectPtr& /*correlation*/,
     }
     std::vector<model::BetModelPtr> bets;
     for (const auto& entry : makeBet->bets().value_or(model::BetInfoModel::BetList{})) {
-        bets.push_back(betToSend(std::dynamic_pointer_cast<model::BetModel>(entry)));
+        bets.push_back(model::BetModel::asSent(std::dynamic_pointer_cast<model::BetModel>(entry)));
     }
     if (bets.empty()) {
         logger().fine("No bets are going to be sent to server");
