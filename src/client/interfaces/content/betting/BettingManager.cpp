@@ -59,6 +59,9 @@ BettingManager::BettingManager(Passkey, std::shared_ptr<game::IGameServices> gam
       _gameService(gameService) {}
 
 BettingManager::~BettingManager() {
+    if (_retries.empty() || !platform::loop::CurrentScheduler::installed()) {
+        return;
+    }
     auto& scheduler = platform::loop::CurrentScheduler::get();
     for (const auto id : _retries) {
         scheduler.cancel(id);
