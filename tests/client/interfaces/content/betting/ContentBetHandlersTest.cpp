@@ -168,7 +168,7 @@ TEST_F(ContentBetHandlersTest, VerdictsOfAWagerAnswerAskForCreditsOnceEveryBetIs
         EXPECT_EQ(factory->money->creditRequests, c.creditRequests) << c.name;
         EXPECT_EQ(handlers().allBetsHandled(), c.statuses.size() == 2) << c.name;
         EXPECT_EQ(content->GameId(), "G2");
-        EXPECT_TRUE(money.empty() || c.statuses[1] == "INSUFFICIENT_FUNDS") << c.name;
+        EXPECT_TRUE(money.empty()) << "verdicts alone report no money: " << c.name;
     }
 }
 
