@@ -1,3 +1,4 @@
+#include "client/livetable/LiveTableServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 #include "content/init/ClientServices.h"
 #include "content/init/InitMovie.h"
@@ -58,6 +59,7 @@ void applyOptions(const LaunchOptions& options) {
 std::function<void()> startHost(platform::display::Stage& stage, const LaunchOptions& options) {
     applyOptions(options);
     content::init::provideClientServices();
+    client::livetable::LiveTableServiceCreators::provideToServiceFactories();
     auto preloader = preloader::CommonPreLoader::create();
     stage.addChild(preloader);
     auto host = preloader->getInit();

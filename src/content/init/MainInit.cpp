@@ -1,6 +1,7 @@
 #include "content/init/MainInit.h"
 
 #include "client/interfaces/content/Content.h"
+#include "client/interfaces/content/betting/AsyncBettingModel.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
@@ -577,6 +578,8 @@ void MainInit::initContent(
         if (auto events = std::dynamic_pointer_cast<platform::events::EventDispatcher>(content)) {
             _gameListeners.add(*events, generalEvent::MoneyInfoChangedEvent::MONEY_INFO_CHANGED, handle);
         }
+        client::interfaces::content::betting::AsyncBettingModel::ASYNC_BETTING_INTERVAL =
+            holder().asyncBetSendingInterval();
         if (content && launch) {
             content->setContentInfo(launch->info);
         }

@@ -1,6 +1,7 @@
 // The driver from "loadContent" on: game creation, equipping and showing, the running game's
 // events and the teardown.
 
+#include "client/interfaces/content/betting/AsyncBettingModel.h"
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/general/event/MoneyInfoChangedEvent.h"
 #include "client/interfaces/user/event/LoginUserCompletedEvent.h"
@@ -41,7 +42,10 @@ protected:
 };
 
 TEST_F(MainInitGameTest, TheGameIsEquippedButStaysOutsideTheHolderUntilItIsConfigured) {
+    client::interfaces::content::betting::AsyncBettingModel::ASYNC_BETTING_INTERVAL = 1000;
     startToGame();
+    EXPECT_EQ(client::interfaces::content::betting::AsyncBettingModel::ASYNC_BETTING_INTERVAL, 2000)
+        << "bookkeepings made from now on send at the start's interval";
     auto root = game();
     ASSERT_NE(root, nullptr);
     auto content = root->content();
