@@ -32,6 +32,11 @@ public:
     // Draws the picture at its size into the current user space of `cr`.
     void render(cairo_t* cr) const;
 
+    // Draws the picture under `toTarget` into `cr`, whose own matrix it replaces,
+    // at least where it falls within `visible`; every transform shows what the upright picture
+    // shows, turned.
+    void renderUnder(cairo_t* cr, const Matrix& toTarget, const Rectangle& visible) const;
+
     // A raster of the picture under the linear part of `toTarget`, placed at `offset` from the
     // picture's origin; its pattern's matrix is the caller's to set.
     struct Raster {
