@@ -3,6 +3,9 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 namespace platform::display {
 
@@ -39,6 +42,15 @@ RsvgHandle* sized(RsvgHandle* handle, GError* failure, const std::string& name, 
     return handle;
 }
 
+// Whether the picture names a property that librsvg draws through a group layer of its own: a
+// clip path, a mask, a filter, a blend mode, isolation or a group opacity (not the fill's,
+// stroke's, stop's or flood's). Telling it from the text may err towards yes, never towards no.
+bool namesLayers(const std::string& svg) {
+    static const std::regex LAYERED{
+        R"((clip-path|mask|filter|mix-blend-mode|isolation|(^|[^-a-z])opacity)\s*[=:])", std::regex::icase};
+    return std::regex_search(svg, LAYERED);
+}
+
 } // namespace
 
 std::shared_ptr<SvgDocument> SvgDocument::load(const std::string& path, std::string& error) {
@@ -48,7 +60,11 @@ std::shared_ptr<SvgDocument> SvgDocument::load(const std::string& path, std::str
     if (!sized(handle, failure, path, width, height, error)) {
         return nullptr;
     }
-    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, width, height));
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // A file that librsvg read but that cannot be read here again is taken to have layers.
+    const bool layered = text.empty() || namesLayers(text);
+    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, width, height, layered));
 }
 
 std::shared_ptr<SvgDocument> SvgDocument::fromData(const std::string& data, const std::string& name,
@@ -60,11 +76,11 @@ std::shared_ptr<SvgDocument> SvgDocument::fromData(const std::string& data, cons
     if (!sized(handle, failure, name, width, height, error)) {
         return nullptr;
     }
-    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, width, height));
+    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, width, height, namesLayers(data)));
 }
 
-SvgDocument::SvgDocument(RsvgHandle* handle, double width, double height)
-    : _handle(handle), _width(width), _height(height) {}
+SvgDocument::SvgDocument(RsvgHandle* handle, double width, double height, bool layered)
+    : _handle(handle), _width(width), _height(height), _layered(layered) {}
 
 SvgDocument::~SvgDocument() {
     for (auto& raster : _rasters) {
@@ -120,17 +136,18 @@ const SvgDocument::Raster& SvgDocument::rasterFor(const Matrix& toTarget) const 
 }
 
 void SvgDocument::renderUnder(cairo_t* cr, const Matrix& toTarget, const Rectangle& visible) const {
-    if (toTarget.b == 0 && toTarget.c == 0 && toTarget.a > 0 && toTarget.d > 0) {
+    const bool unturned = toTarget.b == 0 && toTarget.c == 0 && toTarget.a > 0 && toTarget.d > 0;
+    if (unturned || !_layered) {
         cairo_save(cr);
-        const cairo_matrix_t m{toTarget.a, 0, 0, toTarget.d, toTarget.tx, toTarget.ty};
+        const cairo_matrix_t m{toTarget.a, toTarget.b, toTarget.c, toTarget.d, toTarget.tx, toTarget.ty};
         cairo_set_matrix(cr, &m);
         render(cr);
         cairo_restore(cr);
         return;
     }
-    // Drawn upright at the scale the picture has along each of its own axes, then its pixels are
-    // turned into place: the group layers librsvg makes for clip paths, masks, opacity and
-    // filters come out empty or misplaced (or abort) under a transform that turns or flips.
+    // The group layers librsvg makes come out empty or misplaced (or abort) under a transform
+    // that turns or flips, so such a picture is drawn upright at the scale it has along each of
+    // its own axes, and its pixels are turned into place. Plain paths stay vectors at any turn.
     const double scaleX = std::hypot(toTarget.a, toTarget.b);
     const double scaleY = std::hypot(toTarget.c, toTarget.d);
     if (!(scaleX > 0) || !(scaleY > 0)) {

@@ -51,11 +51,12 @@ public:
     static constexpr double MAX_RASTER_PIXELS = 4096.0 * 4096.0;
 
 private:
-    SvgDocument(RsvgHandle* handle, double width, double height);
+    SvgDocument(RsvgHandle* handle, double width, double height, bool layered);
 
     RsvgHandle* _handle;
     double _width;
     double _height;
+    bool _layered;                        // whether it draws anything through a group layer of its own
     mutable std::vector<Raster> _rasters; // most recently used last
 };
 
