@@ -28,6 +28,8 @@ const Fixture FIXTURES[] = {
     {"group opacity", R"svg(<rect width="40" height="20" fill="#2040c0"/>
         <g opacity="0.6"><rect x="5" y="4" width="14" height="9" fill="#e02010"/>
         <rect x="12" y="8" width="10" height="6" fill="#e02010"/></g>)svg"},
+    {"group opacity in a style", R"svg(<rect width="40" height="20" fill="#2040c0"/>
+        <g style="stroke:none; opacity : 0.6"><rect x="5" y="4" width="14" height="9" fill="#e02010"/></g>)svg"},
     {"mask", R"svg(<defs><mask id="m"><rect x="5" y="4" width="14" height="9" fill="#fff"/></mask></defs>
         <rect width="40" height="20" fill="#2040c0"/>
         <rect width="40" height="20" fill="#e02010" mask="url(#m)"/>)svg"},
@@ -142,5 +144,30 @@ TEST(SvgDocumentTest, ATurnedPictureShowsTheUprightPictureTurned) {
             const std::string where = worstDifference(*turned, expected, worst);
             EXPECT_LE(worst, 8) << fixture.name << ", " << turn.name << ": " << where;
         }
+    }
+}
+
+// A picture of plain paths, with fill and stroke opacities, keeps its crisp vector edges under
+// any turn: it shows what librsvg draws under the same transform.
+TEST(SvgDocumentTest, APictureOfPlainPathsStaysVectorsWhenTurned) {
+    const Fixture plain{"plain paths", R"svg(<rect width="40" height="20" fill="#2040c0"/>
+        <path d="M5 4 L19 6 L12 15 Z" fill="#e02010" fill-opacity="0.7" stroke="#fff" stroke-opacity="0.5"/>)svg"};
+    const SvgDocumentPtr picture = document(plain);
+    ASSERT_TRUE(picture);
+    for (const double rotation : {33.0, 90.0, -151.0}) {
+        const BitmapDataPtr turned = shown(picture, 60, 30, 1.5, 1.5, rotation);
+        BitmapData expected(SIDE, SIDE, true, 0xFFFFFFFF);
+        cairo_t* cr = cairo_create(expected.surface());
+        const Matrix placement = Matrix::compose(60, 30, 1.5, 1.5, rotation);
+        const cairo_matrix_t m{placement.a, placement.b,  placement.c,
+                               placement.d, placement.tx, placement.ty};
+        cairo_set_matrix(cr, &m);
+        picture->render(cr);
+        cairo_destroy(cr);
+        cairo_surface_mark_dirty(expected.surface());
+
+        int worst = 0;
+        const std::string where = worstDifference(*turned, expected, worst);
+        EXPECT_LE(worst, 2) << rotation << " degrees: " << where;
     }
 }
