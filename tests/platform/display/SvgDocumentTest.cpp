@@ -107,6 +107,7 @@ TEST(SvgDocumentTest, ATurnedPictureShowsTheUprightPictureTurned) {
         {"mirrored", -1, 1, 0, 30, 30},
         {"upside down", 1, -1, 0, 30, 30},
         {"a quarter turn, scaled", 1.5, 1.5, 90, 20, 30},
+        {"an eighth of a turn", 1, 1, 45, 30, 30},
         {"an odd angle", 1, 1, 33, 30, 30},
         {"an odd angle, scaled unevenly", 2, 1.5, -117, 20, 30},
         // Far beyond what is kept as pixels: only the part in view is drawn, each time.
