@@ -1,3 +1,4 @@
+#include "client/livetable/LiveTableServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 #include "content/init/InitMovie.h"
 #include "events/MobileEvent.h"
@@ -52,6 +53,7 @@ void applyOptions(const LaunchOptions& options) {
 // Until the shell's start menu is there to choose a game, the game the parameters name starts
 // at once, as the start menu's choice would start it.
 std::function<void()> startHost(platform::display::Stage& stage, const LaunchOptions& options) {
+    client::livetable::LiveTableServiceCreators::provideToServiceFactories();
     applyOptions(options);
     auto preloader = preloader::CommonPreLoader::create();
     stage.addChild(preloader);

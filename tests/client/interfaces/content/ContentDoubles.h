@@ -34,6 +34,9 @@ public:
 class BettingDouble : public interfaces::betting::IBettingServices {
 public:
     std::string getServiceId() const override { return "BettingServices"; }
+    void makeBetAsync(const platform::ObjectPtr&,
+                      const std::shared_ptr<interfaces::betting::model::MakeBetModel>&) override {}
+    void betStart(const std::optional<std::string>&) override {}
 };
 
 class GameDouble : public interfaces::game::IGameServices {
