@@ -1,6 +1,8 @@
 #include "client/livetable/LiveTableServiceCreators.h"
 
 #include "client/betting/BettingServices.h"
+#include "client/card/CardServices.h"
+#include "client/decision/DecisionServices.h"
 #include "client/service/ServiceCreators.h"
 
 namespace client::livetable {
@@ -8,6 +10,8 @@ namespace client::livetable {
 void LiveTableServiceCreators::provideToServiceFactories() {
     auto& creators = service::ServiceCreators::instance();
     creators.betting = [](const auto& factory) { return betting::BettingServices::create(factory); };
+    creators.card = [](const auto& factory) { return card::CardServices::create(factory); };
+    creators.decision = [](const auto& factory) { return decision::DecisionServices::create(factory); };
 }
 
 } // namespace client::livetable

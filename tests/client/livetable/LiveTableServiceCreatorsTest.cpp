@@ -1,6 +1,8 @@
 #include "client/livetable/LiveTableServiceCreators.h"
 
 #include "client/betting/BettingServices.h"
+#include "client/card/CardServices.h"
+#include "client/decision/DecisionServices.h"
 #include "client/service/ServiceDoubles.h"
 #include "client/service/ServiceFactory.h"
 
@@ -23,5 +25,25 @@ TEST(LiveTableServiceCreators, EveryFactoryMakesItsOwnServicesRegisteredWithItsT
     ASSERT_EQ(installed.transports.size(), 2u);
     for (const auto& transport : installed.transports) {
         EXPECT_EQ(transport->handlers.count("BettingServices"), 1u);
+    }
+}
+
+// The card and decision services, each registered for its element on its factory's connection.
+TEST(LiveTableServiceCreators, EveryFactoryMakesTheCardAndDecisionServicesForItsConnection) {
+    InstalledCreators installed;
+    client::livetable::LiveTableServiceCreators::provideToServiceFactories();
+    auto factory = std::make_shared<client::service::ServiceFactory>();
+
+    const auto card = factory->getCardServices();
+    EXPECT_TRUE(std::dynamic_pointer_cast<client::card::CardServices>(card));
+    EXPECT_EQ(factory->getCardServices(), card);
+    const auto decision = factory->getDecisionServices();
+    EXPECT_TRUE(std::dynamic_pointer_cast<client::decision::DecisionServices>(decision));
+    EXPECT_EQ(factory->getDecisionServices(), decision);
+    ASSERT_EQ(installed.transports.size(), 1u);
+    for (const char* element : {"CardServices", "DecisionServices"}) {
+        const auto registered = installed.transports.front()->handlers.find(element);
+        ASSERT_NE(registered, installed.transports.front()->handlers.end()) << element;
+        EXPECT_FALSE(registered->second.batch) << element;
     }
 }
