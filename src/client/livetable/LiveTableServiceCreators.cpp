@@ -2,6 +2,7 @@
 
 #include "client/betting/BettingServices.h"
 #include "client/card/CardServices.h"
+#include "client/communication/CommunicationServices.h"
 #include "client/decision/DecisionServices.h"
 #include "client/service/ServiceCreators.h"
 
@@ -12,6 +13,9 @@ void LiveTableServiceCreators::provideToServiceFactories() {
     creators.betting = [](const auto& factory) { return betting::BettingServices::create(factory); };
     creators.card = [](const auto& factory) { return card::CardServices::create(factory); };
     creators.decision = [](const auto& factory) { return decision::DecisionServices::create(factory); };
+    creators.communication = [](const auto& factory) {
+        return communication::CommunicationServices::create(factory);
+    };
 }
 
 } // namespace client::livetable

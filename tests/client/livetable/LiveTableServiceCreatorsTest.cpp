@@ -2,6 +2,7 @@
 
 #include "client/betting/BettingServices.h"
 #include "client/card/CardServices.h"
+#include "client/communication/CommunicationServices.h"
 #include "client/decision/DecisionServices.h"
 #include "client/service/ServiceDoubles.h"
 #include "client/service/ServiceFactory.h"
@@ -28,8 +29,9 @@ TEST(LiveTableServiceCreators, EveryFactoryMakesItsOwnServicesRegisteredWithItsT
     }
 }
 
-// The card and decision services, each registered for its element on its factory's connection.
-TEST(LiveTableServiceCreators, EveryFactoryMakesTheCardAndDecisionServicesForItsConnection) {
+// The card, decision and method-call services, each registered for its element on its factory's
+// connection.
+TEST(LiveTableServiceCreators, EveryFactoryMakesTheCardDecisionAndMethodCallServicesForItsConnection) {
     InstalledCreators installed;
     client::livetable::LiveTableServiceCreators::provideToServiceFactories();
     auto factory = std::make_shared<client::service::ServiceFactory>();
@@ -40,8 +42,11 @@ TEST(LiveTableServiceCreators, EveryFactoryMakesTheCardAndDecisionServicesForIts
     const auto decision = factory->getDecisionServices();
     EXPECT_TRUE(std::dynamic_pointer_cast<client::decision::DecisionServices>(decision));
     EXPECT_EQ(factory->getDecisionServices(), decision);
+    const auto communication = factory->getCommunicationService();
+    EXPECT_TRUE(std::dynamic_pointer_cast<client::communication::CommunicationServices>(communication));
+    EXPECT_EQ(factory->getCommunicationService(), communication);
     ASSERT_EQ(installed.transports.size(), 1u);
-    for (const char* element : {"CardServices", "DecisionServices"}) {
+    for (const char* element : {"CardServices", "DecisionServices", "CommunicationServices"}) {
         const auto registered = installed.transports.front()->handlers.find(element);
         ASSERT_NE(registered, installed.transports.front()->handlers.end()) << element;
         EXPECT_FALSE(registered->second.batch) << element;
