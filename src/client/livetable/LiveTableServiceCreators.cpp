@@ -2,6 +2,7 @@
 
 #include "client/betting/BettingServices.h"
 #include "client/card/CardServices.h"
+#include "client/chat/ChatServices.h"
 #include "client/communication/CommunicationServices.h"
 #include "client/decision/DecisionServices.h"
 #include "client/service/ServiceCreators.h"
@@ -16,6 +17,7 @@ void LiveTableServiceCreators::provideToServiceFactories() {
     creators.communication = [](const auto& factory) {
         return communication::CommunicationServices::create(factory);
     };
+    creators.chat = [](const auto& factory) { return chat::ChatServices::create(factory); };
 }
 
 } // namespace client::livetable

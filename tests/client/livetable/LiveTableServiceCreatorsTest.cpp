@@ -2,6 +2,7 @@
 
 #include "client/betting/BettingServices.h"
 #include "client/card/CardServices.h"
+#include "client/chat/ChatServices.h"
 #include "client/communication/CommunicationServices.h"
 #include "client/decision/DecisionServices.h"
 #include "client/service/ServiceDoubles.h"
@@ -51,4 +52,19 @@ TEST(LiveTableServiceCreators, EveryFactoryMakesTheCardDecisionAndMethodCallServ
         ASSERT_NE(registered, installed.transports.front()->handlers.end()) << element;
         EXPECT_FALSE(registered->second.batch) << element;
     }
+}
+
+// The chat service takes whole messages from its factory's connection.
+TEST(LiveTableServiceCreators, EveryFactoryMakesAChatServiceThatTakesWholeMessages) {
+    InstalledCreators installed;
+    client::livetable::LiveTableServiceCreators::provideToServiceFactories();
+    auto factory = std::make_shared<client::service::ServiceFactory>();
+
+    const auto chat = factory->getChatService();
+    EXPECT_TRUE(std::dynamic_pointer_cast<client::chat::ChatServices>(chat));
+    EXPECT_EQ(factory->getChatService(), chat);
+    ASSERT_EQ(installed.transports.size(), 1u);
+    const auto& handlers = installed.transports.front()->handlers;
+    ASSERT_EQ(handlers.count("ChatServices"), 1u);
+    EXPECT_TRUE(handlers.at("ChatServices").batch);
 }
