@@ -4,7 +4,6 @@
 #include "client/chat/msg/ChatRoomsMsg.h"
 #include "client/chat/msg/PresencesMsg.h"
 #include "client/interfaces/chat/event/ChatRoomsEvent.h"
-#include "client/interfaces/transport/ITransportServices.h"
 #include "client/session/ServiceTransport.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/Constants.h"
@@ -84,13 +83,8 @@ struct ChatServices::PresenceRule {
 std::shared_ptr<ChatServices>
 ChatServices::create(const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory) {
     auto service = std::make_shared<ChatServices>(Passkey{}, serviceFactory);
-    const auto transport = serviceFactory ? serviceFactory->getTransportService() : nullptr;
-    if (transport) {
-        transport->registerMessageHandler(CHAT_SERVICE_MESSAGE_TYPE, service, true);
-    } else {
-        logger().severe(std::string("No transport to register ") + CHAT_SERVICE_MESSAGE_TYPE +
-                        " with; it will hear no message");
-    }
+    session::ServiceTransport::registerHandler(serviceFactory, CHAT_SERVICE_MESSAGE_TYPE, service, logger(),
+                                               true);
     return service;
 }
 

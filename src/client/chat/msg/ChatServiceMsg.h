@@ -32,8 +32,6 @@ public:
     }
 
 protected:
-    // The received command: the first element under "ChatServices".
-    platform::xml::Node receivedCommand() const;
     logging::Logger& readerLog() const;
 };
 

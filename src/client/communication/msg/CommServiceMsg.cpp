@@ -1,7 +1,5 @@
 #include "client/communication/msg/CommServiceMsg.h"
 
-#include <stdexcept>
-
 namespace client::communication::msg {
 
 CommServiceMsg::CommServiceMsg(const std::string& methodName, const std::string& commandType,
@@ -11,14 +9,6 @@ CommServiceMsg::CommServiceMsg(const std::string& methodName, const std::string&
     command.setAttribute(COMM_SERVICE_METHOD_NAME, methodName);
     addCommandIdAndType(command, commandType);
     appendParameters(params, command);
-}
-
-platform::xml::Node CommServiceMsg::receivedCommand() const {
-    const auto commands = serviceElement().elements();
-    if (commands.empty()) {
-        throw std::runtime_error("the message holds no command");
-    }
-    return commands.front();
 }
 
 std::string CommServiceMsg::methodName() const {

@@ -34,9 +34,6 @@ public:
     // The received command's parameters from all its child elements; an element without "Type"
     // is left out.
     std::shared_ptr<platform::List> params() const;
-
-private:
-    platform::xml::Node receivedCommand() const;
 };
 
 } // namespace client::communication::msg
