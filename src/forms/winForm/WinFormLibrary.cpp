@@ -2,26 +2,11 @@
 
 #include "forms/winForm/PlainWinFormArt.h"
 #include "logging/Logger.h"
-#include "platform/display/ClipLibrary.h"
-
-#include <optional>
-#include <set>
+#include "platform/display/ClipLibrarySource.h"
 
 namespace forms::winform {
 
 namespace {
-
-struct State {
-    std::string folder = WinFormLibrary::DEFAULT_FOLDER;
-    // Unset until the first read; null when the read failed.
-    std::optional<platform::display::ClipLibraryPtr> library;
-    std::set<std::string> missingReported;
-};
-
-State& state() {
-    static State instance;
-    return instance;
-}
 
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
@@ -29,38 +14,32 @@ const std::shared_ptr<logging::Logger>& logger() {
     return instance;
 }
 
-const platform::display::ClipLibraryPtr& library() {
-    State& s = state();
-    if (!s.library) {
-        std::string error;
-        s.library = platform::display::ClipLibrary::load(s.folder, error);
-        if (!*s.library) {
+platform::display::ClipLibrarySource& source() {
+    static platform::display::ClipLibrarySource art(
+        WinFormLibrary::DEFAULT_FOLDER,
+        [](const std::string& error) {
             logger()->severe("The message box art cannot be read, plain parts are drawn instead: " + error);
-        }
-    }
-    return *s.library;
+        },
+        [](const std::string& className) {
+            logger()->severe("The message box art has no class " + className +
+                             ", a plain one is drawn instead");
+        });
+    return art;
 }
 
 } // namespace
 
 const std::string& WinFormLibrary::folder() {
-    return state().folder;
+    return source().folder();
 }
 
 void WinFormLibrary::setFolder(std::string folder) {
-    State& s = state();
-    s.folder = std::move(folder);
-    s.library.reset();
-    s.missingReported.clear();
+    source().setFolder(std::move(folder));
 }
 
 platform::display::DisplayObjectPtr WinFormLibrary::create(const std::string& className) {
-    const auto& art = library();
-    if (art && art->hasClass(className)) {
-        return art->create(className);
-    }
-    if (art && state().missingReported.insert(className).second) {
-        logger()->severe("The message box art has no class " + className + ", a plain one is drawn instead");
+    if (auto drawn = source().create(className)) {
+        return drawn;
     }
     return PlainWinFormArt::create(className);
 }

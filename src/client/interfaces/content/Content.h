@@ -23,7 +23,7 @@ class SyncContentLoading;
 // bound to one service factory between startContent and stopContent, it loads its three text
 // classes one after another, shows popups with an optional full-screen lock, acknowledges restore
 // events, ends the session with a last dialog and stores the ambience-sound choice.
-class Content : public platform::events::EventDispatcher,
+class Content : public virtual platform::events::EventDispatcher,
                 public online::mvc::client::interfaces::content::IContent {
 public:
     using ServiceFactoryPtr = std::shared_ptr<::client::interfaces::service::IServiceFactory>;

@@ -15,6 +15,7 @@ void resetRecording() {
     RecordingLogic::raiseOn.clear();
     RecordingLogic::value.reset();
     RecordingLogic::seen.clear();
+    ThrowingLogic::destroyed = 0;
 }
 
 RecordingLogic::RecordingLogic(client::interfaces::logic::ILogicFactory* factory) : LogicBase(factory) {
@@ -73,6 +74,13 @@ const client::interfaces::views::MediatorInstances*
 FakeMediatorRegistry::getMediatorInstances(const std::string& mediatorId) const {
     auto it = instances.find(mediatorId);
     return it == instances.end() ? nullptr : &it->second;
+}
+
+int ThrowingLogic::destroyed = 0;
+
+void ThrowingLogic::handleAction(const std::string&, const platform::ObjectPtr&,
+                                 const client::interfaces::actions::InjectedData*) {
+    throw client::interfaces::actions::ActionError(TEXT);
 }
 
 } // namespace online::mvc::testing

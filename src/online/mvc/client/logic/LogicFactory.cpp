@@ -5,6 +5,7 @@
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace online::mvc::client::logic {
 
@@ -133,6 +134,10 @@ std::shared_ptr<platform::display::DisplayObjectContainer> LogicFactory::StageIn
     return _actionsFactory ? _actionsFactory->StageInstance() : nullptr;
 }
 
+interfaces::actions::ActionErrorGuard* LogicFactory::errorGuard() {
+    return _actionsFactory ? &_actionsFactory->errorGuard() : nullptr;
+}
+
 std::vector<std::string> LogicFactory::routesOf(const std::string& actionId) const {
     auto it = _routes.find(actionId);
     return it == _routes.end() ? std::vector<std::string>{} : it->second;
@@ -164,9 +169,11 @@ void LogicFactory::invokeLogicAction(const std::string& actionId, const platform
         if (!instance) {
             continue;
         }
+        // Destroyed after its action also when an error in the handler unwinds the chain.
+        const std::unique_ptr<ILogic, void (*)(ILogic*)> destroyAfter(
+            instance.get(), [](ILogic* logic) { logic->destroy(); });
         instance->handleAction(actionId, model, injectedData);
         handleActionInvoked(instance, actionId, model, injectedData);
-        instance->destroy();
     }
     if (_actionsFactory) {
         _actionsFactory->checkActionHandled(actionId, model);
