@@ -1,3 +1,3 @@
 velbrook_library(livetable
-    DIRS client/livetable client/betting
+    DIRS client/livetable client/betting client/card client/decision client/communication client/chat
     DEPS session gui comm foundation platform)

@@ -5,4 +5,5 @@ velbrook_library(session
          # The live-table services' interfaces that the factory and the restore name; their
          # library implements them.
          client/interfaces/card client/interfaces/chat client/interfaces/communication
+         client/interfaces/decision
     DEPS gui comm foundation platform)

@@ -38,6 +38,14 @@ platform::xml::Node ServiceCommandMsg::commandElement(const std::string& name) c
     return commands.front();
 }
 
+platform::xml::Node ServiceCommandMsg::receivedCommand() const {
+    const auto commands = _serviceElement.elements();
+    if (commands.empty()) {
+        throw std::runtime_error("the message holds no command");
+    }
+    return commands.front();
+}
+
 void ServiceCommandMsg::appendParameters(const std::shared_ptr<platform::List>& params,
                                          platform::xml::Node command) {
     if (!params) {

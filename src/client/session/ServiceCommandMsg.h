@@ -37,6 +37,8 @@ protected:
     platform::xml::Node newCommand(const std::string& name);
     // The first command of that name under the service element; throws when there is none.
     platform::xml::Node commandElement(const std::string& name) const;
+    // The first command under the service element, whatever its name; throws when there is none.
+    platform::xml::Node receivedCommand() const;
     // One "Parameter" per entry, after the command's present children. Throws for an entry, or
     // a named entry's value, that is missing: such a list has no wire form.
     static void appendParameters(const std::shared_ptr<platform::List>& params, platform::xml::Node command);

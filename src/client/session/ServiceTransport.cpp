@@ -10,10 +10,11 @@ namespace client::session {
 
 void ServiceTransport::registerHandler(
     const std::shared_ptr<interfaces::service::IServiceFactory>& factory, const std::string& serviceId,
-    const std::shared_ptr<interfaces::transport::msg::IMessageHandler>& handler, logging::Logger& logger) {
+    const std::shared_ptr<interfaces::transport::msg::IMessageHandler>& handler, logging::Logger& logger,
+    bool batch) {
     const auto transport = factory ? factory->getTransportService() : nullptr;
     if (transport) {
-        transport->registerMessageHandler(serviceId, handler, false);
+        transport->registerMessageHandler(serviceId, handler, batch);
     } else {
         logger.severe("No transport to register " + serviceId + " with; it will hear no answer");
     }

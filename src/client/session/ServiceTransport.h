@@ -18,11 +18,12 @@ namespace client::session {
 // of its envelope element, and send the commands it builds without letting a failure escape.
 class ServiceTransport {
 public:
-    // Without a transport the service hears no answer; that is logged at SEVERE.
+    // Without a transport the service hears no answer; that is logged at SEVERE. A batch handler
+    // is given each incoming message whole.
     static void registerHandler(const std::shared_ptr<interfaces::service::IServiceFactory>& factory,
                                 const std::string& serviceId,
                                 const std::shared_ptr<interfaces::transport::msg::IMessageHandler>& handler,
-                                logging::Logger& logger);
+                                logging::Logger& logger, bool batch = false);
     // Builds the command and sends it; no transport or a failing build is logged at SEVERE under
     // the operation's name and nothing is sent. A build that gives none sends nothing.
     static void send(const std::shared_ptr<interfaces::service::IServiceFactory>& factory,

@@ -170,12 +170,19 @@ void Utils::InvokeMethod(const IInvokable& callback, const std::string& methodNa
             return;
         }
         // Without params the method still gets one null per declared value, never fewer.
-        std::vector<platform::ObjectPtr> none(entry->arity);
+        std::vector<platform::ObjectPtr> none(entry->arity());
         std::vector<platform::ObjectPtr>& values = params ? params->items() : none;
-        if (params && values.size() != entry->arity) {
+        if (params && values.size() != entry->arity()) {
             logger()->severe("Method " + methodName + " but server sent " + std::to_string(values.size()) +
-                             ", expects " + std::to_string(entry->arity));
-            values.resize(entry->arity);
+                             ", expects " + std::to_string(entry->arity()));
+            values.resize(entry->arity());
+        }
+        if (const auto mismatch = entry->firstMismatch(values)) {
+            logger()->severe("Method " + methodName + " expects " +
+                             InvokableMethods::nameOf(entry->parameterTypes[*mismatch]) + " as value " +
+                             std::to_string(*mismatch + 1) + ", but server sent " +
+                             describe(values[*mismatch]) + "; call refused");
+            return;
         }
         entry->method(values);
     } catch (const std::exception& error) {

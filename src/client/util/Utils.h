@@ -26,7 +26,8 @@ public:
 
     // Calls the named method from the callback's table with params adapted to its declared
     // number of values (cut from the end, or filled with nulls; params itself is changed). An
-    // unknown name is logged and ignored; no error leaves this call.
+    // unknown name, and a value that does not fit its declared type, are logged and the call is
+    // not made; no error leaves this call.
     static void InvokeMethod(const IInvokable& callback, const std::string& methodName,
                              const std::shared_ptr<platform::List>& params);
 

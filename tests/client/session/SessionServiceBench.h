@@ -29,7 +29,8 @@ public:
         settings::VariableHolder::getInstance().messageRetry(true);
         factory->transport = transport;
         service = Service::create(factory);
-        dispatcher.registerService(serviceId, transport->handlers.at(serviceId).handler, false);
+        const auto& registered = transport->handlers.at(serviceId);
+        dispatcher.registerService(serviceId, registered.handler, registered.batch);
         for (const auto& type : eventTypes) {
             service->addEventListener(
                 type, [this](const platform::events::EventPtr& event) { heard.push_back(event); });

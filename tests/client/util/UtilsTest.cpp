@@ -1,4 +1,5 @@
 #include "client/util/Utils.h"
+#include "client/interfaces/util/model/NamedParameter.h"
 #include "logging/Logger.h"
 #include "logging/LoggingSupport.h"
 
@@ -29,8 +30,11 @@ private:
 class Callback : public IInvokable {
 public:
     Callback() {
-        _methods.add("pair", 2, [this](const auto& values) { calls.push_back(values); });
-        _methods.add("fails", 0, [](const auto&) -> void { throw std::runtime_error("boom"); });
+        using Type = InvokableMethods::ParameterType;
+        _methods.add("pair", {Type::Any, Type::Any}, [this](const auto& values) { calls.push_back(values); });
+        _methods.add("fails", {}, [](const auto&) -> void { throw std::runtime_error("boom"); });
+        _methods.add("typed", {Type::Integer, Type::Number, Type::Text},
+                     [this](const auto& values) { calls.push_back(values); });
     }
     const InvokableMethods& invokableMethods() const override { return _methods; }
     std::vector<std::vector<platform::ObjectPtr>> calls;
@@ -83,6 +87,48 @@ TEST(UtilsTest, InvokeMethodIgnoresUnknownNamesAndCatchesFailures) {
     EXPECT_NO_THROW(Utils::InvokeMethod(callback, "fails", nullptr));
     EXPECT_TRUE(callback.calls.empty());
     EXPECT_EQ(log.messages().back(), "Error invoking method boom");
+}
+
+TEST(UtilsTest, InvokeMethodCallsOnlyWithValuesOfTheDeclaredTypes) {
+    using platform::Number;
+    using platform::Text;
+    const auto list = [](std::vector<platform::ObjectPtr> items) {
+        return std::make_shared<platform::List>(std::move(items));
+    };
+    const auto named = [](platform::ObjectPtr value) {
+        return std::make_shared<client::interfaces::util::model::NamedParameter>("k", std::move(value));
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<platform::List> params;
+        bool called;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"all fit",
+              list({std::make_shared<Number>(3), std::make_shared<Number>(2.5), std::make_shared<Text>("a")}),
+              true},
+             {"a named value is judged by its value",
+              list({named(std::make_shared<Number>(3)), std::make_shared<Number>(1), named(nullptr)}), true},
+             {"missing values fit", list({std::make_shared<Number>(3)}), true},
+             {"a real for an integer",
+              list({std::make_shared<Number>(3.5), std::make_shared<Number>(1), nullptr}), false},
+             {"a text for a number",
+              list({std::make_shared<Number>(1), std::make_shared<Text>("2"), std::make_shared<Text>("a")}),
+              false},
+             {"a number for a text",
+              list({std::make_shared<Number>(1), std::make_shared<Number>(2), std::make_shared<Number>(3)}),
+              false},
+             {"a named text for an integer",
+              list({named(std::make_shared<Text>("x")), std::make_shared<Number>(1), nullptr}), false},
+         }) {
+        UtilsLog log;
+        Callback callback;
+        Utils::InvokeMethod(callback, "typed", c.params);
+        EXPECT_EQ(callback.calls.size(), c.called ? 1u : 0u) << c.name;
+        if (!c.called) {
+            EXPECT_TRUE(log.messages().back().ends_with("; call refused")) << c.name;
+        }
+    }
 }
 
 TEST(UtilsTest, RoundValueRoundsHalvesUp) {

@@ -14,6 +14,8 @@ public:
     // Sends one CheckDecision command; the status answer comes as a DecisionStatusReceivedEvent.
     virtual void checkDecision(const std::string& gameId,
                                const std::vector<model::DecisionModelPtr>& decisions) = 0;
+    // Sends one FinalDecision command; the answer comes as a FinalDecisionResponseEvent.
+    virtual void finalDecision(const std::string& gameId, const std::string& finalDecisionId) = 0;
 };
 
 } // namespace client::interfaces::decision

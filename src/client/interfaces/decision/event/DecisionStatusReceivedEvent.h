@@ -7,15 +7,16 @@
 
 namespace client::interfaces::decision::event {
 
-// The decision service's answer to a CheckDecision.
+// The decision service's answer to a CheckDecision; without a model when it could not be read.
+// Replayed with its request, it carries the CheckDecision record in RequestMessageModel.
 class DecisionStatusReceivedEvent : public client::event::BaseEvent {
 public:
-    static constexpr const char* DECISION_STATUS_RECEIVED = "decisionStatusResponse";
+    static constexpr const char* DECISION_STATUS_RESPONSE = "decisionStatusResponse";
 
-    explicit DecisionStatusReceivedEvent(std::shared_ptr<model::DecisionStatusModel> status)
-        : BaseEvent(DECISION_STATUS_RECEIVED), decisionStatusModel(std::move(status)) {}
+    DecisionStatusReceivedEvent() : BaseEvent(DECISION_STATUS_RESPONSE) {}
 
     std::shared_ptr<model::DecisionStatusModel> decisionStatusModel;
+    platform::ObjectPtr correlation;
     std::string className() const override { return "DecisionStatusReceivedEvent"; }
 };
 

@@ -24,6 +24,7 @@ public:
     void checkDecision(const std::string& gameId, const std::vector<DecisionModelPtr>& decisions) override {
         sent.emplace_back(gameId, decisions);
     }
+    void finalDecision(const std::string&, const std::string&) override {}
     std::vector<std::pair<std::string, std::vector<DecisionModelPtr>>> sent;
 };
 
