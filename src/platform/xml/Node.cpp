@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -56,6 +57,133 @@ template <typename Handle, typename Struct> Handle handleOf(Struct* object) {
 template <typename Struct, typename Handle> Struct* objectOf(Handle handle) {
     static_assert(sizeof(Handle) == sizeof(Struct*) && std::is_trivially_copyable_v<Handle>);
     return std::bit_cast<Struct*>(handle);
+}
+
+// The cursors' steps. Even inlined handles call into the library for every step, and a walk over
+// a document makes a handful per node and attribute, as many as the parse spends on it. So the
+// cursors read the node and attribute structs of the library as it lays them out (its default,
+// non-compact build): links, names and values in plain fields, the node type in the low bits of
+// the header, a null name or value standing for "". That layout is checked once against the
+// library's own accessors on a document with every kind of node; where it does not hold, the
+// steps are the library's calls.
+struct LaidOutAttribute {
+    std::uintptr_t header;
+    const char* name;
+    const char* value;
+    LaidOutAttribute* previousInCycle;
+    LaidOutAttribute* next;
+};
+
+struct LaidOutNode {
+    std::uintptr_t header;
+    const char* name;
+    const char* value;
+    LaidOutNode* parent;
+    LaidOutNode* firstChild;
+    LaidOutNode* previousInCycle;
+    LaidOutNode* nextSibling;
+    LaidOutAttribute* firstAttribute;
+};
+
+constexpr std::uintptr_t NODE_TYPE_MASK = 15;
+
+const LaidOutNode* laidOut(const pugi::xml_node_struct* node) {
+    return reinterpret_cast<const LaidOutNode*>(node);
+}
+
+const LaidOutAttribute* laidOut(const pugi::xml_attribute_struct* attribute) {
+    return reinterpret_cast<const LaidOutAttribute*>(attribute);
+}
+
+const char* orEmpty(const char* text) {
+    return text ? text : "";
+}
+
+// The library answers its own "" for a null name or value, so a text is compared by its content.
+bool sameText(const char* laidOutText, const char* libraryText) {
+    return std::strcmp(orEmpty(laidOutText), libraryText) == 0;
+}
+
+bool sameAsLibrary(pugi::xml_node node) {
+    const LaidOutNode* fields = laidOut(node.internal_object());
+    if (static_cast<pugi::xml_node_type>(fields->header & NODE_TYPE_MASK) != node.type() ||
+        !sameText(fields->name, node.name()) || !sameText(fields->value, node.value()) ||
+        fields->firstChild != laidOut(node.first_child().internal_object()) ||
+        fields->nextSibling != laidOut(node.next_sibling().internal_object()) ||
+        fields->firstAttribute != laidOut(node.first_attribute().internal_object())) {
+        return false;
+    }
+    for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const LaidOutAttribute* attributeFields = laidOut(attribute.internal_object());
+        if (!sameText(attributeFields->name, attribute.name()) ||
+            !sameText(attributeFields->value, attribute.value()) ||
+            attributeFields->next != laidOut(attribute.next_attribute().internal_object())) {
+            return false;
+        }
+    }
+    for (auto child : node.children()) {
+        if (!sameAsLibrary(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool layoutKnown() {
+    static const bool known = [] {
+        static constexpr std::string_view PROBE =
+            "<?pi x?><a x=\"1\" xmlns:p=\"urn:p\" y=\"\"><!--c--><p:b/>t<![CDATA[c]]><c z=\"3\">u</c></a>";
+        pugi::xml_document document;
+        return document.load_buffer(PROBE.data(), PROBE.size(),
+                                    pugi::parse_default | pugi::parse_comments | pugi::parse_pi) &&
+               sameAsLibrary(document);
+    }();
+    return known;
+}
+
+pugi::xml_node_type typeOf(pugi::xml_node_struct* node) {
+    return layoutKnown() ? static_cast<pugi::xml_node_type>(laidOut(node)->header & NODE_TYPE_MASK)
+                         : handleOf<pugi::xml_node>(node).type();
+}
+
+const char* nameOf(pugi::xml_node_struct* node) {
+    return layoutKnown() ? orEmpty(laidOut(node)->name) : handleOf<pugi::xml_node>(node).name();
+}
+
+const char* valueOf(pugi::xml_node_struct* node) {
+    return layoutKnown() ? orEmpty(laidOut(node)->value) : handleOf<pugi::xml_node>(node).value();
+}
+
+pugi::xml_node_struct* firstChildOf(pugi::xml_node_struct* node) {
+    return layoutKnown() ? reinterpret_cast<pugi::xml_node_struct*>(laidOut(node)->firstChild)
+                         : objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).first_child());
+}
+
+pugi::xml_node_struct* nextSiblingOf(pugi::xml_node_struct* node) {
+    return layoutKnown() ? reinterpret_cast<pugi::xml_node_struct*>(laidOut(node)->nextSibling)
+                         : objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).next_sibling());
+}
+
+pugi::xml_attribute_struct* firstAttributeOf(pugi::xml_node_struct* node) {
+    return layoutKnown()
+               ? reinterpret_cast<pugi::xml_attribute_struct*>(laidOut(node)->firstAttribute)
+               : objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(node).first_attribute());
+}
+
+const char* nameOf(pugi::xml_attribute_struct* attribute) {
+    return layoutKnown() ? orEmpty(laidOut(attribute)->name)
+                         : handleOf<pugi::xml_attribute>(attribute).name();
+}
+
+const char* valueOf(pugi::xml_attribute_struct* attribute) {
+    return layoutKnown() ? orEmpty(laidOut(attribute)->value)
+                         : handleOf<pugi::xml_attribute>(attribute).value();
+}
+
+pugi::xml_attribute_struct* nextOf(pugi::xml_attribute_struct* attribute) {
+    return layoutKnown() ? reinterpret_cast<pugi::xml_attribute_struct*>(laidOut(attribute)->next)
+                         : objectOf<pugi::xml_attribute_struct>(
+                               handleOf<pugi::xml_attribute>(attribute).next_attribute());
 }
 
 bool isTextNode(pugi::xml_node node) {
@@ -165,25 +293,22 @@ std::string_view AttributeView::name() const {
 }
 
 std::string_view AttributeView::value() const {
-    return handleOf<pugi::xml_attribute>(_attribute).value();
+    return valueOf(_attribute);
 }
 
 AttributeView AttributeView::next() const {
-    return from(
-        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_attribute>(_attribute).next_attribute()));
+    return from(nextOf(_attribute));
 }
 
 AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
     AttributeView view;
-    while (attribute != nullptr) {
-        const auto found = handleOf<pugi::xml_attribute>(attribute);
-        const char* name = found.name();
+    for (; attribute != nullptr; attribute = nextOf(attribute)) {
+        const char* name = nameOf(attribute);
         if (!isDeclaration(name)) {
             view._attribute = attribute;
             view._name = name;
             break;
         }
-        attribute = objectOf<pugi::xml_attribute_struct>(found.next_attribute());
     }
     return view;
 }
@@ -197,35 +322,32 @@ std::string_view NodeView::text() const {
 }
 
 AttributeView NodeView::firstAttribute() const {
-    return AttributeView::from(
-        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(_node).first_attribute()));
+    return AttributeView::from(firstAttributeOf(_node));
 }
 
 NodeView NodeView::firstChild() const {
-    return from(objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(_node).first_child()));
+    return from(firstChildOf(_node));
 }
 
 NodeView NodeView::nextSibling() const {
-    return from(objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(_node).next_sibling()));
+    return from(nextSiblingOf(_node));
 }
 
 NodeView NodeView::from(pugi::xml_node_struct* node) {
     NodeView view;
-    while (node != nullptr) {
-        const auto found = handleOf<pugi::xml_node>(node);
-        const pugi::xml_node_type type = found.type();
+    for (; node != nullptr; node = nextSiblingOf(node)) {
+        const pugi::xml_node_type type = typeOf(node);
         if (type == pugi::node_element) {
             view._node = node;
-            view._content = found.name();
+            view._content = nameOf(node);
             break;
         }
         if (type == pugi::node_pcdata || type == pugi::node_cdata) {
             view._node = node;
-            view._content = found.value();
+            view._content = valueOf(node);
             view._isText = true;
             break;
         }
-        node = objectOf<pugi::xml_node_struct>(found.next_sibling());
     }
     return view;
 }
@@ -342,8 +464,7 @@ std::string_view Node::textView() const {
 }
 
 AttributeView Node::firstAttribute() const {
-    return AttributeView::from(
-        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(_node).first_attribute()));
+    return AttributeView::from(firstAttributeOf(_node));
 }
 
 NodeView Node::view() const {
