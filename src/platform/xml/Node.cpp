@@ -325,6 +325,16 @@ AttributeView NodeView::firstAttribute() const {
     return AttributeView::from(firstAttributeOf(_node));
 }
 
+bool NodeView::declaresNamespace() const {
+    for (pugi::xml_attribute_struct* attribute = firstAttributeOf(_node); attribute != nullptr;
+         attribute = nextOf(attribute)) {
+        if (isDeclaration(nameOf(attribute))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 NodeView NodeView::firstChild() const {
     return from(firstChildOf(_node));
 }

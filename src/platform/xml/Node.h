@@ -62,6 +62,8 @@ public:
     // A text node's text; "" for an element.
     std::string_view text() const;
     AttributeView firstAttribute() const;
+    // Whether the element declares a namespace, which its attributes do not show.
+    bool declaresNamespace() const;
     // The first child element or text node.
     NodeView firstChild() const;
     // The next child element or text node of the same parent.
