@@ -634,9 +634,6 @@ def reader_function(description, t):
         return lines
     # A record whose children are all skipped keeps nothing from them.
     lines = [f"bool read{t.name}(NodeView element, [[maybe_unused]] {t.name}& record) {{"]
-    lines.append("    if (element.declaresNamespace()) {")
-    lines.append("        return false;")
-    lines.append("    }")
     lines.extend(reader_attribute_lines(description, t))
     lines.append("    for (NodeView child = element.firstChild(); child; child = child.nextSibling()) {")
     lines.append("        if (child.isText()) {")

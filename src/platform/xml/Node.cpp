@@ -108,6 +108,7 @@ bool sameAsLibrary(pugi::xml_node node) {
     const LaidOutNode* fields = laidOut(node.internal_object());
     if (static_cast<pugi::xml_node_type>(fields->header & NODE_TYPE_MASK) != node.type() ||
         !sameText(fields->name, node.name()) || !sameText(fields->value, node.value()) ||
+        fields->parent != laidOut(node.parent().internal_object()) ||
         fields->firstChild != laidOut(node.first_child().internal_object()) ||
         fields->nextSibling != laidOut(node.next_sibling().internal_object()) ||
         fields->firstAttribute != laidOut(node.first_attribute().internal_object())) {
@@ -157,6 +158,11 @@ const char* valueOf(pugi::xml_node_struct* node) {
 pugi::xml_node_struct* firstChildOf(pugi::xml_node_struct* node) {
     return layoutKnown() ? reinterpret_cast<pugi::xml_node_struct*>(laidOut(node)->firstChild)
                          : objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).first_child());
+}
+
+pugi::xml_node_struct* parentOf(pugi::xml_node_struct* node) {
+    return layoutKnown() ? reinterpret_cast<pugi::xml_node_struct*>(laidOut(node)->parent)
+                         : objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).parent());
 }
 
 pugi::xml_node_struct* nextSiblingOf(pugi::xml_node_struct* node) {
@@ -325,12 +331,22 @@ AttributeView NodeView::firstAttribute() const {
     return AttributeView::from(firstAttributeOf(_node));
 }
 
-bool NodeView::declaresNamespace() const {
-    for (pugi::xml_attribute_struct* attribute = firstAttributeOf(_node); attribute != nullptr;
-         attribute = nextOf(attribute)) {
-        if (isDeclaration(nameOf(attribute))) {
-            return true;
+bool NodeView::declaresNamespaceWithin() const {
+    // Depth first without recursion, in the order of the document.
+    pugi::xml_node_struct* node = _isText ? nullptr : _node;
+    while (node != nullptr) {
+        for (pugi::xml_attribute_struct* attribute = firstAttributeOf(node); attribute != nullptr;
+             attribute = nextOf(attribute)) {
+            if (isDeclaration(nameOf(attribute))) {
+                return true;
+            }
         }
+        pugi::xml_node_struct* next = firstChildOf(node);
+        while (next == nullptr && node != _node) {
+            next = nextSiblingOf(node);
+            node = parentOf(node);
+        }
+        node = next;
     }
     return false;
 }
@@ -364,6 +380,31 @@ NodeView NodeView::from(pugi::xml_node_struct* node) {
 
 Node::Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node)
     : _document(std::move(document)), _node(node) {}
+
+bool Node::nestsAtLeast(pugi::xml_node_struct* document, int depth) {
+    // Depth first without recursion, so that a hostile nesting is found before anything recurses.
+    int level = 0;
+    pugi::xml_node_struct* node = firstChildOf(document);
+    while (node != nullptr) {
+        if (level >= depth) {
+            return true;
+        }
+        pugi::xml_node_struct* next = firstChildOf(node);
+        if (next != nullptr) {
+            ++level;
+        }
+        while (next == nullptr && node != nullptr) {
+            next = nextSiblingOf(node);
+            if (next == nullptr) {
+                node = parentOf(node);
+                --level;
+                node = node == document ? nullptr : node;
+            }
+        }
+        node = next;
+    }
+    return false;
+}
 
 Node Node::createElement(const std::string& name) {
     auto document = std::make_shared<pugi::xml_document>();

@@ -62,8 +62,9 @@ public:
     // A text node's text; "" for an element.
     std::string_view text() const;
     AttributeView firstAttribute() const;
-    // Whether the element declares a namespace, which its attributes do not show.
-    bool declaresNamespace() const;
+    // Whether the element or any element below it declares a namespace, which their attributes
+    // do not show.
+    bool declaresNamespaceWithin() const;
     // The first child element or text node.
     NodeView firstChild() const;
     // The next child element or text node of the same parent.
@@ -159,6 +160,9 @@ public:
 private:
     friend class XmlParser;
     Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node);
+    // Whether any node below the document node stands depth or more levels down, its children
+    // standing at level 0.
+    static bool nestsAtLeast(pugi::xml_node_struct* document, int depth);
     void requireElement(const char* operation) const;
 
     std::shared_ptr<pugi::xml_document> _document;

@@ -122,7 +122,11 @@ std::optional<platform::ObjectPtr> SchemaDirectReading::read(const platform::xml
     if (!type || !ready(*type) || !element.namespaceUri().empty()) {
         return std::nullopt;
     }
-    return _reader.read(*type, element.view());
+    const platform::xml::NodeView view = element.view();
+    if (view.declaresNamespaceWithin()) {
+        return std::nullopt;
+    }
+    return _reader.read(*type, view);
 }
 
 bool SchemaDirectReading::ready(std::size_t typeIndex) {

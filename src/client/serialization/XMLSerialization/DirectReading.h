@@ -91,9 +91,9 @@ private:
 };
 
 // A description reader applied to one compiled schema: each element is read directly when its
-// type matches the schema, when no skipped child waits for its first report, and when the
-// element is in no namespace; otherwise nullopt, and the schema-driven reader reads it. Each
-// type is checked against the schema the first time an element of it comes.
+// type matches the schema, when no skipped child waits for its first report, and when neither
+// the element nor anything in it is in a namespace; otherwise nullopt, and the schema-driven reader reads it.
+// Each type is checked against the schema the first time an element of it comes.
 class SchemaDirectReading {
 public:
     SchemaDirectReading(const DescriptionReader& reader,
@@ -165,6 +165,9 @@ template <> inline bool readValue(platform::reflect::ValueKind kind, std::string
     return true;
 }
 
+// Lists of records mostly hold a few items: room for them at once saves the growth steps.
+constexpr std::size_t FIRST_LIST_CAPACITY = 4;
+
 template <typename Item>
 bool appendValue(platform::reflect::ValueKind kind, std::string_view text,
                  std::optional<std::vector<Item>>& list) {
@@ -173,7 +176,7 @@ bool appendValue(platform::reflect::ValueKind kind, std::string_view text,
         return false;
     }
     if (!list) {
-        list.emplace();
+        list.emplace().reserve(FIRST_LIST_CAPACITY);
     }
     list->push_back(std::move(item));
     return true;
@@ -195,7 +198,7 @@ inline std::optional<std::string_view> valueElementText(platform::xml::NodeView 
 template <typename Item>
 void appendRecord(std::shared_ptr<Item> item, std::optional<std::vector<std::shared_ptr<Item>>>& list) {
     if (!list) {
-        list.emplace();
+        list.emplace().reserve(FIRST_LIST_CAPACITY);
     }
     list->push_back(std::move(item));
 }
