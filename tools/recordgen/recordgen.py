@@ -558,10 +558,9 @@ def reader_attribute_lines(description, t):
         return lines
     lines.append(f"    bool seen[{len(attributes)}] = {{}};")
     lines.append("    for (auto attribute = element.firstAttribute(); attribute; attribute = attribute.next()) {")
-    lines.append("        const std::string_view name = attribute.name();")
     for index, f in enumerate(attributes):
         keyword = "if" if index == 0 else "} else if"
-        lines.append(f'        {keyword} (name == "{f.name}") {{')
+        lines.append(f'        {keyword} (attribute.nameIs("{f.name}")) {{')
         lines.append(f"            if (seen[{index}]) {{")
         lines.append("                continue;")
         lines.append("            }")
@@ -639,11 +638,10 @@ def reader_function(description, t):
     lines.append("        if (child.isText()) {")
     lines.append("            return false;")
     lines.append("        }")
-    if reader_children(t):
-        lines.append("        const std::string_view name = child.localName();")
+    # Names are compared as written: a prefixed child is left to the schema-driven reader.
     for index, f in enumerate(reader_children(t)):
         keyword = "if" if index == 0 else "} else if"
-        lines.append(f'        {keyword} (name == "{f.name}") {{')
+        lines.append(f'        {keyword} (child.nameIs("{f.name}")) {{')
         lines.extend(reader_child_lines(description, f))
     if reader_children(t):
         lines.append("        } else {")

@@ -32,12 +32,6 @@ bool isDeclaration(std::string_view attributeName) {
     return attributeName == XMLNS || attributeName.starts_with(XMLNS_PREFIX);
 }
 
-// The same test on a name as the document holds it, without measuring the whole name first.
-bool isDeclaration(const char* attributeName) {
-    return attributeName[0] == 'x' && std::strncmp(attributeName, XMLNS.data(), XMLNS.size()) == 0 &&
-           (attributeName[XMLNS.size()] == '\0' || attributeName[XMLNS.size()] == ':');
-}
-
 // Refuses names that would change the markup around them when written.
 const std::string& checkedName(const std::string& name) {
     if (name.empty() || name.find_first_of(" \t\r\n<>&\"'=/") != std::string::npos) {
@@ -59,66 +53,26 @@ template <typename Struct, typename Handle> Struct* objectOf(Handle handle) {
     return std::bit_cast<Struct*>(handle);
 }
 
-// The cursors' steps. Even inlined handles call into the library for every step, and a walk over
-// a document makes a handful per node and attribute, as many as the parse spends on it. So the
-// cursors read the node and attribute structs of the library as it lays them out (its default,
-// non-compact build): links, names and values in plain fields, the node type in the low bits of
-// the header, a null name or value standing for "". That layout is checked once against the
-// library's own accessors on a document with every kind of node; where it does not hold, the
-// steps are the library's calls.
-struct LaidOutAttribute {
-    std::uintptr_t header;
-    const char* name;
-    const char* value;
-    LaidOutAttribute* previousInCycle;
-    LaidOutAttribute* next;
-};
-
-struct LaidOutNode {
-    std::uintptr_t header;
-    const char* name;
-    const char* value;
-    LaidOutNode* parent;
-    LaidOutNode* firstChild;
-    LaidOutNode* previousInCycle;
-    LaidOutNode* nextSibling;
-    LaidOutAttribute* firstAttribute;
-};
-
-constexpr std::uintptr_t NODE_TYPE_MASK = 15;
-
-const LaidOutNode* laidOut(const pugi::xml_node_struct* node) {
-    return reinterpret_cast<const LaidOutNode*>(node);
-}
-
-const LaidOutAttribute* laidOut(const pugi::xml_attribute_struct* attribute) {
-    return reinterpret_cast<const LaidOutAttribute*>(attribute);
-}
-
-const char* orEmpty(const char* text) {
-    return text ? text : "";
-}
-
 // The library answers its own "" for a null name or value, so a text is compared by its content.
 bool sameText(const char* laidOutText, const char* libraryText) {
-    return std::strcmp(orEmpty(laidOutText), libraryText) == 0;
+    return std::strcmp(steps::orEmpty(laidOutText), libraryText) == 0;
 }
 
 bool sameAsLibrary(pugi::xml_node node) {
-    const LaidOutNode* fields = laidOut(node.internal_object());
-    if (static_cast<pugi::xml_node_type>(fields->header & NODE_TYPE_MASK) != node.type() ||
+    const steps::LaidOutNode* fields = steps::laidOut(node.internal_object());
+    if (static_cast<pugi::xml_node_type>(fields->header & steps::NODE_TYPE_MASK) != node.type() ||
         !sameText(fields->name, node.name()) || !sameText(fields->value, node.value()) ||
-        fields->parent != laidOut(node.parent().internal_object()) ||
-        fields->firstChild != laidOut(node.first_child().internal_object()) ||
-        fields->nextSibling != laidOut(node.next_sibling().internal_object()) ||
-        fields->firstAttribute != laidOut(node.first_attribute().internal_object())) {
+        fields->parent != steps::laidOut(node.parent().internal_object()) ||
+        fields->firstChild != steps::laidOut(node.first_child().internal_object()) ||
+        fields->nextSibling != steps::laidOut(node.next_sibling().internal_object()) ||
+        fields->firstAttribute != steps::laidOut(node.first_attribute().internal_object())) {
         return false;
     }
     for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const LaidOutAttribute* attributeFields = laidOut(attribute.internal_object());
+        const steps::LaidOutAttribute* attributeFields = steps::laidOut(attribute.internal_object());
         if (!sameText(attributeFields->name, attribute.name()) ||
             !sameText(attributeFields->value, attribute.value()) ||
-            attributeFields->next != laidOut(attribute.next_attribute().internal_object())) {
+            attributeFields->next != steps::laidOut(attribute.next_attribute().internal_object())) {
             return false;
         }
     }
@@ -130,67 +84,15 @@ bool sameAsLibrary(pugi::xml_node node) {
     return true;
 }
 
-bool layoutKnown() {
-    static const bool known = [] {
-        static constexpr std::string_view PROBE =
-            "<?pi x?><a x=\"1\" xmlns:p=\"urn:p\" y=\"\"><!--c--><p:b/>t<![CDATA[c]]><c z=\"3\">u</c></a>";
-        pugi::xml_document document;
-        return document.load_buffer(PROBE.data(), PROBE.size(),
-                                    pugi::parse_default | pugi::parse_comments | pugi::parse_pi) &&
-               sameAsLibrary(document);
-    }();
-    return known;
-}
+static_assert(steps::ELEMENT == pugi::node_element && steps::TEXT == pugi::node_pcdata &&
+              steps::CHARACTER_DATA == pugi::node_cdata);
 
-pugi::xml_node_type typeOf(pugi::xml_node_struct* node) {
-    return layoutKnown() ? static_cast<pugi::xml_node_type>(laidOut(node)->header & NODE_TYPE_MASK)
-                         : handleOf<pugi::xml_node>(node).type();
-}
-
-const char* nameOf(pugi::xml_node_struct* node) {
-    return layoutKnown() ? orEmpty(laidOut(node)->name) : handleOf<pugi::xml_node>(node).name();
-}
-
-const char* valueOf(pugi::xml_node_struct* node) {
-    return layoutKnown() ? orEmpty(laidOut(node)->value) : handleOf<pugi::xml_node>(node).value();
-}
-
-pugi::xml_node_struct* firstChildOf(pugi::xml_node_struct* node) {
-    return layoutKnown() ? reinterpret_cast<pugi::xml_node_struct*>(laidOut(node)->firstChild)
-                         : objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).first_child());
-}
-
-pugi::xml_node_struct* parentOf(pugi::xml_node_struct* node) {
-    return layoutKnown() ? reinterpret_cast<pugi::xml_node_struct*>(laidOut(node)->parent)
-                         : objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).parent());
-}
-
-pugi::xml_node_struct* nextSiblingOf(pugi::xml_node_struct* node) {
-    return layoutKnown() ? reinterpret_cast<pugi::xml_node_struct*>(laidOut(node)->nextSibling)
-                         : objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).next_sibling());
-}
-
-pugi::xml_attribute_struct* firstAttributeOf(pugi::xml_node_struct* node) {
-    return layoutKnown()
-               ? reinterpret_cast<pugi::xml_attribute_struct*>(laidOut(node)->firstAttribute)
-               : objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(node).first_attribute());
-}
-
-const char* nameOf(pugi::xml_attribute_struct* attribute) {
-    return layoutKnown() ? orEmpty(laidOut(attribute)->name)
-                         : handleOf<pugi::xml_attribute>(attribute).name();
-}
-
-const char* valueOf(pugi::xml_attribute_struct* attribute) {
-    return layoutKnown() ? orEmpty(laidOut(attribute)->value)
-                         : handleOf<pugi::xml_attribute>(attribute).value();
-}
-
-pugi::xml_attribute_struct* nextOf(pugi::xml_attribute_struct* attribute) {
-    return layoutKnown() ? reinterpret_cast<pugi::xml_attribute_struct*>(laidOut(attribute)->next)
-                         : objectOf<pugi::xml_attribute_struct>(
-                               handleOf<pugi::xml_attribute>(attribute).next_attribute());
-}
+using steps::firstAttributeOf;
+using steps::firstChildOf;
+using steps::nameOf;
+using steps::nextOf;
+using steps::nextSiblingOf;
+using steps::parentOf;
 
 bool isTextNode(pugi::xml_node node) {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
@@ -294,42 +196,61 @@ void writeNode(std::string& out, pugi::xml_node node, int depth) {
 
 } // namespace
 
-std::string_view AttributeView::name() const {
-    return _name;
+namespace steps {
+
+bool probeLayout() {
+    static constexpr std::string_view PROBE =
+        "<?pi x?><a x=\"1\" xmlns:p=\"urn:p\" y=\"\"><!--c--><p:b/>t<![CDATA[c]]><c z=\"3\">u</c></a>";
+    pugi::xml_document document;
+    return document.load_buffer(PROBE.data(), PROBE.size(),
+                                pugi::parse_default | pugi::parse_comments | pugi::parse_pi) &&
+           sameAsLibrary(document);
 }
 
-std::string_view AttributeView::value() const {
-    return valueOf(_attribute);
+namespace library {
+
+int typeOf(pugi::xml_node_struct* node) {
+    return handleOf<pugi::xml_node>(node).type();
 }
 
-AttributeView AttributeView::next() const {
-    return from(nextOf(_attribute));
+const char* nameOf(pugi::xml_node_struct* node) {
+    return handleOf<pugi::xml_node>(node).name();
 }
 
-AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
-    AttributeView view;
-    for (; attribute != nullptr; attribute = nextOf(attribute)) {
-        const char* name = nameOf(attribute);
-        if (!isDeclaration(name)) {
-            view._attribute = attribute;
-            view._name = name;
-            break;
-        }
-    }
-    return view;
+const char* valueOf(pugi::xml_node_struct* node) {
+    return handleOf<pugi::xml_node>(node).value();
 }
 
-std::string_view NodeView::localName() const {
-    return _isText ? std::string_view{} : localPartOf(_content);
+pugi::xml_node_struct* parentOf(pugi::xml_node_struct* node) {
+    return objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).parent());
 }
 
-std::string_view NodeView::text() const {
-    return _isText ? std::string_view(_content) : std::string_view{};
+pugi::xml_node_struct* firstChildOf(pugi::xml_node_struct* node) {
+    return objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).first_child());
 }
 
-AttributeView NodeView::firstAttribute() const {
-    return AttributeView::from(firstAttributeOf(_node));
+pugi::xml_node_struct* nextSiblingOf(pugi::xml_node_struct* node) {
+    return objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).next_sibling());
 }
+
+pugi::xml_attribute_struct* firstAttributeOf(pugi::xml_node_struct* node) {
+    return objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(node).first_attribute());
+}
+
+const char* nameOf(pugi::xml_attribute_struct* attribute) {
+    return handleOf<pugi::xml_attribute>(attribute).name();
+}
+
+const char* valueOf(pugi::xml_attribute_struct* attribute) {
+    return handleOf<pugi::xml_attribute>(attribute).value();
+}
+
+pugi::xml_attribute_struct* nextOf(pugi::xml_attribute_struct* attribute) {
+    return objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_attribute>(attribute).next_attribute());
+}
+
+} // namespace library
+} // namespace steps
 
 bool NodeView::declaresNamespaceWithin() const {
     // Depth first without recursion, in the order of the document.
@@ -337,7 +258,7 @@ bool NodeView::declaresNamespaceWithin() const {
     while (node != nullptr) {
         for (pugi::xml_attribute_struct* attribute = firstAttributeOf(node); attribute != nullptr;
              attribute = nextOf(attribute)) {
-            if (isDeclaration(nameOf(attribute))) {
+            if (steps::isDeclaration(nameOf(attribute))) {
                 return true;
             }
         }
@@ -349,33 +270,6 @@ bool NodeView::declaresNamespaceWithin() const {
         node = next;
     }
     return false;
-}
-
-NodeView NodeView::firstChild() const {
-    return from(firstChildOf(_node));
-}
-
-NodeView NodeView::nextSibling() const {
-    return from(nextSiblingOf(_node));
-}
-
-NodeView NodeView::from(pugi::xml_node_struct* node) {
-    NodeView view;
-    for (; node != nullptr; node = nextSiblingOf(node)) {
-        const pugi::xml_node_type type = typeOf(node);
-        if (type == pugi::node_element) {
-            view._node = node;
-            view._content = nameOf(node);
-            break;
-        }
-        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-            view._node = node;
-            view._content = valueOf(node);
-            view._isText = true;
-            break;
-        }
-    }
-    return view;
 }
 
 Node::Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node)
