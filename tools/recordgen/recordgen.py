@@ -619,7 +619,7 @@ def reader_child_lines(description, f):
         lines.append("                return false;")
         lines.append("            }")
     if f.form == "list":
-        lines.append(f"            appendRecord(std::move(value), record.{f.name});")
+        lines.append(f"            appendRecord(std::move(value), record.{f.name}, child);")
     else:
         lines.append(f"            record.{f.name} = std::move(value);")
     return lines

@@ -2,6 +2,7 @@
 
 #include "platform/xml/NodeSteps.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,10 @@ public:
     bool nameIs(std::string_view expected) const { return !_isText && steps::sameName(_content, expected); }
     // A text node's text; "" for an element.
     std::string_view text() const { return _isText ? std::string_view(_content) : std::string_view{}; }
+    // Whether both are elements with the same name as written.
+    bool sameNameAs(const NodeView& other) const {
+        return !_isText && !other._isText && std::strcmp(_content, other._content) == 0;
+    }
     AttributeView firstAttribute() const { return AttributeView::from(steps::firstAttributeOf(_node)); }
     // Whether the element or any element below it declares a namespace, which their attributes
     // do not show.

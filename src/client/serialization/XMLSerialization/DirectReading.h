@@ -124,7 +124,9 @@ inline bool readValue(platform::reflect::ValueKind kind, std::string_view text, 
         return platform::reflect::FieldConversion<std::string>::fromValue(ValueText::read(kind, text),
                                                                           member);
     }
-    member.assign(text);
+    // Members are read once, into an empty text; appending skips the overlap checks of assign.
+    member.clear();
+    member.append(text);
     return true;
 }
 
@@ -165,7 +167,7 @@ template <> inline bool readValue(platform::reflect::ValueKind kind, std::string
     return true;
 }
 
-// Lists of records mostly hold a few items: room for them at once saves the growth steps.
+// Lists of values mostly hold a few items: room for them at once saves the growth steps.
 constexpr std::size_t FIRST_LIST_CAPACITY = 4;
 
 template <typename Item>
@@ -195,10 +197,22 @@ inline std::optional<std::string_view> valueElementText(platform::xml::NodeView 
     return child.text();
 }
 
+// The element of a list's first item and those of its name after it, which its list will hold.
+inline std::size_t itemsFrom(platform::xml::NodeView first) {
+    std::size_t count = 0;
+    for (platform::xml::NodeView sibling = first; sibling; sibling = sibling.nextSibling()) {
+        count += sibling.sameNameAs(first) ? 1 : 0;
+    }
+    return count;
+}
+
+// A list of records gets room for all its items when its first comes: lists of records often
+// hold dozens, and growing to that many costs as much as the items' own allocations.
 template <typename Item>
-void appendRecord(std::shared_ptr<Item> item, std::optional<std::vector<std::shared_ptr<Item>>>& list) {
+void appendRecord(std::shared_ptr<Item> item, std::optional<std::vector<std::shared_ptr<Item>>>& list,
+                  platform::xml::NodeView element) {
     if (!list) {
-        list.emplace().reserve(FIRST_LIST_CAPACITY);
+        list.emplace().reserve(itemsFrom(element));
     }
     list->push_back(std::move(item));
 }

@@ -33,60 +33,11 @@ Value ValueText::read(ValueKind kind, std::string_view text) {
     return std::monostate{};
 }
 
-namespace {
-
-// The value of a short plain decimal ("-12", "7.5"): at most 15 digits, so the digits and the
-// power of ten are exact doubles and their quotient is the correctly rounded value the general
-// reader gives. Nothing for any other text, which the general reader takes.
-std::optional<double> shortPlainDecimal(std::string_view text) {
-    static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    static constexpr std::size_t MAX_DIGITS = 15;
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) {
-        text.remove_prefix(1);
-    }
-    std::size_t digits = 0;
-    std::size_t fractionDigits = 0;
-    bool point = false;
-    double mantissa = 0;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++digits > MAX_DIGITS) {
-                return std::nullopt;
-            }
-            mantissa = mantissa * 10 + (c - '0');
-            fractionDigits += point ? 1 : 0;
-        } else if (c == '.' && !point && digits > 0) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || (point && fractionDigits == 0)) {
-        return std::nullopt;
-    }
-    const double value = mantissa / POWERS_OF_TEN[fractionDigits];
-    return negative ? -value : value;
-}
-
-} // namespace
-
-std::int32_t ValueText::readInteger(std::string_view text) {
-    static constexpr double BELOW_INT32 = -2147483649.0;
-    static constexpr double ABOVE_INT32 = 2147483648.0;
-    if (const std::optional<double> value = shortPlainDecimal(text);
-        value && *value > BELOW_INT32 && *value < ABOVE_INT32) {
-        // Within the range a cast cuts toward zero as the general conversion does, without wrapping.
-        return static_cast<std::int32_t>(*value);
-    }
+std::int32_t ValueText::readAnyInteger(std::string_view text) {
     return platform::number::toInt32(text);
 }
 
-double ValueText::readReal(std::string_view text) {
-    if (const std::optional<double> value = shortPlainDecimal(text)) {
-        return *value;
-    }
+double ValueText::readAnyReal(std::string_view text) {
     return platform::number::toNumber(text);
 }
 
