@@ -567,7 +567,11 @@ def reader_attribute_lines(description, t):
         lines.append(f"            seen[{index}] = true;")
         if f.type in description.types:
             lines.append(f"            record.{f.name} = std::make_shared<{qualified(f.type)}>();")
-            lines.append(f"            record.{f.name}->setFromText(std::string(attribute.value()));")
+            if description.types[f.type].integer:
+                lines.append(f"            record.{f.name}->setFromText(std::string(attribute.value()));")
+            else:
+                # What setFromText keeps of a text, without the copy it takes.
+                lines.append(f"            record.{f.name}->CurrentType.emplace(attribute.value());")
         else:
             lines.append(f"            if (!readValue({kind(f.type)}, attribute.value(), record.{f.name})) {{")
             lines.append("                return false;")
