@@ -573,7 +573,7 @@ def reader_attribute_lines(description, t):
                 # What setFromText keeps of a text, without the copy it takes.
                 lines.append(f"            record.{f.name}->CurrentType.emplace(attribute.value());")
         else:
-            lines.append(f"            if (!readValue({kind(f.type)}, attribute.value(), record.{f.name})) {{")
+            lines.append(f"            if (!readAttribute({kind(f.type)}, attribute, record.{f.name})) {{")
             lines.append("                return false;")
             lines.append("            }")
         if has_flag(f):

@@ -38,6 +38,8 @@ public:
     // Whether the name is exactly that text, told without measuring the name.
     bool nameIs(std::string_view expected) const { return steps::sameName(_name, expected); }
     std::string_view value() const { return steps::valueOf(_attribute); }
+    // The value as the document holds it, ended by a NUL.
+    const char* valueText() const { return steps::valueOf(_attribute); }
     // The element's next attribute, or an empty view after the last.
     AttributeView next() const { return from(steps::nextOf(_attribute)); }
 

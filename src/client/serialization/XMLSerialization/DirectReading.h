@@ -170,6 +170,43 @@ template <> inline bool readValue(platform::reflect::ValueKind kind, std::string
 // Lists of values mostly hold a few items: room for them at once saves the growth steps.
 constexpr std::size_t FIRST_LIST_CAPACITY = 4;
 
+// The member set from an attribute's value. Numbers and flags are read from the value as the
+// document holds it, without measuring it first.
+template <typename M>
+bool readAttribute(platform::reflect::ValueKind kind, platform::xml::AttributeView attribute, M& member) {
+    return readValue(kind, attribute.value(), member);
+}
+
+template <>
+inline bool readAttribute(platform::reflect::ValueKind kind, platform::xml::AttributeView attribute,
+                          std::int32_t& member) {
+    if (kind != platform::reflect::ValueKind::Integer) {
+        return readValue(kind, attribute.value(), member);
+    }
+    member = ValueText::readInteger(attribute.valueText());
+    return true;
+}
+
+template <>
+inline bool readAttribute(platform::reflect::ValueKind kind, platform::xml::AttributeView attribute,
+                          double& member) {
+    if (kind != platform::reflect::ValueKind::Real) {
+        return readValue(kind, attribute.value(), member);
+    }
+    member = ValueText::readReal(attribute.valueText());
+    return true;
+}
+
+template <>
+inline bool readAttribute(platform::reflect::ValueKind kind, platform::xml::AttributeView attribute,
+                          bool& member) {
+    if (kind != platform::reflect::ValueKind::Boolean) {
+        return readValue(kind, attribute.value(), member);
+    }
+    member = platform::xml::steps::sameName(attribute.valueText(), "true");
+    return true;
+}
+
 template <typename Item>
 bool appendValue(platform::reflect::ValueKind kind, std::string_view text,
                  std::optional<std::vector<Item>>& list) {

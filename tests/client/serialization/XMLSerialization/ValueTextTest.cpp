@@ -77,8 +77,9 @@ TEST(ValueTextTest, ReadsNumbersAndBooleansByTheProtocolRules) {
     EXPECT_FALSE(std::get<bool>(ValueText::read(ValueKind::Boolean, "TRUE")));
 }
 
-// Short plain decimals take a quick path; every text must still read bit for bit as the general
-// number reader reads it, the sign of zero and the cut and wrap to 32 bits included.
+// Short plain decimals take a quick path, from a view or from a text ended by a NUL; every text
+// must still read bit for bit as the general number reader reads it, the sign of zero and the cut
+// and wrap to 32 bits included.
 TEST(ValueTextTest, NumbersReadAsTheGeneralNumberReaderReadsThem) {
     std::vector<std::string> texts = {"0",
                                       "-0",
@@ -132,5 +133,10 @@ TEST(ValueTextTest, NumbersReadAsTheGeneralNumberReaderReadsThem) {
                     (std::isnan(real) && std::isnan(general)))
             << text;
         EXPECT_EQ(ValueText::readInteger(text), platform::number::toInt32(text)) << text;
+        const double terminatedReal = ValueText::readReal(text.c_str());
+        EXPECT_TRUE(std::memcmp(&terminatedReal, &general, sizeof real) == 0 ||
+                    (std::isnan(terminatedReal) && std::isnan(general)))
+            << text;
+        EXPECT_EQ(ValueText::readInteger(text.c_str()), platform::number::toInt32(text)) << text;
     }
 }
