@@ -8,7 +8,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${VELBROOK_RECORDS_DESCRIPTION} ${VELBROOK_RECORDS_GENERATOR})
 execute_process(
     COMMAND ${Python3_EXECUTABLE} ${VELBROOK_RECORDS_GENERATOR} ${VELBROOK_RECORDS_DESCRIPTION}
-            --cpp ${VELBROOK_GENERATED}
+            --cpp ${VELBROOK_GENERATED} --direct-reader
     RESULT_VARIABLE recordgen_result)
 if(NOT recordgen_result EQUAL 0)
     message(FATAL_ERROR "The protocol records could not be generated")
@@ -21,7 +21,8 @@ velbrook_library(comm
     DEPS foundation
     # The HTTP fallback is tested through a session opening with the general service.
     TEST_DEPS session)
-target_sources(comm PRIVATE ${VELBROOK_GENERATED}/client/interfaces/models/ProtocolRecords.cpp)
+target_sources(comm PRIVATE ${VELBROOK_GENERATED}/client/interfaces/models/ProtocolRecords.cpp
+                            ${VELBROOK_GENERATED}/client/interfaces/models/ProtocolRecordsReader.cpp)
 target_include_directories(comm PUBLIC ${VELBROOK_GENERATED})
 
 if(VELBROOK_TESTS)

@@ -539,56 +539,66 @@ def reader_depth(description):
     return max([depth(t) for t in description.of_sort("record")] or [1])
 
 
+def skipped_child(description, f):
+    # A child of a class the registry lacks: an item, or a real written as a whole number, which
+    # the schema compiler gives a class of the package. The schema-driven reader skips it.
+    target = description.types.get(f.type)
+    return f.form != "attr" and ((target is not None and target.sort == "item") or f.type == "long")
+
+
 def direct_readable(description, t):
     names = [f.name for f in reader_attributes(description, t)]
-    if len(names) != len(set(names)):
-        return False
-    for f in reader_children(t):
-        target = description.types.get(f.type)
-        if target and target.sort == "item":
-            return False
-    return True
+    return len(names) == len(set(names))
 
 
 def reader_attribute_lines(description, t):
     lines = []
     attributes = reader_attributes(description, t)
-    # Every attribute takes the value of the empty text first, as for an omitted attribute.
-    for f in attributes:
-        if f.type in description.types:
-            lines.append(f"    record.{f.name} = std::make_shared<{qualified(f.type)}>();")
-            lines.append(f'    record.{f.name}->setFromText("");')
-        elif not description.plain_values:
-            lines.append(f"    if (!readValue({kind(f.type)}, {{}}, record.{f.name})) {{")
-            lines.append("        return false;")
-            lines.append("    }")
     if not attributes:
         return lines
     lines.append(f"    bool seen[{len(attributes)}] = {{}};")
     lines.append("    for (auto attribute = element.firstAttribute(); attribute; attribute = attribute.next()) {")
-    lines.append("        const std::string_view name = attribute.name();")
     for index, f in enumerate(attributes):
         keyword = "if" if index == 0 else "} else if"
-        lines.append(f'        {keyword} (name == "{f.name}") {{')
+        lines.append(f'        {keyword} (attribute.nameIs("{f.name}")) {{')
         lines.append(f"            if (seen[{index}]) {{")
         lines.append("                continue;")
         lines.append("            }")
         lines.append(f"            seen[{index}] = true;")
         if f.type in description.types:
-            lines.append(f"            record.{f.name}->setFromText(std::string(attribute.value()));")
+            lines.append(f"            record.{f.name} = std::make_shared<{qualified(f.type)}>();")
+            if description.types[f.type].integer:
+                lines.append(f"            record.{f.name}->setFromText(std::string(attribute.value()));")
+            else:
+                # What setFromText keeps of a text, without the copy it takes.
+                lines.append(f"            record.{f.name}->CurrentType.emplace(attribute.value());")
         else:
-            lines.append(f"            if (!readValue({kind(f.type)}, attribute.value(), record.{f.name})) {{")
+            lines.append(f"            if (!readAttribute({kind(f.type)}, attribute, record.{f.name})) {{")
             lines.append("                return false;")
             lines.append("            }")
         if has_flag(f):
             lines.append(f"            record.{f.name}Specified = true;")
     lines.append("        }")
     lines.append("    }")
+    # An omitted attribute takes the value of the empty text, as the schema-driven reader gives it.
+    for index, f in enumerate(attributes):
+        if f.type in description.types:
+            lines.append(f"    if (!seen[{index}]) {{")
+            lines.append(f"        record.{f.name} = std::make_shared<{qualified(f.type)}>();")
+            lines.append(f'        record.{f.name}->setFromText("");')
+            lines.append("    }")
+        elif not description.plain_values:
+            lines.append(f"    if (!seen[{index}] && !readValue({kind(f.type)}, {{}}, record.{f.name})) {{")
+            lines.append("        return false;")
+            lines.append("    }")
     return lines
 
 
 def reader_child_lines(description, f):
     lines = []
+    if skipped_child(description, f):
+        lines.append("            // Of a class the registry lacks: skipped, as the schema-driven reader skips it.")
+        return lines
     target = description.types.get(f.type)
     if target is None:
         lines.append("            const auto text = valueElementText(child);")
@@ -613,28 +623,29 @@ def reader_child_lines(description, f):
         lines.append("                return false;")
         lines.append("            }")
     if f.form == "list":
-        lines.append(f"            appendRecord(std::move(value), record.{f.name});")
+        lines.append(f"            appendRecord(std::move(value), record.{f.name}, child);")
     else:
         lines.append(f"            record.{f.name} = std::move(value);")
     return lines
 
 
 def reader_function(description, t):
-    lines = [f"bool read{t.name}(NodeView element, {t.name}& record) {{"]
     if not direct_readable(description, t):
+        lines = [f"bool read{t.name}(NodeView, {t.name}&) {{"]
         lines.append("    return false;")
         lines.append("}")
         return lines
+    # A record whose children are all skipped keeps nothing from them.
+    lines = [f"bool read{t.name}(NodeView element, [[maybe_unused]] {t.name}& record) {{"]
     lines.extend(reader_attribute_lines(description, t))
     lines.append("    for (NodeView child = element.firstChild(); child; child = child.nextSibling()) {")
     lines.append("        if (child.isText()) {")
     lines.append("            return false;")
     lines.append("        }")
-    if reader_children(t):
-        lines.append("        const std::string_view name = child.localName();")
+    # Names are compared as written: a prefixed child is left to the schema-driven reader.
     for index, f in enumerate(reader_children(t)):
         keyword = "if" if index == 0 else "} else if"
-        lines.append(f'        {keyword} (name == "{f.name}") {{')
+        lines.append(f'        {keyword} (child.nameIs("{f.name}")) {{')
         lines.extend(reader_child_lines(description, f))
     if reader_children(t):
         lines.append("        } else {")
@@ -651,7 +662,8 @@ def reader_function(description, t):
 def shape_lines(description, t):
     def entries(fields):
         return ", ".join(f'{{"{f.name}", {class_ref(description, f.type)}, {"true" if f.form == "list" else "false"}, '
-                         f'{"true" if f.form == "attr" else "false"}}}' for f in fields)
+                         f'{"true" if f.form == "attr" else "false"}'
+                         f'{", true" if skipped_child(description, f) else ""}}}' for f in fields)
     # The compiled children of a type are its own elements and then its own attributes.
     own_attributes = [f for f in t.fields if f.form == "attr"]
     return [f'    {{"{t.name}", "{description.package}.{t.name}",',
@@ -664,6 +676,9 @@ def cpp_reader_header(description, target):
     lines = header_start(['"platform/Object.h"', '"platform/xml/Node.h"', "<optional>"])
     lines.append('namespace client::interfaces::serialization {')
     lines.append("class IXSDShema;")
+    lines.append("}")
+    lines.append("namespace client::serialization::xmlserialization::direct {")
+    lines.append("class DescriptionReader;")
     lines.append("}")
     lines.append("")
     lines.append(f"namespace {NAMESPACE} {{")
@@ -683,6 +698,8 @@ def cpp_reader_header(description, target):
     lines.append("    // prefix \"xml\"; nullopt where the document holds anything the schema-driven reader must")
     lines.append("    // judge, which then reads it.")
     lines.append("    static std::optional<platform::ObjectPtr> read(const platform::xml::Node& element);")
+    lines.append("    // The same reading, type by type, for a compiled schema that matches only some types.")
+    lines.append("    static const client::serialization::xmlserialization::direct::DescriptionReader& reader();")
     lines.append("};")
     lines.append("")
     lines.append(f"}} // namespace {NAMESPACE}")
@@ -699,6 +716,7 @@ def cpp_reader_source(description, target):
     for t in description.of_sort("enum") + records:
         lines.append(f'#include "{INCLUDE_DIR}/{t.name}.h"')
     lines.append("")
+    lines.append("#include <cstddef>")
     lines.append("#include <string>")
     lines.append("#include <string_view>")
     lines.append("#include <vector>")
@@ -719,28 +737,47 @@ def cpp_reader_source(description, target):
         lines.append("")
         lines.extend(reader_function(description, t))
     lines.append("")
-    lines.append("} // namespace")
+    lines.append("template <typename Record, bool (*readMembers)(NodeView, Record&)>")
+    lines.append("std::optional<platform::ObjectPtr> readRecord(NodeView element) {")
+    lines.append("    auto record = std::make_shared<Record>();")
+    lines.append("    if (!readMembers(element, *record)) {")
+    lines.append("        return std::nullopt;")
+    lines.append("    }")
+    lines.append("    return platform::ObjectPtr(std::move(record));")
+    lines.append("}")
     lines.append("")
-    lines.append(f"bool {name}::matches(const client::interfaces::serialization::IXSDShema& shema) {{")
-    lines.append("    static const std::vector<TypeShape> shapes = {")
+    lines.append("std::vector<TypeShape> shapes() {")
+    lines.append("    return {")
     for t in records:
         lines.extend(shape_lines(description, t))
     lines.append("    };")
-    lines.append("    return matchesShapes(shema, shapes);")
+    lines.append("}")
+    lines.append("")
+    lines.append("std::vector<DescriptionReader::ReadFunction> readers() {")
+    lines.append("    return {")
+    for t in records:
+        lines.append(f"        &readRecord<{t.name}, &read{t.name}>,")
+    lines.append("    };")
+    lines.append("}")
+    lines.append("")
+    lines.append("} // namespace")
+    lines.append("")
+    lines.append(f"bool {name}::matches(const client::interfaces::serialization::IXSDShema& shema) {{")
+    lines.append("    return matchesShapes(shema, reader().shapes());")
     lines.append("}")
     lines.append("")
     lines.append(f"std::optional<platform::ObjectPtr> {name}::read(const Node& element) {{")
     lines.append("    const NodeView view = element.view();")
-    lines.append("    const std::string_view name = view.localName();")
-    for t in records:
-        lines.append(f'    if (name == "{t.name}") {{')
-        lines.append(f"        auto record = std::make_shared<{t.name}>();")
-        lines.append(f"        if (!read{t.name}(view, *record)) {{")
-        lines.append("            return std::nullopt;")
-        lines.append("        }")
-        lines.append("        return platform::ObjectPtr(std::move(record));")
-        lines.append("    }")
-    lines.append("    return std::nullopt;")
+    lines.append("    const std::optional<std::size_t> type = reader().typeIndex(view.localName());")
+    lines.append("    if (!type) {")
+    lines.append("        return std::nullopt;")
+    lines.append("    }")
+    lines.append("    return reader().read(*type, view);")
+    lines.append("}")
+    lines.append("")
+    lines.append(f"const DescriptionReader& {name}::reader() {{")
+    lines.append("    static const DescriptionReader instance(shapes(), readers());")
+    lines.append("    return instance;")
     lines.append("}")
     lines.append("")
     lines.append(f"}} // namespace {NAMESPACE}")

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -31,12 +32,6 @@ bool isDeclaration(std::string_view attributeName) {
     return attributeName == XMLNS || attributeName.starts_with(XMLNS_PREFIX);
 }
 
-// The same test on a name as the document holds it, without measuring the whole name first.
-bool isDeclaration(const char* attributeName) {
-    return attributeName[0] == 'x' && std::strncmp(attributeName, XMLNS.data(), XMLNS.size()) == 0 &&
-           (attributeName[XMLNS.size()] == '\0' || attributeName[XMLNS.size()] == ':');
-}
-
 // Refuses names that would change the markup around them when written.
 const std::string& checkedName(const std::string& name) {
     if (name.empty() || name.find_first_of(" \t\r\n<>&\"'=/") != std::string::npos) {
@@ -57,6 +52,47 @@ template <typename Struct, typename Handle> Struct* objectOf(Handle handle) {
     static_assert(sizeof(Handle) == sizeof(Struct*) && std::is_trivially_copyable_v<Handle>);
     return std::bit_cast<Struct*>(handle);
 }
+
+// The library answers its own "" for a null name or value, so a text is compared by its content.
+bool sameText(const char* laidOutText, const char* libraryText) {
+    return std::strcmp(steps::orEmpty(laidOutText), libraryText) == 0;
+}
+
+bool sameAsLibrary(pugi::xml_node node) {
+    const steps::LaidOutNode* fields = steps::laidOut(node.internal_object());
+    if (static_cast<pugi::xml_node_type>(fields->header & steps::NODE_TYPE_MASK) != node.type() ||
+        !sameText(fields->name, node.name()) || !sameText(fields->value, node.value()) ||
+        fields->parent != steps::laidOut(node.parent().internal_object()) ||
+        fields->firstChild != steps::laidOut(node.first_child().internal_object()) ||
+        fields->nextSibling != steps::laidOut(node.next_sibling().internal_object()) ||
+        fields->firstAttribute != steps::laidOut(node.first_attribute().internal_object())) {
+        return false;
+    }
+    for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const steps::LaidOutAttribute* attributeFields = steps::laidOut(attribute.internal_object());
+        if (!sameText(attributeFields->name, attribute.name()) ||
+            !sameText(attributeFields->value, attribute.value()) ||
+            attributeFields->next != steps::laidOut(attribute.next_attribute().internal_object())) {
+            return false;
+        }
+    }
+    for (auto child : node.children()) {
+        if (!sameAsLibrary(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(steps::ELEMENT == pugi::node_element && steps::TEXT == pugi::node_pcdata &&
+              steps::CHARACTER_DATA == pugi::node_cdata);
+
+using steps::firstAttributeOf;
+using steps::firstChildOf;
+using steps::nameOf;
+using steps::nextOf;
+using steps::nextSiblingOf;
+using steps::parentOf;
 
 bool isTextNode(pugi::xml_node node) {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
@@ -160,78 +196,109 @@ void writeNode(std::string& out, pugi::xml_node node, int depth) {
 
 } // namespace
 
-std::string_view AttributeView::name() const {
-    return _name;
+namespace steps {
+
+bool probeLayout() {
+    static constexpr std::string_view PROBE =
+        "<?pi x?><a x=\"1\" xmlns:p=\"urn:p\" y=\"\"><!--c--><p:b/>t<![CDATA[c]]><c z=\"3\">u</c></a>";
+    pugi::xml_document document;
+    return document.load_buffer(PROBE.data(), PROBE.size(),
+                                pugi::parse_default | pugi::parse_comments | pugi::parse_pi) &&
+           sameAsLibrary(document);
 }
 
-std::string_view AttributeView::value() const {
-    return handleOf<pugi::xml_attribute>(_attribute).value();
+namespace library {
+
+int typeOf(pugi::xml_node_struct* node) {
+    return handleOf<pugi::xml_node>(node).type();
 }
 
-AttributeView AttributeView::next() const {
-    return from(
-        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_attribute>(_attribute).next_attribute()));
+const char* nameOf(pugi::xml_node_struct* node) {
+    return handleOf<pugi::xml_node>(node).name();
 }
 
-AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
-    AttributeView view;
-    while (attribute != nullptr) {
-        const auto found = handleOf<pugi::xml_attribute>(attribute);
-        const char* name = found.name();
-        if (!isDeclaration(name)) {
-            view._attribute = attribute;
-            view._name = name;
-            break;
-        }
-        attribute = objectOf<pugi::xml_attribute_struct>(found.next_attribute());
-    }
-    return view;
+const char* valueOf(pugi::xml_node_struct* node) {
+    return handleOf<pugi::xml_node>(node).value();
 }
 
-std::string_view NodeView::localName() const {
-    return _isText ? std::string_view{} : localPartOf(_content);
+pugi::xml_node_struct* parentOf(pugi::xml_node_struct* node) {
+    return objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).parent());
 }
 
-std::string_view NodeView::text() const {
-    return _isText ? std::string_view(_content) : std::string_view{};
+pugi::xml_node_struct* firstChildOf(pugi::xml_node_struct* node) {
+    return objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).first_child());
 }
 
-AttributeView NodeView::firstAttribute() const {
-    return AttributeView::from(
-        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(_node).first_attribute()));
+pugi::xml_node_struct* nextSiblingOf(pugi::xml_node_struct* node) {
+    return objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(node).next_sibling());
 }
 
-NodeView NodeView::firstChild() const {
-    return from(objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(_node).first_child()));
+pugi::xml_attribute_struct* firstAttributeOf(pugi::xml_node_struct* node) {
+    return objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(node).first_attribute());
 }
 
-NodeView NodeView::nextSibling() const {
-    return from(objectOf<pugi::xml_node_struct>(handleOf<pugi::xml_node>(_node).next_sibling()));
+const char* nameOf(pugi::xml_attribute_struct* attribute) {
+    return handleOf<pugi::xml_attribute>(attribute).name();
 }
 
-NodeView NodeView::from(pugi::xml_node_struct* node) {
-    NodeView view;
+const char* valueOf(pugi::xml_attribute_struct* attribute) {
+    return handleOf<pugi::xml_attribute>(attribute).value();
+}
+
+pugi::xml_attribute_struct* nextOf(pugi::xml_attribute_struct* attribute) {
+    return objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_attribute>(attribute).next_attribute());
+}
+
+} // namespace library
+} // namespace steps
+
+bool NodeView::declaresNamespaceWithin() const {
+    // Depth first without recursion, in the order of the document.
+    pugi::xml_node_struct* node = _isText ? nullptr : _node;
     while (node != nullptr) {
-        const auto found = handleOf<pugi::xml_node>(node);
-        const pugi::xml_node_type type = found.type();
-        if (type == pugi::node_element) {
-            view._node = node;
-            view._content = found.name();
-            break;
+        for (pugi::xml_attribute_struct* attribute = firstAttributeOf(node); attribute != nullptr;
+             attribute = nextOf(attribute)) {
+            if (steps::isDeclaration(nameOf(attribute))) {
+                return true;
+            }
         }
-        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-            view._node = node;
-            view._content = found.value();
-            view._isText = true;
-            break;
+        pugi::xml_node_struct* next = firstChildOf(node);
+        while (next == nullptr && node != _node) {
+            next = nextSiblingOf(node);
+            node = parentOf(node);
         }
-        node = objectOf<pugi::xml_node_struct>(found.next_sibling());
+        node = next;
     }
-    return view;
+    return false;
 }
 
 Node::Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node)
     : _document(std::move(document)), _node(node) {}
+
+bool Node::nestsAtLeast(pugi::xml_node_struct* document, int depth) {
+    // Depth first without recursion, so that a hostile nesting is found before anything recurses.
+    int level = 0;
+    pugi::xml_node_struct* node = firstChildOf(document);
+    while (node != nullptr) {
+        if (level >= depth) {
+            return true;
+        }
+        pugi::xml_node_struct* next = firstChildOf(node);
+        if (next != nullptr) {
+            ++level;
+        }
+        while (next == nullptr && node != nullptr) {
+            next = nextSiblingOf(node);
+            if (next == nullptr) {
+                node = parentOf(node);
+                --level;
+                node = node == document ? nullptr : node;
+            }
+        }
+        node = next;
+    }
+    return false;
+}
 
 Node Node::createElement(const std::string& name) {
     auto document = std::make_shared<pugi::xml_document>();
@@ -342,8 +409,7 @@ std::string_view Node::textView() const {
 }
 
 AttributeView Node::firstAttribute() const {
-    return AttributeView::from(
-        objectOf<pugi::xml_attribute_struct>(handleOf<pugi::xml_node>(_node).first_attribute()));
+    return AttributeView::from(firstAttributeOf(_node));
 }
 
 NodeView Node::view() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/xml/NodeSteps.h"
+
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,8 +11,6 @@
 
 namespace pugi {
 class xml_document;
-class xml_node_struct;
-class xml_attribute_struct;
 } // namespace pugi
 
 namespace platform::xml {
@@ -33,10 +34,14 @@ struct Attribute {
 class AttributeView {
 public:
     explicit operator bool() const { return _attribute != nullptr; }
-    std::string_view name() const;
-    std::string_view value() const;
+    std::string_view name() const { return _name; }
+    // Whether the name is exactly that text, told without measuring the name.
+    bool nameIs(std::string_view expected) const { return steps::sameName(_name, expected); }
+    std::string_view value() const { return steps::valueOf(_attribute); }
+    // The value as the document holds it, ended by a NUL.
+    const char* valueText() const { return steps::valueOf(_attribute); }
     // The element's next attribute, or an empty view after the last.
-    AttributeView next() const;
+    AttributeView next() const { return from(steps::nextOf(_attribute)); }
 
 private:
     friend class Node;
@@ -59,13 +64,22 @@ public:
     bool isText() const { return _isText; }
     // The name without its prefix; "" for a text node.
     std::string_view localName() const;
+    // Whether an element's name as written, prefix and all, is exactly that text.
+    bool nameIs(std::string_view expected) const { return !_isText && steps::sameName(_content, expected); }
     // A text node's text; "" for an element.
-    std::string_view text() const;
-    AttributeView firstAttribute() const;
+    std::string_view text() const { return _isText ? std::string_view(_content) : std::string_view{}; }
+    // Whether both are elements with the same name as written.
+    bool sameNameAs(const NodeView& other) const {
+        return !_isText && !other._isText && std::strcmp(_content, other._content) == 0;
+    }
+    AttributeView firstAttribute() const { return AttributeView::from(steps::firstAttributeOf(_node)); }
+    // Whether the element or any element below it declares a namespace, which their attributes
+    // do not show.
+    bool declaresNamespaceWithin() const;
     // The first child element or text node.
-    NodeView firstChild() const;
+    NodeView firstChild() const { return from(steps::firstChildOf(_node)); }
     // The next child element or text node of the same parent.
-    NodeView nextSibling() const;
+    NodeView nextSibling() const { return from(steps::nextSiblingOf(_node)); }
 
 private:
     friend class Node;
@@ -77,6 +91,47 @@ private:
     const char* _content = "";
     bool _isText = false;
 };
+
+inline AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
+    AttributeView view;
+    for (; attribute != nullptr; attribute = steps::nextOf(attribute)) {
+        const char* name = steps::nameOf(attribute);
+        if (!steps::isDeclaration(name)) {
+            view._attribute = attribute;
+            view._name = name;
+            break;
+        }
+    }
+    return view;
+}
+
+inline std::string_view NodeView::localName() const {
+    if (_isText) {
+        return {};
+    }
+    const std::string_view name = _content;
+    const auto colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+inline NodeView NodeView::from(pugi::xml_node_struct* node) {
+    NodeView view;
+    for (; node != nullptr; node = steps::nextSiblingOf(node)) {
+        const int type = steps::typeOf(node);
+        if (type == steps::ELEMENT) {
+            view._node = node;
+            view._content = steps::nameOf(node);
+            break;
+        }
+        if (type == steps::TEXT || type == steps::CHARACTER_DATA) {
+            view._node = node;
+            view._content = steps::valueOf(node);
+            view._isText = true;
+            break;
+        }
+    }
+    return view;
+}
 
 // A handle to an element or a text node of an XML document. Handles share their document and
 // keep it alive, so an element stays valid however long a caller holds it. Copies of a handle
@@ -157,6 +212,9 @@ public:
 private:
     friend class XmlParser;
     Node(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node);
+    // Whether any node below the document node stands depth or more levels down, its children
+    // standing at level 0.
+    static bool nestsAtLeast(pugi::xml_node_struct* document, int depth);
     void requireElement(const char* operation) const;
 
     std::shared_ptr<pugi::xml_document> _document;

@@ -17,16 +17,6 @@ std::string position(std::string_view text, std::ptrdiff_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
 }
 
-// Walks the tree without recursion, so that a hostile nesting is found before anything recurses.
-class DepthCheck : public pugi::xml_tree_walker {
-public:
-    bool for_each(pugi::xml_node&) override {
-        tooDeep = depth() >= XmlParser::MAX_DEPTH;
-        return !tooDeep;
-    }
-    bool tooDeep = false;
-};
-
 } // namespace
 
 Node XmlParser::parse(std::string_view text) {
@@ -37,9 +27,7 @@ Node XmlParser::parse(std::string_view text) {
         throw XmlError(std::string("XML is not well-formed: ") + result.description() + " at " +
                        position(text, result.offset));
     }
-    DepthCheck depthCheck;
-    document->traverse(depthCheck);
-    if (depthCheck.tooDeep) {
+    if (Node::nestsAtLeast(document->internal_object(), MAX_DEPTH)) {
         throw XmlError("XML nests elements deeper than " + std::to_string(MAX_DEPTH) + " levels");
     }
     pugi::xml_node root;

@@ -3,6 +3,9 @@
 #include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <string_view>
 
 namespace platform::xml {
 namespace {
@@ -120,3 +123,54 @@ TEST(NodeView, WalksTheNodesAndAttributesTheHandlesSee) {
 
 } // namespace
 } // namespace platform::xml
+
+namespace steps_test {
+
+// Every step the cursors take on the library's structs as laid out, beside the library's own call,
+// over every node and attribute of documents with each kind of node.
+void expectStepsAsTheLibraryTakesThem(pugi::xml_node_struct* node) {
+    using namespace platform::xml::steps;
+    EXPECT_EQ(typeOf(node), library::typeOf(node));
+    EXPECT_STREQ(nameOf(node), library::nameOf(node));
+    EXPECT_STREQ(valueOf(node), library::valueOf(node));
+    EXPECT_EQ(parentOf(node), library::parentOf(node));
+    EXPECT_EQ(nextSiblingOf(node), library::nextSiblingOf(node));
+    EXPECT_EQ(firstAttributeOf(node), library::firstAttributeOf(node));
+    for (auto* attribute = firstAttributeOf(node); attribute; attribute = nextOf(attribute)) {
+        EXPECT_STREQ(nameOf(attribute), library::nameOf(attribute));
+        EXPECT_STREQ(valueOf(attribute), library::valueOf(attribute));
+        EXPECT_EQ(nextOf(attribute), library::nextOf(attribute));
+    }
+    EXPECT_EQ(firstChildOf(node), library::firstChildOf(node));
+    for (auto* child = firstChildOf(node); child; child = nextSiblingOf(child)) {
+        expectStepsAsTheLibraryTakesThem(child);
+    }
+}
+
+TEST(NodeSteps, ReadTheLaidOutStructsAsTheLibrarysCallsDo) {
+    EXPECT_TRUE(platform::xml::steps::layoutKnown()) << "the cursors fall back on the library's calls";
+    for (const char* text :
+         {"<a/>", "<a x=\"1\" y=\"\" xmlns:p=\"urn:p\"><p:b z=\"&amp;\"/>text<![CDATA[<c>]]><d/></a>",
+          "<?pi x?><!--c--><r><s><t u=\"v\">w</t></s><!--d--><x/></r>", "just text"}) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(text, pugi::parse_default | pugi::parse_comments | pugi::parse_pi |
+                                                   pugi::parse_fragment));
+        expectStepsAsTheLibraryTakesThem(document.internal_object());
+    }
+}
+
+TEST(NodeSteps, NamesAreComparedWholeWithoutBeingMeasured) {
+    struct Case {
+        const char* name;
+        std::string_view expected;
+        bool same;
+    };
+    for (const Case& c : {Case{"Symbol", "Symbol", true}, Case{"Symbol", "Symbols", false},
+                          Case{"Symbols", "Symbol", false}, Case{"", "", true}, Case{"a", "", false},
+                          Case{"", "a", false}, Case{"p:Symbol", "Symbol", false}}) {
+        EXPECT_EQ(platform::xml::steps::sameName(c.name, c.expected), c.same)
+            << c.name << " / " << c.expected;
+    }
+}
+
+} // namespace steps_test

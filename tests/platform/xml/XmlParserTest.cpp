@@ -126,6 +126,13 @@ TEST(XmlParser, RefusesNestingThatWouldExhaustTheStack) {
     auto innermost = std::string(2 * (XmlParser::MAX_DEPTH - 1), ' ') + "<a/>";
     EXPECT_NE(deepest.toXmlString().find("\n" + innermost + "\n"), std::string::npos);
     EXPECT_THROW(XmlParser::parse(nested(XmlParser::MAX_DEPTH + 1)), XmlError);
+    // The levels are counted along every branch, after shallow ones and for text too.
+    const std::string deepSecond = nested(XmlParser::MAX_DEPTH - 1);
+    EXPECT_NO_THROW(XmlParser::parse("<r><s><t/></s>" + deepSecond + "<u/></r>"));
+    EXPECT_THROW(XmlParser::parse("<r><s><t/></s><b>" + deepSecond + "</b></r>"), XmlError);
+    EXPECT_THROW(XmlParser::parse("<r><s/>" + deepSecond.substr(0, deepSecond.size() / 2) + "text" +
+                                  deepSecond.substr(deepSecond.size() / 2) + "</r>"),
+                 XmlError);
     try {
         XmlParser::parse(nested(200'000));
         ADD_FAILURE() << "parsed";

@@ -5,10 +5,13 @@
 #include "platform/reflect/FieldConversion.h"
 #include "platform/xml/Node.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace client::serialization::xmlserialization {
@@ -28,6 +31,9 @@ struct ShapeEntry {
     std::string_view classRef;
     bool list; // a repeated child element
     bool attribute;
+    // A child of a class the registry lacks (an item, a whole-number real), which the schema-driven
+    // reader skips, and so does the direct reader.
+    bool skipped = false;
 };
 
 // What the description declares for one record type.
@@ -44,6 +50,68 @@ struct TypeShape {
 bool matchesShapes(const client::interfaces::serialization::IXSDShema& shema,
                    const std::vector<TypeShape>& shapes);
 
+// How one record type of a description fares against a compiled schema.
+struct TypeMatch {
+    // The type's entry and every entry below it are as the description declares them, but for
+    // the skipped children.
+    bool matches = false;
+    // The entries of the skipped children below the type. The schema-driven reader skips their
+    // elements and reports each entry's missing class the first time it meets one, so the direct
+    // reader waits until every one of them has been reported.
+    std::vector<const client::interfaces::serialization::IXSDElement*> skipped;
+};
+
+TypeMatch matchShape(const client::interfaces::serialization::IXSDShema& shema, const TypeShape& shape,
+                     const std::vector<TypeShape>& shapes);
+
+// The direct reader of a whole description, made by recordgen.py: a read function per record
+// type, chosen by the name of the element, and the description's shapes to check a compiled
+// schema against, type by type.
+class DescriptionReader {
+public:
+    // Fills a new record of one type from its element; nullopt where the schema-driven reader
+    // must judge the element.
+    using ReadFunction = std::optional<platform::ObjectPtr> (*)(platform::xml::NodeView element);
+
+    // shapes and readers by type, in the same order.
+    DescriptionReader(std::vector<TypeShape> shapes, std::vector<ReadFunction> readers);
+
+    const std::vector<TypeShape>& shapes() const { return _shapes; }
+    // The position of the type of that name in shapes(), or nullopt.
+    std::optional<std::size_t> typeIndex(std::string_view type) const;
+    std::optional<platform::ObjectPtr> read(std::size_t typeIndex, platform::xml::NodeView element) const {
+        return _readers[typeIndex](element);
+    }
+
+private:
+    std::vector<TypeShape> _shapes;
+    std::vector<ReadFunction> _readers;
+    // Type names with their positions, sorted by name.
+    std::vector<std::pair<std::string_view, std::size_t>> _byName;
+};
+
+// A description reader applied to one compiled schema: each element is read directly when its
+// type matches the schema, when no skipped child waits for its first report, and when neither
+// the element nor anything in it is in a namespace; otherwise nullopt, and the schema-driven reader reads it.
+// Each type is checked against the schema the first time an element of it comes.
+class SchemaDirectReading {
+public:
+    SchemaDirectReading(const DescriptionReader& reader,
+                        std::shared_ptr<const client::interfaces::serialization::IXSDShema> shema);
+
+    bool serves(const client::interfaces::serialization::IXSDShema& shema) const {
+        return _shema.get() == &shema;
+    }
+    std::optional<platform::ObjectPtr> read(const platform::xml::Node& element);
+
+private:
+    bool ready(std::size_t typeIndex);
+
+    const DescriptionReader& _reader;
+    std::shared_ptr<const client::interfaces::serialization::IXSDShema> _shema;
+    std::vector<std::optional<TypeMatch>> _matches;
+};
+
 // The member set from a text as the schema-driven reader converts it; false where that reader
 // would fail. The usual pairs of kind and member skip the untyped value.
 template <typename M> bool readValue(platform::reflect::ValueKind kind, std::string_view text, M& member) {
@@ -56,7 +124,20 @@ inline bool readValue(platform::reflect::ValueKind kind, std::string_view text, 
         return platform::reflect::FieldConversion<std::string>::fromValue(ValueText::read(kind, text),
                                                                           member);
     }
-    member.assign(text);
+    // Members are read once, into an empty text; appending skips the overlap checks of assign.
+    member.clear();
+    member.append(text);
+    return true;
+}
+
+template <>
+inline bool readValue(platform::reflect::ValueKind kind, std::string_view text,
+                      std::optional<std::string>& member) {
+    if (kind != platform::reflect::ValueKind::Text) {
+        return platform::reflect::FieldConversion<std::optional<std::string>>::fromValue(
+            ValueText::read(kind, text), member);
+    }
+    member.emplace(text);
     return true;
 }
 
@@ -86,6 +167,46 @@ template <> inline bool readValue(platform::reflect::ValueKind kind, std::string
     return true;
 }
 
+// Lists of values mostly hold a few items: room for them at once saves the growth steps.
+constexpr std::size_t FIRST_LIST_CAPACITY = 4;
+
+// The member set from an attribute's value. Numbers and flags are read from the value as the
+// document holds it, without measuring it first.
+template <typename M>
+bool readAttribute(platform::reflect::ValueKind kind, platform::xml::AttributeView attribute, M& member) {
+    return readValue(kind, attribute.value(), member);
+}
+
+template <>
+inline bool readAttribute(platform::reflect::ValueKind kind, platform::xml::AttributeView attribute,
+                          std::int32_t& member) {
+    if (kind != platform::reflect::ValueKind::Integer) {
+        return readValue(kind, attribute.value(), member);
+    }
+    member = ValueText::readInteger(attribute.valueText());
+    return true;
+}
+
+template <>
+inline bool readAttribute(platform::reflect::ValueKind kind, platform::xml::AttributeView attribute,
+                          double& member) {
+    if (kind != platform::reflect::ValueKind::Real) {
+        return readValue(kind, attribute.value(), member);
+    }
+    member = ValueText::readReal(attribute.valueText());
+    return true;
+}
+
+template <>
+inline bool readAttribute(platform::reflect::ValueKind kind, platform::xml::AttributeView attribute,
+                          bool& member) {
+    if (kind != platform::reflect::ValueKind::Boolean) {
+        return readValue(kind, attribute.value(), member);
+    }
+    member = platform::xml::steps::sameName(attribute.valueText(), "true");
+    return true;
+}
+
 template <typename Item>
 bool appendValue(platform::reflect::ValueKind kind, std::string_view text,
                  std::optional<std::vector<Item>>& list) {
@@ -94,7 +215,7 @@ bool appendValue(platform::reflect::ValueKind kind, std::string_view text,
         return false;
     }
     if (!list) {
-        list.emplace();
+        list.emplace().reserve(FIRST_LIST_CAPACITY);
     }
     list->push_back(std::move(item));
     return true;
@@ -113,10 +234,22 @@ inline std::optional<std::string_view> valueElementText(platform::xml::NodeView 
     return child.text();
 }
 
+// The element of a list's first item and those of its name after it, which its list will hold.
+inline std::size_t itemsFrom(platform::xml::NodeView first) {
+    std::size_t count = 0;
+    for (platform::xml::NodeView sibling = first; sibling; sibling = sibling.nextSibling()) {
+        count += sibling.sameNameAs(first) ? 1 : 0;
+    }
+    return count;
+}
+
+// A list of records gets room for all its items when its first comes: lists of records often
+// hold dozens, and growing to that many costs as much as the items' own allocations.
 template <typename Item>
-void appendRecord(std::shared_ptr<Item> item, std::optional<std::vector<std::shared_ptr<Item>>>& list) {
+void appendRecord(std::shared_ptr<Item> item, std::optional<std::vector<std::shared_ptr<Item>>>& list,
+                  platform::xml::NodeView element) {
     if (!list) {
-        list.emplace();
+        list.emplace().reserve(itemsFrom(element));
     }
     list->push_back(std::move(item));
 }

@@ -33,11 +33,11 @@ Value ValueText::read(ValueKind kind, std::string_view text) {
     return std::monostate{};
 }
 
-std::int32_t ValueText::readInteger(std::string_view text) {
+std::int32_t ValueText::readAnyInteger(std::string_view text) {
     return platform::number::toInt32(text);
 }
 
-double ValueText::readReal(std::string_view text) {
+double ValueText::readAnyReal(std::string_view text) {
     return platform::number::toNumber(text);
 }
 

@@ -21,6 +21,10 @@ const std::shared_ptr<logging::Logger>& logger() {
 XMLDeserializer::XMLDeserializer(std::shared_ptr<const IXSDShema> shema)
     : _shema(std::move(shema)), _traced(logger()->isInfoEnabled()) {}
 
+bool XMLDeserializer::logsEachRead() {
+    return logger()->isInfoEnabled();
+}
+
 Value XMLDeserializer::deserialize(const Node& element) {
     Value result =
         readElement(_shema->getElementByName(element.localNameView()), element, element.namespaceUri());

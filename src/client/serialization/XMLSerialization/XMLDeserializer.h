@@ -25,6 +25,9 @@ public:
 
     // The record, enumeration record or value that the element maps to; none when it cannot.
     platform::reflect::Value deserialize(const platform::xml::Node& element);
+    // Whether a read writes lines for what it reads (at INFO and below), not only for what it
+    // cannot read.
+    static bool logsEachRead();
 
 private:
     // namespaceUri: the namespace of the element's parent, which the element is in unless it

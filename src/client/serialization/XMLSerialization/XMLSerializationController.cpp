@@ -1,5 +1,7 @@
 #include "client/serialization/XMLSerialization/XMLSerializationController.h"
 
+#include "client/interfaces/models/ProtocolRecordsReader.h"
+
 #include "client/serialization/XMLSerialization/MappingError.h"
 #include "client/serialization/XMLSerialization/ShemeParser.h"
 #include "client/serialization/XMLSerialization/XMLDeserializer.h"
@@ -14,8 +16,8 @@ using platform::reflect::Value;
 namespace {
 
 const std::shared_ptr<logging::Logger>& logger() {
-    static const auto instance =
-        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.XMLSerializationController");
+    static const auto instance = logging::Logger::getLogger(
+        "net.Lumora.online.client.serialization.XMLSerialization.XMLSerializationController");
     return instance;
 }
 
@@ -43,6 +45,14 @@ platform::ObjectPtr box(const Value& value) {
 
 } // namespace
 
+XMLSerializationController::XMLSerializationController()
+    : _directReader(&client::interfaces::models::ProtocolRecordsReader::reader()) {}
+
+void XMLSerializationController::readDirectlyWith(const direct::DescriptionReader* reader) {
+    _directReader = reader;
+    _directReading.reset();
+}
+
 Value XMLSerializationController::deserializeValue(const std::shared_ptr<const IXSDShema>& shema,
                                                    const platform::xml::Node& element) {
     if (!shema) {
@@ -62,7 +72,24 @@ Value XMLSerializationController::deserializeValue(const std::shared_ptr<const I
 platform::ObjectPtr
 XMLSerializationController::deserializeObject(const std::shared_ptr<const IXSDShema>& shema,
                                               const platform::xml::Node& element) {
+    if (std::optional<platform::ObjectPtr> record = readDirectly(shema, element)) {
+        return *record;
+    }
     return box(deserializeValue(shema, element));
+}
+
+// The generated reader writes none of the lines the schema-driven reader writes per element, so
+// it stands in only while they are off.
+std::optional<platform::ObjectPtr>
+XMLSerializationController::readDirectly(const std::shared_ptr<const IXSDShema>& shema,
+                                         const platform::xml::Node& element) {
+    if (!_directReader || !shema || XMLDeserializer::logsEachRead()) {
+        return std::nullopt;
+    }
+    if (!_directReading || !_directReading->serves(*shema)) {
+        _directReading.emplace(*_directReader, shema);
+    }
+    return _directReading->read(element);
 }
 
 std::shared_ptr<XMLSerializationController::IXSDShema>

@@ -1,9 +1,12 @@
 #include "client/interfaces/models/ProtocolRecords.h"
+#include "client/interfaces/models/ProtocolRecordsReader.h"
 #include "client/interfaces/transport/msg/IMessageHandler.h"
 #include "client/serialization/XMLSerialization/RecordDump.h"
 #include "client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "client/settings/VariableHolder.h"
 #include "client/transport/dispatcher/Dispatcher.h"
+#include "logging/Level.h"
+#include "logging/Logger.h"
 #include "platform/reflect/Record.h"
 #include "platform/xml/XmlParser.h"
 
@@ -115,42 +118,77 @@ std::vector<Case> messages() {
     };
 }
 
-std::string dispatched(const std::string& message) {
-    static const bool schemaReady = [] {
-        auto controller = std::make_shared<XMLSerializationController>();
-        auto& settings = client::settings::VariableHolder::getInstance();
-        settings.CommunicationShema(controller->parseShema(
-            platform::xml::XmlParser::parse(fileText(std::string(VELBROOK_ASSETS) + "/dorazoduvere.xsd")),
-            "dorazoduvere.xsd", client::interfaces::models::ProtocolRecords::PACKAGE));
-        settings.SerializationController(controller);
-        return true;
-    }();
-    EXPECT_TRUE(schemaReady);
+std::shared_ptr<client::interfaces::serialization::IXSDShema>
+protocolSchema(XMLSerializationController& controller) {
+    return controller.parseShema(
+        platform::xml::XmlParser::parse(fileText(std::string(VELBROOK_ASSETS) + "/dorazoduvere.xsd")),
+        "dorazoduvere.xsd", client::interfaces::models::ProtocolRecords::PACKAGE);
+}
+
+// The schema-driven reader's per-element lines are off, as in a running game, so that the
+// generated reader stands in for it where it can; the level is put back afterwards.
+class QuietReads {
+public:
+    QuietReads() { _logger->setLevel(&logging::Level::WARNING); }
+    ~QuietReads() { _logger->setLevel(_level); }
+    QuietReads(const QuietReads&) = delete;
+    QuietReads& operator=(const QuietReads&) = delete;
+
+private:
+    std::shared_ptr<logging::Logger> _logger =
+        logging::Logger::getLogger("net.Lumora.online.client.serialization.XMLSerialization.XMLDeserializer");
+    const logging::Level* _level = _logger->getLevel();
+};
+
+// The records the dispatcher hands on for each message, read by the schema alone or, where it
+// matches, by the reader generated from the record description.
+std::string dispatched(const std::vector<Case>& cases, bool generatedReader) {
+    auto controller = std::make_shared<XMLSerializationController>();
+    if (!generatedReader) {
+        controller->readDirectlyWith(nullptr);
+    }
+    auto& settings = client::settings::VariableHolder::getInstance();
+    settings.CommunicationShema(protocolSchema(*controller));
+    settings.SerializationController(controller);
     auto sink = std::make_shared<RecordSink>();
     client::transport::dispatcher::Dispatcher dispatcher;
     for (const char* service : {"GameServices", "GeneralServices", "DecisionServices"}) {
         dispatcher.registerService(service, sink, false);
     }
-    dispatcher.DispatchMessage(message);
+    QuietReads quiet;
+    for (const Case& c : cases) {
+        sink->out << "== " << c.name << "\n";
+        dispatcher.DispatchMessage(c.message);
+    }
+    settings.SerializationController(nullptr);
+    settings.CommunicationShema(nullptr);
     return sink->out.str();
 }
 
 // The records as the reader gave them when it still read every attribute through a text copy
 // and walked each type's bases per element; a faster reader must give every field the same.
-TEST(DispatchedRecords, EveryMessageGivesTheRecordsTheFieldByFieldReaderGave) {
-    std::ostringstream actual;
-    for (const Case& c : messages()) {
-        actual << "== " << c.name << "\n" << dispatched(c.message);
-    }
+// The messages are read twice, so that the generated reader meets each item element after the
+// schema-driven reader has reported its class missing, and reads the second round.
+std::vector<Case> messagesTwice() {
+    std::vector<Case> cases = messages();
+    const std::vector<Case> again = messages();
+    cases.insert(cases.end(), again.begin(), again.end());
+    return cases;
+}
+
+class DispatchedRecords : public testing::TestWithParam<bool> {};
+
+TEST_P(DispatchedRecords, EveryMessageGivesTheRecordsTheFieldByFieldReaderGave) {
+    const std::string actual = dispatched(messagesTwice(), GetParam());
     const std::string path = std::string(VELBROOK_TEST_DATA) + "/golden/records/dispatched.txt";
     const char* update = std::getenv("VELBROOK_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(path) << actual.str();
+    if (update && std::string(update) == "1" && !GetParam()) {
+        std::ofstream(path) << actual;
     }
     const std::string expected = fileText(path);
     ASSERT_FALSE(expected.empty()) << "no golden records " << path;
     // Compared case by case, so that a failure names the message that reads differently.
-    std::istringstream expectedLines(expected), actualLines(actual.str());
+    std::istringstream expectedLines(expected), actualLines(actual);
     std::string expectedLine, actualLine, currentCase;
     int line = 0;
     while (std::getline(expectedLines, expectedLine)) {
@@ -163,6 +201,32 @@ TEST(DispatchedRecords, EveryMessageGivesTheRecordsTheFieldByFieldReaderGave) {
     }
     EXPECT_FALSE(std::getline(actualLines, actualLine))
         << "more records than the golden ones: " << actualLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, DispatchedRecords, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "GeneratedWhereItMatches" : "SchemaOnly";
+                         });
+
+// The generated reader reads a wager answer only once the schema-driven reader has met and
+// reported the item elements, which the generated one skips without a word; the answer it then
+// gives is the one the schema gives.
+TEST(DispatchedRecordsDirect, TheWagerAnswerIsReadDirectlyOnceItsItemsWereReported) {
+    XMLSerializationController controller;
+    const auto shema = protocolSchema(controller);
+    const auto root = platform::xml::XmlParser::parse(messages()[1].message);
+    const platform::xml::Node command = root.elements()[0].elements()[0];
+    client::serialization::xmlserialization::direct::SchemaDirectReading reading(
+        client::interfaces::models::ProtocolRecordsReader::reader(), shema);
+    EXPECT_FALSE(reading.read(command)) << "no item element was reported yet";
+    QuietReads quiet;
+    const platform::ObjectPtr bySchema = controller.deserializeObject(shema, command);
+    const std::optional<platform::ObjectPtr> direct = reading.read(command);
+    ASSERT_TRUE(direct && *direct);
+    std::ostringstream schemaDump, directDump;
+    client::serialization::xmlserialization::testing::RecordDump().writeObject(schemaDump, bySchema, "");
+    client::serialization::xmlserialization::testing::RecordDump().writeObject(directDump, *direct, "");
+    EXPECT_EQ(directDump.str(), schemaDump.str());
 }
 
 } // namespace

@@ -53,7 +53,14 @@ std::optional<Node> parseWithinLimits(std::string_view text) {
 // Whether every element and attribute of the document text is in no namespace, which the
 // generated reader takes for granted.
 bool namesArePlain(std::string_view text) {
-    return text.find("xmlns") == std::string_view::npos && text.find("xml:") == std::string_view::npos;
+    // One pass over the text for both: "xml" is rare in slot documents.
+    for (auto at = text.find("xml"); at != std::string_view::npos; at = text.find("xml", at + 1)) {
+        const std::string_view rest = text.substr(at + 3);
+        if (rest.starts_with("ns") || rest.starts_with(':')) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The element of a slot document text, parsed once more when the text holds only the escaped

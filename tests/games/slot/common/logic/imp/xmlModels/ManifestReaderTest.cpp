@@ -108,8 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         Document{"AConfigurationOfTwoVariations", configuration(VARIATION + VARIATION), true},
         Document{"ARecordOtherThanSlotAtTheRoot", VARIATION, true},
+        // The generated reader compares child names as written, so a prefix leaves the
+        // document to the schema-driven reader, which reads the local names.
         Document{"PrefixedNamesThatNoDeclarationBinds",
-                 R"(<a:Slot><a:SlotGameOutcome TotalWin="1"/></a:Slot>)", true},
+                 R"(<a:Slot><a:SlotGameOutcome TotalWin="1"/></a:Slot>)", false},
         Document{
             "AnUndeclaredChildInOneWonCombo",
             outcome(R"(<PaylineWonComboList NumOfPaylineWonCombos="2"><PaylineWonCombo WonComboId="a">)"
