@@ -15,6 +15,7 @@
 #include "content/init/ShellDoubles.h"
 #include "forms/winForm/WinFormSupport.h"
 #include "online/mvc/client/interfaces/content/IMvcContent.h"
+#include "platform/store/StoreSupport.h"
 #include "services/gui/GuiServices.h"
 
 #include <memory>
@@ -227,6 +228,8 @@ protected:
     int exits = 0;
 
 private:
+    // The remembered login lives in the user's stores: each test keeps its own.
+    platform::store::testsupport::TemporaryDataHome _dataHome;
     std::size_t _firstGeneral = 0;
     std::size_t _firstTransport = 0;
 };

@@ -248,7 +248,8 @@ TEST_F(ContentBetHandlersTest, EachRejectionReasonPicksItsDialog) {
 
 TEST_F(ContentBetHandlersTest, AConfigurationSetsLimitsSortsPositionTypesAsTextAndCallsOnlyListedOperations) {
     std::vector<std::vector<platform::ObjectPtr>> calls;
-    handlers().serverCallableMethods().add("openTable", 2,
+    using Type = client::util::InvokableMethods::ParameterType;
+    handlers().serverCallableMethods().add("openTable", {Type::Any, Type::Any},
                                            [&](const auto& values) { calls.push_back(values); });
     auto configuration = std::make_shared<general::model::SetGameConfigurationModel>();
     configuration->betLimits = std::make_shared<model::BetLimitModel>();
