@@ -2,24 +2,14 @@
 
 #include "forms/winForm/PlainWinFormArt.h"
 #include "logging/Logger.h"
-#include "platform/display/ClipLibrary.h"
-
-#include <optional>
-#include <set>
+#include "platform/display/ClipLibrarySource.h"
 
 namespace forms::winform {
 
 namespace {
 
-struct State {
-    std::string folder = WinFormLibrary::DEFAULT_FOLDER;
-    // Unset until the first read; null when the read failed.
-    std::optional<platform::display::ClipLibraryPtr> library;
-    std::set<std::string> missingReported;
-};
-
-State& state() {
-    static State instance;
+platform::display::ClipLibrarySource& source() {
+    static platform::display::ClipLibrarySource instance(WinFormLibrary::DEFAULT_FOLDER);
     return instance;
 }
 
@@ -29,51 +19,38 @@ const std::shared_ptr<logging::Logger>& logger() {
     return instance;
 }
 
-const platform::display::ClipLibraryPtr& library() {
-    State& s = state();
-    if (!s.library) {
-        std::string error;
-        s.library = platform::display::ClipLibrary::load(s.folder, error);
-        if (!*s.library) {
-            logger()->severe("The message box art cannot be read, plain parts are drawn instead: " + error);
-        }
+platform::display::ClipLibraryPtr library() {
+    std::string error;
+    auto art = source().library(error);
+    if (!art && !error.empty()) {
+        logger()->severe("The message box art cannot be read, plain parts are drawn instead: " + error);
     }
-    return *s.library;
+    return art;
 }
 
 } // namespace
 
 const std::string& WinFormLibrary::folder() {
-    return state().folder;
+    return source().folder();
 }
 
 void WinFormLibrary::setFolder(std::string folder) {
-    State& s = state();
-    s.folder = std::move(folder);
-    s.library.reset();
-    s.missingReported.clear();
+    source().setFolder(std::move(folder));
 }
 
 platform::display::DisplayObjectPtr WinFormLibrary::create(const std::string& className) {
-    const auto& art = library();
+    const auto art = library();
     if (art && art->hasClass(className)) {
         return art->create(className);
     }
-    if (art && state().missingReported.insert(className).second) {
+    if (art && source().firstMiss(className)) {
         logger()->severe("The message box art has no class " + className + ", a plain one is drawn instead");
     }
     return PlainWinFormArt::create(className);
 }
 
 void WinFormLibrary::drawInto(platform::display::DisplayObjectContainer& part, const std::string& className) {
-    const auto instance =
-        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(create(className));
-    if (!instance) {
-        return;
-    }
-    while (instance->numChildren() > 0) {
-        part.addChild(instance->getChildAt(0));
-    }
+    platform::display::ClipLibrarySource::moveChildren(create(className), part);
 }
 
 } // namespace forms::winform

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Writes the games' sounds as assets/sounds/<library>/<name>.wav.
+
+16-bit mono WAV at 22050 Hz, normalised to -3 dBFS, with a 5 ms fade-in and a 10 ms fade-out.
+Every sound is synthesised from a few recipes with a fixed random seed, so that a run writes
+the same files. Usage: make_sounds.py [library ...] (all libraries without an argument).
+"""
+
+import math
+import os
+import random
+import struct
+import sys
+import wave
+
+RATE = 22050
+PEAK = 10 ** (-3 / 20)
+
+
+def seconds(d):
+    return int(round(d * RATE))
+
+
+def silence(d):
+    return [0.0] * seconds(d)
+
+
+def mix(*parts, at=None):
+    """Sums the parts; at gives each part's start in seconds (all 0 without it)."""
+    starts = [seconds(t) for t in at] if at else [0] * len(parts)
+    out = [0.0] * max(s + len(p) for s, p in zip(starts, parts))
+    for start, part in zip(starts, parts):
+        for i, v in enumerate(part):
+            out[start + i] += v
+    return out
+
+
+def pad(samples, d):
+    return samples + [0.0] * max(0, seconds(d) - len(samples))
+
+
+def decaying(partials, f, d, decay=None):
+    decay = decay or d / 5
+    out = []
+    for i in range(seconds(d)):
+        t = i / RATE
+        env = math.exp(-t / decay)
+        out.append(env * sum(a * math.sin(2 * math.pi * f * k * t) for k, a in partials))
+    return out
+
+
+def chime(f, d):
+    return decaying([(1, 1), (2, 0.5), (3.01, 0.25), (4.2, 0.12)], f, d)
+
+
+def bell(f, d):
+    return decaying([(1, 1), (2.4, 0.6), (3.9, 0.35), (5.4, 0.2)], f, d, d / 3)
+
+
+def noise(rng, d, level=1.0):
+    return [level * (rng.random() * 2 - 1) for _ in range(seconds(d))]
+
+
+def click(rng, f):
+    tone = decaying([(1, 1)], f, 0.025, 0.006)
+    return mix(tone, [v * 0.125 for v in noise(rng, 0.01)])
+
+
+def thunk(rng, f):
+    out, phase = [], 0.0
+    for i in range(seconds(0.09)):
+        t = i / RATE
+        phase += 2 * math.pi * f * (1 - 0.5 * t / 0.09) / RATE
+        out.append(math.exp(-t / 0.025) * math.sin(phase))
+    low, thump = 0.0, []
+    for v in noise(rng, 0.04):
+        low += 0.08 * (v - low)
+        thump.append(low * 2.5)
+    return mix(out, thump)
+
+
+def sweep(f1, f2, d):
+    out, phase = [], 0.0
+    for i in range(seconds(d)):
+        t = i / seconds(d)
+        phase += 2 * math.pi * (f1 + (f2 - f1) * t) / RATE
+        out.append(math.sin(phase) * math.sin(math.pi * t) ** 0.5)
+    return out
+
+
+def whoosh(rng, d):
+    out, low = [], 0.0
+    n = seconds(d)
+    for i, v in enumerate(noise(rng, d)):
+        cut = 300 + 3700 * i / n
+        alpha = 1 - math.exp(-2 * math.pi * cut / RATE)
+        low += alpha * (v - low)
+        out.append(low * math.sin(math.pi * i / n))
+    return out
+
+
+def ticks(rng, rate, f, d):
+    out = [0.0] * seconds(d)
+    step = seconds(1 / rate)
+    for start in range(0, len(out), step):
+        for i, v in enumerate(click(rng, f)):
+            if start + i < len(out):
+                out[start + i] += v
+    return out
+
+
+def arp(notes, step, d):
+    return pad(mix(*[chime(n, min(0.6, d)) for n in notes], at=[k * step for k in range(len(notes))]), d)
+
+
+def chord(notes, d):
+    return mix(*[chime(n, d) for n in notes])
+
+
+def sparkle(rng, d):
+    return mix(*[chime(rng.uniform(2500, 4200), 0.12) for _ in range(6)],
+               at=[rng.uniform(0, d - 0.12) for _ in range(6)])
+
+
+def scale(root):
+    return [root * k for k in (1, 9 / 8, 5 / 4, 3 / 2, 5 / 3, 2)]
+
+
+def quintel(rng):
+    r = 440
+    notes = scale(r)
+    return {
+        "reel0": mix(whoosh(rng, 0.3), [v * 0.7 for v in ticks(rng, 12, 600, 1.4)], at=[0, 0.3]),
+        "stop": pad(thunk(rng, 180), 0.1),
+        "joker0": chime(2 * r, 0.4),
+        "joker1": chime(2 * r * 5 / 4, 0.4),
+        "joker2": chime(2 * r * 3 / 2, 0.4),
+        "jokerBlend": mix(sweep(800, 2400, 0.5), [v * 0.4 for v in sparkle(rng, 0.5)]),
+        "win_bells": pad(mix(bell(880, 1.1), bell(880, 0.9), at=[0, 0.3]), 1.2),
+        "bonus": arp(notes, 0.08, 1.0),
+        "bonusCount": pad(mix(click(rng, 1600), [v * 0.6 for v in chime(1760, 0.15)]), 0.15),
+        "winX2": mix(chord([r, r * 5 / 4, r * 3 / 2], 0.7), chord([2 * r, 2 * r * 5 / 4, 2 * r * 3 / 2], 0.7),
+                     at=[0, 0.7]),
+    }
+
+
+LIBRARIES = {"quintel": quintel}
+
+
+def finish(samples):
+    peak = max(abs(v) for v in samples) or 1
+    out = [v * PEAK / peak for v in samples]
+    fade_in, fade_out = seconds(0.005), seconds(0.01)
+    for i in range(min(fade_in, len(out))):
+        out[i] *= i / fade_in
+    for i in range(min(fade_out, len(out))):
+        out[-1 - i] *= i / fade_out
+    return out
+
+
+def write(path, samples):
+    with wave.open(path, "wb") as f:
+        f.setnchannels(1)
+        f.setsampwidth(2)
+        f.setframerate(RATE)
+        f.writeframes(b"".join(struct.pack("<h", int(round(v * 32767))) for v in samples))
+
+
+def main():
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    for library in sys.argv[1:] or sorted(LIBRARIES):
+        folder = os.path.join(root, "assets", "sounds", library)
+        os.makedirs(folder, exist_ok=True)
+        for name, samples in LIBRARIES[library](random.Random(library)).items():
+            write(os.path.join(folder, name + ".wav"), finish(samples))
+
+
+if __name__ == "__main__":
+    main()
