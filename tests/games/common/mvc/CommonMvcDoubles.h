@@ -56,6 +56,7 @@ public:
     std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const override {
         return stage;
     }
+    online::mvc::client::interfaces::actions::ActionErrorGuard* errorGuard() override { return nullptr; }
 
     std::shared_ptr<platform::display::DisplayObjectContainer> stage =
         std::make_shared<platform::display::Sprite>();

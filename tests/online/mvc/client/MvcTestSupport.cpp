@@ -75,4 +75,9 @@ FakeMediatorRegistry::getMediatorInstances(const std::string& mediatorId) const 
     return it == instances.end() ? nullptr : &it->second;
 }
 
+void ThrowingLogic::handleAction(const std::string&, const platform::ObjectPtr&,
+                                 const client::interfaces::actions::InjectedData*) {
+    throw client::interfaces::actions::ActionError(TEXT);
+}
+
 } // namespace online::mvc::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
 #include "online/mvc/client/interfaces/logic/LogicBase.h"
 #include "online/mvc/client/interfaces/views/IMediatorRegistry.h"
 
@@ -40,6 +41,25 @@ class OtherLogic : public RecordingLogic {
 public:
     explicit OtherLogic(client::interfaces::logic::ILogicFactory* factory) : RecordingLogic(factory) {
         name = "other";
+    }
+};
+
+// A logic that meets an impossible state in every action it handles.
+class ThrowingLogic : public client::interfaces::logic::LogicBase {
+public:
+    using LogicBase::LogicBase;
+    void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
+                      const client::interfaces::actions::InjectedData* injectedData) override;
+    static constexpr const char* TEXT = "No valid bets found!";
+};
+
+// The errors that reached a guard's handler: "<action id>: <text>".
+struct CaughtErrors {
+    std::vector<std::string> seen;
+    client::interfaces::actions::ActionErrorGuard::Handler handler() {
+        return [this](const std::string& actionId, const client::interfaces::actions::ActionError& error) {
+            seen.push_back(actionId + ": " + error.what());
+        };
     }
 };
 

@@ -75,6 +75,9 @@ MvcContent::~MvcContent() {
     if (_logicFactory) {
         _logicFactory->destroyLogic(MVC_CONTENT_LISTENER);
     }
+    if (_actionsFactory && _errorHandler) {
+        _actionsFactory->errorGuard().removeHandler(*_errorHandler);
+    }
     if (auto service = _localizationService.lock(); service && _schemaListener != 0) {
         service->removeLocalizationShemaLoadedListener(_schemaListener);
     }
@@ -116,6 +119,14 @@ void MvcContent::startMVC(const LogicFactoryPtr& logicFactory, const ViewsFactor
     _logicFactory = logicFactory;
     _viewsFactory = viewsFactory;
     _actionsFactory = actionsFactory;
+    // An impossible state met while the game is being configured ends the start-up; once the
+    // game runs, the round's own logics recover from it.
+    _errorHandler = actionsFactory->errorGuard().addHandler(
+        [this](const std::string&, const online::mvc::client::interfaces::actions::ActionError& error) {
+            if (!_configurationReported) {
+                dispatchConfigurationErrorEvent(error.what());
+            }
+        });
     auto actionsCreator = makeActionsCreator(actionsFactory);
     auto logicCreator = makeLogicCreator(logicFactory);
     auto viewsCreator = makeViewsCreator(viewsFactory);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/mvc/content/support/MvcLocalization.h"
+#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
 #include "online/mvc/client/interfaces/content/IMvcContent.h"
 #include "online/mvc/client/interfaces/logic/ILogicC.h"
 #include "platform/events/EventDispatcher.h"
@@ -129,6 +130,7 @@ private:
     platform::events::ListenerId _schemaListener = 0;
     platform::events::Subscriptions _subscriptions;
     bool _configurationReported = false;
+    std::optional<online::mvc::client::interfaces::actions::ActionErrorGuard::HandlerId> _errorHandler;
 };
 
 } // namespace games::common::mvc::content

@@ -73,6 +73,10 @@ std::vector<std::string> ActionsFactory::definedActionIds() const {
 }
 
 void ActionsFactory::invokeAction(const std::string& actionId, const platform::ObjectPtr& model) {
+    _errorGuard.dispatch(actionId, [&] { dispatchAction(actionId, model); });
+}
+
+void ActionsFactory::dispatchAction(const std::string& actionId, const platform::ObjectPtr& model) {
     if (_logger->isFineEnabled()) {
         _logger->fine("invokeAction actionId = " + actionId + ", model = " + describeModel(model));
     }

@@ -41,6 +41,7 @@ public:
                        const std::vector<interfaces::actions::SequenceResponseElement>& responses) override;
     std::int32_t defineSequence(std::int32_t repeatsCount, const std::string& sequenceId) override;
     std::int32_t startSequence(const std::string& sequenceId) override;
+    interfaces::actions::ActionErrorGuard& errorGuard() override { return _errorGuard; }
 
     // Each set once by the host, after all three factories exist; held weakly, since each
     // partner holds this registry.
@@ -52,6 +53,7 @@ public:
     std::vector<std::string> definedActionIds() const;
 
 private:
+    void dispatchAction(const std::string& actionId, const platform::ObjectPtr& model);
     interfaces::actions::InjectedData readInjectedData(const interfaces::actions::IAction& action) const;
     std::vector<platform::ObjectPtr> readSource(const interfaces::actions::DataInjectionModel& injection,
                                                 bool& found) const;
@@ -62,6 +64,7 @@ private:
     std::weak_ptr<interfaces::views::IMediatorRegistry> _viewsFactory;
     std::map<std::string, interfaces::actions::SequenceModel> _sequences;
     std::vector<std::string> _activeSequences;
+    interfaces::actions::ActionErrorGuard _errorGuard;
 };
 
 // The text form of a model in log lines.

@@ -133,6 +133,10 @@ std::shared_ptr<platform::display::DisplayObjectContainer> LogicFactory::StageIn
     return _actionsFactory ? _actionsFactory->StageInstance() : nullptr;
 }
 
+interfaces::actions::ActionErrorGuard* LogicFactory::errorGuard() {
+    return _actionsFactory ? &_actionsFactory->errorGuard() : nullptr;
+}
+
 std::vector<std::string> LogicFactory::routesOf(const std::string& actionId) const {
     auto it = _routes.find(actionId);
     return it == _routes.end() ? std::vector<std::string>{} : it->second;

@@ -46,6 +46,7 @@ public:
     void destroy() override;
     void invokeAction(const std::string& actionId, const platform::ObjectPtr& model) override;
     std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const override;
+    interfaces::actions::ActionErrorGuard* errorGuard() override;
 
     // The logic half of a dispatch; injectedData none for server answers.
     void invokeLogicAction(const std::string& actionId, const platform::ObjectPtr& model,

@@ -84,8 +84,14 @@ void LogicFactoryC::onResponseReceived(const platform::events::EventPtr& event) 
     if (!notification || !notification->SourceEvent()) {
         return;
     }
-    const auto& source = notification->SourceEvent();
-    invokeLogicAction(source->Type() + interfaces::actions::ActionTypeEnum::RESPONSE, source, nullptr);
+    const auto source = notification->SourceEvent();
+    const std::string actionId = source->Type() + interfaces::actions::ActionTypeEnum::RESPONSE;
+    // A server answer starts its own chain of actions, outside any raised action.
+    if (auto* guard = errorGuard()) {
+        guard->dispatch(actionId, [&] { invokeLogicAction(actionId, source, nullptr); });
+    } else {
+        invokeLogicAction(actionId, source, nullptr);
+    }
 }
 
 void LogicFactoryC::assignAdditionalAssets(const std::shared_ptr<interfaces::logic::ILogic>& logic) {

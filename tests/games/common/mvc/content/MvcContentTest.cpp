@@ -7,7 +7,10 @@
 #include "games/common/mvc/content/ContentTestSupport.h"
 #include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
+#include "online/mvc/client/MvcTestSupport.h"
 #include "online/mvc/client/actions/ActionsFactory.h"
+#include "online/mvc/client/interfaces/logic/LogicStates.h"
+#include "online/mvc/client/logic/LogicFactoryC.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,26 @@ TEST(MvcContentTest, AStartUpStepThatCannotCompleteIsReportedAsAnError) {
         // An answer whose configuration could not be read.
         game.services->generalDouble->answerConfiguration(nullptr);
         EXPECT_EQ(game.configured, (std::vector<std::string>{"configurationERROR"}));
+    }
+}
+
+TEST(MvcContentTest, AnErrorInAHandlerEndsTheStartUpOnlyWhileTheGameIsBeingConfigured) {
+    using online::mvc::client::interfaces::logic::LogicClass;
+    using online::mvc::client::interfaces::logic::LogicStates;
+    for (const bool configuredFirst : {false, true}) {
+        ContentFixture game;
+        auto& logics = *game.factories.logicFactory;
+        logics.defineLogic("T", LogicClass::of<online::mvc::testing::ThrowingLogic>("ThrowingLogic"),
+                           LogicStates::STATEFULL);
+        game.factories.actionsFactory->defineAction("fail", nullptr);
+        logics.defineLogicAction("fail", "T");
+        if (configuredFirst) {
+            game.factories.actionsFactory->invokeAction(
+                CommonActionsCreator::SET_GAME_CONFIGURATION_COMPLETED, nullptr);
+        }
+        EXPECT_NO_THROW(game.factories.actionsFactory->invokeAction("fail", nullptr));
+        EXPECT_EQ(game.configured,
+                  (std::vector<std::string>{configuredFirst ? "configurationOK" : "configurationERROR"}));
     }
 }
 

@@ -224,5 +224,53 @@ TEST_F(ActionsFactoryTest, SequenceResultCodes) {
     EXPECT_TRUE(capture.contains("WARNING start ActionId is not defined"));
 }
 
+TEST_F(ActionsFactoryTest, AnErrorInAHandlerEndsItsChainAtTheOutermostDispatch) {
+    ::client::testing::LogCapture capture(LOGGER);
+    mvc::testing::CaughtErrors caught;
+    actions->errorGuard().addHandler(caught.handler());
+    logics->defineLogic("T", LogicClass::of<mvc::testing::ThrowingLogic>("ThrowingLogic"),
+                        LogicStates::STATEFULL);
+    actions->defineAction("outer", nullptr);
+    actions->defineAction("inner", nullptr);
+    logics->defineLogicAction("outer", "L");
+    logics->defineLogicAction("outer", "O");
+    logics->defineLogicAction("inner", "T");
+    RecordingLogic::raiseOn["outer"] = "inner";
+
+    EXPECT_NO_THROW(actions->invokeAction("outer", nullptr));
+    // The rest of the chain is not run: the second logic of "outer" never hears it.
+    EXPECT_EQ(RecordingLogic::log, (mvc::testing::CallLog{"logic:outer"}));
+    EXPECT_EQ(caught.seen, (std::vector<std::string>{"outer: No valid bets found!"}));
+    EXPECT_EQ(capture.atLevel("SEVERE"),
+              (std::vector<std::string>{"SEVERE Error while handling outer: No valid bets found!"}));
+
+    // The next chain starts afresh.
+    EXPECT_NO_THROW(actions->invokeAction("inner", nullptr));
+    EXPECT_EQ(caught.seen.back(), "inner: No valid bets found!");
+}
+
+TEST_F(ActionsFactoryTest, ARecoveryThatFailsAgainIsOnlyLogged) {
+    ::client::testing::LogCapture capture(LOGGER);
+    logics->defineLogic("T", LogicClass::of<mvc::testing::ThrowingLogic>("ThrowingLogic"),
+                        LogicStates::STATEFULL);
+    actions->defineAction("fail", nullptr);
+    logics->defineLogicAction("fail", "T");
+    int recoveries = 0;
+    const auto id =
+        actions->errorGuard().addHandler([&](const std::string&, const interfaces::actions::ActionError&) {
+            ++recoveries;
+            actions->invokeAction("fail", nullptr);
+        });
+    EXPECT_NO_THROW(actions->invokeAction("fail", nullptr));
+    EXPECT_EQ(recoveries, 1);
+    EXPECT_EQ(capture.atLevel("SEVERE").size(), 2u);
+    EXPECT_TRUE(
+        capture.contains("SEVERE Error while recovering from an error, handling fail: No valid bets found!"));
+
+    actions->errorGuard().removeHandler(id);
+    actions->invokeAction("fail", nullptr);
+    EXPECT_EQ(recoveries, 1);
+}
+
 } // namespace
 } // namespace online::mvc::client::actions

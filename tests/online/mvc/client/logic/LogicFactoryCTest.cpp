@@ -226,5 +226,17 @@ TEST_F(LogicFactoryCTest, TeardownStopsListening) {
     EXPECT_TRUE(RecordingLogic::log.empty());
 }
 
+TEST_F(LogicFactoryCTest, AnErrorInTheHandlerOfAServerAnswerIsCaughtWhereTheAnswerArrived) {
+    mvc::testing::CaughtErrors caught;
+    actions->errorGuard().addHandler(caught.handler());
+    logics->defineLogic("T", LogicClass::of<mvc::testing::ThrowingLogic>("ThrowingLogic"),
+                        LogicStates::STATEFULL);
+    logics->defineLogicAction("primaryGameEndedResponse_Response", "T");
+    EXPECT_NO_THROW(serviceFactory->money->dispatchEvent(
+        std::make_shared<::client::event::BaseEvent>("primaryGameEndedResponse")));
+    EXPECT_EQ(caught.seen,
+              (std::vector<std::string>{"primaryGameEndedResponse_Response: No valid bets found!"}));
+}
+
 } // namespace
 } // namespace online::mvc::client::logic

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
 #include "online/mvc/client/interfaces/actions/ModelClass.h"
 #include "online/mvc/client/interfaces/actions/SequenceModel.h"
 
@@ -32,6 +33,8 @@ public:
                                             const std::vector<SequenceResponseElement>& responses) = 0;
     virtual std::int32_t defineSequence(std::int32_t repeatsCount, const std::string& sequenceId) = 0;
     virtual std::int32_t startSequence(const std::string& sequenceId) = 0;
+    // Where an error thrown out of a handler of this game's actions ends up.
+    virtual ActionErrorGuard& errorGuard() = 0;
 };
 
 } // namespace online::mvc::client::interfaces::actions

@@ -11,6 +11,10 @@ namespace platform::display {
 class DisplayObjectContainer;
 }
 
+namespace online::mvc::client::interfaces::actions {
+class ActionErrorGuard;
+}
+
 namespace online::mvc::client::interfaces::logic {
 
 class ILogic;
@@ -33,6 +37,9 @@ public:
     // Forwards to the action registry, so the action gets the model test and the mediators too.
     virtual void invokeAction(const std::string& actionId, const platform::ObjectPtr& model) = 0;
     virtual std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const = 0;
+    // The action registry's error guard, through which a logic adds its error handler; none once
+    // the registry has ended.
+    virtual actions::ActionErrorGuard* errorGuard() = 0;
 };
 
 } // namespace online::mvc::client::interfaces::logic

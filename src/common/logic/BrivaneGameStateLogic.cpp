@@ -1,0 +1,755 @@
+#include "common/logic/BrivaneGameStateLogic.h"
+
+#include "client/interfaces/betting/model/BetInfoModel.h"
+#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "client/interfaces/gui/ConfigFormModel.h"
+#include "client/interfaces/gui/IGuiServices.h"
+#include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/util/GUID.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/models/ReelGameResultRef.h"
+#include "common/models/RoundModels.h"
+#include "common/models/SlotCommonStaticModel.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "games/common/mvc/models/CommonGameStateModel.h"
+#include "games/common/mvc/models/CommonMeterModel.h"
+#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "games/slot/common/logic/imp/types/SlotCommonGameType.h"
+#include "games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
+#include "games/slot/common/logic/imp/xmlModels/Slot.h"
+#include "games/slot/common/protocol/SlotSerializationUtil.h"
+#include "logging/Logger.h"
+#include "online/mvc/client/interfaces/actions/ActionError.h"
+#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
+#include "params/MobileParameter.h"
+#include "platform/number/NumberText.h"
+#include "utils/MathExt.h"
+
+#include <cmath>
+
+namespace common::logic {
+
+using games::common::mvc::actions::CommonActionsCreator;
+using games::common::mvc::models::CommonGameStateModel;
+using games::common::mvc::models::CommonMeterModel;
+using games::slot::common::actions::SlotCommonActionsCreator;
+using games::slot::common::logic::imp::types::SlotCommonGameType;
+using A = common::actions::BrivaneActionCreator;
+namespace gameModel = client::interfaces::game::model;
+namespace betting = client::interfaces::betting::model;
+namespace slotModels = games::slot::common::logic::imp::models;
+namespace imp = games::slot::common::logic::imp;
+
+namespace {
+
+constexpr const char* BET_PER_GAME = "BET_PER_GAME";
+constexpr const char* BET_PER_PAYLINE = "BET_PER_PAYLINE";
+constexpr const char* WAGER_CURRENCY = "EUR";
+constexpr const char* SLOT_GAME_OUTCOME = "SlotGameOutcome";
+constexpr const char* ERROR_TITLE = "Error";
+
+std::shared_ptr<logging::Logger> logger() {
+    return logging::Logger::getLogger("net.lumora.online.brivane.common.logic.BrivaneGameStateLogic");
+}
+
+template <typename T> std::shared_ptr<T> as(const platform::ObjectPtr& model) {
+    return std::dynamic_pointer_cast<T>(model);
+}
+
+} // namespace
+
+BrivaneGameStateLogic::BrivaneGameStateLogic(
+    online::mvc::client::interfaces::logic::ILogicFactory* logicFactory)
+    : SlotCommonGameStateLogic(logicFactory) {
+    // Before the first money update the error ends the start-up, which the content reports.
+    if (auto* guard = logicFactory ? logicFactory->errorGuard() : nullptr) {
+        _errorHandler = guard->addHandler(
+            [this](const std::string&, const online::mvc::client::interfaces::actions::ActionError& error) {
+                if (_moneyInitialized) {
+                    recoverFromRoundError(error.what());
+                }
+            });
+    }
+}
+
+BrivaneGameStateLogic::~BrivaneGameStateLogic() {
+    removeErrorHandler();
+}
+
+void BrivaneGameStateLogic::removeErrorHandler() {
+    auto* factory = getLogicFactory();
+    auto* guard = factory ? factory->errorGuard() : nullptr;
+    if (guard && _errorHandler) {
+        guard->removeHandler(*_errorHandler);
+    }
+    _errorHandler.reset();
+}
+
+void BrivaneGameStateLogic::fail(const std::string& text) {
+    throw online::mvc::client::interfaces::actions::ActionError(text);
+}
+
+void BrivaneGameStateLogic::handleAction(
+    const std::string& actionId, const platform::ObjectPtr& model,
+    const online::mvc::client::interfaces::actions::InjectedData* injectedData) {
+    using C = CommonActionsCreator;
+    if (actionId == A::START) {
+        if (uiEnabled) {
+            raise(C::DISABLE_INTERFACE_ACTION);
+            raise(C::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
+        } else {
+            raise(A::SET_ONE_SHOT_START,
+                  std::make_shared<platform::Flag>(_oneShotAutoStartState != ACTIVATED));
+        }
+    } else if (actionId == C::MAKE_BET_ACTION) {
+        handleMakeBet();
+    } else if (actionId == C::PRIMARY_WAGER_RESPONSE_ACTION) {
+        handlePrimaryWagerResponse(as<gameModel::PrimaryWagerResponseModel>(model));
+    } else if (actionId == C::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION) {
+        handlePrimaryWagerResponseRejected(as<gameModel::PrimaryWagerResponseModel>(model));
+    } else if (actionId == A::START_SPINNING_DONE_ACTION) {
+        handleStartSpinningDone();
+    } else if (actionId == A::SPINNING_DONE_ACTION) {
+        handleSpinningDone();
+    } else if (actionId == A::PRIMARY_GAME_RESPONSE_ACTION) {
+        handlePrimaryGameResponse(as<gameModel::PrimaryGameEndedResponseModel>(model));
+    } else if (actionId == C::ADDITIONAL_GAME_ACTION) {
+        startAdditionalGame(as<gameModel::PrimaryGameEndedResponseModel>(model));
+    } else if (actionId == A::START_FREE_GAMES_DONE_ACTION) {
+        invokeReelSpinAction(CurrentGameId());
+    } else if (actionId == A::END_FREE_GAMES_DONE_ACTION) {
+        endPrimaryGame();
+    } else if (actionId == C::SECONDARY_GAME_WAGER_RESPONSE_ACTION) {
+        GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+        handleSecondaryGameWagerResponse(as<gameModel::SecondaryWagerResponseModel>(model));
+    } else if (actionId == A::SECONDARY_GAME_ENDED_RESPONSE) {
+        handleSecondaryGameEndedWagerResponse(as<gameModel::SecondaryGameEndedResponseModel>(model));
+    } else if (actionId == A::SECONDARY_GAME_REJECTED_RESPONSE) {
+        handleSecondaryGameRejectedWagerResponse(as<gameModel::SecondaryGameRejectedResponseModel>(model));
+    } else if (actionId == A::END_GAMBLE_DONE_ACTION) {
+        accountWin();
+    } else if (actionId == A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION) {
+        startGameBetStateUpdate();
+    } else if (actionId == A::END_STATE_UPDATE) {
+        startGameOverAnimation();
+    } else if (actionId == A::ANIMATE_GAME_OVER_DONE) {
+        onGameOverAnimationCompleted();
+    } else if (actionId == C::GAME_IDLE_ACTION) {
+        setIdleState();
+    } else if (actionId == A::PROHIBIT_BACKGROUND_WIN) {
+        prohibitBackgroundWin();
+    } else if (actionId == A::TOGGLE_WINPLAN_ACTION) {
+        toggleWinplan();
+    } else if (actionId == C::SET_METER_ACTION) {
+        if (auto meter = as<CommonMeterModel>(model);
+            meter && meter->Type == CommonMeterModel::CREDIT_METER) {
+            handleMoneySet(meter->Value);
+        }
+    } else if (actionId == C::ENABLE_INTERFACE_ACTION) {
+        uiEnabled = true;
+    } else if (actionId == C::DISABLE_INTERFACE_ACTION) {
+        uiEnabled = false;
+    } else if (actionId == C::ANIMATE_METER_ACTION) {
+        fail(ANIMATE_METER_NOT_SUPPORTED);
+    } else if (actionId == C::SET_AUTOPLAY_ACTION) {
+        fail(SET_AUTOPLAY_NOT_SUPPORTED);
+    } else {
+        SlotCommonGameStateLogic::handleAction(actionId, model, injectedData);
+    }
+}
+
+platform::ObjectPtr BrivaneGameStateLogic::readProperty(const std::string& name) const {
+    if (name == A::REEL_GAME_RESULT_PROPERTY_ID) {
+        return _reelGameResult ? std::make_shared<models::ReelGameResultRef>(_reelGameResult) : nullptr;
+    }
+    if (name == "CurrentGameBetState") {
+        return CurrentGameBetState();
+    }
+    if (name == "CurrentBetIndex") {
+        return std::make_shared<platform::Number>(CurrentBetIndex());
+    }
+    if (name == "WinplanOn") {
+        return std::make_shared<platform::Flag>(_winplanOn);
+    }
+    if (name == "stateBackgroundWin") {
+        return std::make_shared<platform::Number>(_stateBackgroundWin);
+    }
+    return SlotCommonGameStateLogic::readProperty(name);
+}
+
+void BrivaneGameStateLogic::destroy() {
+    removeErrorHandler();
+    _gameStates.clear();
+    _primaryGameEndedResponseModel.reset();
+    SlotCommonGameStateLogic::destroy();
+}
+
+platform::ObjectPtr BrivaneGameStateLogic::CurrentGameBetState() const {
+    const auto index = static_cast<std::size_t>(CurrentBetIndex());
+    return CurrentBetIndex() >= 0 && index < _gameStates.size() ? _gameStates[index] : nullptr;
+}
+
+std::int32_t BrivaneGameStateLogic::CurrentBetIndex() const {
+    auto base = BaseSlotConfigModel();
+    return base ? base->BetIndex : 0;
+}
+
+std::string BrivaneGameStateLogic::getStateString(std::int32_t betIdx,
+                                                  const slotModels::SlotCommonConfigModel& model,
+                                                  const std::string& prefix) {
+    const std::string key = prefix + std::to_string(betIdx);
+    if (model.CustomParametersList && model.CustomParametersList->CustomParameters) {
+        for (const auto& parameter : *model.CustomParametersList->CustomParameters) {
+            if (parameter && parameter->Name == key) {
+                return parameter->Value;
+            }
+        }
+    }
+    fail(GAME_STATE_NOT_FOUND + key);
+}
+
+// Configuration.
+
+void BrivaneGameStateLogic::setGameConfigurationAction(const platform::ObjectPtr&) {}
+
+void BrivaneGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& dataModel) {
+    const std::string id = dataModel->GameId.value_or("");
+    if (dataModel->GameType != SlotCommonGameType::BASE) {
+        _slotConfigModels[id] = dataModel;
+        auto base = BaseSlotConfigModel();
+        if (!base) {
+            logger()->severe("Game variation " + id + " came before the base game, left as it is");
+            return;
+        }
+        if (dataModel->SameAsBaseGame) {
+            dataModel->NumberOfReels = base->NumberOfReels;
+        }
+        if (dataModel->PaylinesSameAsBase) {
+            dataModel->PaylinesCount = base->PaylinesCount;
+            dataModel->NumberOfPaylines = base->NumberOfPaylines;
+            dataModel->ListOfPaylines = base->ListOfPaylines;
+        }
+        if (dataModel->SymbolsSameAsBase) {
+            dataModel->SymbolDimension = base->SymbolDimension;
+            dataModel->NumberOfSymbols = base->NumberOfSymbols;
+            dataModel->ListOfSymbols = base->ListOfSymbols;
+        }
+        return;
+    }
+    // Reels the server does not describe cannot be spun: the game is not configured.
+    if (auto fault = models::SlotCommonStaticModel::configurationFault(*dataModel)) {
+        logger()->severe("Base game " + id + " refused: " + *fault);
+        raise(CommonActionsCreator::CONFIGURATION_ERROR_ACTION, std::make_shared<platform::Text>(*fault));
+        return;
+    }
+    _slotConfigModels[id] = dataModel;
+    logger()->fine("setting base gameId to: " + id);
+    _baseGameId = id;
+    CurrentGameId(_baseGameId);
+    setGameConfigurationBetType(dataModel);
+    const std::size_t bets = dataModel->PossibleBets ? dataModel->PossibleBets->size() : 0;
+    _gameStates.assign(bets, nullptr);
+    for (std::size_t i = 0; i < bets; ++i) {
+        _gameStates[i] = createGameState(static_cast<std::int32_t>(i), dataModel);
+    }
+    _slotStaticModel = createSlotStaticModel(dataModel);
+    initSlotBaseGame(dataModel);
+    dataModel->BetIndex = 0;
+    dataModel->Bet = bets > 0 ? dataModel->PossibleBets->front() : slotModels::SlotCommonConfigModel::UNSET;
+    dataModel->BetLinesSelected = dataModel->MaxNumberOfPaylines;
+    setGameBetState();
+}
+
+platform::ObjectPtr BrivaneGameStateLogic::createGameState(std::int32_t, const ConfigPtr&) {
+    return nullptr;
+}
+
+void BrivaneGameStateLogic::setGameBetState() {
+    raise(A::SET_GAME_STATE_ACTION, CurrentGameBetState());
+}
+
+std::shared_ptr<slot::model::ISlotStaticModel>
+BrivaneGameStateLogic::createSlotStaticModel(const ConfigPtr& dataModel) {
+    return std::make_shared<models::SlotCommonStaticModel>(*dataModel);
+}
+
+void BrivaneGameStateLogic::initSlotBaseGame(const ConfigPtr&) {
+    _reelGameResult = std::make_shared<slot::model::ReelGameResult>(_slotStaticModel);
+    auto& positions = _reelGameResult->pos();
+    for (std::size_t reel = 0; reel < positions.size(); ++reel) {
+        const auto length = _reelGameResult->getReelStrip(static_cast<std::int32_t>(reel)).size();
+        positions[reel] = utils::MathExt::randomInt(static_cast<std::int32_t>(length));
+    }
+    auto init = std::make_shared<models::InitSlotGameModel>();
+    init->slotStaticModel = _slotStaticModel;
+    init->reelGameResult = _reelGameResult;
+    raise(A::INIT_SLOT_GAME, init);
+}
+
+void BrivaneGameStateLogic::setGameConfigurationBetType(const ConfigPtr& dataModel) {
+    dataModel->BetType = BET_PER_GAME;
+}
+
+// The start of a round.
+
+void BrivaneGameStateLogic::closeWinplan() {
+    if (_winplanOn) {
+        _winplanOn = false;
+        raise(A::HIDE_WINPLAN_ACTION);
+    }
+}
+
+void BrivaneGameStateLogic::toggleWinplan() {
+    _winplanOn = !_winplanOn;
+    raise(_winplanOn ? A::SHOW_WINPLAN_ACTION : A::HIDE_WINPLAN_ACTION);
+}
+
+void BrivaneGameStateLogic::handleMakeBet() {
+    closeWinplan();
+    if (GameState() != CommonGameStateModel::GAME_IDLE) {
+        return;
+    }
+    GameState(CommonGameStateModel::PRIMARY_GAME_ESCROW);
+    stopReelsAfterEscrow = false;
+    invokePrimaryWagerAction();
+    invokeReelSpinAction(CurrentGameId());
+}
+
+void BrivaneGameStateLogic::invokePrimaryWagerAction() {
+    _gambleState = STATE_GAMBLE_OFF;
+    _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
+    PrimaryWagerResponse(std::make_shared<gameModel::PrimaryWagerResponseModel>());
+    // The outcome of the last round must never be stopped on or presented again.
+    SlotOutcome(nullptr);
+    auto config = SlotConfigModel();
+    auto bet = std::make_shared<betting::BetModel>();
+    bet->betId(client::util::GUID::create());
+    bet->stake(stakeInMoney());
+    if (config->BetType == BET_PER_GAME) {
+        bet->position("ALL");
+    } else if (config->BetType == BET_PER_PAYLINE) {
+        std::string position;
+        const auto lines = static_cast<std::size_t>(std::max(config->BetLinesSelected, 0));
+        for (std::size_t i = 0; config->ListOfPaylines && i < lines && i < config->ListOfPaylines->size();
+             ++i) {
+            position += (i == 0 ? "" : "|") + (*config->ListOfPaylines)[i]->Id.value_or("");
+        }
+        bet->position(position);
+    } else {
+        fail(UNSUPPORTED_BET_TYPE);
+    }
+    bet->betType(*config->BetType);
+    auto wager = std::make_shared<betting::MakeBetModel>();
+    wager->currencyBet(WAGER_CURRENCY);
+    wager->addBet(bet);
+    auto parameters = std::make_shared<client::interfaces::general::model::GenericParamsModel>();
+    parameters->AddNamedParameter(
+        "MobileAppUser", std::make_shared<platform::Text>(params::MobileParameter::OS_Name_OS_Version));
+    parameters->AddNamedParameter("PlayRealMode",
+                                  std::make_shared<platform::Flag>(params::MobileParameter::REALPLAY));
+    parameters->AddNamedParameter(
+        "MobileAppVersion", std::make_shared<platform::Text>(params::MobileParameter::APP_VERSION_NUMBER));
+    raise(CommonActionsCreator::PRIMARY_WAGER_ACTION,
+          std::make_shared<platform::List>(std::vector<platform::ObjectPtr>{
+              wager, parameters, std::make_shared<platform::Flag>(globalFreeSpinMode)}));
+    setWinMeter(0);
+}
+
+void BrivaneGameStateLogic::invokeReelSpinAction(const std::optional<std::string>& gameId) {
+    _noReelsStopped = 0;
+    auto spin = std::make_shared<games::slot::common::actions::model::SlotCommonSpinReelModel>();
+    spin->GameId = gameId;
+    raise(SlotCommonActionsCreator::START_SPINNING_ACTION, spin);
+}
+
+// The wager answers and the stop hand-shake.
+
+BrivaneGameStateLogic::OutcomePtr
+BrivaneGameStateLogic::outcomeOf(const client::interfaces::general::model::GenericParamsModel& answer) const {
+    auto parameter = answer.GetNamedParameter(SLOT_GAME_OUTCOME);
+    if (!parameter) {
+        return nullptr;
+    }
+    auto text = as<platform::Text>(parameter->value());
+    auto slot = _serializationUtil->readSlot(
+        text ? text->value()
+             : client::interfaces::general::model::GenericParamsModel::entryText(parameter->value()));
+    return slot ? slot->SlotGameOutcome : nullptr;
+}
+
+void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerResponsePtr& answer) {
+    if (!answer || GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+        return;
+    }
+    GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
+    PrimaryWagerResponse(answer);
+    setCreditMeter(answer->finalCredits());
+    updateGlobalFreeSpinInfo(*answer);
+    auto outcome = outcomeOf(*answer);
+    if (!outcome) {
+        logger()->severe("Accepted wager answer without a readable SlotGameOutcome, handled as rejected");
+        rejectRound(answer, "ERROR");
+        return;
+    }
+    SlotOutcome(outcome);
+    if (stopReelsAfterEscrow) {
+        stopReels(CurrentGameId(), false);
+    }
+}
+
+void BrivaneGameStateLogic::handlePrimaryWagerResponseRejected(const PrimaryWagerResponsePtr& answer) {
+    if (!answer || GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+        return;
+    }
+    GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
+    PrimaryWagerResponse(answer);
+    const std::string status = betStatusOf(*answer);
+    if (answer->finalCredits() >= 0) {
+        setCreditMeter(answer->finalCredits());
+    }
+    updateGlobalFreeSpinInfo(*answer);
+    rejectRound(answer, status);
+}
+
+void BrivaneGameStateLogic::rejectRound(const PrimaryWagerResponsePtr&, const std::string& status) {
+    switchOffAutoPlay();
+    SlotOutcome(nullptr);
+    if (stopReelsAfterEscrow) {
+        stopReels(_baseGameId, true);
+    }
+    doBetFailedDialog(status);
+}
+
+std::string BrivaneGameStateLogic::betStatusOf(const gameModel::PrimaryWagerResponseModel& answer) const {
+    for (const auto& info : answer.betInfos()) {
+        if (info && info->betStatus().value_or("OK") != "OK") {
+            return *info->betStatus();
+        }
+    }
+    return "OK";
+}
+
+void BrivaneGameStateLogic::doBetFailedDialog(const std::string& status) {
+    logger()->info("Wager refused: " + status);
+}
+
+void BrivaneGameStateLogic::handleStartSpinningDone() {
+    if (GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED) {
+        stopReels(CurrentGameId(), SlotOutcome() == nullptr);
+    } else {
+        stopReelsAfterEscrow = true;
+    }
+}
+
+void BrivaneGameStateLogic::stopReels(const std::optional<std::string>& gameId, bool rejected) {
+    invokeStopReelsAction(gameId, rejected);
+}
+
+void BrivaneGameStateLogic::invokeStopReelsAction(const std::optional<std::string>& gameId, bool rejected) {
+    if (!_reelGameResult) {
+        logger()->severe("Reels stopped before the base game was configured, ignorring.");
+        return;
+    }
+    auto config = SlotConfigModel();
+    auto& positions = _reelGameResult->pos();
+    if (!rejected && SlotOutcome()) {
+        const auto pieces = imp::splitText(SlotOutcome()->ReelStopPositions, '|');
+        for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(config->NumberOfReels, 0)) &&
+                                i < pieces.size() && i < positions.size();
+             ++i) {
+            positions[i] = imp::leadingWholeNumber(pieces[i]);
+        }
+    }
+    std::string window;
+    for (std::int32_t i = 0; i < config->NumberOfReels; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        auto model = std::make_shared<games::slot::common::actions::model::SlotCommonSpinReelModel>();
+        model->Rejected = rejected;
+        model->ReelId = "Reel" + std::to_string(i);
+        model->Symbols = std::make_shared<std::vector<std::string>>(
+            getSpinTapeStopSymbols(*model->ReelId, index < positions.size() ? positions[index] : 0, gameId));
+        model->StopPosition = config->VisibleSymbols / 2;
+        window += (i == 0 ? "" : "|") + vectorToStrng(*model->Symbols);
+        raise(SlotCommonActionsCreator::STOP_SPINNING, model);
+    }
+    _stopPosition[gameId.value_or("")] = window;
+    auto stop = std::make_shared<models::StopSpinningModel>();
+    stop->reelGameResult = _reelGameResult;
+    stop->gameRejected = rejected;
+    raise(A::STOP_SPINNING, stop);
+}
+
+void BrivaneGameStateLogic::handleSpinningDone() {
+    if (!SlotOutcome()) {
+        startGameOverAnimation();
+        return;
+    }
+    raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
+          std::make_shared<games::common::mvc::models::CommonGamePresentationEndedModel>(
+              CurrentGameId().value_or(""), "Reel" + std::to_string(SlotConfigModel()->NumberOfReels - 1)));
+}
+
+// The game end, free games and the gamble.
+
+void BrivaneGameStateLogic::handlePrimaryGameResponse(const PrimaryGameEndedResponsePtr& answer) {
+    if (!answer) {
+        return;
+    }
+    _primaryGameEndedResponseModel = answer;
+    if (answer->finished() && SlotConfigModel()->GameType == SlotCommonGameType::FREE_SPIN) {
+        raise(SlotCommonActionsCreator::END_FREE_GAMES_ACTION);
+    } else if (answer->finished()) {
+        endPrimaryGame();
+    } else {
+        raise(CommonActionsCreator::ADDITIONAL_GAME_ACTION, answer);
+    }
+}
+
+void BrivaneGameStateLogic::endPrimaryGame() {
+    auto answer = std::move(_primaryGameEndedResponseModel);
+    _primaryGameEndedResponseModel.reset();
+    if (!answer) {
+        logger()->warning("No game-end answer to end the primary game with, ignorring.");
+        return;
+    }
+    if (answer->gameState() == games::common::mvc::logic::CommonOutcomeLogic::GAME_IDLE_STATE) {
+        _currentMoney = answer->finalCredits();
+        accountWin();
+    } else if (answer->secondaryGame()) {
+        auto choice = std::make_shared<gameModel::SecondaryGameChoiceModel>();
+        choice->gameId(answer->gameId());
+        choice->secondaryGameInfos(answer->secondaryGameInfos());
+        raise(CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION, choice);
+    } else {
+        fail(PRIMARY_GAME_DEAD_END);
+    }
+}
+
+void BrivaneGameStateLogic::startAdditionalGame(const PrimaryGameEndedResponsePtr& answer) {
+    auto outcome = answer ? outcomeOf(*answer) : nullptr;
+    if (!outcome) {
+        logger()->severe("Additional game without a readable SlotGameOutcome, not played.");
+        recoverFromRoundError(ONLY_FREE_SPINS);
+        return;
+    }
+    SlotOutcome(outcome);
+    auto it = _slotConfigModels.find(outcome->SlotGameId);
+    if (it == _slotConfigModels.end() || it->second->GameType != SlotCommonGameType::FREE_SPIN) {
+        // The unfinished game stays with the server, which replays it at the next session.
+        logger()->severe(ONLY_FREE_SPINS);
+        recoverFromRoundError(ONLY_FREE_SPINS);
+        return;
+    }
+    if (CurrentGameId() != outcome->SlotGameId) {
+        CurrentGameId(outcome->SlotGameId);
+        if (prohibitBackgroundWinOnFreeSpin) {
+            raise(A::PROHIBIT_BACKGROUND_WIN);
+        }
+    }
+    raise(SlotCommonActionsCreator::START_FREE_GAMES_ACTION, it->second);
+}
+
+void BrivaneGameStateLogic::prohibitBackgroundWin() {
+    if (_stateBackgroundWin == STATE_BACKGROUND_WIN_OFF) {
+        _stateBackgroundWin = STATE_BACKGROUND_WIN_PROHIBITED;
+    }
+}
+
+void BrivaneGameStateLogic::handleSecondaryGameChioce(const platform::ObjectPtr& model) {
+    auto choice = as<gameModel::SecondaryGameChoiceModel>(model);
+    if (!choice) {
+        return;
+    }
+    if (_autoplayActive) {
+        _gambleState = STATE_GAMBLE_REJECTED_BY_AUTOPLAY;
+        raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION,
+              std::make_shared<platform::Text>(choice->gameId()));
+        return;
+    }
+    _gambleState = STATE_GAMBLE_ON;
+    startBackgroundWin();
+    raise(A::START_GAMBLE_ACTION, choice);
+}
+
+void BrivaneGameStateLogic::startBackgroundWin() {
+    if (_stateBackgroundWin == STATE_BACKGROUND_WIN_OFF) {
+        _stateBackgroundWin = STATE_BACKGROUND_WIN_ON;
+        raise(A::START_BACKGROUND_WIN_PRESENTATION_ACTION);
+    }
+}
+
+void BrivaneGameStateLogic::stopBackgroundWin() {
+    if (_stateBackgroundWin == STATE_BACKGROUND_WIN_ON) {
+        _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
+        raise(A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION);
+    }
+}
+
+void BrivaneGameStateLogic::handleSecondaryGameWagerResponse(
+    const std::shared_ptr<gameModel::SecondaryWagerResponseModel>& answer) {
+    if (_gambleState != STATE_GAMBLE_ON) {
+        fail(GAMBLE_ANSWER_WITHOUT_GAMBLE);
+    }
+    raise(A::SHOW_GAMBLE_RESULT_ACTION, answer);
+}
+
+void BrivaneGameStateLogic::handleSecondaryGameEndedWagerResponse(
+    const std::shared_ptr<gameModel::SecondaryGameEndedResponseModel>& answer) {
+    if (answer) {
+        _currentMoney = answer->finalCredits();
+    }
+    stopSecondaryGame();
+}
+
+void BrivaneGameStateLogic::handleSecondaryGameRejectedWagerResponse(
+    const std::shared_ptr<gameModel::SecondaryGameRejectedResponseModel>& answer) {
+    if (answer) {
+        _currentMoney = answer->finalCredits();
+    }
+    handleSecondaryGameRejectedParams(answer);
+}
+
+void BrivaneGameStateLogic::handleSecondaryGameRejectedParams(
+    const std::shared_ptr<gameModel::SecondaryGameRejectedResponseModel>&) {
+    stopSecondaryGame();
+}
+
+void BrivaneGameStateLogic::stopSecondaryGame() {
+    if (_gambleState == STATE_GAMBLE_ON) {
+        stopBackgroundWin();
+        raise(A::END_GAMBLE_ACTION);
+    } else if (_gambleState == STATE_GAMBLE_REJECTED_BY_AUTOPLAY) {
+        accountWin();
+    } else {
+        fail(GAMBLE_END_WITHOUT_GAMBLE);
+    }
+}
+
+// Accounting and the way back to idle.
+
+void BrivaneGameStateLogic::accountWin() {
+    CurrentMoney(_currentMoney);
+    raise(A::ACCOUNT_WIN_ACTION, std::make_shared<platform::Number>(_currentMoney));
+}
+
+void BrivaneGameStateLogic::startGameBetStateUpdate() {
+    raise(A::START_STATE_UPDATE);
+}
+
+void BrivaneGameStateLogic::startGameOverAnimation() {
+    raise(A::ANIMATE_GAME_OVER);
+}
+
+void BrivaneGameStateLogic::onGameOverAnimationCompleted() {
+    raise(CommonActionsCreator::GAME_IDLE_ACTION);
+}
+
+void BrivaneGameStateLogic::setIdleState() {
+    GameState(CommonGameStateModel::GAME_IDLE);
+    if (CurrentGameId() != _baseGameId) {
+        fail(IDLE_IN_FREE_GAME);
+    }
+    auto gui = guiServices();
+    if (SlotOutcome() || !gui || gui->getLastMessageLevel() == -1) {
+        nextInfoDialog();
+    }
+}
+
+void BrivaneGameStateLogic::nextInfoDialog() {
+    continueAutoStart();
+}
+
+void BrivaneGameStateLogic::continueAutoStart() {
+    if (_autoplayActive && checkMoney()) {
+        raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
+        return;
+    }
+    switchOffAutoPlay();
+    raise(CommonActionsCreator::ENABLE_INTERFACE_ACTION);
+}
+
+void BrivaneGameStateLogic::switchOffAutoPlay() {
+    _autoplayActive = false;
+}
+
+void BrivaneGameStateLogic::handleMoneySet(double value) {
+    logger()->fine("Money set to " + platform::number::toString(value));
+    _currentMoney = value;
+    if (GameState() == CommonGameStateModel::GAME_IDLE && !_moneyInitialized) {
+        _moneyInitialized = true;
+        nextInfoDialog();
+    }
+}
+
+void BrivaneGameStateLogic::updateGlobalFreeSpinInfo(
+    const client::interfaces::general::model::GenericParamsModel&) {}
+
+void BrivaneGameStateLogic::recoverFromRoundError(const std::string& text) {
+    logger()->severe("Round ended by an error: " + text);
+    switchOffAutoPlay();
+    showErrorPopup(text);
+    stopBackgroundWin();
+    _gambleState = STATE_GAMBLE_OFF;
+    _primaryGameEndedResponseModel.reset();
+    CurrentGameId(_baseGameId);
+    GameState(CommonGameStateModel::GAME_IDLE);
+    raise(CommonActionsCreator::ENABLE_INTERFACE_ACTION);
+}
+
+void BrivaneGameStateLogic::showErrorPopup(const std::string& text) {
+    auto gui = guiServices();
+    if (!gui) {
+        return;
+    }
+    gui->showMessage(std::make_shared<client::interfaces::gui::ConfigFormModel>(
+        ERROR_TITLE, text, nullptr, 4, -1, nullptr, client::interfaces::gui::FormCallback{}, std::nullopt,
+        std::nullopt, false, client::interfaces::gui::MessageLevelsEnum::ERROR));
+}
+
+// The refused slot-layer operations.
+
+void BrivaneGameStateLogic::invokeSetBetPerLineAction() {
+    fail(BET_PER_LINE_REFUSED);
+}
+
+void BrivaneGameStateLogic::invokeSetBetLinesAction() {
+    fail(BET_LINES_REFUSED);
+}
+
+void BrivaneGameStateLogic::invokeShowPaylinesAction() {
+    fail(SHOW_PAYLINES_REFUSED);
+}
+
+std::string BrivaneGameStateLogic::primaryWagerRejectedOutcome() {
+    fail(REJECTED_OUTCOME_REFUSED);
+}
+
+// Bets and money.
+
+double BrivaneGameStateLogic::pointsOf(double money) const {
+    return std::floor(money * 100 + 0.5);
+}
+
+double BrivaneGameStateLogic::stakeInPoints() const {
+    auto config = SlotConfigModel();
+    const double bet = pointsOf(config->Bet);
+    return config->BetType == BET_PER_PAYLINE ? bet * config->BetLinesSelected : bet;
+}
+
+double BrivaneGameStateLogic::stakeInMoney() const {
+    return stakeInPoints() / 100;
+}
+
+bool BrivaneGameStateLogic::checkMoney() {
+    return globalFreeSpinMode || stakeInPoints() <= pointsOf(_currentMoney);
+}
+
+std::shared_ptr<client::interfaces::gui::IGuiServices> BrivaneGameStateLogic::guiServices() const {
+    return nullptr;
+}
+
+} // namespace common::logic

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
+#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "client/interfaces/game/model/SecondaryGameEndedResponseModel.h"
+#include "client/interfaces/game/model/SecondaryGameRejectedResponseModel.h"
+#include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
+#include "games/slot/common/logic/imp/SlotCommonGameStateLogic.h"
+#include "slot/model/ISlotStaticModel.h"
+#include "slot/model/ReelGameResult.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace client::interfaces::gui {
+class IGuiServices;
+}
+
+namespace common::logic {
+
+// The spin round of every game: the wager and the reel start together, the stop once both the
+// accepted answer and the running reels are there, the hand-over to the win presentation, the
+// game end at the server, the free games as additional games, the gamble hand-off, the win
+// accounted once, the per-bet state update, the game over and idle. It acts only by raising
+// actions; what it does not take over goes to the slot layer unchanged. Every step is a
+// protected operation that a game may replace.
+class BrivaneGameStateLogic : public games::slot::common::logic::imp::SlotCommonGameStateLogic {
+public:
+    using PrimaryWagerResponsePtr =
+        std::shared_ptr<client::interfaces::game::model::PrimaryWagerResponseModel>;
+    using PrimaryGameEndedResponsePtr =
+        std::shared_ptr<client::interfaces::game::model::PrimaryGameEndedResponseModel>;
+
+    static constexpr std::int32_t STATE_BACKGROUND_WIN_OFF = 0;
+    static constexpr std::int32_t STATE_BACKGROUND_WIN_PROHIBITED = 1;
+    static constexpr std::int32_t STATE_BACKGROUND_WIN_ON = 2;
+
+    // The one-shot start states.
+    static constexpr std::int32_t DISSALLOWED = 0;
+    static constexpr std::int32_t ALLOWED = 1;
+    static constexpr std::int32_t ACTIVATED = 2;
+
+    // The texts of the states that a correct server and view never produce.
+    static constexpr const char* PRIMARY_GAME_DEAD_END = "Primary game endend in dead end";
+    static constexpr const char* GAMBLE_ANSWER_WITHOUT_GAMBLE =
+        "handleSecondaryGameWagerResponse implemented only for gamble";
+    static constexpr const char* GAMBLE_END_WITHOUT_GAMBLE = "stopSecondaryGame implemented only for gamble";
+    static constexpr const char* IDLE_IN_FREE_GAME = "currentGameId is not baseGameId in idle state";
+    static constexpr const char* UNSUPPORTED_BET_TYPE = "Unsupported bet type";
+    static constexpr const char* GAME_STATE_NOT_FOUND = "Game state not found! Key = ";
+    static constexpr const char* ANIMATE_METER_NOT_SUPPORTED =
+        "CommonActionsCreator.ANIMATE_METER_ACTION not supported";
+    static constexpr const char* SET_AUTOPLAY_NOT_SUPPORTED =
+        "CommonActionsCreator.SET_AUTOPLAY_ACTION not supported";
+    static constexpr const char* BET_PER_LINE_REFUSED = "invalid call to invokeSetBetPerLineAction";
+    static constexpr const char* SHOW_PAYLINES_REFUSED = "invalid call to invokeShowPaylinesAction";
+    static constexpr const char* BET_LINES_REFUSED = "invalid call to invokeSetBetLinesAction";
+    static constexpr const char* REJECTED_OUTCOME_REFUSED = "primaryWagerRejectedOutcome not supported";
+    static constexpr const char* ONLY_FREE_SPINS = "Error: only free spins currently supported. ";
+
+    explicit BrivaneGameStateLogic(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory);
+    ~BrivaneGameStateLogic() override;
+
+    void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
+                      const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
+    // Besides the lower levels' properties: "reelGameResult", "CurrentGameBetState",
+    // "CurrentBetIndex", "WinplanOn" and "stateBackgroundWin".
+    platform::ObjectPtr readProperty(const std::string& name) const override;
+    void destroy() override;
+
+    // The one result object whose positions the game view's reels follow.
+    const std::shared_ptr<slot::model::ReelGameResult>& reelGameResult() const { return _reelGameResult; }
+    platform::ObjectPtr CurrentGameBetState() const;
+    std::int32_t CurrentBetIndex() const;
+    bool WinplanOn() const { return _winplanOn; }
+    std::int32_t stateBackgroundWin() const { return _stateBackgroundWin; }
+    // The money last reported by the server; CurrentMoney is the money already accounted.
+    double reportedMoney() const { return _currentMoney; }
+
+    // The value of the custom parameter named prefix + bet index of the configuration; an error
+    // when there is none.
+    static std::string
+    getStateString(std::int32_t betIdx,
+                   const games::slot::common::logic::imp::models::SlotCommonConfigModel& model,
+                   const std::string& prefix);
+
+    // The way back from a fixed error raised during a round: autoplay off, the error popup,
+    // idle on the base game with the interface enabled.
+    virtual void recoverFromRoundError(const std::string& text);
+
+protected:
+    static constexpr std::int32_t STATE_GAMBLE_OFF = 0;
+    static constexpr std::int32_t STATE_GAMBLE_REJECTED_BY_AUTOPLAY = 1;
+    static constexpr std::int32_t STATE_GAMBLE_ON = 2;
+
+    // Raises the typed error with the fixed text out of the action handler.
+    [[noreturn]] static void fail(const std::string& text);
+
+    // Hooks for the games.
+    virtual platform::ObjectPtr createGameState(std::int32_t betIdx, const ConfigPtr& model);
+    virtual void setGameBetState();
+    void setSlotGameConfigurationAction(const ConfigPtr& dataModel) override;
+    virtual std::shared_ptr<slot::model::ISlotStaticModel> createSlotStaticModel(const ConfigPtr& dataModel);
+    virtual void initSlotBaseGame(const ConfigPtr& dataModel);
+    virtual void setGameConfigurationBetType(const ConfigPtr& dataModel);
+    virtual void startGameBetStateUpdate();
+    virtual void handleSecondaryGameRejectedParams(
+        const std::shared_ptr<client::interfaces::game::model::SecondaryGameRejectedResponseModel>& model);
+
+    // The steps of the round, in their order.
+    virtual void handleMakeBet();
+    virtual void
+    updateGlobalFreeSpinInfo(const client::interfaces::general::model::GenericParamsModel& answer);
+    virtual void handlePrimaryWagerResponse(const PrimaryWagerResponsePtr& answer);
+    virtual void handlePrimaryWagerResponseRejected(const PrimaryWagerResponsePtr& answer);
+    virtual void handleSpinningDone();
+    virtual void handleStartSpinningDone();
+    virtual void handlePrimaryGameResponse(const PrimaryGameEndedResponsePtr& answer);
+    virtual void endPrimaryGame();
+    virtual void accountWin();
+    virtual void handleSecondaryGameWagerResponse(
+        const std::shared_ptr<client::interfaces::game::model::SecondaryWagerResponseModel>& answer);
+    virtual void handleSecondaryGameEndedWagerResponse(
+        const std::shared_ptr<client::interfaces::game::model::SecondaryGameEndedResponseModel>& answer);
+    virtual void handleSecondaryGameRejectedWagerResponse(
+        const std::shared_ptr<client::interfaces::game::model::SecondaryGameRejectedResponseModel>& answer);
+    virtual void stopSecondaryGame();
+    virtual void startBackgroundWin();
+    virtual void stopBackgroundWin();
+    virtual void startAdditionalGame(const PrimaryGameEndedResponsePtr& answer);
+    virtual void prohibitBackgroundWin();
+    virtual void startGameOverAnimation();
+    virtual void onGameOverAnimationCompleted();
+    virtual void switchOffAutoPlay();
+    // Idle: the state, the check of the game id, then the idle chain unless a dialog is up.
+    virtual void setIdleState();
+    // The idle chain's dialogs that are due; none here, so straight on to the next game.
+    virtual void nextInfoDialog();
+    // With autoplay on and the money covering the stake the next game starts, otherwise the
+    // interface goes back to the player.
+    virtual void continueAutoStart();
+    // The credit-meter updates: every credits answer and this logic's own.
+    virtual void handleMoneySet(double value);
+    // A refused wager, and an accepted one without an outcome: autoplay off, the reels stopped
+    // where they were, the bet-failed dialog for the status.
+    virtual void rejectRound(const PrimaryWagerResponsePtr& answer, const std::string& status);
+    // The first bet status that is not "OK"; "OK" when there is none.
+    virtual std::string
+    betStatusOf(const client::interfaces::game::model::PrimaryWagerResponseModel& answer) const;
+    // The dialog that names a refused wager's status; its closing at idle continues the idle chain.
+    virtual void doBetFailedDialog(const std::string& status);
+
+    // The slot layer's operations, as this layer plays them.
+    void setGameConfigurationAction(const platform::ObjectPtr& model) override;
+    void invokeSetBetPerLineAction() override;
+    void invokeSetBetLinesAction() override;
+    void invokeShowPaylinesAction() override;
+    std::string primaryWagerRejectedOutcome() override;
+    void handleSecondaryGameChioce(const platform::ObjectPtr& model) override;
+    void invokeReelSpinAction(const std::optional<std::string>& gameId) override;
+    void invokeStopReelsAction(const std::optional<std::string>& gameId, bool rejected = false) override;
+    void invokePrimaryWagerAction() override;
+    bool checkMoney() override;
+
+    // The stake of one game, in whole points and in money.
+    virtual double stakeInPoints() const;
+    virtual double stakeInMoney() const;
+    // Points of a money amount at the current denomination.
+    double pointsOf(double money) const;
+    // The GUI service of the game start; none before its holder has been defined.
+    virtual std::shared_ptr<client::interfaces::gui::IGuiServices> guiServices() const;
+    // The slot outcome of the named parameter "SlotGameOutcome"; none when absent or unreadable.
+    OutcomePtr outcomeOf(const client::interfaces::general::model::GenericParamsModel& answer) const;
+
+    bool prohibitBackgroundWinOnFreeSpin = true;
+    std::int32_t _gambleState = STATE_GAMBLE_OFF;
+    std::shared_ptr<slot::model::ISlotStaticModel> _slotStaticModel;
+    std::vector<platform::ObjectPtr> _gameStates;
+    std::shared_ptr<slot::model::ReelGameResult> _reelGameResult;
+    bool uiEnabled = false;
+    bool stopReelsAfterEscrow = false;
+    bool _winplanOn = false;
+    std::int32_t _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
+    PrimaryGameEndedResponsePtr _primaryGameEndedResponseModel;
+    std::int32_t _oneShotAutoStartState = DISSALLOWED;
+    // The wager plays a portal free spin.
+    bool globalFreeSpinMode = false;
+    // The money last reported by the server.
+    double _currentMoney = 0;
+
+private:
+    void removeErrorHandler();
+    void stopReels(const std::optional<std::string>& gameId, bool rejected);
+    void closeWinplan();
+    void toggleWinplan();
+    void showErrorPopup(const std::string& text);
+
+    std::optional<std::uint64_t> _errorHandler;
+};
+
+} // namespace common::logic
