@@ -7,6 +7,7 @@
 #include "quintel/Game.h"
 #include "quintel/GameGraphics.h"
 #include "quintel/GameSounds.h"
+#include "quintel/ReelSymbolGraphicSet.h"
 #include "quintel/StaticBackgroundElements.h"
 #include "quintel/Winplan.h"
 #include "quintel/WinplanSymbol.h"
@@ -158,6 +159,46 @@ TEST(GameSoundsTest, EverySoundIsThereWithALength) {
         ASSERT_NE(sound, nullptr);
         EXPECT_GT(sound->length(), 0);
     }
+}
+
+} // namespace
+} // namespace quintel
+
+namespace quintel {
+namespace {
+
+TEST(GameTest, StartsWithTheHighlightsHiddenAndThePayTableEmptyAndUnlit) {
+    testing::useShippedArt();
+    const auto game = Game::create();
+    for (const auto& highlight : {game->bonusHighlightL(), game->bonusHighlightR()}) {
+        EXPECT_FALSE(highlight->visible());
+        EXPECT_FALSE(highlight->isPlaying());
+        EXPECT_EQ(highlight->currentFrame(), 1);
+    }
+    EXPECT_FALSE(game->winplan().winX2()->isPlaying());
+    for (int id = 0; id < quintellib::Constants::NUM_SYMBOLS; ++id) {
+        const auto entry = game->winplan().entry(id);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->value()->text(), "") << id;
+        EXPECT_EQ(entry->clip()->currentFrame(), WinplanSymbol::FRAME_NO_WIN) << id;
+        EXPECT_EQ(entry->clip()->name(), Winplan::ENTRIES[static_cast<std::size_t>(id)]);
+    }
+    EXPECT_EQ(game->winplan().entry(9), nullptr);
+    EXPECT_EQ(game->reel(3), nullptr);
+    EXPECT_EQ(game->reel(1)->x(), 242);
+}
+
+// Without its art the game still builds, from stand-ins, and draws nothing where the art is missing.
+TEST(GameTest, MissingArtGivesStandInsInsteadOfFailing) {
+    GameArt::setFolder(std::string(VELBROOK_TEST_DATA) + "/no-such-art");
+    const auto game = Game::create();
+    EXPECT_NE(game->reel(0), nullptr);
+    EXPECT_NE(game->winplan().entry(0)->value(), nullptr);
+    EXPECT_NE(game->freeGame().textNumber(), nullptr);
+    const ReelSymbolGraphicSet symbols(GameGraphics::backgroundNormal());
+    EXPECT_EQ(symbols.bitmapDatas().size(), 9u);
+    EXPECT_EQ(symbols.width(), 0);
+    testing::useShippedArt();
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "quintel/ReelSymbolGraphicSet.h"
 #include "slot/line/LineGraphic.h"
 #include "slot/line/LineGridLayoutFactory.h"
+#include "slot/spin/BasicReelGraphic.h"
+#include "slot/spin/IReelSymbolMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,48 @@ TEST_F(GamePictureTest, DoublingStampAndBonusLampsOverTheReels) {
     BitmapData window(640, 480, false, 0xFF000000);
     window.copyPixels(*whole, {0, 290, 640, 480}, {0, 0});
     EXPECT_TRUE(platform::display::testing::matchesGolden(window, "quintel_doubling"));
+}
+
+// Floor f of a reel shows the strip's symbol at f + the reel's position.
+class StripMapper final : public slot::spin::IReelSymbolMapper {
+public:
+    StripMapper(std::vector<std::int32_t> strip, std::int32_t position)
+        : _strip(std::move(strip)), _position(position) {}
+    std::int32_t getSymbol(std::int32_t floor) const override {
+        const auto size = static_cast<std::int32_t>(_strip.size());
+        return _strip[static_cast<std::size_t>(((floor + _position) % size + size) % size)];
+    }
+
+private:
+    std::vector<std::int32_t> _strip;
+    std::int32_t _position;
+};
+
+// The reels as the reel graphic draws them from the symbol set: the first at rest, the second
+// slowing into its stop, the third at the holding speed of 38 / 2.3 symbols a second.
+TEST(QuintelReelsTest, SpinningReelsBlurByTheirSpeed) {
+    testing::useShippedArt();
+    const auto game = Game::create();
+    game->winplan().clip()->setVisible(false);
+    game->winX2()->setVisible(false);
+    const auto symbols = std::make_shared<ReelSymbolGraphicSet>(GameGraphics::backgroundNormal());
+    const std::vector<std::int32_t> strip = {2, 4, 1, 0, 7, 2, 6, 3, 5, 8, 0, 6};
+    const double perFrame[] = {0, 0.02, 38 / 2.3 / 60};
+    std::vector<std::shared_ptr<slot::spin::BasicReelGraphic>> reels;
+    for (int reel = 0; reel < Game::REELS; ++reel) {
+        auto graphic = std::make_shared<slot::spin::BasicReelGraphic>();
+        graphic->init(symbols, 3);
+        game->reel(reel)->addChild(graphic->displayObject());
+        graphic->update(StripMapper(strip, reel * 3), reel == 0 ? 0 : -0.35, -perFrame[reel], 0);
+        reels.push_back(graphic);
+    }
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(game);
+    BitmapData whole(640, 1136, false, 0xFF000000);
+    platform::display::Renderer().renderStage(*stage, whole);
+    BitmapData window(640, 480, false, 0xFF000000);
+    window.copyPixels(whole, {0, 290, 640, 480}, {0, 0});
+    EXPECT_TRUE(platform::display::testing::matchesGolden(window, "quintel_reels_spinning"));
 }
 
 } // namespace
