@@ -1,15 +1,26 @@
 #include "quintel/GameArt.h"
 
 #include "logging/Logger.h"
+#include "params/MobileParameter.h"
 #include "platform/display/ClipLibrarySource.h"
 
 namespace quintel {
 
 namespace {
 
+// Below the content base location when that is a folder of this machine, else the default.
+std::string underContent(const char* folder, const char* fallback) {
+    const std::string& location = params::MobileParameter::CONTENT_LOCATION;
+    if (location.empty() || location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0) {
+        return fallback;
+    }
+    return location + "/" + folder;
+}
+
+// Made on first use, after the start options have set the content base location.
 struct State {
-    platform::display::ClipLibrarySource source{GameArt::DEFAULT_FOLDER};
-    std::string soundFolder = GameArt::DEFAULT_SOUND_FOLDER;
+    platform::display::ClipLibrarySource source{underContent("art/quintel", GameArt::DEFAULT_FOLDER)};
+    std::string soundFolder = underContent("sounds/quintel", GameArt::DEFAULT_SOUND_FOLDER);
 };
 
 State& state() {

@@ -9,8 +9,9 @@
 
 namespace quintel {
 
-// The clip library "quintel" that the game is drawn from, and the folder of its sounds. The
-// library is read on first use. A class or child that the art lacks is logged once and stands
+// The clip library "quintel" that the game is drawn from, and the folder of its sounds: below
+// the content base location when that is a local folder, else the defaults. The library is read
+// on first use. A class or child that the art lacks is logged once and stands
 // in as an empty clip, so that the game runs on, showing less.
 class GameArt final {
 public:
