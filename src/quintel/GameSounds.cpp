@@ -14,13 +14,13 @@ const std::array<const char*, 10> GameSounds::NAMES = {REEL_START,  STOP, JOKER[
 
 namespace {
 
+// By the path they were read from.
 std::map<std::string, platform::sound::SoundPtr>& sounds() {
     static std::map<std::string, platform::sound::SoundPtr> instance;
     return instance;
 }
 
-platform::sound::SoundPtr read(const std::string& name) {
-    const std::string path = GameArt::soundFolder() + "/" + name + ".wav";
+platform::sound::SoundPtr read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
@@ -35,16 +35,13 @@ platform::sound::SoundPtr read(const std::string& name) {
 } // namespace
 
 platform::sound::SoundPtr GameSounds::get(const std::string& name) {
+    const std::string path = GameArt::soundFolder() + "/" + name + ".wav";
     auto& known = sounds();
-    auto found = known.find(name);
+    auto found = known.find(path);
     if (found == known.end()) {
-        found = known.emplace(name, read(name)).first;
+        found = known.emplace(path, read(path)).first;
     }
     return found->second;
-}
-
-void GameSounds::reset() {
-    sounds().clear();
 }
 
 } // namespace quintel

@@ -24,10 +24,9 @@ public:
 
     static const std::array<const char*, 10> NAMES;
 
-    // The sound of that name; one of no length, logged, when its file cannot be read.
+    // The sound of that name in the current sound folder, read once; one of no length, logged,
+    // when its file cannot be read.
     static platform::sound::SoundPtr get(const std::string& name);
-    // Forgets the sounds read, so that they are read again from the current sound folder.
-    static void reset();
 };
 
 } // namespace quintel

@@ -74,7 +74,8 @@ WinAnimationLogic::createWinLineAnimationModel(const PaylineWonCombo& win) {
         auto awarded = reportedFreeGames();
         FreeGameInfo::copy(*awarded, *counter());
         model->freeGameInfo = awarded;
-        const auto& combos = _outcome->FreeSpinWonComboList->FreeSpinWonCombo;
+        const auto list = _outcome ? _outcome->FreeSpinWonComboList : nullptr;
+        const auto& combos = list ? list->FreeSpinWonCombo : std::nullopt;
         model->numberOfWonFreeGames =
             combos && !combos->empty() && combos->front() ? combos->front()->NumberOfFreeSpins : 0;
     }

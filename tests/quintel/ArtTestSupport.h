@@ -1,7 +1,6 @@
 #pragma once
 
 #include "quintel/GameArt.h"
-#include "quintel/GameSounds.h"
 
 #include <string>
 
@@ -11,7 +10,6 @@ namespace quintel::testing {
 inline void useShippedArt() {
     GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art/quintel");
     GameArt::setSoundFolder(std::string(VELBROOK_ASSETS) + "/sounds/quintel");
-    GameSounds::reset();
 }
 
 } // namespace quintel::testing

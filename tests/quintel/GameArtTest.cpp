@@ -161,6 +161,15 @@ TEST(GameSoundsTest, EverySoundIsThereWithALength) {
     }
 }
 
+TEST(GameSoundsTest, AMissingSoundIsSilentInsteadOfFailing) {
+    GameArt::setSoundFolder(std::string(VELBROOK_TEST_DATA) + "/no-such-sounds");
+    const auto sound = GameSounds::get(GameSounds::STOP);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->length(), 0);
+    testing::useShippedArt();
+    EXPECT_GT(GameSounds::get(GameSounds::STOP)->length(), 0) << "read again from the shipped folder";
+}
+
 } // namespace
 } // namespace quintel
 
