@@ -1,6 +1,7 @@
 #include "common/content/BrivaneCommonContent.h"
 
 #include "common/actions/BrivaneActionCreator.h"
+#include "common/localization/BrivaneLocalization.h"
 #include "common/view/BrivaneViewCreator.h"
 #include "games/common/mvc/content/support/LocalizationLanguageModel.h"
 #include "games/common/mvc/view/CommonViewsCreator.h"
@@ -48,8 +49,8 @@ void BrivaneCommonContent::addLocalizationFiles() {
     SlotCommonContent::addLocalizationFiles();
     games::common::mvc::content::support::LocalizationLanguageModel entry(
         games::common::mvc::content::support::MvcLocalization::LocalizationLanguage());
-    entry.LocalizationClassName = LOCALIZATION_CLASS_NAME;
-    entry.LocalizationPath = LOCALIZATION_PATH;
+    entry.LocalizationClassName = localization::BrivaneLocalization::LOCALIZATION_CLASS_NAME;
+    entry.LocalizationPath = localization::BrivaneLocalization::LOCALIZATION_PATH;
     _mvcLocalization.LocalizationModels().push_back(std::move(entry));
 }
 

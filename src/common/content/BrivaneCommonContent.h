@@ -11,8 +11,6 @@ namespace common::content {
 // base constructor's on, carries the game's title.
 class BrivaneCommonContent : public games::slot::common::SlotCommonContent {
 public:
-    static constexpr const char* LOCALIZATION_CLASS_NAME = "games";
-    static constexpr const char* LOCALIZATION_PATH = "Init/resources/net/lumora/online/base/localization/";
     static constexpr const char* GAMBLE_VIEW = "GAMBLE_VIEW";
     static constexpr const char* PANEL_VIEW = "PANEL_VIEW";
 

@@ -5,8 +5,12 @@
 #include "client/interfaces/gui/ConfigFormModel.h"
 #include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/interfaces/gui/model/GlobalConfigModel.h"
 #include "client/util/GUID.h"
 #include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneBettingLogic.h"
+#include "common/logic/BrivaneDenominationLogic.h"
+#include "common/logic/BrivaneGuiServicesLogic.h"
 #include "common/models/ReelGameResultRef.h"
 #include "common/models/RoundModels.h"
 #include "common/models/SlotCommonStaticModel.h"
@@ -252,16 +256,51 @@ void BrivaneGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& data
     CurrentGameId(_baseGameId);
     setGameConfigurationBetType(dataModel);
     const std::size_t bets = dataModel->PossibleBets ? dataModel->PossibleBets->size() : 0;
+    auto gui = guiServices();
+    _bets.configure(bets, gui ? gui->getGlobalParameters().get() : nullptr);
     _gameStates.assign(bets, nullptr);
     for (std::size_t i = 0; i < bets; ++i) {
-        _gameStates[i] = createGameState(static_cast<std::int32_t>(i), dataModel);
+        if (_bets.betValid()[i]) {
+            _gameStates[i] = createGameState(static_cast<std::int32_t>(i), dataModel);
+        }
     }
     _slotStaticModel = createSlotStaticModel(dataModel);
     initSlotBaseGame(dataModel);
-    dataModel->BetIndex = 0;
-    dataModel->Bet = bets > 0 ? dataModel->PossibleBets->front() : slotModels::SlotCommonConfigModel::UNSET;
-    dataModel->BetLinesSelected = dataModel->MaxNumberOfPaylines;
+    _bets.setDefaultBet(*dataModel);
+    announceBet();
+}
+
+void BrivaneGameStateLogic::announceBet() {
+    auto base = BaseSlotConfigModel();
+    if (!base) {
+        return;
+    }
+    raise(A::SET_BET_ACTION, _bets.announcement(*base, denomination()));
     setGameBetState();
+}
+
+void BrivaneGameStateLogic::betUpAction() {
+    if (auto base = BaseSlotConfigModel()) {
+        _bets.betUp(*base);
+        announceBet();
+    }
+}
+
+void BrivaneGameStateLogic::betDownAction() {
+    if (auto base = BaseSlotConfigModel()) {
+        _bets.betDown(*base);
+        announceBet();
+    }
+}
+
+void BrivaneGameStateLogic::invokeLinesUpAction() {
+    BetSelection::linesUp(*SlotConfigModel());
+    announceBet();
+}
+
+void BrivaneGameStateLogic::invokeLinesDownAction() {
+    BetSelection::linesDown(*SlotConfigModel());
+    announceBet();
 }
 
 platform::ObjectPtr BrivaneGameStateLogic::createGameState(std::int32_t, const ConfigPtr&) {
@@ -425,12 +464,7 @@ void BrivaneGameStateLogic::rejectRound(const PrimaryWagerResponsePtr&, const st
 }
 
 std::string BrivaneGameStateLogic::betStatusOf(const gameModel::PrimaryWagerResponseModel& answer) const {
-    for (const auto& info : answer.betInfos()) {
-        if (info && info->betStatus().value_or("OK") != "OK") {
-            return *info->betStatus();
-        }
-    }
-    return "OK";
+    return BrivaneBettingLogic::CheckBetInfo(answer);
 }
 
 void BrivaneGameStateLogic::doBetFailedDialog(const std::string& status) {
@@ -730,26 +764,32 @@ std::string BrivaneGameStateLogic::primaryWagerRejectedOutcome() {
 
 // Bets and money.
 
+const models::Denomination& BrivaneGameStateLogic::denomination() {
+    // The server always names the denomination before the base game; one currency unit a point
+    // is its meaning when it names none.
+    static const models::Denomination unnamed(1);
+    const auto& current = BrivaneDenominationLogic::denomination;
+    return current ? *current : unnamed;
+}
+
 double BrivaneGameStateLogic::pointsOf(double money) const {
-    return std::floor(money * 100 + 0.5);
+    return denomination().moneyToPoints(money);
 }
 
 double BrivaneGameStateLogic::stakeInPoints() const {
-    auto config = SlotConfigModel();
-    const double bet = pointsOf(config->Bet);
-    return config->BetType == BET_PER_PAYLINE ? bet * config->BetLinesSelected : bet;
+    return BetSelection::stakeInPoints(*SlotConfigModel(), denomination());
 }
 
 double BrivaneGameStateLogic::stakeInMoney() const {
-    return stakeInPoints() / 100;
+    return BetSelection::stakeInMoney(*SlotConfigModel(), denomination());
 }
 
 bool BrivaneGameStateLogic::checkMoney() {
-    return globalFreeSpinMode || stakeInPoints() <= pointsOf(_currentMoney);
+    return BetSelection::checkMoney(*SlotConfigModel(), denomination(), _currentMoney, globalFreeSpinMode);
 }
 
 std::shared_ptr<client::interfaces::gui::IGuiServices> BrivaneGameStateLogic::guiServices() const {
-    return nullptr;
+    return BrivaneGuiServicesLogic::GuiService();
 }
 
 } // namespace common::logic

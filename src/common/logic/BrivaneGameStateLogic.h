@@ -5,6 +5,7 @@
 #include "client/interfaces/game/model/SecondaryGameEndedResponseModel.h"
 #include "client/interfaces/game/model/SecondaryGameRejectedResponseModel.h"
 #include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
+#include "common/logic/BetSelection.h"
 #include "games/slot/common/logic/imp/SlotCommonGameStateLogic.h"
 #include "slot/model/ISlotStaticModel.h"
 #include "slot/model/ReelGameResult.h"
@@ -155,6 +156,10 @@ protected:
 
     // The slot layer's operations, as this layer plays them.
     void setGameConfigurationAction(const platform::ObjectPtr& model) override;
+    void betUpAction() override;
+    void betDownAction() override;
+    void invokeLinesUpAction() override;
+    void invokeLinesDownAction() override;
     void invokeSetBetPerLineAction() override;
     void invokeSetBetLinesAction() override;
     void invokeShowPaylinesAction() override;
@@ -170,6 +175,9 @@ protected:
     virtual double stakeInMoney() const;
     // Points of a money amount at the current denomination.
     double pointsOf(double money) const;
+    static const models::Denomination& denomination();
+    // SET_BET_ACTION with the base game's bet, then the per-bet state hook.
+    void announceBet();
     // The GUI service of the game start; none before its holder has been defined.
     virtual std::shared_ptr<client::interfaces::gui::IGuiServices> guiServices() const;
     // The slot outcome of the named parameter "SlotGameOutcome"; none when absent or unreadable.
@@ -190,6 +198,7 @@ protected:
     bool globalFreeSpinMode = false;
     // The money last reported by the server.
     double _currentMoney = 0;
+    BetSelection _bets;
 
 private:
     void removeErrorHandler();

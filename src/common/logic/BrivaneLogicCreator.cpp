@@ -1,11 +1,23 @@
 #include "common/logic/BrivaneLogicCreator.h"
 
 #include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneBettingLogic.h"
+#include "common/logic/BrivaneDenominationLogic.h"
+#include "common/logic/BrivaneDrawLinesLogic.h"
+#include "common/logic/BrivaneFillReelsLogic.h"
+#include "common/logic/BrivaneFreePlayLogic.h"
+#include "common/logic/BrivaneFullScreenLogic.h"
+#include "common/logic/BrivaneGameConfigurationLogic.h"
+#include "common/logic/BrivaneGuiServicesLogic.h"
+#include "common/logic/BrivaneOutcomeLogic.h"
+#include "common/logic/BrivaneRealPlayLogic.h"
+#include "common/logic/BrivaneSoundOnOffLogic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 
 namespace common::logic {
 
+using online::mvc::client::interfaces::logic::LogicClass;
 using online::mvc::client::interfaces::logic::LogicStates;
 using A = common::actions::BrivaneActionCreator;
 using L = BrivaneLogicCreator;
@@ -17,19 +29,20 @@ const std::string L::FULL_SCREEN_LOGIC_ID = "BrivaneLogicCreator.FULL_SCREEN_LOG
 const std::string L::SOUND_ON_OFF_LOGIC_ID = "BrivaneLogicCreator.SOUND_ON_OFF_LOGIC_ID";
 const std::string L::GAMBLE_LOGIC_ID = "BrivaneLogicCreator.GAMBLE_LOGIC_ID";
 
-L::LogicClassPtr L::DENOMINATION_LOGIC;
-L::LogicClassPtr L::GUI_SERVICES_LOGIC;
+L::LogicClassPtr L::DENOMINATION_LOGIC = LogicClass::of<BrivaneDenominationLogic>("BrivaneDenominationLogic");
+L::LogicClassPtr L::GUI_SERVICES_LOGIC = LogicClass::of<BrivaneGuiServicesLogic>("BrivaneGuiServicesLogic");
 L::LogicClassPtr L::SKIP_WIN_LOGIC;
-L::LogicClassPtr L::FULL_SCREEN_LOGIC;
-L::LogicClassPtr L::SOUND_ON_OFF_LOGIC;
+L::LogicClassPtr L::FULL_SCREEN_LOGIC = LogicClass::of<BrivaneFullScreenLogic>("BrivaneFullScreenLogic");
+L::LogicClassPtr L::SOUND_ON_OFF_LOGIC = LogicClass::of<BrivaneSoundOnOffLogic>("BrivaneSoundOnOffLogic");
 L::LogicClassPtr L::GAMBLE_LOGIC;
-L::LogicClassPtr L::BRIVANE_OUTCOME_LOGIC;
-L::LogicClassPtr L::BRIVANE_BETTING_LOGIC;
-L::LogicClassPtr L::BRIVANE_GAME_CONFIGURATION_LOGIC;
-L::LogicClassPtr L::BRIVANE_DRAW_LINES_LOGIC;
-L::LogicClassPtr L::BRIVANE_FILL_REELS_LOGIC;
-L::LogicClassPtr L::BRIVANE_REAL_PLAY_LOGIC;
-L::LogicClassPtr L::BRIVANE_FREE_PLAY_LOGIC;
+L::LogicClassPtr L::BRIVANE_OUTCOME_LOGIC = LogicClass::of<BrivaneOutcomeLogic>("BrivaneOutcomeLogic");
+L::LogicClassPtr L::BRIVANE_BETTING_LOGIC = LogicClass::of<BrivaneBettingLogic>("BrivaneBettingLogic");
+L::LogicClassPtr L::BRIVANE_GAME_CONFIGURATION_LOGIC =
+    LogicClass::of<BrivaneGameConfigurationLogic>("BrivaneGameConfigurationLogic");
+L::LogicClassPtr L::BRIVANE_DRAW_LINES_LOGIC = LogicClass::of<BrivaneDrawLinesLogic>("BrivaneDrawLinesLogic");
+L::LogicClassPtr L::BRIVANE_FILL_REELS_LOGIC = LogicClass::of<BrivaneFillReelsLogic>("BrivaneFillReelsLogic");
+L::LogicClassPtr L::BRIVANE_REAL_PLAY_LOGIC = LogicClass::of<BrivaneRealPlayLogic>("BrivaneRealPlayLogic");
+L::LogicClassPtr L::BRIVANE_FREE_PLAY_LOGIC = LogicClass::of<BrivaneFreePlayLogic>("BrivaneFreePlayLogic");
 
 namespace {
 

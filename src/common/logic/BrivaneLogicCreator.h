@@ -24,8 +24,8 @@ public:
     static const std::string SOUND_ON_OFF_LOGIC_ID;
     static const std::string GAMBLE_LOGIC_ID;
 
-    // The classes of this level's logics, and those it puts into the lower levels' role slots.
-    // Each is filled where its class is built; an empty replacement keeps the lower level's class.
+    // The classes of this level's logics, and those it puts into the lower levels' role slots; an
+    // empty replacement keeps the lower level's class.
     static LogicClassPtr DENOMINATION_LOGIC;
     static LogicClassPtr GUI_SERVICES_LOGIC;
     static LogicClassPtr SKIP_WIN_LOGIC;

@@ -225,6 +225,12 @@ void CommonOutcomeLogic::secondaryGameEndedResponseReceived(
         end();
         return;
     }
+    handleSecondaryGameEnded(answer);
+    end();
+}
+
+void CommonOutcomeLogic::handleSecondaryGameEnded(
+    const std::shared_ptr<gameModel::SecondaryGameEndedResponseModel>& answer) {
     if (answer->gameState() == GAME_IDLE_STATE) {
         animateCreditMeter(answer->finalCredits());
         animateWinMeter(0);
@@ -235,7 +241,6 @@ void CommonOutcomeLogic::secondaryGameEndedResponseReceived(
         raise(CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION,
               choiceOf(answer->gameId(), answer->secondaryGameInfos()));
     }
-    end();
 }
 
 void CommonOutcomeLogic::secondaryGameChoiceReceived(

@@ -70,6 +70,9 @@ protected:
     virtual void sendSecondaryGameEnded(const std::string& gameId, const std::string& secondaryGameId);
     virtual void handleAdditionalGame(
         const std::shared_ptr<client::interfaces::game::model::PrimaryGameEndedResponseModel>& answer);
+    // The answer to this instance's own gamble end, once it has stopped listening for it.
+    virtual void handleSecondaryGameEnded(
+        const std::shared_ptr<client::interfaces::game::model::SecondaryGameEndedResponseModel>& answer);
     virtual void secondaryGameChoiceReceived(
         const std::shared_ptr<client::interfaces::game::event::SecondaryGameChoiceReceivedEvent>& event);
     // Forgets the service and the registry; nothing can be raised afterwards.

@@ -195,6 +195,7 @@ void GameConfigurationLogic::convertVariation(
     fillWinCombosModel(variation.WinComboList);
     model.ConfigureSpinningAction = variation.SlotGameVariation == types::SlotCommonGameType::BASE;
 
+    checkSlotConfiguration(model);
     // The model may be replaced while its receivers run; they get this one.
     const auto announced = _slotCommConfModel;
     raiseAction(getLogicFactory(), SlotActions::SET_SLOT_CONFIGURATION, announced);

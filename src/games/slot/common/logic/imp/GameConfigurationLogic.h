@@ -60,6 +60,8 @@ protected:
         const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
     void handleGetGameConfigurationResponse(const ConfigurationEventPtr& event) override;
     void setDenomination(double value) override;
+    // Called for each variation before it is announced; a higher level refuses one here.
+    virtual void checkSlotConfiguration(const models::SlotCommonConfigModel&) {}
     void finishGetGameConfigurationResponse(const ConfigurationEventPtr& event);
     std::shared_ptr<std::vector<double>> getListOfPossibleBets(
         const std::optional<::client::interfaces::betting::model::BetLimitModel::ChipList>& chips) const;

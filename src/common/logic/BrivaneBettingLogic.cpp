@@ -1,0 +1,76 @@
+#include "common/logic/BrivaneBettingLogic.h"
+
+#include "client/interfaces/betting/model/BetStatus.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "games/common/mvc/logic/LogicActions.h"
+#include "logging/Logger.h"
+
+namespace common::logic {
+
+using actions::BrivaneActionCreator;
+using client::interfaces::betting::model::BetStatus;
+using games::common::mvc::logic::raiseAction;
+namespace gameModel = client::interfaces::game::model;
+
+namespace {
+
+constexpr const char* NOT_IDLE =
+    "Secondary game rejected response received, but passed game state in msg in snot "
+    "GameIdle. Not ending game, waiting for additional msg.";
+
+std::shared_ptr<logging::Logger> logger() {
+    return logging::Logger::getLogger("net.lumora.online.common.logic.BrivaneBettingLogic");
+}
+
+} // namespace
+
+std::string BrivaneBettingLogic::CheckBetInfo(const gameModel::PrimaryWagerResponseModel& answer) {
+    for (const auto& info : answer.betInfos()) {
+        const std::string status = info && info->betStatus() ? *info->betStatus() : std::string();
+        if (status != BetStatus::OK) {
+            return status;
+        }
+    }
+    return BetStatus::OK;
+}
+
+std::string
+BrivaneBettingLogic::CheckBetInfo(const std::shared_ptr<gameModel::PrimaryWagerResponseModel>& answer) {
+    // An answer that could not be read has no verdicts to trust.
+    return answer ? CheckBetInfo(*answer) : std::string(BetStatus::ERROR);
+}
+
+void BrivaneBettingLogic::primaryWagerResponseReceived(
+    const std::shared_ptr<PrimaryWagerResponseEvent>& event) {
+    auto answer = event->primaryWagerResponseModel();
+    if (CheckBetInfo(answer) == BetStatus::OK) {
+        raiseAction(getLogicFactory(),
+                    games::common::mvc::actions::CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION, answer);
+        return;
+    }
+    if (!answer) {
+        // The rejection must still reach the state logic, so that the reels stop.
+        logger()->severe("wager answer without its model, taken as refused");
+        answer = std::make_shared<gameModel::PrimaryWagerResponseModel>();
+    }
+    raiseAction(getLogicFactory(),
+                games::common::mvc::actions::CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION,
+                answer);
+}
+
+void BrivaneBettingLogic::secondaryGameRejectedResponseReceived(
+    const std::shared_ptr<SecondaryRejectedResponseEvent>& event) {
+    const auto& answer = event->secondaryGameRejectedResonseModel();
+    const bool ended =
+        answer && (answer->gameState() == games::common::mvc::logic::CommonOutcomeLogic::GAME_IDLE_STATE ||
+                   answer->gameState() == GAMBLE_CHOICE_STATE);
+    if (!ended) {
+        logger()->warning(NOT_IDLE);
+        return;
+    }
+    raiseAction(getLogicFactory(), BrivaneActionCreator::SECONDARY_GAME_REJECTED_RESPONSE, answer);
+}
+
+} // namespace common::logic

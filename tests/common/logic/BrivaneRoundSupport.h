@@ -1,0 +1,79 @@
+#pragma once
+
+#include "client/GuiServicesDouble.h"
+#include "common/logic/BrivaneGameStateLogic.h"
+#include "common/logic/BrivaneWinAnimationLogic.h"
+#include "common/logic/StubGameViewSupport.h"
+#include "games/slot/common/logic/SlotRoundSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace common::testing {
+
+// The state logic with its autoplay flag in reach of the tests.
+class TestStateLogic : public logic::BrivaneGameStateLogic {
+public:
+    using BrivaneGameStateLogic::BrivaneGameStateLogic;
+    void autoplay(bool on) { _autoplayActive = on; }
+    using BrivaneGameStateLogic::_currentMoney;
+};
+
+// Notes each popup it is asked to show, and shows none.
+class PopupNotingGui : public ::client::testing::GuiServicesDouble {
+public:
+    int showMessage(const ::client::interfaces::gui::ConfigFormModelPtr& request) override;
+    // "level title / message" of each request.
+    std::vector<std::string> popups;
+};
+
+// The slot game layer's registries over the real game-round service on a recording transport,
+// with the layer's state and win logics, the stub game view, and a base game of three reels with
+// a free-spin variation.
+class BrivaneRound {
+public:
+    BrivaneRound();
+    ~BrivaneRound();
+
+    TestStateLogic& state() const;
+    logic::BrivaneWinAnimationLogic& win() const;
+    StubGameView& view() const;
+
+    void raise(const std::string& actionId, const platform::ObjectPtr& model = nullptr) {
+        round.raise(actionId, model);
+    }
+    // The base configuration and its free-spin variation "FS", then the credit.
+    void ready(double credit = 100);
+    void spin();
+    // Answers the wager just sent, accepted, with the outcome document (none: no parameter).
+    void answerWager(const std::string& outcome, double finalCredits, const std::string& betStatus = "OK");
+    // Answers the game end just sent.
+    void answerGameEnd(const std::string& attributes, const std::string& children = "");
+    void answerGambleEnd(const std::string& state, double finalCredits);
+    void answerGambleWager(double winAmount);
+    void answerCollect(double finalCredits);
+
+    std::vector<std::string> raisedSince(std::size_t from) const { return slot.raisedSince(from); }
+    std::size_t mark() const { return slot.mark(); }
+    std::size_t count(const std::string& entry) const { return slot.count(entry); }
+    const std::string& lastSent() const;
+
+    std::shared_ptr<PopupNotingGui> gui = std::make_shared<PopupNotingGui>();
+    games::slot::common::testing::SlotRound slot;
+    games::common::mvc::testing::CommonRound& round;
+    std::shared_ptr<games::slot::common::logic::imp::models::SlotCommonConfigModel> base;
+    std::shared_ptr<games::slot::common::logic::imp::models::SlotCommonConfigModel> freeSpins;
+};
+
+// An outcome document of the base game "1" or the free game "FS".
+std::string outcome(const std::string& gameId, const std::string& stops, const std::string& children = "");
+// A payline win list of (payline id, combination id, amount) entries.
+struct LineWinEntry {
+    std::string payline;
+    std::string combo;
+    double amount;
+};
+std::string paylineWins(const std::vector<LineWinEntry>& wins);
+
+} // namespace common::testing

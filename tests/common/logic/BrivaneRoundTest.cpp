@@ -1,0 +1,259 @@
+// Whole rounds of the slot game layer over the real game-round service: the state logic, the
+// win presentation, the reply logics and a stub game view, the server's answers given by the
+// test.
+
+#include "client/LogCapture.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneRoundSupport.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/models/CommonGameStateModel.h"
+#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace common::logic {
+namespace {
+
+using games::common::mvc::actions::CommonActionsCreator;
+using games::common::mvc::models::CommonGameStateModel;
+using games::slot::common::actions::SlotCommonActionsCreator;
+using games::slot::common::testing::SlotRound;
+using testing::BrivaneRound;
+using testing::outcome;
+using testing::paylineWins;
+using A = common::actions::BrivaneActionCreator;
+using C = CommonActionsCreator;
+using S = SlotCommonActionsCreator;
+using Ids = std::vector<std::string>;
+
+const std::string IDLE = "GameCycleStates.GameIdleActive";
+const std::string CHOICE = "GameCycleStates.SecondaryGameChoice";
+
+// The actions of the round's sequence, as raised, without their models.
+Ids roundSteps(const Ids& raised) {
+    static const std::set<std::string> steps = {
+        C::MAKE_BET_ACTION,
+        C::PRIMARY_WAGER_ACTION,
+        S::START_SPINNING_ACTION,
+        A::START_SPINNING_DONE_ACTION,
+        C::PRIMARY_WAGER_RESPONSE_ACTION,
+        S::STOP_SPINNING,
+        A::STOP_SPINNING,
+        A::SPINNING_DONE_ACTION,
+        C::GAME_PRESENTATION_ENDED_ACTION,
+        C::WIN_PRESENTATION_ACTION,
+        C::WIN_PRESENTATION_ENDED_ACTION,
+        A::PRIMARY_GAME_RESPONSE_ACTION,
+        C::ADDITIONAL_GAME_ACTION,
+        A::PROHIBIT_BACKGROUND_WIN,
+        S::START_FREE_GAMES_ACTION,
+        A::START_FREE_GAMES_DONE_ACTION,
+        S::END_FREE_GAMES_ACTION,
+        A::END_FREE_GAMES_DONE_ACTION,
+        C::SECONDARY_GAME_CHOICE_ACTION,
+        A::START_BACKGROUND_WIN_PRESENTATION_ACTION,
+        A::START_GAMBLE_ACTION,
+        C::SECONDARY_GAME_REJECTED_ACTION,
+        A::SECONDARY_GAME_REJECTED_RESPONSE,
+        A::ACCOUNT_WIN_ACTION,
+        A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION,
+        A::START_STATE_UPDATE,
+        A::END_STATE_UPDATE,
+        A::ANIMATE_GAME_OVER,
+        A::ANIMATE_GAME_OVER_DONE,
+        C::GAME_IDLE_ACTION,
+        C::ENABLE_INTERFACE_ACTION,
+    };
+    Ids found;
+    for (const auto& entry : raised) {
+        const auto id = entry.substr(0, entry.find(' '));
+        if (steps.count(id) > 0) {
+            found.push_back(id);
+        }
+    }
+    return found;
+}
+
+Ids stopAndPresent() {
+    return {S::STOP_SPINNING,           S::STOP_SPINNING,
+            S::STOP_SPINNING,           A::STOP_SPINNING,
+            A::SPINNING_DONE_ACTION,    C::GAME_PRESENTATION_ENDED_ACTION,
+            C::WIN_PRESENTATION_ACTION, C::WIN_PRESENTATION_ENDED_ACTION};
+}
+
+Ids join(std::initializer_list<Ids> parts) {
+    Ids all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+std::string unfinished(const std::string& nextOutcome) {
+    return SlotRound::parameter("SlotGameOutcome", nextOutcome);
+}
+
+std::string gambleOffer() {
+    return "<SecondaryGameInfo SecondaryGameId=\"S1\" Type=\"RedBlackGamble\" MaxBetAmount=\"5.5\"/>";
+}
+
+// A base game that wins and awards two free games, each won too.
+void playFreeGames(BrivaneRound& game) {
+    game.spin();
+    game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+    game.answerGameEnd("Finished=\"false\" GameState=\"GameCycleStates.PrimaryGameStarted\"",
+                       unfinished(outcome("FS", "1|1|1", paylineWins({{"1", "w1", 2}}))));
+    game.answerGameEnd("Finished=\"false\" GameState=\"GameCycleStates.PrimaryGameStarted\"",
+                       unfinished(outcome("FS", "5|0|3", paylineWins({{"2", "w1", 2.5}}))));
+}
+
+TEST(BrivaneRoundTest, ARoundWithFreeGamesRunsAsTheSequenceOfActionsBackToIdle) {
+    BrivaneRound game;
+    game.ready();
+    const auto from = game.mark();
+    playFreeGames(game);
+    game.answerGameEnd("Finished=\"true\" GameState=\"" + IDLE + "\" FinalCredits=\"105\"");
+
+    const Ids freeGame =
+        join({{A::PRIMARY_GAME_RESPONSE_ACTION, C::ADDITIONAL_GAME_ACTION, S::START_FREE_GAMES_ACTION,
+               A::START_FREE_GAMES_DONE_ACTION, S::START_SPINNING_ACTION, A::START_SPINNING_DONE_ACTION},
+              stopAndPresent()});
+    Ids firstFreeGame = freeGame;
+    firstFreeGame.insert(firstFreeGame.begin() + 2, A::PROHIBIT_BACKGROUND_WIN);
+    const Ids expected =
+        join({{C::MAKE_BET_ACTION, C::PRIMARY_WAGER_ACTION, S::START_SPINNING_ACTION,
+               A::START_SPINNING_DONE_ACTION, C::PRIMARY_WAGER_RESPONSE_ACTION},
+              stopAndPresent(),
+              firstFreeGame,
+              freeGame,
+              {A::PRIMARY_GAME_RESPONSE_ACTION, S::END_FREE_GAMES_ACTION, A::END_FREE_GAMES_DONE_ACTION,
+               A::ACCOUNT_WIN_ACTION, A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION, A::START_STATE_UPDATE,
+               A::END_STATE_UPDATE, A::ANIMATE_GAME_OVER, A::ANIMATE_GAME_OVER_DONE, C::GAME_IDLE_ACTION,
+               C::ENABLE_INTERFACE_ACTION}});
+    EXPECT_EQ(roundSteps(game.raisedSince(from)), expected);
+
+    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
+    EXPECT_EQ(game.state().CurrentGameId(), std::optional<std::string>("1"));
+    EXPECT_EQ(game.count(A::ACCOUNT_WIN_ACTION), 1u);
+    EXPECT_DOUBLE_EQ(game.state().CurrentMoney(), 105);
+    // The free games' stops moved the one result the view's reels follow.
+    EXPECT_EQ(game.state().reelGameResult()->pos(), (std::vector<std::int32_t>{5, 0, 3}));
+}
+
+// The win is the round's final money less the money of the accepted answer, counted once,
+// however the free games and the gamble went; after free games the gamble shows no replay.
+TEST(BrivaneRoundTest, FreeGamesAndAGambleAccountTheWinOnce) {
+    BrivaneRound game;
+    game.ready();
+    game.view().gambleOnRed = true;
+    game.view().replayLoops = 1;
+    const auto from = game.mark();
+    playFreeGames(game);
+    game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
+                           "\" SecondaryGame=\"true\" FinalCredits=\"105\"",
+                       gambleOffer());
+    EXPECT_EQ(game.count(A::ACCOUNT_WIN_ACTION), 0u);
+    game.answerGambleWager(11);
+    game.answerGambleEnd(IDLE, 110.5);
+
+    const auto raised = game.raisedSince(from);
+    EXPECT_EQ(game.count(A::PROHIBIT_BACKGROUND_WIN), 1u);
+    EXPECT_EQ(game.count(S::START_FREE_GAMES_ACTION), 2u);
+    EXPECT_EQ(game.count(A::START_BACKGROUND_WIN_PRESENTATION_ACTION), 0u);
+    EXPECT_EQ(game.count(A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION), 0u);
+    EXPECT_EQ(game.count(A::SHOW_GAMBLE_RESULT_ACTION), 1u);
+    EXPECT_EQ(game.count(A::END_GAMBLE_ACTION), 1u);
+    const auto accounted = game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION);
+    ASSERT_EQ(accounted.size(), 1u);
+    EXPECT_DOUBLE_EQ(accounted[0]->value(), 110.5);
+    EXPECT_DOUBLE_EQ(accounted[0]->value() - 99.5, 11);
+    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
+    EXPECT_EQ(raised.back(), C::ENABLE_INTERFACE_ACTION);
+}
+
+TEST(BrivaneRoundTest, AGambleOfferedAgainStartsTheGambleAgainWithOneReplay) {
+    BrivaneRound game;
+    game.ready();
+    game.view().gambleOnRed = true;
+    game.spin();
+    game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+    game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
+                           "\" SecondaryGame=\"true\" FinalCredits=\"99.5\"",
+                       gambleOffer());
+    EXPECT_EQ(game.state().stateBackgroundWin(), BrivaneGameStateLogic::STATE_BACKGROUND_WIN_ON);
+    game.answerGambleWager(2);
+    // The server offers the gamble again; the stub collects this time.
+    game.round.receive("<SecondaryGameEndedResponse CommandId=\"" + game.round.lastCommandId() +
+                       "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" GameState=\"" +
+                       CHOICE + "\" FinalCredits=\"99.5\">" + gambleOffer() +
+                       "</SecondaryGameEndedResponse>");
+    EXPECT_EQ(game.count(A::START_GAMBLE_ACTION), 2u);
+    EXPECT_EQ(game.count(A::START_BACKGROUND_WIN_PRESENTATION_ACTION), 1u);
+    game.answerCollect(101.5);
+    EXPECT_EQ(game.count(A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION), 1u);
+    const auto accounted = game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION);
+    ASSERT_EQ(accounted.size(), 1u);
+    EXPECT_DOUBLE_EQ(accounted[0]->value(), 101.5);
+    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
+}
+
+TEST(BrivaneRoundTest, WithAutoplayAGambleOfferIsDeclinedAtTheServerAndTheSeriesGoesOn) {
+    BrivaneRound game;
+    game.ready();
+    game.state().autoplay(true);
+    game.spin();
+    game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+    game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
+                           "\" SecondaryGame=\"true\" FinalCredits=\"99.5\"",
+                       gambleOffer());
+    EXPECT_NE(game.lastSent().find("<SecondaryGameRejected GameId=\"G1\""), std::string::npos)
+        << game.lastSent();
+    EXPECT_EQ(game.count(A::START_GAMBLE_ACTION), 0u);
+    const auto from = game.mark();
+    game.answerCollect(100.5);
+    EXPECT_EQ(roundSteps(game.raisedSince(from)),
+              (Ids{A::SECONDARY_GAME_REJECTED_RESPONSE, A::ACCOUNT_WIN_ACTION,
+                   A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION, A::START_STATE_UPDATE, A::END_STATE_UPDATE,
+                   A::ANIMATE_GAME_OVER, A::ANIMATE_GAME_OVER_DONE, C::GAME_IDLE_ACTION, C::MAKE_BET_ACTION,
+                   C::PRIMARY_WAGER_ACTION, S::START_SPINNING_ACTION, A::START_SPINNING_DONE_ACTION}));
+    EXPECT_DOUBLE_EQ(game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION).at(0)->value(), 100.5);
+}
+
+TEST(BrivaneRoundTest, OnlyTheFirstCreditUpdateAtIdleStartsTheIdleChain) {
+    BrivaneRound game;
+    game.ready(100);
+    EXPECT_EQ(game.count(C::ENABLE_INTERFACE_ACTION), 1u);
+    // Both variations' configurations asked for the credits.
+    game.raise(C::SET_GAME_CONFIGURATION_COMPLETED);
+    game.raise(C::SET_GAME_CONFIGURATION_COMPLETED);
+    EXPECT_EQ(game.count(C::GET_GAME_CREDITS_ACTION), 2u);
+    game.slot.credit(100);
+    game.slot.credit(100);
+    EXPECT_EQ(game.count(C::ENABLE_INTERFACE_ACTION), 1u);
+}
+
+// An additional game that is not a free game cannot be played: the round ends with the error
+// popup, back at idle, and the server keeps the unfinished game for its restore.
+TEST(BrivaneRoundTest, AnAdditionalGameThatIsNoFreeGameEndsTheRoundWithTheErrorPopup) {
+    BrivaneRound game;
+    game.ready();
+    game.state().autoplay(true);
+    const ::client::testing::LogCapture log("net.lumora.online.brivane.common.logic.BrivaneGameStateLogic");
+    game.spin();
+    game.answerWager(outcome("1", "2|3|4"), 99.5);
+    const auto from = game.mark();
+    game.answerGameEnd("Finished=\"false\" GameState=\"GameCycleStates.PrimaryGameStarted\"",
+                       unfinished(outcome("1", "0|0|0")));
+    EXPECT_TRUE(log.contains("SEVERE Error: only free spins currently supported. "));
+    EXPECT_EQ(game.gui->popups, (Ids{"5 Error / Error: only free spins currently supported. "}));
+    EXPECT_EQ(game.count(S::START_FREE_GAMES_ACTION), 0u);
+    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
+    const auto raised = game.raisedSince(from);
+    EXPECT_EQ(raised.back(), C::ENABLE_INTERFACE_ACTION);
+    EXPECT_EQ(std::count(raised.begin(), raised.end(), C::MAKE_BET_ACTION), 0) << "autoplay ended";
+}
+
+} // namespace
+} // namespace common::logic
