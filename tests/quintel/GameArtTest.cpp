@@ -193,6 +193,9 @@ TEST(GameTest, StartsWithTheHighlightsHiddenAndThePayTableEmptyAndUnlit) {
         EXPECT_EQ(entry->clip()->name(), Winplan::ENTRIES[static_cast<std::size_t>(id)]);
     }
     EXPECT_EQ(game->winplan().entry(9), nullptr);
+    const auto made = std::dynamic_pointer_cast<Game>(Game::guiClass()->create());
+    ASSERT_NE(made, nullptr) << "the views factory makes the same clip";
+    EXPECT_EQ(made->numChildren(), game->numChildren());
     EXPECT_EQ(game->reel(3), nullptr);
     EXPECT_EQ(game->reel(1)->x(), 242);
 }
