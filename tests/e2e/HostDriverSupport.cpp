@@ -151,9 +151,13 @@ std::shared_ptr<game::IGameServices> HostDriver::gameService() const {
 }
 
 bool HostDriver::startGame(const GameChoice& choice) {
+    return openGame(choice) && configure();
+}
+
+bool HostDriver::openGame(const GameChoice& choice) {
     VariableHolder::getInstance().PlayForFun(!choice.userName.has_value());
     return openInitConnection(choice) && login(choice) && launch(choice) && openGameConnection(choice) &&
-           restoreIfUnfinished() && configure();
+           restoreIfUnfinished();
 }
 
 bool HostDriver::openInitConnection(const GameChoice& choice) {

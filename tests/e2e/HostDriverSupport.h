@@ -68,6 +68,9 @@ public:
     // True once the game's configuration has arrived (and, for an unfinished game, its stored
     // exchanges were replayed); otherwise failure() names the step that did not come.
     bool startGame(const GameChoice& choice);
+    // The start up to the open game connection and its restore, without asking for the
+    // configuration: for a game content that configures itself on that connection.
+    bool openGame(const GameChoice& choice);
     // The credits the money service of the game connection reports.
     std::optional<double> credits();
     // One round from the wager to idle; a won round is collected or gambled as asked.

@@ -7,6 +7,7 @@
 #include "common/logic/BrivaneFillReelsLogic.h"
 #include "common/logic/BrivaneFreePlayLogic.h"
 #include "common/logic/BrivaneFullScreenLogic.h"
+#include "common/logic/BrivaneGambleLogic.h"
 #include "common/logic/BrivaneGameConfigurationLogic.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
 #include "common/logic/BrivaneOutcomeLogic.h"
@@ -34,7 +35,7 @@ L::LogicClassPtr L::GUI_SERVICES_LOGIC = LogicClass::of<BrivaneGuiServicesLogic>
 L::LogicClassPtr L::SKIP_WIN_LOGIC;
 L::LogicClassPtr L::FULL_SCREEN_LOGIC = LogicClass::of<BrivaneFullScreenLogic>("BrivaneFullScreenLogic");
 L::LogicClassPtr L::SOUND_ON_OFF_LOGIC = LogicClass::of<BrivaneSoundOnOffLogic>("BrivaneSoundOnOffLogic");
-L::LogicClassPtr L::GAMBLE_LOGIC;
+L::LogicClassPtr L::GAMBLE_LOGIC = LogicClass::of<BrivaneGambleLogic>("BrivaneGambleLogic");
 L::LogicClassPtr L::BRIVANE_OUTCOME_LOGIC = LogicClass::of<BrivaneOutcomeLogic>("BrivaneOutcomeLogic");
 L::LogicClassPtr L::BRIVANE_BETTING_LOGIC = LogicClass::of<BrivaneBettingLogic>("BrivaneBettingLogic");
 L::LogicClassPtr L::BRIVANE_GAME_CONFIGURATION_LOGIC =
