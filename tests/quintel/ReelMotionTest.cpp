@@ -1,8 +1,10 @@
 #include "ArtTestSupport.h"
+#include "QuintelStrips.h"
 
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "quintel/GameGraphics.h"
+#include "quintel/GameMediator.h"
 #include "quintel/ReelSymbolGraphicSet.h"
 #include "slot/model/ReelGameResult.h"
 #include "slot/spin/BasicReelGraphic.h"
@@ -18,36 +20,12 @@
 namespace quintel {
 namespace {
 
-constexpr std::int32_t ROWS = 3;
+using testing::QuintelStrips;
+
+constexpr std::int32_t ROWS = QuintelStrips::ROWS;
 constexpr double FRAMES_PER_SECOND = 120;
 // Off the stage a drawing's move is the reel's velocity over 60 frames.
 constexpr double FRAMES_OFF_STAGE = 60;
-
-// The spin set of the Quintel view: distances of reels 1 to 3, acceleration, the last reel's
-// holding time, the swing and its value.
-constexpr std::array<double, 3> SPIN_DISTANCES = {-11, -15, -19};
-constexpr double ACCELERATING_TIME = 0.3;
-constexpr double HOLDING_TIME = 1;
-constexpr double SWINGING_TIME = 0.4;
-constexpr double SWING_VALUE = 4;
-
-// The strips of the local game server's Quintel configuration.
-class QuintelStrips final : public slot::model::ISlotStaticModel {
-public:
-    std::int32_t numReels() const override { return 3; }
-    std::int32_t numVisibleSymbols() const override { return ROWS; }
-    std::int32_t getNumFloors(std::int32_t) const override { return ROWS; }
-    std::int32_t numSymbols() const override { return quintellib::Constants::NUM_SYMBOLS; }
-    const std::vector<slot::model::ReelStrip>& reelSymbols() const override { return _strips; }
-    const std::vector<std::vector<std::int32_t>>& winLines() const override { return _lines; }
-
-private:
-    std::vector<slot::model::ReelStrip> _strips = {
-        {2, 4, 1, 0, 7, 2, 6, 3, 5, 8, 0, 6, 2, 3, 8, 4, 5, 0, 1, 0, 3, 2, 0, 5, 1, 4, 3, 7, 1},
-        {3, 6, 2, 4, 2, 1, 0, 6, 2, 5, 4, 7, 3, 0, 1, 7, 0, 2, 4, 1, 8, 3, 8, 5, 0, 5, 3, 0, 1},
-        {5, 1, 2, 6, 0, 6, 3, 0, 5, 4, 2, 8, 4, 0, 4, 0, 1, 3, 2, 0, 1, 5, 7, 2, 3, 8, 3, 1, 7}};
-    std::vector<std::vector<std::int32_t>> _lines;
-};
 
 // The strip graphic of a reel, noting how far each drawing moved it.
 class MeasuredReel final : public slot::spin::IReelGraphic {
@@ -77,7 +55,7 @@ private:
     slot::spin::BasicReelGraphic _reel;
 };
 
-// Three Quintel reels drawn from the symbol set, spun with the game's set on manual time at 120
+// Three Quintel reels drawn from the symbol set, spun with the game view's set on manual time at 120
 // frames a second, the result there at 0.5 s; every instant is announced within a frame of it.
 TEST(QuintelReelMotionTest, AllReelsHoldAtOneSpeedAndStopFromLeftToRight) {
     testing::useShippedArt();
@@ -96,8 +74,9 @@ TEST(QuintelReelMotionTest, AllReelsHoldAtOneSpeedAndStopFromLeftToRight) {
     slot::spin::SpinController controller(
         std::make_shared<slot::spin::ReelController>(*result),
         std::vector<std::shared_ptr<slot::spin::IReelGraphic>>(reels.begin(), reels.end()),
-        slot::spin::RunUpSpinFunctionFactory::createSet(SPIN_DISTANCES, ACCELERATING_TIME, HOLDING_TIME,
-                                                        SWINGING_TIME, SWING_VALUE),
+        slot::spin::RunUpSpinFunctionFactory::createSet(
+            GameMediator::spinDistances, GameMediator::acceleratingTime, GameMediator::holdingTime,
+            GameMediator::swingingTime, GameMediator::swingValue),
         [&] { done.push_back(seconds()); },
         [&](std::int32_t reel, const slot::spin::ISpinPhase& phase) {
             if (std::string(phase.description()) == "STOPPING") {
@@ -125,8 +104,8 @@ TEST(QuintelReelMotionTest, AllReelsHoldAtOneSpeedAndStopFromLeftToRight) {
         EXPECT_LT(stops[reel][0], swings[reel] + 1 / FRAMES_PER_SECOND) << reel;
     }
     ASSERT_EQ(done.size(), 1u);
-    EXPECT_GE(done[0], 1.3 + SWINGING_TIME - 0.001) << "the last reel rests after its swing";
-    EXPECT_LT(done[0], 1.3 + SWINGING_TIME + 1 / FRAMES_PER_SECOND);
+    EXPECT_GE(done[0], 1.3 + GameMediator::swingingTime - 0.001) << "the last reel rests after its swing";
+    EXPECT_LT(done[0], 1.3 + GameMediator::swingingTime + 1 / FRAMES_PER_SECOND);
 }
 
 } // namespace
