@@ -1,7 +1,7 @@
 // Frames of the Quintel game as a player sees them while the reels hold their speed: the game
 // clip with its three spinning reels under the game view's own spin, and the horizontal panel
-// over it, through our renderer at the design stage size. Prints the median frame with its goal
-// and the heap allocations per frame (a steady spin should make none).
+// over it with its meters filled, through our renderer at the design stage size. Prints the
+// median frame with its goal and the heap allocations per frame (a steady spin should make none).
 
 #include "AllocationCounter.h"
 #include "QuintelStrips.h"
@@ -9,6 +9,7 @@
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/models/RoundModels.h"
 #include "common/view/GameArt.h"
+#include "components/panel/BetPerGamePanelGui.h"
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
 #include "platform/display/BitmapData.h"
@@ -45,6 +46,8 @@ struct QuintelFrame {
     std::shared_ptr<platform::display::Stage> stage =
         std::make_shared<platform::display::Stage>(STAGE_WIDTH, STAGE_HEIGHT);
     std::shared_ptr<quintel::Game> game;
+    std::shared_ptr<components::panel::BetPerGamePanelGui> panel =
+        std::make_shared<components::panel::BetPerGamePanelGui>();
     quintel::GameMediator mediator;
     platform::display::BitmapData target{STAGE_WIDTH, STAGE_HEIGHT, false, 0};
     platform::display::Renderer renderer;
@@ -55,9 +58,9 @@ struct QuintelFrame {
         quintel::GameArt::setSoundFolder(std::string(VELBROOK_ASSETS) + "/sounds/quintel");
         game = quintel::Game::create();
         stage->addChild(game);
-        if (auto panel = common::view::GameArt::create("panel", "Panel")) {
-            stage->addChild(panel);
-        }
+        stage->addChild(panel);
+        panel->startMVC(nullptr);
+        showIdlePanel();
         mediator.setGuiInstance(game);
         const auto strips = std::make_shared<quintel::testing::QuintelStrips>(
             std::vector<std::vector<std::int32_t>>{{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}});
@@ -72,6 +75,22 @@ struct QuintelFrame {
         scheduler.advance(1000);
     }
     ~QuintelFrame() { mediator.destroy(); }
+
+    // The panel as a spin shows it: the meters filled, the game-count menu closed.
+    void showIdlePanel() {
+        const std::pair<components::panel::ICommonPanelGui::Field, const char*> texts[] = {
+            {panel->creditLabelGui(), "CREDIT"}, {panel->creditValueGui(), "99990"},
+            {panel->betLabelGui(), "BET"},       {panel->betValueGui(), "10"},
+            {panel->winLabelGui(), "WIN"},       {panel->winValueGui(), "0"}};
+        for (const auto& [field, text] : texts) {
+            if (field) {
+                field->setText(text);
+            }
+        }
+        if (const auto menu = panel->autoStartMenuGui()) {
+            menu->setVisible(false);
+        }
+    }
 
     void step() {
         scheduler.advance(FRAME_MS);
