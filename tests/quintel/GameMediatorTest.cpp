@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace quintel {
 namespace {
@@ -68,6 +69,7 @@ class GameMediatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::useShippedArt();
+        gui = Game::create();
         platform::sound::SoundOutput::install(&sounds);
         common::logic::BrivaneDenominationLogic::denomination =
             std::make_shared<common::models::Denomination>(100);
@@ -181,7 +183,8 @@ protected:
     std::shared_ptr<QuintelStrips> strips = std::make_shared<QuintelStrips>(LINES);
     std::shared_ptr<slot::model::ReelGameResult> result =
         std::make_shared<slot::model::ReelGameResult>(strips);
-    std::shared_ptr<Game> gui = Game::create();
+    // Made once the art's folder is set.
+    std::shared_ptr<Game> gui;
     std::unique_ptr<GameMediator> mediator = std::make_unique<GameMediator>();
 };
 
@@ -191,6 +194,10 @@ struct LineCase {
     std::int32_t winSymbol;
     double milliseconds;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameMediatorLineTest : public GameMediatorTest, public ::testing::WithParamInterface<LineCase> {};
 
