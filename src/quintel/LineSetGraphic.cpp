@@ -1,0 +1,7 @@
+#include "quintel/LineSetGraphic.h"
+
+namespace quintel {
+
+LineSetGraphic::LineSetGraphic() : ThreePassLineGraphic(COLORS) {}
+
+} // namespace quintel

@@ -1,0 +1,7 @@
+#include "quintel/LineSetGraphicLow.h"
+
+namespace quintel {
+
+LineSetGraphicLow::LineSetGraphicLow() : ThreePassLineGraphic(COLORS) {}
+
+} // namespace quintel

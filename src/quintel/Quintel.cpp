@@ -1,0 +1,16 @@
+#include "quintel/Quintel.h"
+
+#include "quintel/Content.h"
+
+namespace quintel {
+
+std::shared_ptr<Quintel> Quintel::create() {
+    return BrivaneCommonContentMovie::create<Quintel>();
+}
+
+Quintel::Quintel()
+    : BrivaneCommonContentMovie([](const std::shared_ptr<platform::display::MovieClip>& movie) {
+          return std::make_shared<Content>(movie);
+      }) {}
+
+} // namespace quintel

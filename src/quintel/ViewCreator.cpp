@@ -1,0 +1,63 @@
+#include "quintel/ViewCreator.h"
+
+#include "common/actions/BrivaneActionCreator.h"
+#include "components/panel/CommonPanelViewCreator.h"
+#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "quintel/Game.h"
+#include "quintel/GameMediator.h"
+#include "quintellib/ActionCreator.h"
+
+namespace quintel {
+
+using A = common::actions::BrivaneActionCreator;
+using Q = quintellib::ActionCreator;
+using online::mvc::client::interfaces::views::GuiClassPtr;
+using online::mvc::client::interfaces::views::MediatorClass;
+using online::mvc::client::interfaces::views::MediatorClassPtr;
+
+const std::string ViewCreator::GAME_VIEW = "GameView";
+const std::string ViewCreator::GAME_MEDIATOR_ID = "GameMediatorID";
+const online::mvc::client::interfaces::views::GuiConfigModel ViewCreator::GAME_CONFIG{"GameConfig", 0, 0, 0,
+                                                                                      0};
+
+GuiClassPtr ViewCreator::GAME_Class() {
+    return Game::guiClass();
+}
+
+MediatorClassPtr ViewCreator::GAME_MEDIATOR_Class() {
+    return MediatorClass::of<GameMediator>("quintel.GameMediator");
+}
+
+const std::vector<const std::string*>& ViewCreator::gameMediatorActions() {
+    static const std::vector<const std::string*> actions = {
+        &games::slot::common::actions::SlotCommonActionsCreator::START_SPINNING_ACTION,
+        &A::WINLINE_ANIMATION_ACTION,
+        &A::RESET_WIN_PRESENTATION_ACTION,
+        &A::INIT_SLOT_GAME,
+        &A::STOP_SPINNING,
+        &A::SHOW_WINPLAN_ACTION,
+        &A::HIDE_WINPLAN_ACTION,
+        &A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION,
+        &Q::UPDATE_BET,
+        &Q::WIN_X2,
+        &Q::END_WIN_LINES,
+        &Q::ENTER_FREE_GAME,
+        &Q::FREE_GAMES_STOPPED,
+        &A::START_GAMBLE_ACTION,
+        &A::END_GAMBLE_ACTION,
+    };
+    return actions;
+}
+
+void ViewCreator::configureViews() {
+    BrivaneViewCreator::configureViews();
+    components::panel::PanelViewCreator::configureViews(*_viewsFactory);
+    _viewsFactory->defineMediator(GAME_MEDIATOR_ID, GAME_MEDIATOR_Class());
+    _viewsFactory->defineView(GAME_VIEW, GAME_Class(), GAME_MEDIATOR_ID, GAME_CONFIG);
+    for (const auto* action : gameMediatorActions()) {
+        _viewsFactory->defineMediatorAction(*action, GAME_MEDIATOR_ID);
+    }
+}
+
+} // namespace quintel

@@ -1,0 +1,32 @@
+#include "quintel/LogicCreator.h"
+#include "online/mvc/client/actions/ActionsFactory.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "online/mvc/client/logic/LogicFactory.h"
+#include "quintel/WinAnimationLogic.h"
+#include "quintellib/ActionCreator.h"
+#include "quintellib/GameStateLogic.h"
+
+#include <gtest/gtest.h>
+
+namespace quintel {
+namespace {
+
+TEST(LogicCreatorTest, TheRegistryRunsTheGamesWinChainAndTheLibrarysStateLogic) {
+    const auto actions = std::make_shared<online::mvc::client::actions::ActionsFactory>();
+    const auto logics = online::mvc::client::logic::LogicFactory::create(actions);
+    actions->setLogicFactory(logics);
+    quintellib::ActionCreator(actions).configureActions();
+    LogicCreator(logics).defineLogics();
+    EXPECT_NE(std::dynamic_pointer_cast<WinAnimationLogic>(
+                  logics->getLogicInstance(LogicCreator::WIN_ANIMATION_LOGIC_ID)),
+              nullptr)
+        << "the game's chain, which names the bonus line, not the library's";
+    EXPECT_NE(std::dynamic_pointer_cast<quintellib::GameStateLogic>(
+                  logics->getLogicInstance(LogicCreator::GAME_STATE_LOGIC_ID)),
+              nullptr);
+    logics->destroy();
+    online::mvc::client::interfaces::ClassSlots::resetAll();
+}
+
+} // namespace
+} // namespace quintel

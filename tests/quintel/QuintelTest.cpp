@@ -1,0 +1,119 @@
+#include "quintel/Quintel.h"
+
+#include "games/common/mvc/CommonMvcDoubles.h"
+#include "logging/LogRecord.h"
+#include "logging/Logger.h"
+#include "logging/TraceOutput.h"
+#include "platform/reflect/ClassRegistry.h"
+#include "quintel/Content.h"
+#include "quintel/Game.h"
+#include "quintel/ViewCreator.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace quintel {
+namespace {
+
+using Route = std::pair<std::string, std::string>;
+
+// A views factory that keeps the views, mediators and routes defined on it.
+class RecordingViewsFactory : public games::common::mvc::testing::ViewsFactoryDouble {
+public:
+    void
+    defineMediator(const std::string& id,
+                   const online::mvc::client::interfaces::views::MediatorClassPtr& mediatorClass) override {
+        mediators.emplace_back(id, mediatorClass ? mediatorClass->name : "");
+    }
+    void defineMediatorAction(const std::string& actionId, const std::string& mediatorId) override {
+        routes.emplace_back(actionId, mediatorId);
+    }
+    void defineView(const std::string& id, const GuiClassPtr& guiClass, const std::string& mediatorId,
+                    const Placement& placement) override {
+        views.push_back({id, guiClass ? guiClass->name : "", mediatorId, placement});
+    }
+    std::vector<std::string> routesTo(const std::string& mediatorId) const {
+        std::vector<std::string> ids;
+        for (const auto& [action, mediator] : routes) {
+            if (mediator == mediatorId) {
+                ids.push_back(action);
+            }
+        }
+        return ids;
+    }
+
+    struct View {
+        std::string id;
+        std::string guiClass;
+        std::string mediatorId;
+        Placement placement;
+    };
+    std::vector<Route> mediators;
+    std::vector<Route> routes;
+    std::vector<View> views;
+};
+
+// Keeps the logger field of every record.
+struct FieldCapture : logging::TraceOutput {
+    void publish(const logging::LogRecord& record) override { fields.push_back(record.getLoggerName()); }
+    std::vector<std::string> fields;
+};
+
+class QuintelTest : public ::testing::Test {
+protected:
+    void TearDown() override { logging::Logger::ContentName("null"); }
+};
+
+TEST_F(QuintelTest, StartingByTheClassNameMakesTheRootWhoseContentCarriesTheTitle) {
+    platform::reflect::ClassRegistry<common::content::BrivaneCommonContentMovie> roots;
+    roots.add(Quintel::CLASS_NAME, [] { return Quintel::create(); });
+    auto capture = std::make_shared<FieldCapture>();
+    auto logger = logging::Logger::getLogger("net.lumora.games.quintel.test");
+    logger->addPublisher(capture);
+    const auto root = roots.create("Quintel");
+    logger->warning("after the root was made");
+    logger->removePublisher(capture);
+
+    ASSERT_TRUE(std::dynamic_pointer_cast<Quintel>(root));
+    EXPECT_EQ(root->className(), "Quintel");
+    EXPECT_TRUE(std::dynamic_pointer_cast<Content>(root->getContent()));
+    ASSERT_EQ(capture->fields.size(), 1u);
+    EXPECT_NE(capture->fields[0].find("Content: Quintel"), std::string::npos) << capture->fields[0];
+}
+
+TEST_F(QuintelTest, TheViewCreatorRegistersThePanelTheGameViewAndExactlyItsFifteenRoutes) {
+    auto factory = std::make_shared<RecordingViewsFactory>();
+    ViewCreator creator(factory);
+    creator.configureViews();
+
+    EXPECT_EQ(creator.gameView(), "GameView");
+    EXPECT_EQ(
+        factory->routesTo("GameMediatorID"),
+        (std::vector<std::string>{
+            "SlotCommon.StartSpinningAction", "Brivane.WINLINE_ANIMATION_ACTION",
+            "Brivane.RESET_WIN_PRESENTATION_ACTION", "Brivane.INIT_SLOT_GAME", "Brivane.STOP_SPINNING",
+            "Brivane.SHOW_WINPLAN_ACTION", "Brivane.HIDE_WINPLAN_ACTION",
+            "Brivane.STOP_BACKGROUND_WIN_PRESENTATION_ACTION", "ActionCreator.UPDATE_BET",
+            "ActionCreator.WIN_X2", "ActionCreator.END_WIN_LINES", "ActionCreator.ENTER_FREE_GAME",
+            "ActionCreator.FREE_GAMES_STOPPED", "Brivane.START_GAMBLE_ACTION", "Brivane.END_GAMBLE_ACTION"}));
+    EXPECT_NE(std::find(factory->mediators.begin(), factory->mediators.end(),
+                        Route{"GameMediatorID", "quintel.GameMediator"}),
+              factory->mediators.end());
+
+    std::vector<std::string> viewIds;
+    for (const auto& view : factory->views) {
+        viewIds.push_back(view.id);
+    }
+    EXPECT_NE(std::find(viewIds.begin(), viewIds.end(), "GAMBLE_VIEW"), viewIds.end());
+    EXPECT_NE(std::find(viewIds.begin(), viewIds.end(), "PANEL_VIEW"), viewIds.end());
+    ASSERT_EQ(viewIds.back(), "GameView") << "the game view comes after the panel";
+    const auto& game = factory->views.back();
+    EXPECT_EQ(game.guiClass, Game::ART_CLASS);
+    EXPECT_EQ(game.mediatorId, "GameMediatorID");
+    ASSERT_TRUE(game.placement);
+    EXPECT_EQ(game.placement->Id, "GameConfig");
+}
+
+} // namespace
+} // namespace quintel
