@@ -38,7 +38,7 @@ void BM_DriverConstructionToShownGame(benchmark::State& state) {
     }
     for (auto _ : state) {
         content::init::provideClientServices();
-        e2e::HostApp app(address, {e2e::ConfiguringGame::NAME, "9"});
+        e2e::HostApp app(address, {"Quintel", "9"});
         const auto start = Clock::now();
         app.start();
         const bool shown = platform::net::test::runUntil(scheduler.context(),

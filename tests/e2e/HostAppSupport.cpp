@@ -1,5 +1,7 @@
 #include "e2e/HostAppSupport.h"
 
+#include "e2e/RealTimeScheduler.h"
+
 #include "client/interfaces/general/IGeneralServices.h"
 #include "client/interfaces/general/event/ContentConfiguredEvent.h"
 #include "client/interfaces/general/event/KeyExchangeDataEvent.h"
@@ -12,6 +14,8 @@
 #include "client/service/ServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 #include "client/transport/PayloadCodec.h"
+#include "common/view/GameArt.h"
+#include "common/view/GameSounds.h"
 #include "content/main/ContentHooks.h"
 #include "events/MobileEvent.h"
 #include "forms/winForm/WinForm.h"
@@ -21,6 +25,7 @@
 #include "platform/input/MouseEvent.h"
 #include "platform/load/TextLoader.h"
 #include "platform/net/IoWaitSupport.h"
+#include "quintel/GameArt.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,8 +68,9 @@ std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const Ho
 
 HostApp::HostApp(const HostAddress& endpoints, GameUnderTest game,
                  const std::optional<std::string>& loginSessionId)
-    : _standIn(ConfiguringGame::NAME,
-               [] { return common::content::BrivaneCommonContentMovie::create<ConfiguringGame>(); }) {
+    : _tweens(realTimeScheduler()), _standIn(ConfiguringGame::NAME, [] {
+          return common::content::BrivaneCommonContentMovie::create<ConfiguringGame>();
+      }) {
     localization::LocalizationService::provideToServiceFactories();
     client::localization::LocalizationService2::provideToServiceFactories();
     // Every transport of the start reports what it sends.
@@ -99,7 +105,13 @@ HostApp::HostApp(const HostAddress& endpoints, GameUnderTest game,
         }
         return general;
     };
+    // The start-up files come from the server; the art and sounds from this tree, wherever the
+    // tests run.
     forms::winform::WinFormLibrary::setFolder(std::string(VELBROOK_ASSETS) + "/art/winform");
+    common::view::GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
+    common::view::GameSounds::setFolder(std::string(VELBROOK_ASSETS) + "/sounds");
+    quintel::GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art/quintel");
+    quintel::GameArt::setSoundFolder(std::string(VELBROOK_ASSETS) + "/sounds/quintel");
     content::main::ContentHooks::setExitHook([this] { ++exits; });
     const std::string site = endpoints.host + ":" + std::to_string(endpoints.httpPort);
     MobileParameter::CONTENT_LOCATION = "http://" + site;

@@ -6,6 +6,8 @@
 #include "content/init/InitMovie.h"
 #include "online/mvc/client/interfaces/content/IContent.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/tween/CurrentTweenEngine.h"
+#include "platform/tween/TweenEngine.h"
 
 #include <boost/asio/io_context.hpp>
 
@@ -81,6 +83,9 @@ public:
     int exits = 0;
 
 private:
+    // As the app runs them: the games' tweens on the real-time loop.
+    platform::tween::TweenEngine _tweens;
+    platform::tween::CurrentTweenEngine _currentTweens{_tweens};
     std::shared_ptr<content::init::InitMovie> _host;
     content::init::GameRootClasses::ExtraEntry _standIn;
     std::shared_ptr<std::vector<std::string>> _sent = std::make_shared<std::vector<std::string>>();

@@ -21,8 +21,7 @@ namespace {
 
 using platform::net::test::runUntil;
 
-// Quintel's content under a stand-in game; with Quintel built this becomes {"Quintel", "9"}.
-const GameUnderTest GAME{ConfiguringGame::NAME, "9"};
+const GameUnderTest GAME{"Quintel", "9"};
 
 class HostStartTest : public DevServerFixture {
 protected:

@@ -1,6 +1,7 @@
 #include "components/gamble/GambleGui.h"
 
 #include "common/view/GameArt.h"
+#include "platform/display/Sprite.h"
 
 namespace components::gamble {
 
@@ -24,8 +25,20 @@ MovieClipPtr GambleGui::displayObject() {
     return std::dynamic_pointer_cast<MovieClip>(shared_from_this());
 }
 
+// A part the art lacks stands in empty, off the stage, so that the gamble runs on showing less.
 MovieClipPtr GambleGui::clip(const char* name) const {
-    return std::dynamic_pointer_cast<MovieClip>(getChildByName(name));
+    auto found = std::dynamic_pointer_cast<MovieClip>(getChildByName(name));
+    return found ? found : std::make_shared<MovieClip>();
+}
+
+platform::display::DisplayObjectPtr GambleGui::part(const char* name) const {
+    auto found = getChildByName(name);
+    return found ? found : std::make_shared<platform::display::Sprite>();
+}
+
+std::shared_ptr<TextField> GambleGui::text(const char* name) const {
+    auto found = std::dynamic_pointer_cast<TextField>(getChildByName(name));
+    return found ? found : std::make_shared<TextField>();
 }
 
 MovieClipPtr GambleGui::redButtonGui() const {
@@ -45,23 +58,23 @@ MovieClipPtr GambleGui::diceResultGui() const {
 }
 
 platform::display::DisplayObjectPtr GambleGui::gambleHighlightLooseGui() const {
-    return getChildByName("gambleHighlightLoose");
+    return part("gambleHighlightLoose");
 }
 
 platform::display::DisplayObjectPtr GambleGui::gambleHighlightWinGui() const {
-    return getChildByName("gambleHighlightWin");
+    return part("gambleHighlightWin");
 }
 
 platform::display::DisplayObjectPtr GambleGui::gambleHighlightSafeGui() const {
-    return getChildByName("gambleHighlightSafe");
+    return part("gambleHighlightSafe");
 }
 
 std::shared_ptr<TextField> GambleGui::gambleWinGui() const {
-    return std::dynamic_pointer_cast<TextField>(getChildByName("gambleWin"));
+    return text("gambleWin");
 }
 
 std::shared_ptr<TextField> GambleGui::gambleLooseGui() const {
-    return std::dynamic_pointer_cast<TextField>(getChildByName("gambleLoose"));
+    return text("gambleLoose");
 }
 
 } // namespace components::gamble

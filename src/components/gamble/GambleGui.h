@@ -34,6 +34,8 @@ public:
 
 private:
     platform::display::MovieClipPtr clip(const char* name) const;
+    platform::display::DisplayObjectPtr part(const char* name) const;
+    std::shared_ptr<platform::display::TextField> text(const char* name) const;
 };
 
 } // namespace components::gamble

@@ -1,15 +1,23 @@
 #include "content/init/GameRootClasses.h"
 
+#include "common/content/BrivaneCommonContentMovie.h"
+#include "quintel/Quintel.h"
+
 #include <algorithm>
 
 namespace content::init {
 
-// Each game's line names its root class once its library is built:
-// {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>}.
+// A game whose library is not built yet has no constructor and counts as an unknown name.
 std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
     static std::vector<Entry> entries{
-        {"AVO27", nullptr},   {"Quintel", nullptr}, {"Velkara", nullptr}, {"Lorimont", nullptr},
-        {"Pyrelle", nullptr}, {"Cindral", nullptr}, {"Vorrick", nullptr}, {"Halvane", nullptr},
+        {"AVO27", nullptr},
+        {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
+        {"Velkara", nullptr},
+        {"Lorimont", nullptr},
+        {"Pyrelle", nullptr},
+        {"Cindral", nullptr},
+        {"Vorrick", nullptr},
+        {"Halvane", nullptr},
     };
     return entries;
 }

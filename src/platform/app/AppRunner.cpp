@@ -8,6 +8,8 @@
 #include "platform/loop/AsioScheduler.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/sound/MixerSoundOutput.h"
+#include "platform/tween/CurrentTweenEngine.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/window/AppWindow.h"
 
 #include <boost/asio/signal_set.hpp>
@@ -36,6 +38,9 @@ AppRunner::AppRunner(LaunchOptions options, std::string version, StartHook start
 int AppRunner::run() {
     loop::AsioScheduler scheduler;
     loop::CurrentScheduler current(scheduler);
+    // The games' and the panel's tweens and delayed calls run on the app's loop.
+    tween::TweenEngine tweens(scheduler);
+    tween::CurrentTweenEngine currentTweens(tweens);
     NativeApplication application(_version);
     DeviceFacts device = DeviceFacts::detect();
     auto stage = std::make_shared<display::Stage>(DESIGN_WIDTH, DESIGN_HEIGHT);

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace components::gamble {
 namespace {
 
@@ -83,8 +85,9 @@ std::shared_ptr<common::models::GambleResultModel> result(const std::string& out
 
 class GambleMediatorTest : public ::testing::Test {
 protected:
+    virtual std::string artFolder() const { return std::string(VELBROOK_ASSETS) + "/art"; }
     void SetUp() override {
-        common::view::GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
+        common::view::GameArt::setFolder(artFolder());
         common::view::GameSounds::setFolder(std::string(VELBROOK_ASSETS) + "/sounds");
         platform::sound::SoundOutput::install(&sounds);
         common::logic::BrivaneDenominationLogic::denomination =
@@ -142,6 +145,18 @@ protected:
     std::shared_ptr<GambleGui> gui;
     std::unique_ptr<GambleMediator> mediator;
 };
+
+class GambleMediatorWithoutArtTest : public GambleMediatorTest {
+protected:
+    std::string artFolder() const override { return "/nonexistent/art"; }
+};
+
+TEST_F(GambleMediatorWithoutArtTest, AGambleWhoseArtCannotBeReadRunsDrawnEmpty) {
+    EXPECT_EQ(gui->numChildren(), 0);
+    handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
+    const auto collected = after(60000);
+    EXPECT_NE(std::find(collected.begin(), collected.end(), A::GAMBLE_COLLECT), collected.end());
+}
 
 TEST_F(GambleMediatorTest, SetUpHandsTheHiddenClipToThePanel) {
     auto fresh = std::make_unique<GambleMediator>();

@@ -92,6 +92,8 @@ TEST_F(MainInitGameTest, OnlyTheEntriesOfBuiltGamesCreateAGameAndNamesAreExact) 
     }
     EXPECT_NE(GameRootClasses::create(testing::StandInGame::NAME), nullptr);
     EXPECT_EQ(GameRootClasses::create("standingame"), nullptr);
+    EXPECT_NE(GameRootClasses::create("Quintel"), nullptr);
+    EXPECT_EQ(GameRootClasses::create("quintel"), nullptr);
     EXPECT_EQ(GameRootClasses::create("Astrevo"), nullptr) << "Astrevo is created by its code AVO27";
     std::vector<std::string> names;
     for (size_t i = 0; i < 8; ++i) {
