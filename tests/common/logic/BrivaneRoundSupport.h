@@ -12,11 +12,11 @@
 
 namespace common::testing {
 
-// The state logic with its autoplay flag in reach of the tests.
+// The state logic with its autoplay switch in reach of the tests.
 class TestStateLogic : public logic::BrivaneGameStateLogic {
 public:
     using BrivaneGameStateLogic::BrivaneGameStateLogic;
-    void autoplay(bool on) { _autoplayActive = on; }
+    void autoplay(bool on) { setAutoPlay(on, on ? ENDLESS : 0); }
     using BrivaneGameStateLogic::_currentMoney;
     // The statuses the bet-failed dialog was asked to name.
     std::vector<std::string> betFailed;
