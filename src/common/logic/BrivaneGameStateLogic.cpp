@@ -944,8 +944,9 @@ void BrivaneGameStateLogic::updateGlobalFreeSpinInfo(
             raise(A::SET_GLOBAL_FREE_SPIN_INFO, info);
         } else if (globalFreeSpinInfo) {
             // Without the parameter the portal free spins are over.
-            globalFreeSpinInfo->numLeft = 0;
-            raise(A::SET_GLOBAL_FREE_SPIN_INFO, globalFreeSpinInfo);
+            auto over = globalFreeSpinInfo->clone();
+            over->numLeft = 0;
+            raise(A::SET_GLOBAL_FREE_SPIN_INFO, over);
         }
     }
     globalFreeSpinInfo = info;
