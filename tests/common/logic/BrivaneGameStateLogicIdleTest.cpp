@@ -345,6 +345,40 @@ TEST(BrivaneGameStateLogicTest, TheFunPlayOffersComeWhenDueAndLeaveAPlayableGame
     }
 }
 
+// The offer rises by its step after each showing; with a step of 0 it comes at every idle once
+// due, but a NO goes on to the game instead of asking again at once.
+TEST(BrivaneGameStateLogicTest, TheRealPlayOfferComesAgainAfterEachStepOfWonGames) {
+    struct Case {
+        int step;
+        std::vector<int> offeredAt;
+    };
+    std::vector<int> everyGame;
+    for (int won = 5; won <= 26; ++won) {
+        everyGame.push_back(won);
+    }
+    for (const Case& c : {Case{10, {5, 15, 25}}, Case{0, everyGame}}) {
+        const DialogTexts texts;
+        BrivaneRound game;
+        game.gui->keepsPopups = true;
+        game.gui->globalParameters->offerRealPlayAfter = 5;
+        game.gui->globalParameters->offerRealPlay = c.step;
+        game.state().FreePlay(true);
+        game.ready();
+        std::vector<int> offered;
+        for (int won = 1; won <= 26; ++won) {
+            game.raise(A::START);
+            const auto shown = game.gui->popups.size();
+            playRound(game, 99.5, 1);
+            if (game.gui->popups.size() > shown) {
+                offered.push_back(won);
+                game.gui->answer("no");
+                EXPECT_EQ(game.gui->popups.size(), shown + 1) << "asked again at once after " << won;
+            }
+        }
+        EXPECT_EQ(offered, c.offeredAt) << "step " << c.step;
+    }
+}
+
 TEST(BrivaneGameStateLogicTest, ARefusedWagerShowsTheBetFailedNoticeAndItsClosingAtIdleGoesOn) {
     const DialogTexts texts;
     BrivaneRound game;
