@@ -177,8 +177,8 @@ protected:
     // otherwise the next game is considered.
     virtual void nextInfoDialog(InfoDialog from = InfoDialog::GLOBAL_FREE_SPIN_MODE);
     virtual void handleShowGlobalFreeSpinResultDone();
-    // With autoplay on and the money covering the stake the next game starts, otherwise the
-    // interface goes back to the player.
+    // With autoplay games left or an armed one-shot start, and the money covering the stake, the
+    // next game starts at once; otherwise autoplay goes off and the interface back to the player.
     virtual void continueAutoStart();
     // The credit-meter updates: every credits answer and this logic's own.
     virtual void handleMoneySet(double value);
