@@ -41,11 +41,33 @@ long cents(double amount) {
     return std::lround(amount * 100);
 }
 
-// The state logic's interface flag, which the idle chain sets when it hands the game back.
+// The state logic's interface flag, which the idle chain sets when it hands the game back, and
+// the money of each round: the server's balance with its accepted wager, the stake, and the money
+// accounted at its end.
 class ObservedStateLogic : public common::logic::BrivaneGameStateLogic {
 public:
     using BrivaneGameStateLogic::BrivaneGameStateLogic;
     bool interfaceEnabled() const { return uiEnabled; }
+
+    std::vector<double> wagerCredits;
+    std::vector<double> stakes;
+    std::vector<double> accounted;
+
+protected:
+    void handlePrimaryWagerResponse(const PrimaryWagerResponsePtr& answer) override {
+        const bool expected =
+            answer && GameState() == games::common::mvc::models::CommonGameStateModel::PRIMARY_GAME_ESCROW;
+        BrivaneGameStateLogic::handlePrimaryWagerResponse(answer);
+        if (expected) {
+            wagerCredits.push_back(answer->finalCredits());
+            stakes.push_back(stakeInMoney());
+        }
+    }
+    // Before the accounting, which in autoplay already starts the next round.
+    void accountWin() override {
+        accounted.push_back(_currentMoney);
+        BrivaneGameStateLogic::accountWin();
+    }
 };
 
 class RoundLogicCreator : public BrivaneLogicCreator {
@@ -131,8 +153,10 @@ private:
     std::optional<std::string> _basePath = client::settings::VariableHolder::getInstance().BaseContentPath();
 };
 
-// Without autoplay in this layer yet, the test presses spin at each idle, as the player would.
-TEST_F(SlotRoundTest, ThirtySeededRoundsWithFreeGamesAndGamblesKeepTheServersBalance) {
+// Thirty games in one autoplay series: with autoplay on every gamble offer is declined at the
+// server and the series goes on. Each accepted wager must find the server's balance at the money
+// accounted for the round before, less the stake.
+TEST_F(SlotRoundTest, ThirtySeededRoundsWithFreeGamesInAutoplayKeepTheServersBalance) {
     ASSERT_TRUE(startServer({"--force", "freegames"}));
     auto& host = newDriver();
     e2e::GameChoice quintel;
@@ -151,20 +175,27 @@ TEST_F(SlotRoundTest, ThirtySeededRoundsWithFreeGamesAndGamblesKeepTheServersBal
     auto server = host.credits();
     ASSERT_TRUE(server) << host.failure();
     EXPECT_EQ(cents(state().reportedMoney()), cents(*server));
+    double before = *server;
 
-    // Each won round is gambled once on red before it is collected.
-    view().gambleOnRed = true;
-    for (int round = 1; round <= ROUNDS; ++round) {
-        const int accounted = view().accountedWins;
-        started.factories.actionsFactory->invokeAction(BrivaneActionCreator::START, nullptr);
-        ASSERT_TRUE(runUntil(context(), [&] { return view().accountedWins > accounted && atIdle(); }))
-            << "round " << round << " did not come back to idle";
-        server = host.credits();
-        ASSERT_TRUE(server) << "round " << round << ": " << host.failure();
-        EXPECT_EQ(cents(state().CurrentMoney()), cents(*server)) << "round " << round;
+    started.factories.actionsFactory->invokeAction(BrivaneActionCreator::AUTO_START,
+                                                   std::make_shared<platform::Number>(ROUNDS));
+    EXPECT_EQ(state().autoplayState().gamesTotal, ROUNDS);
+    for (std::size_t round = 1; round <= ROUNDS; ++round) {
+        ASSERT_TRUE(runUntil(context(), [&] { return state().accounted.size() >= round; }))
+            << "round " << round << " did not end";
+        ASSERT_EQ(state().wagerCredits.size(), round);
+        EXPECT_EQ(cents(state().wagerCredits[round - 1]), cents(before) - cents(state().stakes[round - 1]))
+            << "round " << round;
+        before = state().accounted[round - 1];
     }
+    ASSERT_TRUE(runUntil(context(), [&] { return atIdle(); })) << "the series did not end at idle";
+    EXPECT_FALSE(state().autoplayState().active);
+    EXPECT_EQ(state().wagerCredits.size(), static_cast<std::size_t>(ROUNDS));
+    server = host.credits();
+    ASSERT_TRUE(server) << host.failure();
+    EXPECT_EQ(cents(state().CurrentMoney()), cents(*server));
     EXPECT_GT(view().freeGames, 0);
-    EXPECT_GT(view().gambles, 0);
+    EXPECT_EQ(view().gambles, 0);
 }
 
 } // namespace

@@ -1,16 +1,20 @@
 #include "common/logic/BrivaneGameStateLogic.h"
 
 #include "client/interfaces/betting/model/BetInfoModel.h"
+#include "client/interfaces/enums/WinFormButtonIds.h"
 #include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "client/interfaces/general/model/SetGameConfigurationModel.h"
 #include "client/interfaces/gui/ConfigFormModel.h"
 #include "client/interfaces/gui/IGuiServices.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/interfaces/gui/WinFormEvent.h"
 #include "client/interfaces/gui/model/GlobalConfigModel.h"
 #include "client/util/GUID.h"
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/logic/BrivaneBettingLogic.h"
 #include "common/logic/BrivaneDenominationLogic.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
+#include "common/mobile/MobileActionHandler.h"
 #include "common/models/GambleOfferModel.h"
 #include "common/models/ReelGameResultRef.h"
 #include "common/models/RoundModels.h"
@@ -31,8 +35,11 @@
 #include "online/mvc/client/interfaces/actions/ActionError.h"
 #include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
 #include "params/MobileParameter.h"
+#include "platform/loop/TimerEvent.h"
 #include "platform/number/NumberText.h"
 #include "utils/MathExt.h"
+
+#include <cmath>
 
 namespace common::logic {
 
@@ -77,6 +84,9 @@ BrivaneGameStateLogic::BrivaneGameStateLogic(
                 }
             });
     }
+    _subscriptions.add(realityCheckDialogTimer.eventDispatcher(), platform::loop::TimerEvent::TIMER,
+                       [this](const platform::events::EventPtr&) { onRealityCheckTimer(); });
+    _gameStatistic.timerCounter.startTimer();
 }
 
 BrivaneGameStateLogic::~BrivaneGameStateLogic() {
@@ -108,6 +118,21 @@ void BrivaneGameStateLogic::handleAction(
             raise(A::SET_ONE_SHOT_START,
                   std::make_shared<platform::Flag>(_oneShotAutoStartState != ACTIVATED));
         }
+    } else if (actionId == A::AUTO_START) {
+        const auto count = as<platform::Number>(model);
+        setAutoPlay(true, count ? static_cast<std::int32_t>(count->value()) : 0);
+        raise(C::DISABLE_INTERFACE_ACTION);
+        raise(C::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
+    } else if (actionId == A::SWITCH_OFF_AUTO_START) {
+        switchOffAutoPlay();
+    } else if (actionId == A::SET_ONE_SHOT_START) {
+        if (auto on = as<platform::Flag>(model)) {
+            setOneShotStart(on->value());
+        }
+    } else if (actionId == A::DISABLE_ONE_SHOT_START) {
+        disableOneShotStart();
+    } else if (actionId == A::SHOW_GLOBAL_FREE_SPIN_RESULT_DONE) {
+        handleShowGlobalFreeSpinResultDone();
     } else if (actionId == C::MAKE_BET_ACTION) {
         handleMakeBet();
     } else if (actionId == C::PRIMARY_WAGER_RESPONSE_ACTION) {
@@ -154,6 +179,7 @@ void BrivaneGameStateLogic::handleAction(
         }
     } else if (actionId == C::ENABLE_INTERFACE_ACTION) {
         uiEnabled = true;
+        enableOneShotStart();
     } else if (actionId == C::DISABLE_INTERFACE_ACTION) {
         uiEnabled = false;
     } else if (actionId == C::ANIMATE_METER_ACTION) {
@@ -186,6 +212,9 @@ platform::ObjectPtr BrivaneGameStateLogic::readProperty(const std::string& name)
 
 void BrivaneGameStateLogic::destroy() {
     removeErrorHandler();
+    _subscriptions.clear();
+    _alive.reset();
+    dorazoDuvereDialogs.reset();
     _gameStates.clear();
     _primaryGameEndedResponseModel.reset();
     SlotCommonGameStateLogic::destroy();
@@ -217,7 +246,10 @@ std::string BrivaneGameStateLogic::getStateString(std::int32_t betIdx,
 
 // Configuration.
 
-void BrivaneGameStateLogic::setGameConfigurationAction(const platform::ObjectPtr&) {}
+void BrivaneGameStateLogic::setGameConfigurationAction(const platform::ObjectPtr& model) {
+    globalFreeSpinInfo = models::FreeGameInfo::createFromGenericParamsModel(
+        as<client::interfaces::general::model::GenericParamsModel>(model).get(), GLOBAL_FREE_SPINS);
+}
 
 void BrivaneGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& dataModel) {
     const std::string id = dataModel->GameId.value_or("");
@@ -403,7 +435,22 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
     PrimaryWagerResponse(answer);
     setCreditMeter(answer->finalCredits());
     updateGlobalFreeSpinInfo(*answer);
+    if (globalFreeSpinMode) {
+        _globalFreeSpinStatistics->gameCounter.increment();
+        if (!globalFreeSpinsOn()) {
+            disableOneShotStart();
+        }
+    } else {
+        _gameStatistic.betWin.bet += pointsOf(answer->totalStake());
+    }
+    _gameStatistic.gameCounter.increment();
+    if (offerTakeWinCountdown > 0) {
+        --offerTakeWinCountdown;
+    }
     auto outcome = outcomeOf(*answer);
+    auto gui = guiServices();
+    auto parameters = gui ? gui->getGlobalParameters() : nullptr;
+    realityCheckDialogTimer.start(FreePlay(), parameters && parameters->suppressRealityCheck);
     if (!outcome) {
         logger()->severe("Accepted wager answer without a readable SlotGameOutcome, handled as rejected");
         rejectRound(answer, "ERROR");
@@ -444,6 +491,14 @@ std::string BrivaneGameStateLogic::betStatusOf(const gameModel::PrimaryWagerResp
 
 void BrivaneGameStateLogic::doBetFailedDialog(const std::string& status) {
     logger()->info("Wager refused: " + status);
+    if (!dorazoDuvereDialogs) {
+        return;
+    }
+    dorazoDuvereDialogs->doBetFailedDialog(status, whileAlive([this](bool) {
+                                               if (GameState() == CommonGameStateModel::GAME_IDLE) {
+                                                   nextInfoDialog();
+                                               }
+                                           }));
 }
 
 void BrivaneGameStateLogic::handleStartSpinningDone() {
@@ -627,7 +682,15 @@ void BrivaneGameStateLogic::stopSecondaryGame() {
 // Accounting and the way back to idle.
 
 void BrivaneGameStateLogic::accountWin() {
+    const double win = pointsOf(_currentMoney - CurrentMoney());
     CurrentMoney(_currentMoney);
+    if (win != 0) {
+        _gameStatistic.winGameCounter.increment();
+        _gameStatistic.betWin.win += win;
+        if (globalFreeSpinMode) {
+            _globalFreeSpinStatistics->win += win;
+        }
+    }
     raise(A::ACCOUNT_WIN_ACTION, std::make_shared<platform::Number>(_currentMoney));
 }
 
@@ -654,12 +717,41 @@ void BrivaneGameStateLogic::setIdleState() {
     }
 }
 
-void BrivaneGameStateLogic::nextInfoDialog() {
+void BrivaneGameStateLogic::nextInfoDialog(InfoDialog from) {
+    if (checkForPendingInfoDialog(from)) {
+        switchOffAutoPlay();
+        return;
+    }
     continueAutoStart();
 }
 
+bool BrivaneGameStateLogic::checkForPendingInfoDialog(InfoDialog from) {
+    if (from <= InfoDialog::GLOBAL_FREE_SPIN_MODE && checkGlobalFreeSpinMode()) {
+        return true;
+    }
+    if (from <= InfoDialog::REALITY_CHECK && realityCheckPending && showRealityCheckDialog()) {
+        realityCheckPending = false;
+        return true;
+    }
+    if (!FreePlay()) {
+        return false;
+    }
+    if (from <= InfoDialog::TAKE_WIN && showTakeWinDialog()) {
+        offerTakeWinCountdown = TAKE_WIN_PAUSE;
+        return true;
+    }
+    return from <= InfoDialog::REAL_PLAY && showRealPlayDialog();
+}
+
 void BrivaneGameStateLogic::continueAutoStart() {
-    if (_autoplayActive && checkMoney()) {
+    const bool wanted =
+        _oneShotAutoStartState == ACTIVATED || (_autoplayActive && _autoplayState->gamesLeft > 0);
+    if (wanted && checkMoney()) {
+        if (_autoplayActive && _autoplayState->gamesLeft != ENDLESS) {
+            --_autoplayState->gamesLeft;
+            raise(A::ON_AUTOPLAY_CHANGED, _autoplayState);
+        }
+        raise(A::SET_ONE_SHOT_START, std::make_shared<platform::Flag>(false));
         raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
         return;
     }
@@ -667,8 +759,166 @@ void BrivaneGameStateLogic::continueAutoStart() {
     raise(CommonActionsCreator::ENABLE_INTERFACE_ACTION);
 }
 
+void BrivaneGameStateLogic::handleShowGlobalFreeSpinResultDone() {
+    nextInfoDialog(InfoDialog::REALITY_CHECK);
+}
+
+// Autoplay and the one-shot start.
+
 void BrivaneGameStateLogic::switchOffAutoPlay() {
-    _autoplayActive = false;
+    setAutoPlay(false);
+}
+
+void BrivaneGameStateLogic::setAutoPlay(bool on, std::int32_t count) {
+    disableOneShotStart();
+    if (on == _autoplayActive) {
+        return;
+    }
+    _autoplayActive = on;
+    _autoplayState->active = on;
+    _autoplayState->gamesTotal = on ? count : 0;
+    _autoplayState->gamesLeft = !on ? 0 : count == ENDLESS ? ENDLESS : count - 1;
+    raise(A::ON_AUTOPLAY_CHANGED, _autoplayState);
+}
+
+void BrivaneGameStateLogic::setOneShotStart(bool on) {
+    if (_oneShotAutoStartState != DISSALLOWED && on != (_oneShotAutoStartState == ACTIVATED)) {
+        setOneShotState(on ? ACTIVATED : ALLOWED);
+    }
+}
+
+void BrivaneGameStateLogic::disableOneShotStart() {
+    setOneShotState(DISSALLOWED);
+}
+
+void BrivaneGameStateLogic::enableOneShotStart() {
+    if (_oneShotAutoStartState == DISSALLOWED) {
+        setOneShotState(ALLOWED);
+    }
+}
+
+void BrivaneGameStateLogic::setOneShotState(std::int32_t state) {
+    if (state == _oneShotAutoStartState) {
+        return;
+    }
+    _oneShotAutoStartState = state;
+    raise(A::ON_ONE_SHOT_START_CHANGED, std::make_shared<platform::Number>(state));
+}
+
+// The idle chain's dialogs.
+
+dialogs::DorazoDuvereDialogs::Callback
+BrivaneGameStateLogic::whileAlive(std::function<void(bool yes)> onAnswer) {
+    return [alive = std::weak_ptr<int>(_alive),
+            onAnswer = std::move(onAnswer)](const client::interfaces::gui::FormCallbackArgument& answer) {
+        if (alive.expired()) {
+            return;
+        }
+        const auto* closed = std::get_if<std::shared_ptr<client::interfaces::gui::WinFormEvent>>(&answer);
+        onAnswer(closed && *closed &&
+                 (*closed)->PressedButtonName() == client::interfaces::enums::WinFormButtonIds::YES);
+    };
+}
+
+bool BrivaneGameStateLogic::globalFreeSpinsOn() const {
+    return globalFreeSpinInfo && globalFreeSpinInfo->numLeft > 0;
+}
+
+bool BrivaneGameStateLogic::checkGlobalFreeSpinMode() {
+    const bool on = globalFreeSpinsOn();
+    if (on == globalFreeSpinMode) {
+        return false;
+    }
+    globalFreeSpinMode = on;
+    if (!on) {
+        // The panel shows the summary and answers when it is done.
+        raise(A::SHOW_GLOBAL_FREE_SPIN_RESULT, _globalFreeSpinStatistics);
+        return true;
+    }
+    _globalFreeSpinStatistics->gameCounter.reset();
+    _globalFreeSpinStatistics->win = 0;
+    if (auto base = BaseSlotConfigModel()) {
+        BetSelection::setBetIndex(*base, 0);
+        base->BetLinesSelected = base->MaxNumberOfPaylines;
+        announceBet();
+    }
+    raise(A::SET_GLOBAL_FREE_SPIN_INFO, globalFreeSpinInfo);
+    return dorazoDuvereDialogs && dorazoDuvereDialogs->doFreeSpinDialog(whileAlive(
+                                      [this](bool) { nextInfoDialog(InfoDialog::REALITY_CHECK); }));
+}
+
+bool BrivaneGameStateLogic::showRealityCheckDialog() {
+    if (globalFreeSpinMode || !dorazoDuvereDialogs) {
+        return false;
+    }
+    return dorazoDuvereDialogs->doRealityCheckDialog(
+        _gameStatistic, denomination(), whileAlive([this](bool yes) {
+            if (yes) {
+                nextInfoDialog(InfoDialog::TAKE_WIN);
+            } else {
+                mobile::MobileActionHandler::getInstance().doAction(LAST_SCREEN);
+            }
+        }));
+}
+
+bool BrivaneGameStateLogic::showTakeWinDialog() {
+    auto gui = guiServices();
+    auto parameters = gui ? gui->getGlobalParameters() : nullptr;
+    if (!parameters || !dorazoDuvereDialogs || offerTakeWinCountdown != 0) {
+        return false;
+    }
+    // Unset or not above 0 switches the offer off.
+    const double takeAmount = std::trunc(parameters->offerTakeWinAmount);
+    const double netWin = _gameStatistic.betWin.win - _gameStatistic.betWin.bet;
+    if (!(takeAmount > 0) || netWin < takeAmount) {
+        return false;
+    }
+    return dorazoDuvereDialogs->doTakeWinForRealPlayDialog(netWin, takeAmount, denomination(),
+                                                           whileAlive([this](bool yes) {
+                                                               if (yes) {
+                                                                   leaveForRealPlay();
+                                                               } else {
+                                                                   nextInfoDialog(InfoDialog::REAL_PLAY);
+                                                               }
+                                                           }));
+}
+
+bool BrivaneGameStateLogic::showRealPlayDialog() {
+    auto gui = guiServices();
+    auto parameters = gui ? gui->getGlobalParameters() : nullptr;
+    if (!parameters || !dorazoDuvereDialogs || parameters->offerRealPlayAfter <= 0) {
+        return false;
+    }
+    const double wonGames = _gameStatistic.winGameCounter.value();
+    if (wonGames < parameters->offerRealPlayAfter) {
+        return false;
+    }
+    const bool shown = dorazoDuvereDialogs->doRealPlayDialog(wonGames, whileAlive([this](bool yes) {
+                                                                 if (yes) {
+                                                                     leaveForRealPlay();
+                                                                 } else {
+                                                                     nextInfoDialog(InfoDialog::NONE);
+                                                                 }
+                                                             }));
+    if (shown) {
+        parameters->offerRealPlayAfter += parameters->offerRealPlay;
+    }
+    return shown;
+}
+
+void BrivaneGameStateLogic::leaveForRealPlay() {
+    // Autoplay is off by now, so this hands the interface back for when the player returns.
+    continueAutoStart();
+    mobile::MobileActionHandler::getInstance().doAction(LAST_SCREEN);
+}
+
+void BrivaneGameStateLogic::onRealityCheckTimer() {
+    if (GameState() == CommonGameStateModel::GAME_IDLE && showRealityCheckDialog()) {
+        raise(CommonActionsCreator::DISABLE_INTERFACE_ACTION);
+        disableOneShotStart();
+    } else {
+        realityCheckPending = true;
+    }
 }
 
 void BrivaneGameStateLogic::handleMoneySet(double value) {
@@ -678,12 +928,29 @@ void BrivaneGameStateLogic::handleMoneySet(double value) {
     _currentMoney = value;
     if (GameState() == CommonGameStateModel::GAME_IDLE && !_moneyInitialized) {
         _moneyInitialized = true;
+        auto* factory = getLogicFactory();
+        dorazoDuvereDialogs = std::make_unique<dialogs::DorazoDuvereDialogs>(
+            factory ? factory->StageInstance() : nullptr, guiServices(),
+            BrivaneDenominationLogic::denomination);
         nextInfoDialog();
     }
 }
 
 void BrivaneGameStateLogic::updateGlobalFreeSpinInfo(
-    const client::interfaces::general::model::GenericParamsModel&) {}
+    const client::interfaces::general::model::GenericParamsModel& answer) {
+    auto info = models::FreeGameInfo::createFromGenericParamsModel(&answer, GLOBAL_FREE_SPINS);
+    if (globalFreeSpinMode) {
+        if (info) {
+            raise(A::SET_GLOBAL_FREE_SPIN_INFO, info);
+        } else if (globalFreeSpinInfo) {
+            // Without the parameter the portal free spins are over.
+            auto over = globalFreeSpinInfo->clone();
+            over->numLeft = 0;
+            raise(A::SET_GLOBAL_FREE_SPIN_INFO, over);
+        }
+    }
+    globalFreeSpinInfo = info;
+}
 
 void BrivaneGameStateLogic::recoverFromRoundError(const std::string& text) {
     logger()->severe("Round ended by an error: " + text);

@@ -5,12 +5,20 @@
 #include "client/interfaces/game/model/SecondaryGameEndedResponseModel.h"
 #include "client/interfaces/game/model/SecondaryGameRejectedResponseModel.h"
 #include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
+#include "common/dialogs/DorazoDuvereDialogs.h"
+#include "common/dialogs/GameStatistic.h"
+#include "common/dialogs/RealityCheckTimer.h"
 #include "common/logic/BetSelection.h"
+#include "common/models/AutoPlayState.h"
+#include "common/models/FreeGameInfo.h"
+#include "common/models/GlobalFreeSpinStatistics.h"
 #include "games/slot/common/logic/imp/SlotCommonGameStateLogic.h"
+#include "platform/events/EventDispatcher.h"
 #include "slot/model/ISlotStaticModel.h"
 #include "slot/model/ReelGameResult.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +51,14 @@ public:
     static constexpr std::int32_t DISSALLOWED = 0;
     static constexpr std::int32_t ALLOWED = 1;
     static constexpr std::int32_t ACTIVATED = 2;
+    // The autoplay count that never runs out.
+    static constexpr std::int32_t ENDLESS = 2147483647;
+    // Accepted wagers after a take-win offer before it may come again.
+    static constexpr std::int32_t TAKE_WIN_PAUSE = 10;
+    // The named parameter of the portal free spins: games left, "|", games granted.
+    static constexpr const char* GLOBAL_FREE_SPINS = "GlobalFreespins";
+    // The shell's screen that a player leaving the game goes to.
+    static constexpr const char* LAST_SCREEN = "Last Screen";
 
     // The texts of the states that a correct server and view never produce.
     static constexpr const char* PRIMARY_GAME_DEAD_END = "Primary game endend in dead end";
@@ -80,6 +96,13 @@ public:
     std::int32_t stateBackgroundWin() const { return _stateBackgroundWin; }
     // The money last reported by the server; CurrentMoney is the money already accounted.
     double reportedMoney() const { return _currentMoney; }
+    const models::AutoPlayState& autoplayState() const { return *_autoplayState; }
+    std::int32_t oneShotAutoStartState() const { return _oneShotAutoStartState; }
+    bool GlobalFreeSpinMode() const { return globalFreeSpinMode; }
+    const dialogs::GameStatistic& gameStatistic() const { return _gameStatistic; }
+    const models::GlobalFreeSpinStatistics& globalFreeSpinStatistics() const {
+        return *_globalFreeSpinStatistics;
+    }
 
     // The value of the custom parameter named prefix + bet index of the configuration; an error
     // when there is none.
@@ -136,12 +159,26 @@ protected:
     virtual void startGameOverAnimation();
     virtual void onGameOverAnimationCompleted();
     virtual void switchOffAutoPlay();
+    // Autoplay on for count games or off; either way the one-shot start is disabled.
+    virtual void setAutoPlay(bool on, std::int32_t count = 0);
+    // Arms (true) or disarms (false) the start of the next game, once the one-shot start is allowed.
+    virtual void setOneShotStart(bool on);
+    virtual void disableOneShotStart();
+    // The interface is back with the player: pressing spin during the next game may arm a start.
+    virtual void enableOneShotStart();
+
+    // The idle chain's checks, in their order; a check resumes after the dialog that ended it.
+    enum class InfoDialog { GLOBAL_FREE_SPIN_MODE, REALITY_CHECK, TAKE_WIN, REAL_PLAY, NONE };
+    // Shows the first due dialog from that check on; true when one is shown.
+    virtual bool checkForPendingInfoDialog(InfoDialog from = InfoDialog::GLOBAL_FREE_SPIN_MODE);
     // Idle: the state, the check of the game id, then the idle chain unless a dialog is up.
     virtual void setIdleState();
-    // The idle chain's dialogs that are due; none here, so straight on to the next game.
-    virtual void nextInfoDialog();
-    // With autoplay on and the money covering the stake the next game starts, otherwise the
-    // interface goes back to the player.
+    // The idle chain from that check on: a due dialog stops autoplay and waits for its end,
+    // otherwise the next game is considered.
+    virtual void nextInfoDialog(InfoDialog from = InfoDialog::GLOBAL_FREE_SPIN_MODE);
+    virtual void handleShowGlobalFreeSpinResultDone();
+    // With autoplay games left or an armed one-shot start, and the money covering the stake, the
+    // next game starts at once; otherwise autoplay goes off and the interface back to the player.
     virtual void continueAutoStart();
     // The credit-meter updates: every credits answer and this logic's own.
     virtual void handleMoneySet(double value);
@@ -199,14 +236,37 @@ protected:
     // The money last reported by the server.
     double _currentMoney = 0;
     BetSelection _bets;
+    bool realityCheckPending = false;
+    std::unique_ptr<dialogs::DorazoDuvereDialogs> dorazoDuvereDialogs;
+    std::int32_t offerTakeWinCountdown = 0;
+    std::shared_ptr<models::FreeGameInfo> globalFreeSpinInfo;
+    dialogs::RealityCheckTimer realityCheckDialogTimer;
+    std::shared_ptr<models::AutoPlayState> _autoplayState = std::make_shared<models::AutoPlayState>();
+    dialogs::GameStatistic _gameStatistic;
+    std::shared_ptr<models::GlobalFreeSpinStatistics> _globalFreeSpinStatistics =
+        std::make_shared<models::GlobalFreeSpinStatistics>();
 
 private:
+    bool globalFreeSpinsOn() const;
+    // Switches the portal free-spin mode to match the info; true when that shows a dialog.
+    bool checkGlobalFreeSpinMode();
+    bool showRealityCheckDialog();
+    bool showTakeWinDialog();
+    bool showRealPlayDialog();
+    void onRealityCheckTimer();
+    // YES to an offer of real play: the shell's last screen, and the game left ready to play.
+    void leaveForRealPlay();
+    void setOneShotState(std::int32_t state);
+    // A dialog callback that does nothing once this logic is gone.
+    dialogs::DorazoDuvereDialogs::Callback whileAlive(std::function<void(bool yes)> onAnswer);
     void removeErrorHandler();
     void closeWinplan();
     void toggleWinplan();
     void showErrorPopup(const std::string& text);
 
     std::optional<std::uint64_t> _errorHandler;
+    platform::events::Subscriptions _subscriptions;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace common::logic

@@ -1,6 +1,7 @@
 #include "common/logic/BrivaneGameStateLogic.h"
 
 #include "client/LogCapture.h"
+#include "client/TestScheduler.h"
 #include "client/interfaces/betting/model/BetInfoModel.h"
 #include "client/interfaces/betting/model/BetModel.h"
 #include "client/interfaces/util/model/NamedParameter.h"
@@ -57,6 +58,13 @@ private:
     std::string _version;
     bool _real;
 };
+
+// The raised actions without the one-shot start's announcements, which every hand-back of the
+// interface makes.
+Ids withoutOneShot(Ids raised) {
+    std::erase(raised, A::ON_ONE_SHOT_START_CHANGED);
+    return raised;
+}
 
 std::string textOf(const platform::ObjectPtr& value) {
     if (auto text = std::dynamic_pointer_cast<platform::Text>(value)) {
@@ -239,7 +247,7 @@ TEST(BrivaneGameStateLogicTest, AnAcceptedAnswerWithoutAReadableOutcomeEndsLikeA
         EXPECT_EQ(game.state().reelGameResult()->pos(), positions);
         EXPECT_EQ(game.state().betFailed, Ids{"ERROR"}) << broken;
         EXPECT_EQ(game.count(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION), 0u) << broken;
-        const auto after = game.raisedSince(from);
+        const auto after = withoutOneShot(game.raisedSince(from));
         EXPECT_EQ(std::count(after.begin(), after.end(), CommonActionsCreator::MAKE_BET_ACTION), 0)
             << "autoplay stopped";
         EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
@@ -311,18 +319,23 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
         EXPECT_EQ(game.gui->popups, (Ids{std::string("5 Error / ") + c.text}));
         EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.text;
         EXPECT_EQ(game.state().CurrentGameId(), std::optional<std::string>("1")) << c.text;
-        EXPECT_EQ(game.raisedSince(from).back(), CommonActionsCreator::ENABLE_INTERFACE_ACTION) << c.text;
+        EXPECT_EQ(withoutOneShot(game.raisedSince(from)).back(),
+                  CommonActionsCreator::ENABLE_INTERFACE_ACTION)
+            << c.text;
         // Autoplay is off: the next idle starts no game by itself.
         const auto idle = game.mark();
         game.raise(CommonActionsCreator::GAME_IDLE_ACTION);
-        EXPECT_EQ(game.raisedSince(idle), (Ids{CommonActionsCreator::GAME_IDLE_ACTION,
-                                               CommonActionsCreator::ENABLE_INTERFACE_ACTION}))
+        EXPECT_EQ(
+            withoutOneShot(game.raisedSince(idle)),
+            (Ids{CommonActionsCreator::GAME_IDLE_ACTION, CommonActionsCreator::ENABLE_INTERFACE_ACTION}))
             << c.text;
     }
 }
 
 TEST(BrivaneGameStateLogicTest, TheRefusedOperationsAndAMissingBetStateRaiseTheTypedError) {
     using online::mvc::client::interfaces::actions::ActionError;
+    // The logic's timers run on the test's clock.
+    client::testing::testScheduler();
     struct Refusing : BrivaneGameStateLogic {
         Refusing() : BrivaneGameStateLogic(nullptr) {}
         using BrivaneGameStateLogic::invokeSetBetLinesAction;
@@ -371,7 +384,7 @@ TEST(BrivaneGameStateLogicTest, SpinStartsARoundOnlyWhileTheInterfaceIsEnabled) 
     // During the round the press arms the one-shot start instead.
     from = game.mark();
     game.raise(A::START);
-    EXPECT_EQ(game.raisedSince(from), (Ids{A::START, A::SET_ONE_SHOT_START}));
+    EXPECT_EQ(withoutOneShot(game.raisedSince(from)), (Ids{A::START, A::SET_ONE_SHOT_START}));
     const auto armed = game.slot.models<platform::Flag>(A::SET_ONE_SHOT_START);
     ASSERT_EQ(armed.size(), 1u);
     EXPECT_TRUE(armed[0]->value());

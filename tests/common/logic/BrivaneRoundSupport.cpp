@@ -1,6 +1,7 @@
 #include "common/logic/BrivaneRoundSupport.h"
 
 #include "client/interfaces/gui/ConfigFormModel.h"
+#include "client/interfaces/gui/WinFormEvent.h"
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
 #include "common/logic/BrivaneLogicCreator.h"
@@ -47,9 +48,27 @@ BrivaneRound::BrivaneRound()
 }
 
 int PopupNotingGui::showMessage(const ::client::interfaces::gui::ConfigFormModelPtr& request) {
+    if (keepsPopups) {
+        if (onScreen && request->MessageLevel() < onScreen->MessageLevel()) {
+            return -1;
+        }
+        onScreen = request;
+    }
     popups.push_back(std::to_string(request->MessageLevel()) + " " + request->Title() + " / " +
                      request->Message());
     return static_cast<int>(popups.size());
+}
+
+void PopupNotingGui::answer(const std::string& button) {
+    auto closed = std::move(onScreen);
+    onScreen.reset();
+    if (!closed || !closed->callbackRef()) {
+        return;
+    }
+    auto event = std::make_shared<::client::interfaces::gui::WinFormEvent>(
+        ::client::interfaces::gui::WinFormEvent::FORM_CLOSED);
+    event->setPressedButtonName(button);
+    closed->callbackRef()(event);
 }
 
 BrivaneRound::~BrivaneRound() = default;

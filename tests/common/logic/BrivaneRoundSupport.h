@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/GuiServicesDouble.h"
+#include "client/interfaces/gui/ConfigFormModel.h"
+#include "client/interfaces/gui/model/GlobalConfigModel.h"
 #include "common/logic/BrivaneGameStateLogic.h"
 #include "common/logic/BrivaneWinAnimationLogic.h"
 #include "common/logic/StubGameViewSupport.h"
@@ -12,25 +14,41 @@
 
 namespace common::testing {
 
-// The state logic with its autoplay flag in reach of the tests.
+// The state logic with its autoplay switch in reach of the tests.
 class TestStateLogic : public logic::BrivaneGameStateLogic {
 public:
     using BrivaneGameStateLogic::BrivaneGameStateLogic;
-    void autoplay(bool on) { _autoplayActive = on; }
+    void autoplay(bool on) { setAutoPlay(on, on ? ENDLESS : 0); }
     using BrivaneGameStateLogic::_currentMoney;
     // The statuses the bet-failed dialog was asked to name.
     std::vector<std::string> betFailed;
 
 protected:
-    void doBetFailedDialog(const std::string& status) override { betFailed.push_back(status); }
+    void doBetFailedDialog(const std::string& status) override {
+        betFailed.push_back(status);
+        BrivaneGameStateLogic::doBetFailedDialog(status);
+    }
 };
 
-// Notes each popup it is asked to show, and shows none.
+// Notes each popup it is asked to show. By default it shows none; with keepsPopups the last one
+// stays on screen, refusing those of a lower level, until the test answers it.
 class PopupNotingGui : public ::client::testing::GuiServicesDouble {
 public:
     int showMessage(const ::client::interfaces::gui::ConfigFormModelPtr& request) override;
-    // "level title / message" of each request.
+    int getLastMessageLevel() const override { return onScreen ? onScreen->MessageLevel() : -1; }
+    std::shared_ptr<::client::interfaces::gui::model::GlobalConfigModel>
+    getGlobalParameters() const override {
+        return globalParameters;
+    }
+    // Closes the popup on screen with that button ("yes", "no", "ok") and calls its callback.
+    void answer(const std::string& button);
+
+    // "level title / message" of each request shown.
     std::vector<std::string> popups;
+    bool keepsPopups = false;
+    ::client::interfaces::gui::ConfigFormModelPtr onScreen;
+    std::shared_ptr<::client::interfaces::gui::model::GlobalConfigModel> globalParameters =
+        std::make_shared<::client::interfaces::gui::model::GlobalConfigModel>();
 };
 
 // The slot game layer's registries over the real game-round service on a recording transport,

@@ -172,7 +172,7 @@ TEST(BrivaneRoundTest, FreeGamesAndAGambleAccountTheWinOnce) {
     EXPECT_DOUBLE_EQ(accounted[0]->value(), 110.5);
     EXPECT_DOUBLE_EQ(accounted[0]->value() - 99.5, 11);
     EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
-    EXPECT_EQ(raised.back(), C::ENABLE_INTERFACE_ACTION);
+    EXPECT_EQ(roundSteps(raised).back(), C::ENABLE_INTERFACE_ACTION);
 }
 
 TEST(BrivaneRoundTest, AGambleOfferedAgainStartsTheGambleAgainWithOneReplay) {
@@ -253,7 +253,7 @@ TEST(BrivaneRoundTest, AnAdditionalGameThatIsNoFreeGameEndsTheRoundWithTheErrorP
     EXPECT_EQ(game.count(S::START_FREE_GAMES_ACTION), 0u);
     EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
     const auto raised = game.raisedSince(from);
-    EXPECT_EQ(raised.back(), C::ENABLE_INTERFACE_ACTION);
+    EXPECT_EQ(roundSteps(raised).back(), C::ENABLE_INTERFACE_ACTION);
     EXPECT_EQ(std::count(raised.begin(), raised.end(), C::MAKE_BET_ACTION), 0) << "autoplay ended";
 }
 

@@ -60,6 +60,8 @@ void StubGameView::handleAction(const std::string& actionId, const platform::Obj
         }
         raise(A::RESET_WIN_PRESENTATION_DONE);
     } else if (actionId == A::WINLINE_ANIMATION_ACTION) {
+        // As the game view does when it shows a win.
+        raise(A::DISABLE_ONE_SHOT_START);
         raise(A::UPDATE_WIN_METER);
         raise(A::PRESENTATION_DONE);
     } else if (actionId == SlotCommonActionsCreator::START_FREE_GAMES_ACTION) {
