@@ -144,12 +144,55 @@ def quintel(rng):
     }
 
 
-LIBRARIES = {"quintel": quintel}
+def panel(rng):
+    def loop_ticks(rate, freqs, d):
+        """Clicks at rate per second, alternating through freqs, whole periods so it loops."""
+        out = [0.0] * seconds(d)
+        step = seconds(1 / rate)
+        for k, start in enumerate(range(0, len(out), step)):
+            for i, v in enumerate(click(rng, freqs[k % len(freqs)])):
+                out[(start + i) % len(out)] += v
+        return out
+
+    notes = scale(523)
+    return {
+        "button": pad(click(rng, 2000), 0.05),
+        "betMin": pad(mix(click(rng, 700), [v * 0.5 for v in chime(1400, 0.1)]), 0.12),
+        "betMid": pad(mix(click(rng, 1000), [v * 0.5 for v in chime(2000, 0.1)]), 0.12),
+        "betMax": pad(mix(click(rng, 1400), [v * 0.5 for v in chime(2800, 0.1)]), 0.12),
+        "autoStartOn": sweep(500, 1000, 0.5),
+        "autoStartOff": sweep(900, 450, 0.35),
+        "winCountLoop": loop_ticks(20, [1800], 0.4),
+        "winCountEnd": chime(1320, 0.5),
+        "gambleRoll": loop_ticks(16, [900, 1200], 0.5),
+        "gamleWin": arp([notes[0], notes[2], notes[5]], 0.2, 0.8),
+        "gambleLoose": sweep(400, 150, 0.7),
+        "gambleSafe": bell(660, 0.7),
+    }
 
 
-def finish(samples):
+# Loops start and end on silence and hold whole periods, so they are left without fades.
+LOOPS = {"winCountLoop", "gambleRoll"}
+
+def fanfare(r, d):
+    """An arpeggio of r, 5/4 r, 3/2 r and 2 r over the first half, then the chord."""
+    notes = [r, r * 5 / 4, r * 3 / 2, 2 * r]
+    step = d / 8
+    return pad(mix(arp(notes, step, 4 * step), chord(notes, d - 4 * step), at=[0, 4 * step]), d)
+
+
+def gamebase(rng):
+    return {"YouWon": fanfare(523, 2.0)}
+
+
+LIBRARIES = {"panel": panel, "quintel": quintel, "gamebase": gamebase}
+
+
+def finish(samples, loop=False):
     peak = max(abs(v) for v in samples) or 1
     out = [v * PEAK / peak for v in samples]
+    if loop:
+        return out
     fade_in, fade_out = seconds(0.005), seconds(0.01)
     for i in range(min(fade_in, len(out))):
         out[i] *= i / fade_in
@@ -172,7 +215,7 @@ def main():
         folder = os.path.join(root, "assets", "sounds", library)
         os.makedirs(folder, exist_ok=True)
         for name, samples in LIBRARIES[library](random.Random(library)).items():
-            write(os.path.join(folder, name + ".wav"), finish(samples))
+            write(os.path.join(folder, name + ".wav"), finish(samples, name in LOOPS))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 #include "params/MobileParameter.h"
 #include "platform/display/ClipLibrarySource.h"
 
+#include <set>
+
 namespace quintel {
 
 namespace {
@@ -17,10 +19,23 @@ std::string underContent(const char* folder, const char* fallback) {
     return location + "/" + folder;
 }
 
+const std::shared_ptr<logging::Logger>& logger() {
+    static const auto instance = logging::Logger::getLogger("net.lumora.games.quintel.GameArt");
+    return instance;
+}
+
+// Logs the first time the art is found to lack `what` since its folder was set.
+void reportOnce(const std::string& what);
+
 // Made on first use, after the start options have set the content base location.
 struct State {
-    platform::display::ClipLibrarySource source{underContent("art/quintel", GameArt::DEFAULT_FOLDER)};
+    platform::display::ClipLibrarySource source{
+        underContent("art/quintel", GameArt::DEFAULT_FOLDER),
+        [](const std::string& error) { logger()->severe("The Quintel art cannot be read: " + error); },
+        [](const std::string& className) { reportOnce(className); }};
     std::string soundFolder = underContent("sounds/quintel", GameArt::DEFAULT_SOUND_FOLDER);
+    // What the art was found to lack since its folder was set, each reported once.
+    std::set<std::string> missing;
 };
 
 State& state() {
@@ -28,9 +43,22 @@ State& state() {
     return instance;
 }
 
-const std::shared_ptr<logging::Logger>& logger() {
-    static const auto instance = logging::Logger::getLogger("net.lumora.games.quintel.GameArt");
-    return instance;
+void reportOnce(const std::string& what) {
+    if (state().missing.insert(what).second) {
+        logger()->severe("The Quintel art has no " + what + ", an empty clip stands in");
+    }
+}
+
+// Gives the part the children of the instance, in their order.
+void moveChildren(const platform::display::DisplayObjectPtr& instance,
+                  platform::display::DisplayObjectContainer& part) {
+    const auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(instance);
+    if (!container) {
+        return;
+    }
+    while (container->numChildren() > 0) {
+        part.addChild(container->getChildAt(0));
+    }
 }
 
 } // namespace
@@ -41,6 +69,7 @@ const std::string& GameArt::folder() {
 
 void GameArt::setFolder(std::string folder) {
     state().source.setFolder(std::move(folder));
+    state().missing.clear();
 }
 
 const std::string& GameArt::soundFolder() {
@@ -52,27 +81,18 @@ void GameArt::setSoundFolder(std::string folder) {
 }
 
 platform::display::ClipLibraryPtr GameArt::library() {
-    std::string error;
-    auto art = state().source.library(error);
-    if (!art && !error.empty()) {
-        logger()->severe("The Quintel art cannot be read: " + error);
-    }
-    return art;
+    return state().source.library();
 }
 
 platform::display::DisplayObjectPtr GameArt::create(const std::string& className) {
-    const auto art = library();
-    if (art && art->hasClass(className)) {
-        return art->create(className);
-    }
-    if (art) {
-        reportMissing(className);
+    if (auto instance = state().source.create(className)) {
+        return instance;
     }
     return std::make_shared<platform::display::MovieClip>();
 }
 
 void GameArt::drawInto(platform::display::DisplayObjectContainer& part, const std::string& className) {
-    platform::display::ClipLibrarySource::moveChildren(create(className), part);
+    moveChildren(create(className), part);
 }
 
 platform::display::MovieClipPtr GameArt::clip(const platform::display::DisplayObjectContainer& container,
@@ -81,9 +101,7 @@ platform::display::MovieClipPtr GameArt::clip(const platform::display::DisplayOb
 }
 
 void GameArt::reportMissing(const std::string& what) {
-    if (state().source.firstMiss(what)) {
-        logger()->severe("The Quintel art has no " + what + ", an empty clip stands in");
-    }
+    reportOnce(what);
 }
 
 } // namespace quintel

@@ -47,6 +47,12 @@ std::string namedText(const client::interfaces::general::model::GenericParamsMod
 }
 constexpr const char* IDLE = "GameCycleStates.GameIdleActive";
 
+double numberOf(const std::string& text) {
+    return platform::number::toNumber(text);
+}
+
+} // namespace
+
 std::shared_ptr<betting::MakeBetModel> wagerOf(double stake) {
     auto bet = std::make_shared<betting::BetModel>();
     bet->betId("bet-1");
@@ -59,12 +65,6 @@ std::shared_ptr<betting::MakeBetModel> wagerOf(double stake) {
     wager->gameId("");
     return wager;
 }
-
-double numberOf(const std::string& text) {
-    return platform::number::toNumber(text);
-}
-
-} // namespace
 
 HostDriver::HostDriver(boost::asio::io_context& context, ServerEndpoints endpoints)
     : _context(context), _endpoints(std::move(endpoints)),
@@ -151,9 +151,13 @@ std::shared_ptr<game::IGameServices> HostDriver::gameService() const {
 }
 
 bool HostDriver::startGame(const GameChoice& choice) {
+    return openGame(choice) && configure();
+}
+
+bool HostDriver::openGame(const GameChoice& choice) {
     VariableHolder::getInstance().PlayForFun(!choice.userName.has_value());
     return openInitConnection(choice) && login(choice) && launch(choice) && openGameConnection(choice) &&
-           restoreIfUnfinished() && configure();
+           restoreIfUnfinished();
 }
 
 bool HostDriver::openInitConnection(const GameChoice& choice) {

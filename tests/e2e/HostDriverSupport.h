@@ -53,6 +53,9 @@ struct RoundRecord {
 
 enum class WinChoice { Collect, GambleOnRedOnceThenCollect };
 
+// One bet of the stake on the whole game, in euros.
+std::shared_ptr<client::interfaces::betting::model::MakeBetModel> wagerOf(double stake);
+
 // Plays the host's part of a game start and of a game without a display, through the client's
 // own services and transports: the init connection with its key agreement, Init and login, the
 // content launch, the game connection on the server and port of the launch configuration with a
@@ -68,6 +71,9 @@ public:
     // True once the game's configuration has arrived (and, for an unfinished game, its stored
     // exchanges were replayed); otherwise failure() names the step that did not come.
     bool startGame(const GameChoice& choice);
+    // The start up to the open game connection and its restore, without asking for the
+    // configuration: for a game content that configures itself on that connection.
+    bool openGame(const GameChoice& choice);
     // The credits the money service of the game connection reports.
     std::optional<double> credits();
     // One round from the wager to idle; a won round is collected or gambled as asked.

@@ -10,6 +10,8 @@
 #include "common/models/AutoPlayState.h"
 #include "common/models/Bet.h"
 #include "common/models/FreeGameInfo.h"
+#include "common/models/GambleOfferModel.h"
+#include "common/models/GambleResultModel.h"
 #include "common/models/GlobalFreeSpinStatistics.h"
 #include "common/models/LineWin.h"
 #include "common/models/RoundModels.h"
@@ -112,13 +114,6 @@ template <typename T> ModelClassPtr of(const char* name) {
     return ModelClass::of<T>(name);
 }
 
-// The gamble's offer and result records are made by the gamble logic from the server's answers;
-// the catalogue knows them by their class name.
-ModelClassPtr named(const std::string& name) {
-    return std::make_shared<const ModelClass>(
-        name, [name](const platform::ObjectPtr& model) { return model->className() == name; });
-}
-
 std::vector<C::Entry> makeCatalogue() {
     using G = C::Group;
     const ModelClassPtr none;
@@ -195,9 +190,9 @@ std::vector<C::Entry> makeCatalogue() {
          of<game::SecondaryGameEndedResponseModel>("SecondaryGameEndedResponseModel")},
         {&C::SECONDARY_GAME_REJECTED_RESPONSE, G::GambleRound,
          of<game::SecondaryGameRejectedResponseModel>("SecondaryGameRejectedResponseModel")},
-        {&C::ANIMATE_GAMBLE_OFFER, G::GambleView, named("GambleOfferModel")},
+        {&C::ANIMATE_GAMBLE_OFFER, G::GambleView, of<m::GambleOfferModel>("GambleOfferModel")},
         {&C::ON_GAMBLE_RED_BLACK_SELECTED, G::GambleView, ModelClass::int32()},
-        {&C::ANIMATE_GAMBLE_RESULT, G::GambleView, named("GambleResultModel")},
+        {&C::ANIMATE_GAMBLE_RESULT, G::GambleView, of<m::GambleResultModel>("GambleResultModel")},
         {&C::HIDE_GAMBLE, G::GambleView, none},
         {&C::END_GAMBLE_IN_VIEW, G::GambleView, none},
         {&C::GAMBLE_PLAY_RED_BLACK, G::GambleView, ModelClass::int32()},

@@ -11,6 +11,7 @@
 #include "common/logic/BrivaneBettingLogic.h"
 #include "common/logic/BrivaneDenominationLogic.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
+#include "common/models/GambleOfferModel.h"
 #include "common/models/ReelGameResultRef.h"
 #include "common/models/RoundModels.h"
 #include "common/models/SlotCommonStaticModel.h"
@@ -32,8 +33,6 @@
 #include "params/MobileParameter.h"
 #include "platform/number/NumberText.h"
 #include "utils/MathExt.h"
-
-#include <cmath>
 
 namespace common::logic {
 
@@ -229,25 +228,7 @@ void BrivaneGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& data
             logger()->severe("Game variation " + id + " came before the base game, left as it is");
             return;
         }
-        if (dataModel->SameAsBaseGame) {
-            dataModel->NumberOfReels = base->NumberOfReels;
-        }
-        if (dataModel->PaylinesSameAsBase) {
-            dataModel->PaylinesCount = base->PaylinesCount;
-            dataModel->NumberOfPaylines = base->NumberOfPaylines;
-            dataModel->ListOfPaylines = base->ListOfPaylines;
-        }
-        if (dataModel->SymbolsSameAsBase) {
-            dataModel->SymbolDimension = base->SymbolDimension;
-            dataModel->NumberOfSymbols = base->NumberOfSymbols;
-            dataModel->ListOfSymbols = base->ListOfSymbols;
-        }
-        return;
-    }
-    // Reels the server does not describe cannot be spun: the game is not configured.
-    if (auto fault = models::SlotCommonStaticModel::configurationFault(*dataModel)) {
-        logger()->severe("Base game " + id + " refused: " + *fault);
-        raise(CommonActionsCreator::CONFIGURATION_ERROR_ACTION, std::make_shared<platform::Text>(*fault));
+        takeSharedPartsOfBase(*dataModel, *base);
         return;
     }
     _slotConfigModels[id] = dataModel;
@@ -371,13 +352,7 @@ void BrivaneGameStateLogic::invokePrimaryWagerAction() {
     if (config->BetType == BET_PER_GAME) {
         bet->position("ALL");
     } else if (config->BetType == BET_PER_PAYLINE) {
-        std::string position;
-        const auto lines = static_cast<std::size_t>(std::max(config->BetLinesSelected, 0));
-        for (std::size_t i = 0; config->ListOfPaylines && i < lines && i < config->ListOfPaylines->size();
-             ++i) {
-            position += (i == 0 ? "" : "|") + (*config->ListOfPaylines)[i]->Id.value_or("");
-        }
-        bet->position(position);
+        bet->position(paylinePosition(*config));
     } else {
         fail(UNSUPPORTED_BET_TYPE);
     }
@@ -436,7 +411,7 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
     }
     SlotOutcome(outcome);
     if (stopReelsAfterEscrow) {
-        stopReels(CurrentGameId(), false);
+        invokeStopReelsAction(CurrentGameId(), false);
     }
 }
 
@@ -458,7 +433,7 @@ void BrivaneGameStateLogic::rejectRound(const PrimaryWagerResponsePtr&, const st
     switchOffAutoPlay();
     SlotOutcome(nullptr);
     if (stopReelsAfterEscrow) {
-        stopReels(_baseGameId, true);
+        invokeStopReelsAction(_baseGameId, true);
     }
     doBetFailedDialog(status);
 }
@@ -473,19 +448,15 @@ void BrivaneGameStateLogic::doBetFailedDialog(const std::string& status) {
 
 void BrivaneGameStateLogic::handleStartSpinningDone() {
     if (GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED) {
-        stopReels(CurrentGameId(), SlotOutcome() == nullptr);
+        invokeStopReelsAction(CurrentGameId(), SlotOutcome() == nullptr);
     } else {
         stopReelsAfterEscrow = true;
     }
 }
 
-void BrivaneGameStateLogic::stopReels(const std::optional<std::string>& gameId, bool rejected) {
-    invokeStopReelsAction(gameId, rejected);
-}
-
 void BrivaneGameStateLogic::invokeStopReelsAction(const std::optional<std::string>& gameId, bool rejected) {
     if (!_reelGameResult) {
-        logger()->severe("Reels stopped before the base game was configured, ignorring.");
+        logger()->severe("Reels stopped before the base game was configured, ignored.");
         return;
     }
     auto config = SlotConfigModel();
@@ -498,19 +469,7 @@ void BrivaneGameStateLogic::invokeStopReelsAction(const std::optional<std::strin
             positions[i] = imp::leadingWholeNumber(pieces[i]);
         }
     }
-    std::string window;
-    for (std::int32_t i = 0; i < config->NumberOfReels; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        auto model = std::make_shared<games::slot::common::actions::model::SlotCommonSpinReelModel>();
-        model->Rejected = rejected;
-        model->ReelId = "Reel" + std::to_string(i);
-        model->Symbols = std::make_shared<std::vector<std::string>>(
-            getSpinTapeStopSymbols(*model->ReelId, index < positions.size() ? positions[index] : 0, gameId));
-        model->StopPosition = config->VisibleSymbols / 2;
-        window += (i == 0 ? "" : "|") + vectorToStrng(*model->Symbols);
-        raise(SlotCommonActionsCreator::STOP_SPINNING, model);
-    }
-    _stopPosition[gameId.value_or("")] = window;
+    raiseReelStops(gameId, rejected, positions);
     auto stop = std::make_shared<models::StopSpinningModel>();
     stop->reelGameResult = _reelGameResult;
     stop->gameRejected = rejected;
@@ -547,7 +506,7 @@ void BrivaneGameStateLogic::endPrimaryGame() {
     auto answer = std::move(_primaryGameEndedResponseModel);
     _primaryGameEndedResponseModel.reset();
     if (!answer) {
-        logger()->warning("No game-end answer to end the primary game with, ignorring.");
+        logger()->warning("No game-end answer to end the primary game with, ignored.");
         return;
     }
     if (answer->gameState() == games::common::mvc::logic::CommonOutcomeLogic::GAME_IDLE_STATE) {
@@ -598,7 +557,9 @@ void BrivaneGameStateLogic::handleSecondaryGameChioce(const platform::ObjectPtr&
     if (!choice) {
         return;
     }
-    if (_autoplayActive) {
+    // An offer that the gamble could not show could not be collected either: it is declined at the
+    // server before the replay starts, as under autoplay, and the round is accounted.
+    if (_autoplayActive || !models::GambleOfferModel::create(*choice)) {
         _gambleState = STATE_GAMBLE_REJECTED_BY_AUTOPLAY;
         raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION,
               std::make_shared<platform::Text>(choice->gameId()));
@@ -711,7 +672,9 @@ void BrivaneGameStateLogic::switchOffAutoPlay() {
 }
 
 void BrivaneGameStateLogic::handleMoneySet(double value) {
-    logger()->fine("Money set to " + platform::number::toString(value));
+    if (logger()->isFineEnabled()) {
+        logger()->fine("Money set to " + platform::number::toString(value));
+    }
     _currentMoney = value;
     if (GameState() == CommonGameStateModel::GAME_IDLE && !_moneyInitialized) {
         _moneyInitialized = true;

@@ -202,7 +202,6 @@ protected:
 
 private:
     void removeErrorHandler();
-    void stopReels(const std::optional<std::string>& gameId, bool rejected);
     void closeWinplan();
     void toggleWinplan();
     void showErrorPopup(const std::string& text);

@@ -7,10 +7,12 @@
 #include "common/logic/BrivaneFillReelsLogic.h"
 #include "common/logic/BrivaneFreePlayLogic.h"
 #include "common/logic/BrivaneFullScreenLogic.h"
+#include "common/logic/BrivaneGambleLogic.h"
 #include "common/logic/BrivaneGameConfigurationLogic.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
 #include "common/logic/BrivaneOutcomeLogic.h"
 #include "common/logic/BrivaneRealPlayLogic.h"
+#include "common/logic/BrivaneSkipWinLogic.h"
 #include "common/logic/BrivaneSoundOnOffLogic.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
@@ -31,10 +33,10 @@ const std::string L::GAMBLE_LOGIC_ID = "BrivaneLogicCreator.GAMBLE_LOGIC_ID";
 
 L::LogicClassPtr L::DENOMINATION_LOGIC = LogicClass::of<BrivaneDenominationLogic>("BrivaneDenominationLogic");
 L::LogicClassPtr L::GUI_SERVICES_LOGIC = LogicClass::of<BrivaneGuiServicesLogic>("BrivaneGuiServicesLogic");
-L::LogicClassPtr L::SKIP_WIN_LOGIC;
+L::LogicClassPtr L::SKIP_WIN_LOGIC = LogicClass::of<BrivaneSkipWinLogic>("BrivaneSkipWinLogic");
 L::LogicClassPtr L::FULL_SCREEN_LOGIC = LogicClass::of<BrivaneFullScreenLogic>("BrivaneFullScreenLogic");
 L::LogicClassPtr L::SOUND_ON_OFF_LOGIC = LogicClass::of<BrivaneSoundOnOffLogic>("BrivaneSoundOnOffLogic");
-L::LogicClassPtr L::GAMBLE_LOGIC;
+L::LogicClassPtr L::GAMBLE_LOGIC = LogicClass::of<BrivaneGambleLogic>("BrivaneGambleLogic");
 L::LogicClassPtr L::BRIVANE_OUTCOME_LOGIC = LogicClass::of<BrivaneOutcomeLogic>("BrivaneOutcomeLogic");
 L::LogicClassPtr L::BRIVANE_BETTING_LOGIC = LogicClass::of<BrivaneBettingLogic>("BrivaneBettingLogic");
 L::LogicClassPtr L::BRIVANE_GAME_CONFIGURATION_LOGIC =

@@ -8,23 +8,22 @@ namespace forms::winform {
 
 namespace {
 
-platform::display::ClipLibrarySource& source() {
-    static platform::display::ClipLibrarySource instance(WinFormLibrary::DEFAULT_FOLDER);
-    return instance;
-}
-
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
         logging::Logger::getLogger("net.Lumora.online.common.components.winForm.WinFormLibrary");
     return instance;
 }
 
-platform::display::ClipLibraryPtr library() {
-    std::string error;
-    auto art = source().library(error);
-    if (!art && !error.empty()) {
-        logger()->severe("The message box art cannot be read, plain parts are drawn instead: " + error);
-    }
+platform::display::ClipLibrarySource& source() {
+    static platform::display::ClipLibrarySource art(
+        WinFormLibrary::DEFAULT_FOLDER,
+        [](const std::string& error) {
+            logger()->severe("The message box art cannot be read, plain parts are drawn instead: " + error);
+        },
+        [](const std::string& className) {
+            logger()->severe("The message box art has no class " + className +
+                             ", a plain one is drawn instead");
+        });
     return art;
 }
 
@@ -39,18 +38,21 @@ void WinFormLibrary::setFolder(std::string folder) {
 }
 
 platform::display::DisplayObjectPtr WinFormLibrary::create(const std::string& className) {
-    const auto art = library();
-    if (art && art->hasClass(className)) {
-        return art->create(className);
-    }
-    if (art && source().firstMiss(className)) {
-        logger()->severe("The message box art has no class " + className + ", a plain one is drawn instead");
+    if (auto drawn = source().create(className)) {
+        return drawn;
     }
     return PlainWinFormArt::create(className);
 }
 
 void WinFormLibrary::drawInto(platform::display::DisplayObjectContainer& part, const std::string& className) {
-    platform::display::ClipLibrarySource::moveChildren(create(className), part);
+    const auto instance =
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(create(className));
+    if (!instance) {
+        return;
+    }
+    while (instance->numChildren() > 0) {
+        part.addChild(instance->getChildAt(0));
+    }
 }
 
 } // namespace forms::winform

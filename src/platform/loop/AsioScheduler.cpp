@@ -8,7 +8,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 } // namespace
 
-AsioScheduler::AsioScheduler() : _wakeUp(context()), _start(std::chrono::steady_clock::now()) {}
+AsioScheduler::AsioScheduler() : _wakeUp(context()), _start(std::chrono::steady_clock::now()) {
+    setTimeZone(TimeZone::system());
+}
 
 AsioScheduler::~AsioScheduler() = default;
 

@@ -7,7 +7,8 @@ namespace platform::loop {
 // A scheduler on a clock that only moves when told to, for tests: advance() fires every timer
 // and frame that falls due in order, with the clock set to each one's due time while it runs.
 // It also runs the completions that are ready on the io_context (a file read, a loopback
-// answer) before and after, without waiting for any.
+// answer) before and after, without waiting for any. Its wall clock starts on a fixed day in
+// UTC; a test sets another time zone with setTimeZone.
 class ManualScheduler : public Scheduler {
 public:
     explicit ManualScheduler(double epochAtStartMs = DEFAULT_EPOCH_MS);

@@ -12,6 +12,12 @@ Scheduler::~Scheduler() {
     _context.reset();
 }
 
+void Scheduler::setTimeZone(TimeZonePtr zone) {
+    if (zone) {
+        _timeZone = std::move(zone);
+    }
+}
+
 TimerId Scheduler::callLater(double delayMs, Callback callback) {
     TimerId id = _queue.add(now(), delayMs, false, std::move(callback));
     queueChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/loop/LocalTime.h"
+#include "platform/loop/TimeZone.h"
 #include "platform/loop/TimerQueue.h"
 
 #include <boost/asio/io_context.hpp>
@@ -28,6 +30,12 @@ public:
     virtual double now() const = 0;
     // Milliseconds since 1970-01-01 UTC.
     virtual double epochMs() const = 0;
+    // The wall clock at epochMs() in the scheduler's time zone.
+    LocalTime localTime() const { return LocalTime::at(epochMs(), *_timeZone); }
+    // UTC unless set; the real-time scheduler starts with the system's zone.
+    const TimeZone& timeZone() const { return *_timeZone; }
+    // None keeps the zone as it is.
+    void setTimeZone(TimeZonePtr zone);
 
     // Calls the callback once after delayMs.
     TimerId callLater(double delayMs, Callback callback);
@@ -64,6 +72,7 @@ private:
     FrameListenerId _nextFrameListener = 1;
     TimerId _framePulse = 0;
     double _frameRate = DEFAULT_FRAME_RATE;
+    TimeZonePtr _timeZone = TimeZone::utc();
 };
 
 } // namespace platform::loop

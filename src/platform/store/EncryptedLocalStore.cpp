@@ -8,6 +8,7 @@
 #include <openssl/rand.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace platform::store {
 
@@ -28,19 +29,21 @@ std::string randomBytes(std::size_t count) {
     return bytes;
 }
 
-// The store key, made once per user and data directory and read back ever after.
+// The store key, made once per user and data directory and read back ever after. The directory
+// must also be one the app can write, or no change could ever be kept.
 std::string storeKey() {
-    const auto path = DataDirectory::root() / "store.key";
-    if (auto key = AtomicFile::read(path)) {
-        if (key->size() != KEY_SIZE) {
-            throw StoreError("The store key file '" + path.string() + "' is damaged");
-        }
-        return *key;
-    }
-    AtomicFile::create(path, randomBytes(KEY_SIZE), 0600);
+    const auto root = DataDirectory::root();
+    const auto path = root / "store.key";
     auto key = AtomicFile::read(path);
+    if (!key) {
+        AtomicFile::create(path, randomBytes(KEY_SIZE), 0600);
+        key = AtomicFile::read(path);
+    }
     if (!key || key->size() != KEY_SIZE) {
-        throw StoreError("The store key file '" + path.string() + "' cannot be read back");
+        throw StoreError("The store key file '" + path.string() + "' cannot be read");
+    }
+    if (access(root.c_str(), W_OK | X_OK) != 0) {
+        throw StoreError("The data directory '" + root.string() + "' cannot be written");
     }
     return *key;
 }
@@ -100,11 +103,18 @@ std::string decrypt(const std::string& key, const std::string& associated, const
 
 } // namespace
 
-EncryptedLocalStore::EncryptedLocalStore(const std::string& name)
-    : _name(name), _path(DataDirectory::fileFor(name, ".encrypted")) {
+EncryptedLocalStore::EncryptedLocalStore(const std::string& name) : _name(name) {
+    try {
+        _path = DataDirectory::fileFor(name, ".encrypted");
+        _key = storeKey();
+    } catch (const StoreError& error) {
+        _unsupported = "Encrypted store '" + name + "' is not supported here: " + error.what();
+        _loadProblem = _unsupported;
+        return;
+    }
     try {
         if (auto file = AtomicFile::read(_path)) {
-            _entries = StoreCodec::decode(decrypt(storeKey(), _name, *file));
+            _entries = StoreCodec::decode(decrypt(_key, _name, *file));
         }
     } catch (const StoreError& error) {
         _loadProblem =
@@ -119,23 +129,32 @@ std::optional<std::string> EncryptedLocalStore::get(const std::string& key) cons
 }
 
 void EncryptedLocalStore::set(const std::string& key, const std::string& value) {
+    requireSupport();
     _entries[key] = value;
     save();
 }
 
 void EncryptedLocalStore::remove(const std::string& key) {
+    requireSupport();
     if (_entries.erase(key) > 0) {
         save();
     }
 }
 
 void EncryptedLocalStore::clear() {
+    requireSupport();
     _entries.clear();
     save();
 }
 
 void EncryptedLocalStore::save() {
-    AtomicFile::write(_path, encrypt(storeKey(), _name, StoreCodec::encode(_entries)));
+    AtomicFile::write(_path, encrypt(_key, _name, StoreCodec::encode(_entries)));
+}
+
+void EncryptedLocalStore::requireSupport() const {
+    if (_unsupported) {
+        throw StoreError(*_unsupported);
+    }
 }
 
 } // namespace platform::store

@@ -13,6 +13,8 @@ namespace {
 struct RunningAnimation {
     std::weak_ptr<IReelWindowDisplayAdapter> window;
     std::weak_ptr<utils::MultiFunction<>> finish;
+    // Set when the run is abandoned: it ends without calling its done callback.
+    std::shared_ptr<bool> abandoned;
 };
 
 std::vector<RunningAnimation>& runningAnimations() {
@@ -33,8 +35,9 @@ CancelCommand ownCommand(const std::shared_ptr<IReelWindowDisplayAdapter>& windo
                          const CancelCommand& cancelCommand, bool picturesStay,
                          utils::Callable<>& barrierCallback) {
     auto own = std::make_shared<utils::MultiFunction<>>();
+    auto abandoned = std::make_shared<bool>(false);
     forgetEndedAnimations();
-    runningAnimations().push_back({window, own});
+    runningAnimations().push_back({window, own, abandoned});
     // Held weakly throughout: the guards registered on it keep it while anything still plays.
     const std::weak_ptr<utils::MultiFunction<>> weakOwn = own;
     utils::Callable<> forward;
@@ -46,7 +49,7 @@ CancelCommand ownCommand(const std::shared_ptr<IReelWindowDisplayAdapter>& windo
         };
         cancelCommand->add(forward);
     }
-    barrierCallback = [weakOwn, weakCommand = std::weak_ptr(cancelCommand), forward, picturesStay,
+    barrierCallback = [weakOwn, weakCommand = std::weak_ptr(cancelCommand), forward, picturesStay, abandoned,
                        done = std::move(barrierCallback)] {
         if (const CancelCommand ended = weakOwn.lock()) {
             if (picturesStay) {
@@ -58,7 +61,9 @@ CancelCommand ownCommand(const std::shared_ptr<IReelWindowDisplayAdapter>& windo
         if (const CancelCommand command = weakCommand.lock()) {
             command->remove(forward);
         }
-        done();
+        if (!*abandoned) {
+            done();
+        }
     };
     return own;
 }
@@ -143,6 +148,25 @@ void ReelWindowAnimation::finishAll(const std::shared_ptr<IReelWindowDisplayAdap
     for (const CancelCommand& finish : finishing) {
         finish->apply();
     }
+}
+
+void ReelWindowAnimation::abandonAll(const std::shared_ptr<IReelWindowDisplayAdapter>& window) {
+    forgetEndedAnimations();
+    std::vector<RunningAnimation> abandoning;
+    std::erase_if(runningAnimations(), [&window, &abandoning](const RunningAnimation& run) {
+        if (run.window.lock() != window) {
+            return false;
+        }
+        abandoning.push_back(run);
+        return true;
+    });
+    for (const RunningAnimation& run : abandoning) {
+        *run.abandoned = true;
+        if (const CancelCommand finish = run.finish.lock()) {
+            finish->apply();
+        }
+    }
+    window->removeAllChildren();
 }
 
 } // namespace slot::animation

@@ -36,6 +36,9 @@ public:
     // pictures off as it would at its end and calls its done callback. Animations that a done
     // callback starts are left running.
     static void finishAll(const std::shared_ptr<IReelWindowDisplayAdapter>& window);
+    // Ends every animation on the window without calling a done callback, for a presentation
+    // that is aborted, and takes every picture off the window, kept ones included.
+    static void abandonAll(const std::shared_ptr<IReelWindowDisplayAdapter>& window);
 
 private:
     enum class Pictures { RemovedAtTheEnd, Kept, RemovedPerCell };

@@ -10,6 +10,7 @@
 #include "logging/LogRecord.h"
 #include "logging/TraceOutput.h"
 #include "online/mvc/client/ContentStart.h"
+#include "online/mvc/client/actions/ActionsFactory.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/interfaces/views/MediatorBase.h"
 #include "online/mvc/client/interfaces/views/ViewBaseSprite.h"
@@ -196,6 +197,44 @@ TEST_F(BrivaneCommonContentTest, TheHostReadsTheDesignSizeAndTheRootClipIsTheEve
     EXPECT_EQ(started.contentWidth, 640);
     EXPECT_EQ(started.contentHeight, 1136);
     EXPECT_TRUE(root->getContent());
+}
+
+// What a started game leaves behind once the host has let go of it: every part must be gone.
+struct StartedGame {
+    std::weak_ptr<TestGame> root;
+    std::weak_ptr<online::mvc::client::interfaces::content::IContent> content;
+    std::weak_ptr<online::mvc::client::actions::ActionsFactory> actionsFactory;
+    std::weak_ptr<online::mvc::client::logic::LogicFactoryC> logicFactory;
+    std::weak_ptr<online::mvc::client::views::ViewsFactory> viewsFactory;
+};
+
+// Starts a game on the host's services as the host does, then tears it down as the host does:
+// the content is stopped and the host drops its root clip and the framework factories, without
+// destroying the factories. The services outlive the game, as the host's do.
+StartedGame
+startAndTearDown(const std::shared_ptr<games::common::mvc::testing::ContentServiceFactory>& services) {
+    auto root = BrivaneCommonContentMovie::create<TestGame>();
+    auto start = online::mvc::client::ContentStart::run(root->getContent(), services, services->progressGui,
+                                                        nullptr, root);
+    services->localization->schemaLoaded();
+    services->localization->fileLoaded("en", "mvcContent");
+    services->localization->fileLoaded("en", "games");
+    StartedGame game{root, root->getContent(), start.factories.actionsFactory, start.factories.logicFactory,
+                     start.factories.viewsFactory};
+    root->getContent()->stopContent();
+    return game;
+}
+
+TEST_F(BrivaneCommonContentTest, AGameTornDownByTheHostLeavesNothingBehindWhenTheNextOneStarts) {
+    services->makeServices();
+    for (int start = 0; start < 2; ++start) {
+        const auto game = startAndTearDown(services);
+        EXPECT_TRUE(game.root.expired()) << start;
+        EXPECT_TRUE(game.content.expired()) << start;
+        EXPECT_TRUE(game.actionsFactory.expired()) << start;
+        EXPECT_TRUE(game.logicFactory.expired()) << start;
+        EXPECT_TRUE(game.viewsFactory.expired()) << start;
+    }
 }
 
 TEST_F(BrivaneCommonContentTest, StartUpLoadsTheMakersTextTable) {

@@ -175,6 +175,7 @@ TEST(BrivaneGameStateLogicTest, TheReelsStopWhenBothTheAnswerAndTheRunningReelsA
             EXPECT_EQ(game.count(A::ANIMATE_GAME_OVER), 1u) << c.what;
             EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.what;
             EXPECT_EQ(game.count("CommonMVCActions.SetMeter CreditMeter=99.5"), 1u) << c.what;
+            EXPECT_EQ(game.state().betFailed, Ids{"INSUFFICIENT_FUNDS"}) << c.what;
         }
         (void)from;
     }
@@ -236,6 +237,7 @@ TEST(BrivaneGameStateLogicTest, AnAcceptedAnswerWithoutAReadableOutcomeEndsLikeA
         ASSERT_EQ(stop.size(), 1u);
         EXPECT_TRUE(stop[0]->gameRejected);
         EXPECT_EQ(game.state().reelGameResult()->pos(), positions);
+        EXPECT_EQ(game.state().betFailed, Ids{"ERROR"}) << broken;
         EXPECT_EQ(game.count(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION), 0u) << broken;
         const auto after = game.raisedSince(from);
         EXPECT_EQ(std::count(after.begin(), after.end(), CommonActionsCreator::MAKE_BET_ACTION), 0)
@@ -352,6 +354,46 @@ TEST(BrivaneGameStateLogicTest, TheRefusedOperationsAndAMissingBetStateRaiseTheT
     EXPECT_EQ(BrivaneGameStateLogic::getStateString(1, *config, "freeSpins_"), "0|10");
     EXPECT_EQ(text([&] { BrivaneGameStateLogic::getStateString(3, *config, "freeSpins_"); }),
               "Game state not found! Key = freeSpins_3");
+}
+
+TEST(BrivaneGameStateLogicTest, SpinStartsARoundOnlyWhileTheInterfaceIsEnabled) {
+    BrivaneRound game;
+    game.ready();
+    game.view().holdSpinning = true;
+    auto from = game.mark();
+    game.raise(A::START);
+    const auto started = game.raisedSince(from);
+    ASSERT_GE(started.size(), 3u);
+    EXPECT_EQ(Ids(started.begin(), started.begin() + 3),
+              (Ids{A::START, CommonActionsCreator::DISABLE_INTERFACE_ACTION,
+                   CommonActionsCreator::MAKE_BET_ACTION}));
+    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::PRIMARY_GAME_ESCROW);
+    // During the round the press arms the one-shot start instead.
+    from = game.mark();
+    game.raise(A::START);
+    EXPECT_EQ(game.raisedSince(from), (Ids{A::START, A::SET_ONE_SHOT_START}));
+    const auto armed = game.slot.models<platform::Flag>(A::SET_ONE_SHOT_START);
+    ASSERT_EQ(armed.size(), 1u);
+    EXPECT_TRUE(armed[0]->value());
+}
+
+TEST(BrivaneGameStateLogicTest, ABetClosesThePayTableAlsoWhenNoRoundStarts) {
+    BrivaneRound game;
+    game.ready();
+    game.view().holdSpinning = true;
+    game.raise(A::TOGGLE_WINPLAN_ACTION);
+    EXPECT_TRUE(game.state().WinplanOn());
+    EXPECT_EQ(game.count(A::SHOW_WINPLAN_ACTION), 1u);
+    game.spin();
+    EXPECT_FALSE(game.state().WinplanOn());
+    EXPECT_EQ(game.count(A::HIDE_WINPLAN_ACTION), 1u);
+    // Open again during the round: the press that starts nothing still closes it.
+    game.raise(A::TOGGLE_WINPLAN_ACTION);
+    const auto sent = game.round.transport->sent.size();
+    game.spin();
+    EXPECT_FALSE(game.state().WinplanOn());
+    EXPECT_EQ(game.count(A::HIDE_WINPLAN_ACTION), 2u);
+    EXPECT_EQ(game.round.transport->sent.size(), sent);
 }
 
 } // namespace

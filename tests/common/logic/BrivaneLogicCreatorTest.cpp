@@ -153,5 +153,27 @@ TEST_F(BrivaneLogicCreatorTest, TheReplacementsTakeTheirRoleSlots) {
     EXPECT_EQ(L::OUTCOME_LOGIC, L::BRIVANE_OUTCOME_LOGIC);
 }
 
+TEST_F(BrivaneLogicCreatorTest, TheLayersOwnClassesFillTheSlotsAtAGameStart) {
+    online::mvc::client::interfaces::ClassSlots::resetAll();
+    BrivaneLogicCreator(logics).defineGameSpecificLogic();
+    const std::vector<std::pair<const L::LogicClassPtr*, std::string>> slots{
+        {&L::OUTCOME_LOGIC, "BrivaneOutcomeLogic"},
+        {&L::BETTING_LOGIC, "BrivaneBettingLogic"},
+        {&L::GAME_CONFIGURATION_LOGIC, "BrivaneGameConfigurationLogic"},
+        {&L::DRAW_SLOT_LINE_LOGIC, "BrivaneDrawLinesLogic"},
+        {&L::FILL_REELS_LOGIC, "BrivaneFillReelsLogic"},
+        {&L::REAL_PLAY_LOGIC_Class, "BrivaneRealPlayLogic"},
+        {&L::CHECK_FREE_PLAY, "BrivaneFreePlayLogic"},
+        {&L::DENOMINATION_LOGIC, "BrivaneDenominationLogic"},
+        {&L::GUI_SERVICES_LOGIC, "BrivaneGuiServicesLogic"},
+        {&L::FULL_SCREEN_LOGIC, "BrivaneFullScreenLogic"},
+        {&L::SOUND_ON_OFF_LOGIC, "BrivaneSoundOnOffLogic"},
+    };
+    for (const auto& [slot, name] : slots) {
+        ASSERT_TRUE(*slot) << name;
+        EXPECT_EQ((*slot)->name, name);
+    }
+}
+
 } // namespace
 } // namespace common::logic

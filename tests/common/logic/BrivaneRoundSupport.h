@@ -18,6 +18,11 @@ public:
     using BrivaneGameStateLogic::BrivaneGameStateLogic;
     void autoplay(bool on) { _autoplayActive = on; }
     using BrivaneGameStateLogic::_currentMoney;
+    // The statuses the bet-failed dialog was asked to name.
+    std::vector<std::string> betFailed;
+
+protected:
+    void doBetFailedDialog(const std::string& status) override { betFailed.push_back(status); }
 };
 
 // Notes each popup it is asked to show, and shows none.

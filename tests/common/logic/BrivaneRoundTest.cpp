@@ -95,8 +95,10 @@ std::string unfinished(const std::string& nextOutcome) {
     return SlotRound::parameter("SlotGameOutcome", nextOutcome);
 }
 
+// A red/black gamble with its safety amount, which an offer must carry to be shown.
 std::string gambleOffer() {
-    return "<SecondaryGameInfo SecondaryGameId=\"S1\" Type=\"RedBlackGamble\" MaxBetAmount=\"5.5\"/>";
+    return "<SecondaryGameInfo SecondaryGameId=\"S1\" Type=\"RedBlackGamble\" MaxBetAmount=\"5.5\">" +
+           SlotRound::parameter("gambleSave", "2.75") + "</SecondaryGameInfo>";
 }
 
 // A base game that wins and awards two free games, each won too.

@@ -28,7 +28,7 @@ void StubGameView::define(online::mvc::client::interfaces::logic::ILogicFactory&
              &SlotCommonActionsCreator::START_SPINNING_ACTION, &A::STOP_SPINNING,
              &A::RESET_WIN_PRESENTATION_ACTION, &A::WINLINE_ANIMATION_ACTION, &A::ACCOUNT_WIN_ACTION,
              &A::ANIMATE_GAME_OVER, &A::START_GAMBLE_ACTION, &A::SHOW_GAMBLE_RESULT_ACTION,
-             &A::END_GAMBLE_ACTION}) {
+             &A::END_GAMBLE_ACTION, &SlotCommonActionsCreator::START_FREE_GAMES_ACTION}) {
         logics.defineLogicAction(*action, ID);
     }
 }
@@ -62,7 +62,10 @@ void StubGameView::handleAction(const std::string& actionId, const platform::Obj
     } else if (actionId == A::WINLINE_ANIMATION_ACTION) {
         raise(A::UPDATE_WIN_METER);
         raise(A::PRESENTATION_DONE);
+    } else if (actionId == SlotCommonActionsCreator::START_FREE_GAMES_ACTION) {
+        ++freeGames;
     } else if (actionId == A::ACCOUNT_WIN_ACTION) {
+        ++accountedWins;
         raise(A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION);
     } else if (actionId == A::ANIMATE_GAME_OVER) {
         raise(A::ANIMATE_GAME_OVER_DONE);
@@ -74,6 +77,7 @@ void StubGameView::handleAction(const std::string& actionId, const platform::Obj
         const auto& infos = choice->secondaryGameInfos();
         if (gambleOnRed && !gambled && infos && !infos->empty()) {
             gambled = true;
+            ++gambles;
             auto stake = std::make_shared<gameModel::SecondaryWagerModel>();
             stake->gameId(choice->gameId());
             stake->secondaryGameId(infos->front()->secondaryGameId());

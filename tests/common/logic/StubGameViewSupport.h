@@ -30,6 +30,9 @@ public:
 
     int replaysAnswered = 0;
     bool gambled = false;
+    int freeGames = 0;
+    int gambles = 0;
+    int accountedWins = 0;
 
 private:
     void raise(const std::string& actionId, const platform::ObjectPtr& model = nullptr);

@@ -68,12 +68,15 @@ TestCertificate TestCertificate::make(const std::string& altNames, const TestCer
     }
     X509_set_version(cert.get(), 2);
     static long serial = 1;
-    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial++);
+    const long thisSerial = serial++;
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), thisSerial);
     X509_gmtime_adj(X509_getm_notBefore(cert.get()), std::min(-3600L, options.validForSeconds - 3600));
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), options.validForSeconds);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
-    std::string commonName = "test " + altNames;
+    // Unique per certificate: the trust store is shared by the process and finds an issuer by its
+    // name, so two certificates for one host would otherwise stand in for each other.
+    std::string commonName = "test " + std::to_string(thisSerial) + " " + altNames;
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
     X509_set_issuer_name(cert.get(), issuerCert ? X509_get_subject_name(issuerCert.get()) : name);

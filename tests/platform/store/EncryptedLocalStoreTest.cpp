@@ -1,4 +1,5 @@
 #include "platform/store/EncryptedLocalStore.h"
+#include "platform/store/StoreError.h"
 #include "platform/store/StoreSupport.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace platform::store;
 
@@ -80,4 +82,43 @@ TEST(EncryptedLocalStoreTest, RemoveAndClearAreKept) {
     EXPECT_EQ(EncryptedLocalStore().get("USERNAME"), "anna");
     store.clear();
     EXPECT_EQ(EncryptedLocalStore().get("USERNAME"), std::nullopt);
+}
+
+TEST(EncryptedLocalStoreTest, WithoutAUsableDirectoryOrKeyItIsNotSupportedAndWritesNothing) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::filesystem::path& storeDirectory);
+    };
+    const std::vector<Case> cases = {
+        {"directory cannot be made",
+         [](const std::filesystem::path& directory) { std::ofstream(directory) << "a file in its place"; }},
+        {"key file cannot be read",
+         [](const std::filesystem::path& directory) {
+             std::filesystem::create_directories(directory / "store.key");
+         }},
+        {"key file is damaged",
+         [](const std::filesystem::path& directory) {
+             std::filesystem::create_directories(directory);
+             std::ofstream(directory / "store.key") << "short";
+         }},
+    };
+    for (const auto& c : cases) {
+        testsupport::TemporaryDataHome home;
+        c.spoil(home.storeDirectory());
+        EncryptedLocalStore store;
+        EXPECT_FALSE(store.isSupported()) << c.name;
+        EXPECT_TRUE(store.loadProblem()) << c.name;
+        EXPECT_THROW(store.set("USERPWD", "secret"), StoreError) << c.name;
+        EXPECT_EQ(store.get("USERPWD"), std::nullopt) << c.name;
+        if (std::filesystem::is_directory(home.storeDirectory())) {
+            EXPECT_EQ(onlyFileEndingIn(home.storeDirectory(), ".encrypted"), std::filesystem::path())
+                << c.name;
+        }
+    }
+}
+
+TEST(EncryptedLocalStoreTest, AFreshDirectoryIsSupported) {
+    testsupport::TemporaryDataHome home;
+    EXPECT_TRUE(EncryptedLocalStore().isSupported());
+    EXPECT_FALSE(EncryptedLocalStore().loadProblem());
 }

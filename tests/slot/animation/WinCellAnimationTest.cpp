@@ -247,6 +247,29 @@ TEST_F(WinCellAnimation, FinishAllEndsEveryRunOnTheWindowAndShowsTheRestPictures
     EXPECT_EQ(done, 2);
 }
 
+// An aborted presentation must not hear from the item it cut short, and must not leave its
+// pictures behind, whether they were to go at the end or to stay.
+TEST_F(WinCellAnimation, AbandonAllEndsTheWindowsRunsWithoutTheirDoneCallbacks) {
+    auto window = std::make_shared<BasicDisplayAdapter>(reels, 100, 3);
+    auto owner = std::make_shared<platform::Object>();
+    DisplayObjectAnimationFactory timed(clips(), std::make_shared<TimedAnimationPlayer>(
+                                                     std::make_shared<KinoletAnimationPlayer>(24), owner, 2));
+    DisplayObjectAnimationFactory kept(clips(), std::make_shared<KinoletAnimationPlayer>(24, 3));
+    CellList line(THREE_CELLS);
+    CellList scatter({{3, 2}});
+    EXPECT_TRUE(ReelWindowAnimation::play(window, line, timed, countDone()));
+    EXPECT_TRUE(ReelWindowAnimation::playAndKeepOnDisplay(window, scatter, kept, countDone()));
+    scheduler.advance(500);
+    // What an abort of the view does first: its timed calls go, so the timed cells never end.
+    engine.removeAllTweens(*owner);
+
+    ReelWindowAnimation::abandonAll(window);
+    EXPECT_EQ(shown(), 0u);
+    scheduler.advance(5000);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(shown(), 0u);
+}
+
 TEST_F(WinCellAnimation, RemoveImmediatelyTakesEachCellAwayAtItsEnd) {
     auto adapter = std::make_shared<BasicDisplayAdapter>(reels, 100, 3);
     CellList cells({{0, 0}, {1, 0}});

@@ -15,6 +15,7 @@ void resetRecording() {
     RecordingLogic::raiseOn.clear();
     RecordingLogic::value.reset();
     RecordingLogic::seen.clear();
+    ThrowingLogic::destroyed = 0;
 }
 
 RecordingLogic::RecordingLogic(client::interfaces::logic::ILogicFactory* factory) : LogicBase(factory) {
@@ -74,6 +75,8 @@ FakeMediatorRegistry::getMediatorInstances(const std::string& mediatorId) const 
     auto it = instances.find(mediatorId);
     return it == instances.end() ? nullptr : &it->second;
 }
+
+int ThrowingLogic::destroyed = 0;
 
 void ThrowingLogic::handleAction(const std::string&, const platform::ObjectPtr&,
                                  const client::interfaces::actions::InjectedData*) {

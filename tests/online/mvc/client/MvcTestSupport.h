@@ -50,7 +50,12 @@ public:
     using LogicBase::LogicBase;
     void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                       const client::interfaces::actions::InjectedData* injectedData) override;
+    void destroy() override {
+        ++destroyed;
+        LogicBase::destroy();
+    }
     static constexpr const char* TEXT = "No valid bets found!";
+    static int destroyed;
 };
 
 // The errors that reached a guard's handler: "<action id>: <text>".

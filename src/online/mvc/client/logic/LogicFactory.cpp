@@ -5,6 +5,7 @@
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace online::mvc::client::logic {
 
@@ -168,9 +169,11 @@ void LogicFactory::invokeLogicAction(const std::string& actionId, const platform
         if (!instance) {
             continue;
         }
+        // Destroyed after its action also when an error in the handler unwinds the chain.
+        const std::unique_ptr<ILogic, void (*)(ILogic*)> destroyAfter(
+            instance.get(), [](ILogic* logic) { logic->destroy(); });
         instance->handleAction(actionId, model, injectedData);
         handleActionInvoked(instance, actionId, model, injectedData);
-        instance->destroy();
     }
     if (_actionsFactory) {
         _actionsFactory->checkActionHandled(actionId, model);

@@ -38,10 +38,10 @@ std::string ViewsMVCModel::generatInternalElementInstanceId() {
 ViewsFactory::ViewsFactory(std::shared_ptr<interfaces::actions::IActionsFactory> actionsFactory,
                            std::shared_ptr<platform::display::DisplayObjectContainer> mainMC)
     : _logger(logging::Logger::getLogger(LOGGER_NAME)),
-      _mainPanel(std::make_shared<platform::display::Sprite>()), _mainMC(std::move(mainMC)),
+      _mainPanel(std::make_shared<platform::display::Sprite>()), _mainMC(mainMC),
       _actionsFactory(std::move(actionsFactory)) {
-    if (_mainMC) {
-        _mainMC->addChild(_mainPanel);
+    if (mainMC) {
+        mainMC->addChild(_mainPanel);
     }
     const auto viewModel = interfaces::actions::ModelClass::of<ViewModel>("ViewModel");
     _actionsFactory->defineAction(FrameworkActionsEnum::SHOW_VIEW, viewModel);

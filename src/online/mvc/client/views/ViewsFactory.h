@@ -78,16 +78,13 @@ public:
                               const interfaces::views::IGui& parentGui) override;
     void destroyDynamicElement(const interfaces::views::IGui& gui) override;
     std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const override {
-        return _mainMC;
+        return _mainMC.lock();
     }
 
     void invokeMediatorAction(const std::string& actionId, const platform::ObjectPtr& model,
                               const interfaces::actions::InjectedData* injectedData) override;
     const interfaces::views::MediatorInstances*
     getMediatorInstances(const std::string& mediatorId) const override;
-    void setMainMC(std::shared_ptr<platform::display::DisplayObjectContainer> mainMC) {
-        _mainMC = std::move(mainMC);
-    }
 
     // The panel that holds the shown views, one container per view named by its id.
     const std::shared_ptr<platform::display::Sprite>& mainPanel() const { return _mainPanel; }
@@ -121,7 +118,8 @@ private:
     std::map<std::string, std::vector<std::shared_ptr<ViewsMVCModel>>> _definedGraphics;
     std::map<std::string, std::vector<std::shared_ptr<ElementInstanceModel>>> _instantiatedViews;
     std::shared_ptr<platform::display::Sprite> _mainPanel;
-    std::shared_ptr<platform::display::DisplayObjectContainer> _mainMC;
+    // Held weakly: the game's root clip owns its content, and the content this factory.
+    std::weak_ptr<platform::display::DisplayObjectContainer> _mainMC;
     std::shared_ptr<interfaces::actions::IActionsFactory> _actionsFactory;
 };
 

@@ -229,7 +229,7 @@ TEST_F(ActionsFactoryTest, AnErrorInAHandlerEndsItsChainAtTheOutermostDispatch) 
     mvc::testing::CaughtErrors caught;
     actions->errorGuard().addHandler(caught.handler());
     logics->defineLogic("T", LogicClass::of<mvc::testing::ThrowingLogic>("ThrowingLogic"),
-                        LogicStates::STATEFULL);
+                        LogicStates::STATELESS);
     actions->defineAction("outer", nullptr);
     actions->defineAction("inner", nullptr);
     logics->defineLogicAction("outer", "L");
@@ -243,6 +243,9 @@ TEST_F(ActionsFactoryTest, AnErrorInAHandlerEndsItsChainAtTheOutermostDispatch) 
     EXPECT_EQ(caught.seen, (std::vector<std::string>{"outer: No valid bets found!"}));
     EXPECT_EQ(capture.atLevel("SEVERE"),
               (std::vector<std::string>{"SEVERE Error while handling outer: No valid bets found!"}));
+
+    // The logic made for the action is destroyed although its handler did not return.
+    EXPECT_EQ(mvc::testing::ThrowingLogic::destroyed, 1);
 
     // The next chain starts afresh.
     EXPECT_NO_THROW(actions->invokeAction("inner", nullptr));

@@ -213,21 +213,11 @@ void SlotCommonGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& c
                           : models::SlotCommonConfigModel::UNSET;
         CurrentGameId(_baseGameId);
     } else if (auto base = BaseSlotConfigModel()) {
-        if (config->SameAsBaseGame) {
-            config->NumberOfReels = base->NumberOfReels;
-        }
-        if (config->PaylinesSameAsBase) {
-            config->PaylinesCount = base->PaylinesCount;
-            config->NumberOfPaylines = base->NumberOfPaylines;
-            config->ListOfPaylines = base->ListOfPaylines;
-        }
+        takeSharedPartsOfBase(*config, *base);
         if (config->WinCombosSameAsBase) {
             config->ListOfWinCombos = base->ListOfWinCombos;
         }
         if (config->SymbolsSameAsBase) {
-            config->SymbolDimension = base->SymbolDimension;
-            config->NumberOfSymbols = base->NumberOfSymbols;
-            config->ListOfSymbols = base->ListOfSymbols;
             updateWinCombos(id);
         }
     }
@@ -236,6 +226,23 @@ void SlotCommonGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& c
     invokeSetTotalBetAction();
     raise(online::mvc::client::interfaces::actions::FrameworkActionsEnum::DESTROY_VIEW,
           std::make_shared<online::mvc::client::interfaces::views::ViewModel>(LOGO_VIEW_ID));
+}
+
+void SlotCommonGameStateLogic::takeSharedPartsOfBase(models::SlotCommonConfigModel& config,
+                                                     const models::SlotCommonConfigModel& base) {
+    if (config.SameAsBaseGame) {
+        config.NumberOfReels = base.NumberOfReels;
+    }
+    if (config.PaylinesSameAsBase) {
+        config.PaylinesCount = base.PaylinesCount;
+        config.NumberOfPaylines = base.NumberOfPaylines;
+        config.ListOfPaylines = base.ListOfPaylines;
+    }
+    if (config.SymbolsSameAsBase) {
+        config.SymbolDimension = base.SymbolDimension;
+        config.NumberOfSymbols = base.NumberOfSymbols;
+        config.ListOfSymbols = base.ListOfSymbols;
+    }
 }
 
 void SlotCommonGameStateLogic::updateWinCombos(const std::string& gameId) {
@@ -428,12 +435,7 @@ void SlotCommonGameStateLogic::invokePrimaryWagerAction() {
     bet->betId(client::util::GUID::create());
     bet->stake(totalStake(*config));
     if (config->BetType == BET_PER_PAYLINE) {
-        std::string position;
-        const auto count = static_cast<std::size_t>(std::max(config->BetLinesSelected, 0));
-        for (std::size_t i = 0; config->ListOfPaylines && i < count && i < config->ListOfPaylines->size();
-             ++i) {
-            position += (i == 0 ? "" : "|") + (*config->ListOfPaylines)[i]->Id.value_or("");
-        }
+        const std::string position = paylinePosition(*config);
         logger()->fine("encoded Paylines: " + position);
         bet->betType(BET_PER_PAYLINE);
         bet->position(position);
@@ -452,6 +454,15 @@ void SlotCommonGameStateLogic::invokePrimaryWagerAction() {
     raise(SlotCommonActionsCreator::SET_TOTAL_PAYOUT_ACTION, std::make_shared<platform::Text>("0"));
     raise(CommonActionsCreator::SHOW_GAME_INFO_ACTION, std::make_shared<platform::Text>("Good luck!"));
     setWinMeter(0);
+}
+
+std::string SlotCommonGameStateLogic::paylinePosition(const models::SlotCommonConfigModel& config) {
+    std::string position;
+    const auto count = static_cast<std::size_t>(std::max(config.BetLinesSelected, 0));
+    for (std::size_t i = 0; config.ListOfPaylines && i < count && i < config.ListOfPaylines->size(); ++i) {
+        position += (i == 0 ? "" : "|") + (*config.ListOfPaylines)[i]->Id.value_or("");
+    }
+    return position;
 }
 
 SlotCommonGameStateLogic::OutcomePtr SlotCommonGameStateLogic::readOutcome(
@@ -536,11 +547,20 @@ std::string SlotCommonGameStateLogic::primaryWagerRejectedOutcome() {
 void SlotCommonGameStateLogic::invokeStopReelsAction(const std::optional<std::string>& gameId,
                                                      bool rejected) {
     const auto pieces = splitText(_slotOutcome ? _slotOutcome->ReelStopPositions : "", '|');
+    std::vector<std::int32_t> stops;
+    for (const auto& piece : pieces) {
+        stops.push_back(leadingWholeNumber(piece));
+    }
+    raiseReelStops(gameId, rejected, stops);
+}
+
+void SlotCommonGameStateLogic::raiseReelStops(const std::optional<std::string>& gameId, bool rejected,
+                                              const std::vector<std::int32_t>& stops) {
     auto config = SlotConfigModel();
     std::string window;
     for (std::int32_t i = 0; i < config->NumberOfReels; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        const std::int32_t stop = index < pieces.size() ? leadingWholeNumber(pieces[index]) : 0;
+        const std::int32_t stop = index < stops.size() ? stops[index] : 0;
         auto model = std::make_shared<actionModel::SlotCommonSpinReelModel>();
         model->Rejected = rejected;
         model->ReelId = "Reel" + std::to_string(i);

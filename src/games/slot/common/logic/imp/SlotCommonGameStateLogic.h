@@ -58,6 +58,12 @@ protected:
     virtual void setGameConfigurationAction(const platform::ObjectPtr&) {}
     virtual void setSlotGameConfigurationAction(const ConfigPtr& config);
     void updateWinCombos(const std::string& gameId);
+    // What a variation marked as the base game's takes of it: the reel count, the paylines and
+    // the symbols, each where the variation says so.
+    static void takeSharedPartsOfBase(models::SlotCommonConfigModel& config,
+                                      const models::SlotCommonConfigModel& base);
+    // The ids of the played paylines joined by "|": the position of a bet per payline.
+    static std::string paylinePosition(const models::SlotCommonConfigModel& config);
     virtual void betUpAction();
     virtual void betDownAction();
     virtual void invokeLinesUpAction();
@@ -70,6 +76,10 @@ protected:
     virtual void invokeReelSpinAction(const std::optional<std::string>& gameId);
     void invokePrimaryWagerAction() override;
     virtual void invokeStopReelsAction(const std::optional<std::string>& gameId, bool rejected = false);
+    // One STOP_SPINNING per reel of the current configuration at the given strip positions (0
+    // past the list), the stop window kept under the game id.
+    void raiseReelStops(const std::optional<std::string>& gameId, bool rejected,
+                        const std::vector<std::int32_t>& stops);
     std::vector<std::string> getSpinTapeStopSymbols(const std::string& reelId, std::int32_t stopPosition,
                                                     const std::optional<std::string>& gameId) const;
     static std::string vectorToStrng(const std::vector<std::string>& names);

@@ -1,0 +1,10 @@
+#include "buttonstack/ButtonSentinelNode.h"
+
+namespace buttonstack {
+
+void ButtonSentinelNode::writeState() {
+    _root.setClickHandler(nullptr);
+    _root.setVisible(false);
+}
+
+} // namespace buttonstack

@@ -1,0 +1,10 @@
+#include "buttonstack/ButtonStack.h"
+
+#include "buttonstack/ButtonSentinelNode.h"
+
+namespace buttonstack {
+
+ButtonStack::ButtonStack(std::shared_ptr<IButton> root)
+    : ResourceStack(root, std::make_shared<ButtonSentinelNode>(*root)), _button(root.get()) {}
+
+} // namespace buttonstack

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "buttonstack/ButtonProxy.h"
+#include "buttonstack/IButton.h"
+#include "resourcestack/ResourceStack.h"
+
+#include <memory>
+
+namespace buttonstack {
+
+// The stack of one real button, with a sentinel at the bottom that hides the button when every
+// owner has left.
+class ButtonStack : public resourcestack::ResourceStack {
+public:
+    explicit ButtonStack(std::shared_ptr<IButton> root);
+
+    static void deactivate(ButtonProxy& node) { ResourceStack::deactivate(node); }
+    IButton* button() const { return _button; }
+
+private:
+    IButton* _button;
+};
+
+} // namespace buttonstack

@@ -1,0 +1,112 @@
+#include "common/logic/BrivaneGambleLogic.h"
+
+#include "common/actions/BrivaneActionCreator.h"
+#include "games/common/mvc/logic/LogicActions.h"
+
+namespace common::logic {
+
+using A = common::actions::BrivaneActionCreator;
+namespace game = client::interfaces::game::model;
+
+void BrivaneGambleLogic::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
+                                      const online::mvc::client::interfaces::actions::InjectedData*) {
+    if (actionId == A::START_GAMBLE_ACTION) {
+        startGamble(model);
+    } else if (actionId == A::GAMBLE_PLAY_RED_BLACK) {
+        playRedBlack(model);
+    } else if (actionId == A::GAMBLE_COLLECT) {
+        collect();
+    } else if (actionId == A::SHOW_GAMBLE_RESULT_ACTION) {
+        storeResult(model);
+    } else if (actionId == A::GAMBLE_ANIMATION_DONE) {
+        animationDone();
+    } else if (actionId == A::END_GAMBLE_ACTION) {
+        endGamble();
+    }
+}
+
+// Every transition sets its state before it raises anything, so that an answer given inside
+// the dispatch finds the new state.
+void BrivaneGambleLogic::startGamble(const platform::ObjectPtr& model) {
+    auto choice = std::dynamic_pointer_cast<game::SecondaryGameChoiceModel>(model);
+    auto offer = choice ? models::GambleOfferModel::create(*choice) : nullptr;
+    if (!offer) {
+        return;
+    }
+    _offer = std::move(offer);
+    _result.reset();
+    _resultPending = false;
+    _state = STATE_GAMBLE_OFFER;
+    raise(A::ANIMATE_GAMBLE_OFFER, _offer);
+}
+
+void BrivaneGambleLogic::playRedBlack(const platform::ObjectPtr& model) {
+    auto key = std::dynamic_pointer_cast<platform::Number>(model);
+    if (_state != STATE_GAMBLE_OFFER || !key) {
+        return;
+    }
+    _chosenKey = static_cast<std::int32_t>(key->value());
+    _state = STATE_GAMBLE_WAIT_FOR_RESULT;
+    raise(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(_chosenKey));
+    raise(A::SECONDARY_GAME_WAGER_ACTION, _offer->createSecodaryWagerModel(_chosenKey));
+}
+
+void BrivaneGambleLogic::collect() {
+    if (_state != STATE_GAMBLE_OFFER) {
+        return;
+    }
+    _state = STATE_GAMBLE_WAIT_FOR_COLLECT;
+    raise(A::HIDE_GAMBLE);
+    raise(A::SECONDARY_GAME_REJECTED_ACTION, std::make_shared<platform::Text>(_offer->gameId()));
+}
+
+void BrivaneGambleLogic::storeResult(const platform::ObjectPtr& model) {
+    auto answer = std::dynamic_pointer_cast<game::SecondaryWagerResponseModel>(model);
+    if (_state != STATE_GAMBLE_WAIT_FOR_RESULT || !answer) {
+        return;
+    }
+    _result = std::make_shared<models::GambleResultModel>(*answer, _chosenKey);
+    if (_resultPending) {
+        showResult();
+    }
+}
+
+void BrivaneGambleLogic::animationDone() {
+    switch (_state) {
+    case STATE_GAMBLE_WAIT_FOR_RESULT:
+        if (_result) {
+            showResult();
+        } else {
+            _resultPending = true;
+        }
+        break;
+    case STATE_GAMBLE_ANIMATE_RESULT:
+        raise(A::GAME_PRESENTATION_ENDED_ACTION, _offer->createGamePresentationEndedModel());
+        break;
+    case STATE_GAMBLE_ENDING:
+        _state = STATE_NORMAL;
+        raise(A::END_GAMBLE_DONE_ACTION);
+        break;
+    default:
+        break;
+    }
+}
+
+void BrivaneGambleLogic::endGamble() {
+    if (_state != STATE_GAMBLE_ANIMATE_RESULT && _state != STATE_GAMBLE_WAIT_FOR_COLLECT) {
+        return;
+    }
+    _state = STATE_GAMBLE_ENDING;
+    raise(A::END_GAMBLE_IN_VIEW);
+}
+
+void BrivaneGambleLogic::showResult() {
+    _state = STATE_GAMBLE_ANIMATE_RESULT;
+    raise(A::ANIMATE_GAMBLE_RESULT, _result);
+}
+
+void BrivaneGambleLogic::raise(const std::string& actionId, const platform::ObjectPtr& model) {
+    games::common::mvc::logic::raiseAction(getLogicFactory(), actionId, model);
+}
+
+} // namespace common::logic

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "client/interfaces/game/model/SecondaryWagerModel.h"
+#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "platform/Object.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace common::models {
+
+// A red/black gamble on offer: what a win pays, what is kept on a safety, and the stake the
+// player's colour is sent with. Made only from a choice that isPlayable accepts.
+class GambleOfferModel : public platform::Object {
+    struct Key {};
+
+public:
+    static constexpr const char* GAMBLE_TYPE = "RedBlackGamble";
+    static constexpr const char* GAMBLE_SAVE = "gambleSave";
+    static constexpr const char* GAMBLE_INPUT = "gambleInput";
+
+    // Whether the choice holds a red/black gamble whose safety amount can be read: an offer
+    // without one could be neither shown nor collected, so it is declined before it is shown.
+    static bool isPlayable(const client::interfaces::game::model::SecondaryGameChoiceModel& choice);
+    // None, with a WARNING line, for a choice that isPlayable refuses.
+    static std::shared_ptr<GambleOfferModel>
+    create(const client::interfaces::game::model::SecondaryGameChoiceModel& choice);
+
+    GambleOfferModel(Key, std::string gameId, client::interfaces::game::model::SecondaryGameInfoPtr gameInfo);
+
+    const std::string& gameId() const { return _gameId; }
+    const client::interfaces::game::model::SecondaryGameInfo& gameInfo() const { return *_gameInfo; }
+    // Read from the game info at each access, in currency units; not a number once the info
+    // has lost its "gambleSave".
+    double safetyAmount() const;
+    double possibleWinAmount() const { return _gameInfo->possibleWinAmount(); }
+
+    // The stake of the whole offer on the colour: "gambleInput" is "RED" for RED, else "BLACK".
+    std::shared_ptr<client::interfaces::game::model::SecondaryWagerModel>
+    createSecodaryWagerModel(std::int32_t gambleKey) const;
+    std::shared_ptr<games::common::mvc::models::CommonGamePresentationEndedModel>
+    createGamePresentationEndedModel() const;
+
+    std::string className() const override { return "GambleOfferModel"; }
+
+private:
+    std::string _gameId;
+    client::interfaces::game::model::SecondaryGameInfoPtr _gameInfo;
+};
+
+} // namespace common::models

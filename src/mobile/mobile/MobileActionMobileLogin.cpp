@@ -1,0 +1,11 @@
+#include "mobile/mobile/MobileActionMobileLogin.h"
+
+namespace mobile::mobile {
+
+void MobileActionMobileLogin::doAction(const std::optional<std::string>& type) {
+    if (auto startMenu = _startMenu.lock()) {
+        startMenu->switchScreen(type);
+    }
+}
+
+} // namespace mobile::mobile

@@ -1,0 +1,15 @@
+#include "resourcestack/ResourceProxy.h"
+
+#include "resourcestack/ResourceStack.h"
+
+namespace resourcestack {
+
+ResourceProxy::~ResourceProxy() {
+    ResourceStack::deactivate(*this);
+}
+
+void ResourceProxy::setTarget(IResource*) {}
+
+void ResourceProxy::writeState() {}
+
+} // namespace resourcestack

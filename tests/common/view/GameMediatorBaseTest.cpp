@@ -1,0 +1,248 @@
+#include "common/view/GameMediatorBase.h"
+
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneGuiServicesLogic.h"
+#include "common/view/GameArt.h"
+#include "common/view/GameSounds.h"
+#include "games/common/mvc/CommonMvcDoubles.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/input/MouseEvent.h"
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
+#include "platform/sound/SoundOutput.h"
+#include "platform/tween/CurrentTweenEngine.h"
+#include "services/gui/GuiServices.h"
+#include "slot/animation/BasicDisplayAdapter.h"
+#include "slot/animation/DisplayObjectAnimationFactory.h"
+#include "slot/animation/KinoletAnimationPlayer.h"
+#include "slot/animation/ReelWindowAnimation.h"
+#include "slot/animation/StaticDisplayObjectFactory.h"
+#include "slot/animation/TimedAnimationPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace common::view {
+namespace {
+
+using A = common::actions::BrivaneActionCreator;
+
+// A game view's mediator: the base's protected operations, as a game view calls them.
+class GameMediator : public GameMediatorBase {
+public:
+    using GameMediatorBase::addWinCellWindow;
+    using GameMediatorBase::cancelCommand;
+    using GameMediatorBase::cancelCommandInvoked;
+    using GameMediatorBase::deactivatePaylineHelp;
+    using GameMediatorBase::initPaylineHelp;
+    using GameMediatorBase::setWinToPanel;
+    using GameMediatorBase::tweenOwner;
+    using GameMediatorBase::winPresentationModel;
+};
+
+class GameMediatorBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override { mediator.setViewFactory(&views); }
+    void reset(bool background) {
+        auto model = std::make_shared<models::WinPresentationModel>();
+        model->isBackgroundWin = background;
+        mediator.handleAction(A::RESET_WIN_PRESENTATION_ACTION, model, nullptr);
+    }
+
+    platform::loop::ManualScheduler scheduler;
+    platform::loop::CurrentScheduler currentScheduler{scheduler};
+    platform::tween::TweenEngine engine{scheduler};
+    platform::tween::CurrentTweenEngine currentEngine{engine};
+    games::common::mvc::testing::ViewsFactoryDouble views;
+    GameMediator mediator;
+};
+
+TEST_F(GameMediatorBaseTest, AFirstPresentationIsAnsweredAtOnceAReplayAfterASecond) {
+    reset(false);
+    EXPECT_EQ(views.ids(), std::vector<std::string>{A::RESET_WIN_PRESENTATION_DONE});
+    views.raised.clear();
+    reset(true);
+    EXPECT_TRUE(mediator.winPresentationModel->isBackgroundWin);
+    scheduler.advance(999);
+    EXPECT_TRUE(views.ids().empty());
+    scheduler.advance(1);
+    EXPECT_EQ(views.ids(), std::vector<std::string>{A::RESET_WIN_PRESENTATION_DONE});
+}
+
+// A game view that stops the replay removes its timed calls; the replay must not start again.
+TEST_F(GameMediatorBaseTest, RemovingTheTimedCallsWithinTheSecondCancelsTheReplaysAnswer) {
+    reset(true);
+    scheduler.advance(500);
+    engine.removeAllTweens(*mediator.tweenOwner());
+    scheduler.advance(2000);
+    EXPECT_TRUE(views.ids().empty());
+}
+
+TEST_F(GameMediatorBaseTest, AShownWinGoesToTheWinMeterAndOffersTheSkip) {
+    mediator.setWinToPanel();
+    EXPECT_EQ(views.ids(),
+              (std::vector<std::string>{A::UPDATE_WIN_METER, A::DISABLE_ONE_SHOT_START, A::ENABLE_SKIP_WIN}));
+}
+
+TEST_F(GameMediatorBaseTest, AnAbortDropsTheTimedCallsAndRunsTheCancelCommand) {
+    reset(true);
+    std::vector<bool> invoked;
+    mediator.cancelCommand->add([this, &invoked] { invoked.push_back(mediator.cancelCommandInvoked()); });
+    mediator.handleAction(A::ABORT_CURRENT_WIN_PRESENTATION, nullptr, nullptr);
+    EXPECT_EQ(invoked, std::vector<bool>{true});
+    EXPECT_FALSE(mediator.cancelCommandInvoked());
+    scheduler.advance(2000);
+    EXPECT_TRUE(views.ids().empty());
+}
+
+// The win cells that a game view times on its mediator would never end once the abort has
+// removed their timing: their pictures would stay over the reels.
+TEST_F(GameMediatorBaseTest, AnAbortTakesAwayTheWinCellsItCutShort) {
+    std::vector<platform::display::DisplayObjectContainerPtr> reels;
+    for (int i = 0; i < 3; ++i) {
+        reels.push_back(std::make_shared<platform::display::Sprite>());
+    }
+    auto window = std::make_shared<slot::animation::BasicDisplayAdapter>(reels, 100, 3);
+    mediator.addWinCellWindow(window);
+    slot::animation::DisplayObjectAnimationFactory factory(
+        std::make_shared<slot::animation::StaticDisplayObjectFactory>([] {
+            auto clip = std::make_shared<platform::display::MovieClip>();
+            clip->setTotalFrames(24);
+            return clip;
+        }),
+        std::make_shared<slot::animation::TimedAnimationPlayer>(
+            std::make_shared<slot::animation::KinoletAnimationPlayer>(24), mediator.tweenOwner(), 2));
+    struct Cells : slot::model::IWinSymbolIterator {
+        void reset() override { next_ = 0; }
+        bool hasNext() override { return next_ < 3; }
+        const slot::model::SymbolPos& next() override {
+            pos = {next_, 1};
+            ++next_;
+            return pos;
+        }
+        std::int32_t next_ = 0;
+        slot::model::SymbolPos pos;
+    } cells;
+    int done = 0;
+    slot::animation::ReelWindowAnimation::play(window, cells, factory, [&done] { ++done; });
+    scheduler.advance(500);
+
+    mediator.handleAction(A::ABORT_CURRENT_WIN_PRESENTATION, nullptr, nullptr);
+    for (const auto& reel : reels) {
+        EXPECT_EQ(reel->numChildren(), 0);
+    }
+    scheduler.advance(5000);
+    EXPECT_EQ(done, 0);
+}
+
+TEST_F(GameMediatorBaseTest, DestroyEmptiesTheCancelCommand) {
+    mediator.cancelCommand->add([] {});
+    mediator.destroy();
+    EXPECT_EQ(mediator.cancelCommand->length(), 0u);
+}
+
+// Counts the plays of the panel's click sound.
+class ClickCounter : public platform::sound::SoundOutput {
+public:
+    std::optional<double> lengthOf(const std::string&) override { return 50; }
+    platform::sound::SoundChannelPtr play(const platform::sound::Sound& sound, int, double) override {
+        clicks += &sound == GameSounds::get("panel", "button").get() ? 1 : 0;
+        return nullptr;
+    }
+    int clicks = 0;
+};
+
+class PaylineHelpTest : public GameMediatorBaseTest {
+protected:
+    void SetUp() override {
+        GameMediatorBaseTest::SetUp();
+        GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
+        GameSounds::setFolder(std::string(VELBROOK_ASSETS) + "/sounds");
+        platform::sound::SoundOutput::install(&sounds);
+        common::logic::BrivaneGuiServicesLogic::_guiService = guiServices;
+    }
+    void TearDown() override {
+        common::logic::BrivaneGuiServicesLogic::_guiService.reset();
+        platform::sound::SoundOutput::install(nullptr);
+    }
+    void helpOn(bool on) { guiServices->getGlobalParameters()->showHelp = on; }
+    platform::display::MovieClipPtr bubble() const {
+        return holder->numChildren()
+                   ? std::dynamic_pointer_cast<platform::display::MovieClip>(holder->getChildAt(0))
+                   : nullptr;
+    }
+    void tap() {
+        bubble()->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+    }
+
+    std::shared_ptr<::services::gui::GuiServices> guiServices =
+        std::make_shared<::services::gui::GuiServices>();
+    std::shared_ptr<platform::display::Sprite> holder = std::make_shared<platform::display::Sprite>();
+    ClickCounter sounds;
+};
+
+TEST_F(PaylineHelpTest, TheBubblePointsAtItsAnchorAndFadesInAfterTwoSeconds) {
+    helpOn(true);
+    mediator.initPaylineHelp(holder, 200, 400);
+    ASSERT_TRUE(bubble());
+    EXPECT_EQ(bubble()->x(), 140);
+    EXPECT_EQ(bubble()->y(), 245);
+    EXPECT_EQ(bubble()->alpha(), 0);
+    scheduler.advance(2000);
+    EXPECT_EQ(bubble()->alpha(), 0);
+    scheduler.advance(500);
+    EXPECT_GT(bubble()->alpha(), 0);
+    EXPECT_LT(bubble()->alpha(), 1);
+    scheduler.advance(600);
+    EXPECT_EQ(bubble()->alpha(), 1);
+}
+
+TEST_F(PaylineHelpTest, ATapWhileStillInvisibleTakesItAwayWithTheClickSound) {
+    helpOn(true);
+    mediator.initPaylineHelp(holder, 200, 400);
+    scheduler.advance(1000);
+    tap();
+    EXPECT_EQ(holder->numChildren(), 0);
+    EXPECT_EQ(sounds.clicks, 1);
+    // The bubble is forgotten: taking the help away again does nothing.
+    mediator.deactivatePaylineHelp();
+    scheduler.advance(5000);
+    EXPECT_EQ(holder->numChildren(), 0);
+}
+
+TEST_F(PaylineHelpTest, TheViewCanGoWhileItsBubbleFadesInAndAReplayResetIsTimed) {
+    helpOn(true);
+    auto view = std::make_unique<GameMediator>();
+    view->setViewFactory(&views);
+    view->initPaylineHelp(holder, 200, 400);
+    view->handleAction(A::RESET_WIN_PRESENTATION_ACTION, std::make_shared<models::WinPresentationModel>(),
+                       nullptr);
+    auto replay = std::make_shared<models::WinPresentationModel>();
+    replay->isBackgroundWin = true;
+    view->handleAction(A::RESET_WIN_PRESENTATION_ACTION, replay, nullptr);
+    views.raised.clear();
+    view->destroy();
+    view.reset();
+    scheduler.advance(5000);
+    EXPECT_TRUE(views.ids().empty());
+}
+
+TEST_F(PaylineHelpTest, WithHelpSwitchedOffNothingShows) {
+    helpOn(false);
+    mediator.initPaylineHelp(holder, 200, 400);
+    EXPECT_EQ(holder->numChildren(), 0);
+    mediator.deactivatePaylineHelp();
+    EXPECT_EQ(sounds.clicks, 0);
+}
+
+TEST_F(PaylineHelpTest, TakingTheHelpAwayRemovesTheBubbleWithoutASound) {
+    helpOn(true);
+    mediator.initPaylineHelp(holder, 0, 0);
+    mediator.deactivatePaylineHelp();
+    EXPECT_EQ(holder->numChildren(), 0);
+    EXPECT_EQ(sounds.clicks, 0);
+}
+
+} // namespace
+} // namespace common::view

@@ -1,0 +1,170 @@
+// The slot game layer's round against the devserver executable: a game content with the layer's
+// state and win logics and a stub game view, started on the game connection as the host starts
+// it, configured by the server's Quintel documents and played round after round.
+
+#include "client/GuiServicesDouble.h"
+#include "client/localization/LocalizationService2.h"
+#include "client/settings/VariableHolder.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/content/BrivaneCommonContent.h"
+#include "common/content/BrivaneCommonContentMovie.h"
+#include "common/logic/BrivaneGameStateLogic.h"
+#include "common/logic/BrivaneLogicCreator.h"
+#include "common/logic/BrivaneWinAnimationLogic.h"
+#include "common/logic/StubGameViewSupport.h"
+#include "common/view/BrivaneViewCreator.h"
+#include "e2e/DevServerFixture.h"
+#include "games/common/mvc/models/CommonGameStateModel.h"
+#include "online/mvc/client/ContentStart.h"
+#include "online/mvc/client/actions/ActionsFactory.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "online/mvc/client/views/ViewsFactory.h"
+#include "platform/net/IoWaitSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using common::actions::BrivaneActionCreator;
+using common::logic::BrivaneLogicCreator;
+using online::mvc::client::interfaces::logic::LogicClass;
+using platform::net::test::runUntil;
+
+constexpr double QUINTEL = 9;
+constexpr int ROUNDS = 30;
+
+long cents(double amount) {
+    return std::lround(amount * 100);
+}
+
+// The state logic's interface flag, which the idle chain sets when it hands the game back.
+class ObservedStateLogic : public common::logic::BrivaneGameStateLogic {
+public:
+    using BrivaneGameStateLogic::BrivaneGameStateLogic;
+    bool interfaceEnabled() const { return uiEnabled; }
+};
+
+class RoundLogicCreator : public BrivaneLogicCreator {
+public:
+    using BrivaneLogicCreator::BrivaneLogicCreator;
+    void defineGameSpecificLogic() override {
+        BrivaneLogicCreator::defineGameSpecificLogic();
+        GAME_STATE_LOGIC = LogicClass::of<ObservedStateLogic>("ObservedStateLogic");
+        WIN_ANIMATION_LOGIC =
+            LogicClass::of<common::logic::BrivaneWinAnimationLogic>("BrivaneWinAnimationLogic");
+    }
+    void defineLogics() override {
+        BrivaneLogicCreator::defineLogics();
+        common::testing::StubGameView::define(*_logicFactory);
+    }
+
+protected:
+    // The stub game view plays the gamble.
+    void defineGambleLogic() override {}
+};
+
+class RoundContent : public common::content::BrivaneCommonContent {
+public:
+    explicit RoundContent(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie)
+        : BrivaneCommonContent(eventsMovie, "SlotRound") {}
+
+protected:
+    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
+    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override {
+        return std::make_unique<BrivaneActionCreator>(actionsFactory);
+    }
+    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
+    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override {
+        return std::make_unique<RoundLogicCreator>(logicFactory);
+    }
+    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
+    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override {
+        return std::make_unique<common::view::BrivaneViewCreator>(viewsFactory);
+    }
+};
+
+class RoundGame : public common::content::BrivaneCommonContentMovie {
+private:
+    friend class common::content::BrivaneCommonContentMovie;
+    RoundGame()
+        : BrivaneCommonContentMovie([](const std::shared_ptr<platform::display::MovieClip>& movie) {
+              return std::make_shared<RoundContent>(movie);
+          }) {}
+};
+
+class EnglishGui : public client::testing::GuiServicesDouble {
+public:
+    std::string Language() const override { return "en"; }
+};
+
+class SlotRoundTest : public e2e::DevServerFixture {
+protected:
+    ~SlotRoundTest() override {
+        if (started.factories.logicFactory) {
+            started.factories.logicFactory->destroy();
+            started.factories.viewsFactory->destroy();
+        }
+        online::mvc::client::interfaces::ClassSlots::resetAll();
+        client::settings::VariableHolder::getInstance().BaseContentPath(_basePath);
+    }
+
+    ObservedStateLogic& state() const {
+        return dynamic_cast<ObservedStateLogic&>(
+            *started.factories.logicFactory->getLogicInstance(BrivaneLogicCreator::GAME_STATE_LOGIC_ID));
+    }
+    common::testing::StubGameView& view() const {
+        return dynamic_cast<common::testing::StubGameView&>(
+            *started.factories.logicFactory->getLogicInstance(common::testing::StubGameView::ID));
+    }
+    bool atIdle() const {
+        return state().GameState() == games::common::mvc::models::CommonGameStateModel::GAME_IDLE &&
+               state().interfaceEnabled();
+    }
+
+    online::mvc::client::ContentStart started;
+
+private:
+    std::optional<std::string> _basePath = client::settings::VariableHolder::getInstance().BaseContentPath();
+};
+
+// Without autoplay in this layer yet, the test presses spin at each idle, as the player would.
+TEST_F(SlotRoundTest, ThirtySeededRoundsWithFreeGamesAndGamblesKeepTheServersBalance) {
+    ASSERT_TRUE(startServer({"--force", "freegames"}));
+    auto& host = newDriver();
+    e2e::GameChoice quintel;
+    quintel.contentId = QUINTEL;
+    quintel.configuredContentId = QUINTEL;
+    ASSERT_TRUE(host.openGame(quintel)) << host.failure();
+
+    client::localization::LocalizationService2::provideToServiceFactories();
+    client::settings::VariableHolder::getInstance().BaseContentPath(std::string(VELBROOK_ASSETS) + "/");
+    auto root = common::content::BrivaneCommonContentMovie::create<RoundGame>();
+    started = online::mvc::client::ContentStart::run(root->getContent(), host.gameConnection()->factory(),
+                                                     std::make_shared<EnglishGui>(), nullptr, root);
+    ASSERT_TRUE(started.factories.logicFactory);
+    ASSERT_TRUE(runUntil(context(), [&] { return atIdle(); })) << "the game did not come to idle";
+    ASSERT_TRUE(state().BaseSlotConfigModel());
+    auto server = host.credits();
+    ASSERT_TRUE(server) << host.failure();
+    EXPECT_EQ(cents(state().reportedMoney()), cents(*server));
+
+    // Each won round is gambled once on red before it is collected.
+    view().gambleOnRed = true;
+    for (int round = 1; round <= ROUNDS; ++round) {
+        const int accounted = view().accountedWins;
+        started.factories.actionsFactory->invokeAction(BrivaneActionCreator::START, nullptr);
+        ASSERT_TRUE(runUntil(context(), [&] { return view().accountedWins > accounted && atIdle(); }))
+            << "round " << round << " did not come back to idle";
+        server = host.credits();
+        ASSERT_TRUE(server) << "round " << round << ": " << host.failure();
+        EXPECT_EQ(cents(state().CurrentMoney()), cents(*server)) << "round " << round;
+    }
+    EXPECT_GT(view().freeGames, 0);
+    EXPECT_GT(view().gambles, 0);
+}
+
+} // namespace
