@@ -42,7 +42,7 @@ protected:
         return out;
     }
 
-    testing::HalvaneRig rig;
+    quintellib::testing::WinChainRig rig{testing::catalogue()};
     GameStateLogic logic{rig.logics()};
 };
 

@@ -1,9 +1,5 @@
 #include "HalvaneChainSupport.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/CommonLogicCreator.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "games/slot/common/logic/SlotCommonLogicCreator.h"
 #include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
 #include "games/slot/common/logic/imp/xmlModels/BasicScatterWonComboList.h"
 #include "games/slot/common/logic/imp/xmlModels/JokerRoundList.h"
@@ -11,17 +7,12 @@
 #include "games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
 #include "games/slot/common/logic/imp/xmlModels/ScatterSymbol.h"
 #include "halvanelib/ActionCreator.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
 
 namespace halvanelib::testing {
 
 namespace xml = games::slot::common::logic::imp::xmlmodels;
-using games::common::mvc::actions::CommonActionsCreator;
-using quintellib::testing::ViewProbe;
 
 namespace {
-
-constexpr const char* VIEW = "ViewProbe";
 
 std::shared_ptr<xml::BasicScatterWonComboList> scatterList(const std::vector<ScatterFacts>& scatters) {
     if (scatters.empty()) {
@@ -71,46 +62,12 @@ std::shared_ptr<xml::SlotGameOutcome> outcome(const HalvaneOutcome& facts) {
     return result;
 }
 
-HalvaneRig::HalvaneRig()
-    : _actions(std::make_shared<online::mvc::client::actions::ActionsFactory>()),
-      _logics(online::mvc::client::logic::LogicFactory::create(_actions)) {
-    ViewProbe::heard.clear();
-    _actions->setLogicFactory(_logics);
-    ActionCreator(_actions).configureActions();
-    _logics->defineLogic(VIEW, online::mvc::client::interfaces::logic::LogicClass::of<ViewProbe>(VIEW),
-                         online::mvc::client::interfaces::logic::LogicStates::STATEFULL);
-    using A = ActionCreator;
-    const std::string* routed[] = {&A::WINLINE_ANIMATION_ACTION, &A::RESET_WIN_PRESENTATION_ACTION,
-                                   &A::SET_BET_ACTION, &A::SET_GAME_STATE_ACTION,
-                                   &CommonActionsCreator::WIN_PRESENTATION_ENDED_ACTION};
-    for (const std::string* id : routed) {
-        _logics->defineLogicAction(*id, VIEW);
+quintellib::testing::WinChainRig::Catalogue catalogue() {
+    std::vector<const std::string*> ids = {&ActionCreator::SET_BET_ACTION};
+    for (const auto& action : ActionCreator::gameActions()) {
+        ids.push_back(action.id);
     }
-    for (const auto& action : A::gameActions()) {
-        _logics->defineLogicAction(*action.id, VIEW);
-    }
-}
-
-HalvaneRig::~HalvaneRig() {
-    _logics->destroy();
-}
-
-online::mvc::client::interfaces::actions::InjectedData
-HalvaneRig::stepData(const std::shared_ptr<xml::SlotGameOutcome>& slotOutcome) const {
-    using games::slot::common::logic::SlotCommonLogicCreator;
-    return {
-        {games::common::mvc::logic::CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID,
-         {std::make_shared<platform::Text>(
-             games::common::mvc::models::CommonGameStateModel::PRIMARY_GAME_STARTED)}},
-        {SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_OUTCOME_PROPERY_ID, {slotOutcome}},
-        {SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_CONFIG_PROPERY_ID, {quintellib::testing::config()}},
-    };
-}
-
-std::vector<Heard> HalvaneRig::take() {
-    std::vector<Heard> heard = std::move(ViewProbe::heard);
-    ViewProbe::heard.clear();
-    return heard;
+    return {[](const auto& actions) { ActionCreator(actions).configureActions(); }, ids};
 }
 
 } // namespace halvanelib::testing

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/logic/LogicFactory.h"
 #include "quintellib/WinChainSupport.h"
 
 #include <memory>
@@ -15,7 +13,7 @@ namespace halvanelib::testing {
 using quintellib::testing::Heard;
 using quintellib::testing::PaylineWin;
 
-// A scatter combination: its amount and its symbols' cells (reel, row) as texts and numbers.
+// A scatter combination: its amount and its symbols' cells (reel as text, row).
 struct ScatterFacts {
     double amount = 5;
     std::vector<std::pair<std::string, std::int32_t>> cells = {{"0", 0}, {"2", 1}, {"4", 2}};
@@ -44,22 +42,7 @@ struct HalvaneOutcome {
 std::shared_ptr<games::slot::common::logic::imp::xmlmodels::SlotGameOutcome>
 outcome(const HalvaneOutcome& facts);
 
-// The registry that the logic under test raises its actions through, with the slot layer's
-// game-view ids and every Halvane game action routed to the probe.
-class HalvaneRig {
-public:
-    HalvaneRig();
-    ~HalvaneRig();
-
-    online::mvc::client::interfaces::logic::ILogicFactory* logics() const { return _logics.get(); }
-    // The data the state logic injects for a primary game's step.
-    online::mvc::client::interfaces::actions::InjectedData stepData(
-        const std::shared_ptr<games::slot::common::logic::imp::xmlmodels::SlotGameOutcome>& outcome) const;
-    std::vector<Heard> take();
-
-private:
-    std::shared_ptr<online::mvc::client::actions::ActionsFactory> _actions;
-    std::shared_ptr<online::mvc::client::logic::LogicFactory> _logics;
-};
+// The Halvane catalogue, with the bet and every game action sent to the game view.
+quintellib::testing::WinChainRig::Catalogue catalogue();
 
 } // namespace halvanelib::testing

@@ -62,7 +62,7 @@ protected:
         return steps;
     }
 
-    testing::HalvaneRig rig;
+    quintellib::testing::WinChainRig rig{testing::catalogue()};
     std::unique_ptr<WinAnimationLogic> logic;
 };
 
