@@ -1,9 +1,14 @@
 #include "halvanelib/winlines/Constants.h"
 
+#include "logging/Logger.h"
+
+#include <string>
+
 namespace halvanelib::winlines {
 
 std::optional<Constants::ColorPair> Constants::colorPair(std::int32_t index) {
     if (index < 0 || index >= static_cast<std::int32_t>(COLOR_PAIRS.size())) {
+        logging::Logger::getLogger(LOGGER)->severe("Line index " + std::to_string(index) + NO_COLOR);
         return std::nullopt;
     }
     return COLOR_PAIRS[static_cast<std::size_t>(index)];

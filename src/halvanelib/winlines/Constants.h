@@ -35,7 +35,10 @@ public:
                                                               {COLOR_YELLOW, COLOR_YELLOW_LIGHT},
                                                               {COLOR_LILAC, COLOR_LILAC_LIGHT}}};
 
-    // Empty for an index without a colour.
+    static constexpr const char* LOGGER = "net.lumora.games.halvanelib.winlines.Constants";
+    static constexpr const char* NO_COLOR = " has no colour and is not drawn";
+
+    // Empty for an index without a colour, which is logged at SEVERE: the table serves five lines.
     static std::optional<ColorPair> colorPair(std::int32_t index);
     // A new inner bevel: white at the lit edge, clear `light` over flat parts, black in the shade.
     static std::shared_ptr<platform::display::GradientBevelFilter> getBevelGradient(std::uint32_t light);

@@ -34,8 +34,11 @@ void LineSetGraphicGradientHalvane::clearGraphic() {
 }
 
 void LineSetGraphicGradientHalvane::drawLine() {
+    if (_line < 0 || _line >= _numPairs) {
+        return;
+    }
     const auto pair = Constants::colorPair(_line);
-    if (!pair || _line >= _numPairs) {
+    if (!pair) {
         return;
     }
     platform::display::Shape& shape = *_lineShapes[_line];

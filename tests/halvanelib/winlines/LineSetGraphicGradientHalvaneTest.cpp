@@ -1,4 +1,5 @@
 #include "halvanelib/winlines/LineSetGraphicGradientHalvane.h"
+#include "client/LogCapture.h"
 #include "halvanelib/winlines/BorderHalvane.h"
 #include "halvanelib/winlines/Constants.h"
 #include "platform/display/BitmapData.h"
@@ -130,10 +131,21 @@ TEST(LineSetGraphicGradientHalvaneTest, BorderIsABevelledColouredFrameOverABlack
     }
 }
 
-TEST(LineSetGraphicGradientHalvaneTest, AnIndexWithoutAColourDrawsNoBorder) {
+TEST(LineSetGraphicGradientHalvaneTest, AnIndexWithoutAColourIsLoggedAndNotDrawn) {
+    client::testing::LogCapture log(Constants::LOGGER);
     const auto border = BorderHalvane().createBorder(5, 171, 150);
     EXPECT_TRUE(border->graphics().empty());
     EXPECT_EQ(border->numChildren(), 0);
+    // A sixth payline: its pair is made, but it has no colour.
+    slot::line::LineTable lines(6, {1, 1, 1, 1, 1});
+    LineSetGraphicGradientHalvane set;
+    set.setLayout(slot::line::LineVerticalOffsetLayoutFactory(3, 185, 151, 92, 60, true).create(lines));
+    set.setLine(-1);
+    set.updateGraphic();
+    ASSERT_EQ(set.lineShapes().size(), 6u);
+    EXPECT_TRUE(set.lineShapes()[5]->graphics().empty());
+    EXPECT_FALSE(set.lineShapes()[4]->graphics().empty());
+    EXPECT_EQ(log.count(std::string("SEVERE Line index 5") + Constants::NO_COLOR), 2u);
 }
 
 // All five lines over a dark reel window, and a red and a yellow frame: the bevel's white lit
