@@ -111,6 +111,26 @@ TEST_F(HalvaneArtTest, ThePayTableHasEveryRowWithItsAmountsAndFramesAndItsAnimat
     EXPECT_NE(child(winplan, WinplanNames::WINPLAN_ANIMATION_BACKGROUND), nullptr);
 }
 
+TEST_F(HalvaneArtTest, TheGameClipIsTurnedAndHoldsEveryReelsHolders) {
+    const auto game = library->create("Game");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->rotation(), 90);
+    for (int reel = 1; reel <= halvanelib::Constants::NUM_REELS; ++reel) {
+        for (const char* group : {"reel", "reelDimmer", "win", "winBorder", "jokerReel"}) {
+            const std::string name = group + std::to_string(reel);
+            EXPECT_NE(std::dynamic_pointer_cast<DisplayObjectContainer>(child(game, name)), nullptr) << name;
+        }
+    }
+    for (const char* name : {"winLinesBackgroundPlaceHolder", "winLinesPlaceHolder", "youWon"}) {
+        EXPECT_NE(std::dynamic_pointer_cast<DisplayObjectContainer>(child(game, name)), nullptr) << name;
+    }
+    EXPECT_NE(std::dynamic_pointer_cast<MovieClip>(child(game, "winplan")), nullptr);
+    EXPECT_NE(child(child(game, "wheelBetValue"), OtherArt::BET_VALUE_LEFT), nullptr);
+    const auto winX2 = std::dynamic_pointer_cast<MovieClip>(child(game, "winX2"));
+    ASSERT_NE(winX2, nullptr);
+    EXPECT_GE(winX2->totalFrames(), 2);
+}
+
 TEST(HalvaneSoundsTest, EveryNamedAndEveryWinSoundIsThere) {
     for (const auto* names : {&Sounds::ALL}) {
         for (const char* name : *names) {
