@@ -188,6 +188,51 @@ def gamebase(rng):
 LIBRARIES = {"panel": panel, "quintel": quintel, "gamebase": gamebase}
 
 
+def halvane(rng):
+    r = 330
+    notes = scale(r)
+
+    def hum(f, d):
+        """A soft tone of whole periods, so that it loops."""
+        n = seconds(d)
+        f = round(f * d) / d
+        return [0.3 * math.sin(2 * math.pi * f * i / RATE) for i in range(n)]
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    def win(symbol, count):
+        tones = [note(symbol + k) for k in range(count)]
+        d = 0.8 + 0.2 * (count - 2)
+        return pad(mix(arp(tones, 0.15, 0.15 * count), chime(2 * note(symbol), 0.5), at=[0, 0.15 * count]), d)
+
+    sounds = {f"start{k}": mix(whoosh(rng, 0.3), [v * 0.4 for v in chime(r * 2 ** (semi / 12), 0.3)])
+              for k, semi in enumerate([0, 3, 5])}
+    sounds["roll"] = mix(hum(110, 0.8), [v * 0.6 for v in ticks(rng, 14, 800, 0.8)])
+    sounds["stop"] = pad(thunk(rng, 200), 0.1)
+    for k in range(1, 6):
+        sounds[f"reelstar{k}"] = chime(note(k - 1) * 2, 0.4)
+    sounds["winX2"] = mix(chord([r, r * 5 / 4, r * 3 / 2], 0.75), chord([2 * r, 2 * r * 5 / 4, 2 * r * 3 / 2], 0.75),
+                          at=[0, 0.75])
+    sounds["intro"] = arp([note(k) for k in range(8)], 0.2, 1.8)
+    sounds["step"] = pad(mix(click(rng, 900), thunk(rng, 220)), 0.2)
+    sounds["walk"] = ticks(rng, 4, 300, 1.2)
+    sounds["outro"] = fanfare(r, 2.5)
+    names = {0: "Seven", 1: "Melon", 2: "Grape", 3: "Plum", 4: "Orange", 5: "Lemon", 6: "Cherry"}
+    for symbol, name in names.items():
+        for count in ([2] if symbol == 6 else []) + [3, 4, 5]:
+            # The seven's sounds have no trailing 1.
+            sounds[f"win{name}{count}" + ("" if symbol == 0 else "1")] = win(symbol, count)
+    sounds["winScatter3"] = win(7, 3)
+    sounds["winScatter4"] = win(7, 4)
+    return sounds
+
+
+LIBRARIES["halvane"] = halvane
+# The roll loops while the reels turn, the walk while the joker walks.
+LOOPS |= {"roll", "walk"}
+
+
 def finish(samples, loop=False):
     peak = max(abs(v) for v in samples) or 1
     out = [v * PEAK / peak for v in samples]

@@ -103,25 +103,33 @@ std::shared_ptr<slotModels::SlotCommonConfigModel> config(bool freeGame) {
 }
 
 WinChainRig::WinChainRig()
+    : WinChainRig(Catalogue{[](const auto& actions) { ActionCreator(actions).configureActions(); },
+                            [] {
+                                std::vector<const std::string*> ids;
+                                for (const auto& action : ActionCreator::gameActions()) {
+                                    ids.push_back(action.id);
+                                }
+                                return ids;
+                            }()}) {}
+
+WinChainRig::WinChainRig(const Catalogue& catalogue)
     : _actions(std::make_shared<online::mvc::client::actions::ActionsFactory>()),
       _logics(online::mvc::client::logic::LogicFactory::create(_actions)) {
     ViewProbe::heard.clear();
     _actions->setLogicFactory(_logics);
-    ActionCreator(_actions).configureActions();
+    catalogue.configure(_actions);
     _logics->defineLogic(VIEW, online::mvc::client::interfaces::logic::LogicClass::of<ViewProbe>(VIEW),
                          online::mvc::client::interfaces::logic::LogicStates::STATEFULL);
     using A = ActionCreator;
-    const std::string* routed[] = {&A::WINLINE_ANIMATION_ACTION,
-                                   &A::RESET_WIN_PRESENTATION_ACTION,
-                                   &A::START_FREE_GAMES_DONE_ACTION,
-                                   &A::END_STATE_UPDATE,
-                                   &A::SET_GAME_STATE_ACTION,
-                                   &CommonActionsCreator::WIN_PRESENTATION_ENDED_ACTION};
+    const std::string* routed[] = {
+        &A::WINLINE_ANIMATION_ACTION,     &A::RESET_WIN_PRESENTATION_ACTION,
+        &A::START_FREE_GAMES_DONE_ACTION, &A::END_STATE_UPDATE,
+        &A::SET_GAME_STATE_ACTION,        &CommonActionsCreator::WIN_PRESENTATION_ENDED_ACTION};
     for (const std::string* id : routed) {
         _logics->defineLogicAction(*id, VIEW);
     }
-    for (const auto& action : A::gameActions()) {
-        _logics->defineLogicAction(*action.id, VIEW);
+    for (const std::string* id : catalogue.viewIds) {
+        _logics->defineLogicAction(*id, VIEW);
     }
 }
 

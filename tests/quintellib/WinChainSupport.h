@@ -9,6 +9,7 @@
 #include "online/mvc/client/logic/LogicFactory.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,10 +58,17 @@ outcome(const OutcomeFacts& facts);
 std::shared_ptr<games::slot::common::logic::imp::models::SlotCommonConfigModel> config(bool freeGame = false);
 
 // The registry that the logic under test raises its actions through, with every game-view id of
-// the Quintel catalogue routed to the probe.
+// the Quintel catalogue (or of the one given) routed to the probe.
 class WinChainRig {
 public:
+    // A game's action catalogue, and the ids it sends to the game view besides the layer's.
+    struct Catalogue {
+        std::function<void(const std::shared_ptr<online::mvc::client::actions::ActionsFactory>&)> configure;
+        std::vector<const std::string*> viewIds;
+    };
+
     WinChainRig();
+    explicit WinChainRig(const Catalogue& catalogue);
     ~WinChainRig();
 
     online::mvc::client::interfaces::logic::ILogicFactory* logics() const { return _logics.get(); }

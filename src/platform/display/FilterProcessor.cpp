@@ -23,6 +23,62 @@ int strideOf(cairo_surface_t* surface) {
     return cairo_image_surface_get_stride(surface) / 4;
 }
 
+// The bevel's colour gradient over positions 0 to 255: each colour at its ratio (spread evenly
+// when the ratios do not match the colours), colour and alpha interpolated in between. A colour
+// without an alpha is opaque.
+class GradientMap {
+public:
+    struct Tint {
+        std::uint32_t color;
+        double alpha;
+    };
+
+    explicit GradientMap(const GradientBevelFilter& filter) {
+        const std::size_t count = filter.colors.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const double ratio = filter.ratios.size() == count ? filter.ratios[i]
+                                 : count > 1                   ? 255.0 * i / (count - 1)
+                                                               : 0;
+            _stops.push_back({filter.colors[i], i < filter.alphas.size() ? filter.alphas[i] : 1, ratio});
+        }
+    }
+
+    Tint at(double position) const {
+        if (position <= _stops.front().ratio) {
+            return {_stops.front().color, _stops.front().alpha};
+        }
+        for (std::size_t i = 1; i < _stops.size(); ++i) {
+            const Stop& low = _stops[i - 1];
+            const Stop& high = _stops[i];
+            if (position <= high.ratio) {
+                const double t =
+                    high.ratio > low.ratio ? (position - low.ratio) / (high.ratio - low.ratio) : 1;
+                return {blend(low.color, high.color, t), low.alpha + (high.alpha - low.alpha) * t};
+            }
+        }
+        return {_stops.back().color, _stops.back().alpha};
+    }
+
+private:
+    struct Stop {
+        std::uint32_t color;
+        double alpha;
+        double ratio;
+    };
+
+    static std::uint32_t blend(std::uint32_t a, std::uint32_t b, double t) {
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const double low = (a >> shift) & 0xFF;
+            const double high = (b >> shift) & 0xFF;
+            out |= static_cast<std::uint32_t>(std::lround(low + (high - low) * t)) << shift;
+        }
+        return out;
+    }
+
+    std::vector<Stop> _stops;
+};
+
 } // namespace
 
 void FilterProcessor::apply(cairo_surface_t* surface, const BitmapFilter& filter) {
@@ -170,10 +226,7 @@ void FilterProcessor::bevel(cairo_surface_t* surface, const GradientBevelFilter&
     const double radians = filter.angle * 3.14159265358979323846 / 180.0;
     const int dx = static_cast<int>(std::lround(std::cos(radians) * filter.distance));
     const int dy = static_cast<int>(std::lround(std::sin(radians) * filter.distance));
-    const std::uint32_t light = filter.colors.front();
-    const std::uint32_t dark = filter.colors.back();
-    const double lightAlpha = filter.alphas.empty() ? 1 : filter.alphas.front();
-    const double darkAlpha = filter.alphas.empty() ? 1 : filter.alphas.back();
+    const GradientMap map(filter);
     const auto at = [&](int x, int y) -> double {
         x = std::clamp(x, 0, width - 1);
         y = std::clamp(y, 0, height - 1);
@@ -186,16 +239,17 @@ void FilterProcessor::bevel(cairo_surface_t* surface, const GradientBevelFilter&
             if (srcA == 0) {
                 continue;
             }
-            // Edges facing the light see less cover behind them than in front.
+            // Edges facing the light see less cover behind them than in front; they take the
+            // gradient's start, edges turned away its end, and flat cover its middle.
             const double slope =
                 std::clamp((at(x + dx, y + dy) - at(x - dx, y - dy)) * filter.strength, -1.0, 1.0);
-            const std::uint32_t color = slope > 0 ? light : dark;
-            const double amount = std::abs(slope) * (slope > 0 ? lightAlpha : darkAlpha) * srcA;
+            const GradientMap::Tint tint = map.at((1 - slope) * 127.5);
+            const double amount = tint.alpha * srcA;
             const auto mix = [&](int shift) {
                 const double src = ((pixel >> shift) & 0xFF) / 255.0;
-                const double tint = ((color >> shift) & 0xFF) / 255.0 * srcA;
+                const double added = ((tint.color >> shift) & 0xFF) / 255.0 * srcA;
                 return static_cast<std::uint32_t>(
-                    std::clamp(src * (1 - amount) + tint * amount, 0.0, 1.0) * 255 + 0.5);
+                    std::clamp(src * (1 - amount) + added * amount, 0.0, 1.0) * 255 + 0.5);
             };
             pixel = (pixel & 0xFF000000) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
         }

@@ -8,15 +8,19 @@
 
 namespace platform::display {
 
-// A bevel lit with a colour gradient. The renderer draws it as a light inner edge from the
-// first colour and a dark one from the last, offset by `distance` along `angle`: an
-// approximation that keeps the look without a full gradient map.
+// A bevel lit with a colour gradient. The renderer measures, for every covered pixel, how the
+// blurred cover changes along `angle` over `distance`, and maps that slope onto the gradient:
+// edges facing the light take ratio 0, flat cover ratio 127.5, edges turned away ratio 255.
+// Colours and alphas are interpolated between their ratios, and the tint is laid over the
+// object's own pixels (an inner bevel; outer bevels are drawn the same way, inside).
 class GradientBevelFilter : public BitmapFilter {
 public:
     GradientBevelFilter() = default;
 
-    double reachX() const override { return type == "inner" ? 0 : distance + blurX * quality; }
-    double reachY() const override { return type == "inner" ? 0 : distance + blurY * quality; }
+    // An inner bevel draws nothing outside the object, but it needs the empty room around it:
+    // the slope at an edge compares the cover inside with the cover outside.
+    double reachX() const override { return distance + blurX * quality; }
+    double reachY() const override { return distance + blurY * quality; }
 
     double distance = 4;
     double angle = 45;

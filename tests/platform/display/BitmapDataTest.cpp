@@ -135,3 +135,39 @@ TEST(BitmapDataTest, BevelLightsTheEdgeFacingItsAngleAndDarkensTheOther) {
     EXPECT_EQ(grey(20, 20), 0x80);
     EXPECT_EQ(bitmap.getPixel32(5, 5), 0u); // nothing drawn outside the shape
 }
+
+TEST(BitmapDataTest, BevelTintsFlatCoverWithTheGradientsMiddle) {
+    struct Case {
+        const char* name;
+        std::vector<double> alphas;
+        std::vector<int> ratios;
+        std::uint32_t flat;
+    };
+    // White, green, black; flat cover sits at 127.5 of 0 to 255.
+    const std::vector<Case> cases = {
+        {"opaque green in the middle", {1, 1, 1}, {0, 128, 255}, 0xFF00FF00},
+        // 127.5 lies 0.64 of the way from white (alpha 1) to green (alpha 0): 36 % of a whitish green.
+        {"green at 200 and clear: grey takes a faint whitish green", {1, 0, 1}, {0, 200, 255}, 0xFF73AE73},
+        {"ratios not matching the colours are spread evenly", {1, 1, 1}, {}, 0xFF00FF00},
+        {"no alpha for the last colour counts as opaque", {1, 1}, {0, 128, 255}, 0xFF00FF00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapData bitmap(40, 40, true, 0);
+        bitmap.fillRect({5, 5, 30, 30}, 0xFF808080);
+        GradientBevelFilter bevel;
+        bevel.distance = 5;
+        bevel.angle = 90;
+        bevel.colors = {0xFFFFFF, 0x00FF00, 0x000000};
+        bevel.alphas = c.alphas;
+        bevel.ratios = c.ratios;
+        bevel.blurX = bevel.blurY = 4;
+        bitmap.applyFilter(bitmap, bitmap.rect(), {0, 0}, bevel);
+        const std::uint32_t pixel = bitmap.getPixel32(20, 20);
+        for (int shift = 0; shift < 32; shift += 8) {
+            EXPECT_NEAR(int((pixel >> shift) & 0xFF), int((c.flat >> shift) & 0xFF), 2) << shift;
+        }
+        EXPECT_GT(bitmap.getPixel(20, 6) & 0xFF, 0xF0u);      // lit edge: white
+        EXPECT_LT(bitmap.getPixel(20, 33) & 0xFF00, 0x8000u); // edge turned away: toward black
+    }
+}

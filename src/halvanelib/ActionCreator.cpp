@@ -1,0 +1,40 @@
+#include "halvanelib/ActionCreator.h"
+
+#include "common/models/WinTable.h"
+#include "halvanelib/JokerFinished.h"
+#include "halvanelib/JokerRoundStep.h"
+#include "halvanelib/ScatterWin.h"
+
+namespace halvanelib {
+
+using online::mvc::client::interfaces::actions::ModelClass;
+
+const std::string ActionCreator::SET_WINTABLE = "ActionCreator.SET_WINTABLE";
+const std::string ActionCreator::WIN_X2 = "ActionCreator.WIN_X2";
+const std::string ActionCreator::JOKER_ROUND_OCCURED = "ActionCreator.JOKER_ROUND_OCCURED";
+const std::string ActionCreator::JOKER_ROUND_STEP = "ActionCreator.JOKER_ROUND_STEP";
+const std::string ActionCreator::JOKER_ROUND_FINISHED = "JOKER_ROUND_FINISHED";
+const std::string ActionCreator::WIN_SCATTER = "ActionCreator.WIN_SCATTER";
+const std::string ActionCreator::ALL_WINS_DONE = "ActionCreatorHalvane.ALL_WINS_DONE";
+
+const std::vector<ActionCreator::GameAction>& ActionCreator::gameActions() {
+    static const std::vector<GameAction> actions = {
+        {&SET_WINTABLE, ModelClass::of<common::models::WinTable>("WinTable")},
+        {&WIN_X2, nullptr},
+        {&JOKER_ROUND_OCCURED, nullptr},
+        {&JOKER_ROUND_STEP, ModelClass::of<JokerRoundStep>("JokerRoundStep")},
+        {&JOKER_ROUND_FINISHED, ModelClass::of<JokerFinished>("JokerFinished")},
+        {&WIN_SCATTER, ModelClass::of<ScatterWinList>("ScatterWinList")},
+        {&ALL_WINS_DONE, nullptr},
+    };
+    return actions;
+}
+
+void ActionCreator::configureActions() {
+    BrivaneActionCreator::configureActions();
+    for (const GameAction& action : gameActions()) {
+        _actionsFactory->defineAction(*action.id, action.modelClass);
+    }
+}
+
+} // namespace halvanelib
