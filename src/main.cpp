@@ -1,4 +1,6 @@
+#include "client/livetable/LiveTableServiceCreators.h"
 #include "client/settings/VariableHolder.h"
+#include "content/init/ClientServices.h"
 #include "content/init/InitMovie.h"
 #include "events/MobileEvent.h"
 #include "forms/winForm/WinFormLibrary.h"
@@ -42,6 +44,9 @@ void applyOptions(const LaunchOptions& options) {
             MobileParameter::CONTENT_ID = value;
         } else if (name == "GAME_CLASS_Name") {
             MobileParameter::GAME_CLASS_Name = value;
+        } else if (name == "OperatorSite") {
+            // The operator's web site as host and port; the local game server stands in for it.
+            MobileParameter::OPERATOR_SITE_HOST = value;
         } else {
             MobileParameter::START_PARAMETERS[name] = value;
         }
@@ -53,6 +58,8 @@ void applyOptions(const LaunchOptions& options) {
 // at once, as the start menu's choice would start it.
 std::function<void()> startHost(platform::display::Stage& stage, const LaunchOptions& options) {
     applyOptions(options);
+    content::init::provideClientServices();
+    client::livetable::LiveTableServiceCreators::provideToServiceFactories();
     auto preloader = preloader::CommonPreLoader::create();
     stage.addChild(preloader);
     auto host = preloader->getInit();
@@ -71,6 +78,11 @@ std::function<void()> startHost(platform::display::Stage& stage, const LaunchOpt
         }
         settings.StageMC(nullptr);
         settings.currentContent(nullptr);
+        // The connections' timers run on the loop: they go with it.
+        settings.setServiceFactory(nullptr);
+        settings.DefaultServiceFactory(nullptr);
+        settings.setContentLaunchConf(nullptr);
+        content::init::endClientServices();
         logging::LogManager::getInstance().closeReading();
     };
 }

@@ -1,3 +1,3 @@
 velbrook_library(host
     DIRS client/interfaces/content client/interfaces/util/popup content/init preloader
-    DEPS mvc session gui comm foundation platform)
+    DEPS slotgame mvc session gui comm foundation platform)

@@ -47,6 +47,12 @@ std::string namedText(const client::interfaces::general::model::GenericParamsMod
 }
 constexpr const char* IDLE = "GameCycleStates.GameIdleActive";
 
+double numberOf(const std::string& text) {
+    return platform::number::toNumber(text);
+}
+
+} // namespace
+
 std::shared_ptr<betting::MakeBetModel> wagerOf(double stake) {
     auto bet = std::make_shared<betting::BetModel>();
     bet->betId("bet-1");
@@ -59,12 +65,6 @@ std::shared_ptr<betting::MakeBetModel> wagerOf(double stake) {
     wager->gameId("");
     return wager;
 }
-
-double numberOf(const std::string& text) {
-    return platform::number::toNumber(text);
-}
-
-} // namespace
 
 HostDriver::HostDriver(boost::asio::io_context& context, ServerEndpoints endpoints)
     : _context(context), _endpoints(std::move(endpoints)),

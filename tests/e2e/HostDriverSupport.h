@@ -53,6 +53,9 @@ struct RoundRecord {
 
 enum class WinChoice { Collect, GambleOnRedOnceThenCollect };
 
+// One bet of the stake on the whole game, in euros.
+std::shared_ptr<client::interfaces::betting::model::MakeBetModel> wagerOf(double stake);
+
 // Plays the host's part of a game start and of a game without a display, through the client's
 // own services and transports: the init connection with its key agreement, Init and login, the
 // content launch, the game connection on the server and port of the launch configuration with a

@@ -56,22 +56,13 @@ GameServicesProtocolManager& protocolManager() {
     return manager;
 }
 
-// A withdrawn bet goes out as a new "CANCEL" bet of the same id; the caller's bet stays as it is.
+// Every entry of a wager must be a bet.
 BetModelPtr betToSend(const platform::ObjectPtr& entry) {
     auto bet = std::dynamic_pointer_cast<BetModel>(entry);
     if (!bet) {
         throw std::invalid_argument("a wager holds an entry that is no bet");
     }
-    if (!bet->canceled()) {
-        return bet;
-    }
-    auto cancel = std::make_shared<BetModel>();
-    cancel->betId(bet->betId());
-    cancel->stake(bet->stake());
-    cancel->position(bet->position());
-    cancel->BetDecisionId(bet->BetDecisionId());
-    cancel->betType(BetType::CANCEL);
-    return cancel;
+    return BetModel::asSent(bet);
 }
 
 template <typename Event, typename Model>

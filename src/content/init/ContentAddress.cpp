@@ -22,4 +22,9 @@ bool ContentAddress::allowed(const std::string& location) {
     return host == "127.0.0.1" || host == "::1" || host == "localhost";
 }
 
+std::string ContentAddress::siteAddress(const std::string& host) {
+    const std::string local = "http://" + host;
+    return allowed(local) ? local : "https://" + host;
+}
+
 } // namespace content::init

@@ -10,6 +10,9 @@ namespace content::init {
 class ContentAddress {
 public:
     static bool allowed(const std::string& location);
+    // The address of a web site given by its host (and port): plain http to the local machine,
+    // where the local game server runs, https everywhere else.
+    static std::string siteAddress(const std::string& host);
 };
 
 } // namespace content::init

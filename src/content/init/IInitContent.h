@@ -2,18 +2,22 @@
 
 #include "client/interfaces/transport/ITransportServiceInfo.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace client::interfaces::service {
 class IServiceFactory;
 }
 
 namespace content::init {
+
+class InitManager;
 
 // What the driver hands the init session at its creation.
 struct InitContentArguments {
@@ -25,6 +29,21 @@ struct InitContentArguments {
     double egmId = -1;
     double tournamentId = -1;
     std::optional<std::string> positionId;
+    // Hosts besides the init connection's that a launch may name for the game connection.
+    std::vector<std::string> allowedGameHosts;
+};
+
+// The start cannot go on: the game session could not open, or its connection was lost before
+// the game was shown.
+class StartFailedEvent : public platform::events::Event {
+public:
+    static constexpr const char* START_FAILED = "startFailed";
+    explicit StartFailedEvent(std::string reason) : Event(START_FAILED), _reason(std::move(reason)) {}
+    const std::string& reason() const { return _reason; }
+    std::string className() const override { return "StartFailedEvent"; }
+
+private:
+    std::string _reason;
 };
 
 // What the driver requires of the init session: it starts on its own factory and raises on
@@ -34,9 +53,12 @@ public:
     virtual void
     startContent(const std::shared_ptr<client::interfaces::service::IServiceFactory>& serviceFactory) = 0;
     virtual void stopContent() = 0;
+    // The running game's login or deposit services answer through the init session; the
+    // opener of the game session, when the start has one.
+    virtual std::shared_ptr<InitManager> CurrentInitManager() const { return nullptr; }
 
     using Factory = std::function<std::shared_ptr<IInitContent>(const InitContentArguments&)>;
-    // The maker of init sessions; the session layer installs its own.
+    // The maker of init sessions; a test installs its own, otherwise the driver makes InitContent.
     static Factory& factory();
 };
 

@@ -15,6 +15,7 @@ public:
     static constexpr const char* LOGIN = "Login";
     static constexpr const char* LOADING = "Loading";
     static constexpr const char* LAST_SCREEN = "Last Screen";
+    static constexpr const char* CONNECTION_ERROR = "Connection Error";
     static constexpr const char* FINISHED_LOG_PROCESS = "FINISHED_LOG_PROCESS";
 
     // Removes every screen and the overlay, then builds the named one; none leaves no screen.

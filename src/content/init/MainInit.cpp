@@ -1,24 +1,58 @@
 #include "content/init/MainInit.h"
 
+#include "client/interfaces/content/Content.h"
+#include "client/interfaces/content/betting/AsyncBettingModel.h"
+#include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
+#include "client/interfaces/enums/WinFormButtonIds.h"
+#include "client/interfaces/event/IEventServices.h"
+#include "client/interfaces/general/IGeneralServices.h"
+#include "client/interfaces/general/event/ContentConfiguredEvent.h"
+#include "client/interfaces/general/event/MoneyInfoChangedEvent.h"
+#include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
+#include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/interfaces/gui/WinFormEvent.h"
+#include "client/interfaces/gui/event/ContentConfigurationEvent.h"
+#include "client/interfaces/localization/ILocalizationServices.h"
+#include "client/interfaces/money/IMoneyServices.h"
+#include "client/interfaces/transport/ITransportServices.h"
+#include "client/interfaces/transport/event/TransportDisconnectionEvent.h"
+#include "client/interfaces/transport/event/TransportTimeEvent.h"
+#include "client/interfaces/user/event/LoginUserCompletedEvent.h"
 #include "client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "client/settings/SharedObjectManager.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/Constants.h"
 #include "client/util/ServerText.h"
+#include "client/util/Utils.h"
 #include "client/version/VersionManager.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneLogicCreator.h"
 #include "content/init/ContentAddress.h"
 #include "content/init/IShellServices.h"
+#include "content/init/InitContent.h"
+#include "content/init/InitManager.h"
 #include "content/init/InitMovie.h"
+#include "content/init/LaunchContentEvent.h"
 #include "content/init/LoginMechanismType.h"
+#include "content/init/ServerMessageTexts.h"
 #include "forms/winForm/WinForm.h"
 #include "logging/LogManager.h"
 #include "logging/Logger.h"
+#include "online/mvc/client/actions/ActionsFactory.h"
+#include "online/mvc/client/interfaces/content/IMvcContent.h"
+#include "online/mvc/client/interfaces/logic/ILogic.h"
+#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "online/mvc/client/views/ViewsFactory.h"
 #include "params/MobileParameter.h"
+#include "platform/app/BrowserOpener.h"
 #include "platform/app/PageBridge.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/CurrentScheduler.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/xml/XmlParser.h"
+#include "services/gui/GuiServices.h"
 
 #include <cmath>
 
@@ -34,8 +68,32 @@ const std::shared_ptr<logging::Logger>& log() {
 const std::string UNDEFINED = "undefined";
 // The events of the init session that the game creation and the host's handlers take up.
 const char* const INIT_CONTENT_EVENTS[] = {
-    "loginUserCompleted",     "onConnection", "loadContent", "moneyInfoChanged",
-    "cashInResponseReceived", "HelpRequest",  "HelpAbout",   "SoundRequest"};
+    "loginUserCompleted", "onConnection",           "loadContent",
+    "moneyInfoChanged",   "cashInResponseReceived", "HelpRequest",
+    "HelpAbout",          "SoundRequest",           StartFailedEvent::START_FAILED};
+// The desktop toolbar's requests of a game content; no toolbar is loaded on the phone.
+const char* const TOOLBAR_REQUESTS[] = {"OnLobby", "HelpRequest", "HelpAbout", "SoundRequest", "OnRegister"};
+
+// A comma-separated list of host names.
+std::vector<std::string> allowedGameHosts(const std::optional<std::string>& list) {
+    std::vector<std::string> hosts;
+    std::string host;
+    for (char c : list.value_or("") + ",") {
+        if (c == ',') {
+            if (!host.empty()) {
+                hosts.push_back(host);
+            }
+            host.clear();
+        } else if (c != ' ') {
+            host += c;
+        }
+    }
+    return hosts;
+}
+
+platform::loop::Scheduler& scheduler() {
+    return platform::loop::CurrentScheduler::get();
+}
 
 client::settings::VariableHolder& holder() {
     return client::settings::VariableHolder::getInstance();
@@ -59,7 +117,13 @@ MainInit::MainInit(const std::shared_ptr<InitMovie>& hostMovie,
                    const std::shared_ptr<params::StartParameters>& pageParameters)
     : _initClip_mc(hostMovie), _pageParameters(pageParameters) {}
 
-MainInit::~MainInit() = default;
+// A driver dropped without its teardown leaves no timer behind.
+MainInit::~MainInit() {
+    stopWatchdog();
+    if (_keepAliveTimer != 0) {
+        scheduler().cancel(_keepAliveTimer);
+    }
+}
 
 void MainInit::start(const std::shared_ptr<StartupTextKinolet>& placeholder) {
     holder().currentContent(placeholder);
@@ -86,6 +150,7 @@ void MainInit::start(const std::shared_ptr<StartupTextKinolet>& placeholder) {
     }
     holder().ClientVersion(client::version::VersionManager::getVersion());
     holder().connectionRetryCount(0);
+    startWatchdog();
 }
 
 void MainInit::onPropertyRead(const logging::events::PropertyChangeEvent&) {
@@ -141,26 +206,26 @@ void MainInit::readStartParameters() {
     }
     const auto& site = MobileParameter::DEVELOPER_MODE ? MobileParameter::TEST_SITE_HOST
                                                        : MobileParameter::OPERATOR_SITE_HOST;
-    _transportData->url("https://" + site + HTTP_GAME_PATH);
+    _transportData->url(ContentAddress::siteAddress(site) + HTTP_GAME_PATH);
     vars.HttpTransportUrl(_transportData->url());
 
     _contentId = wholeNumber(MobileParameter::CONTENT_ID);
     _configuredContentId = _contentId;
     vars.ConfiguredContentId(_configuredContentId);
 
-    if (MobileParameter::USERID && *MobileParameter::USERID != UNDEFINED) {
+    if (MobileParameter::USERID != UNDEFINED) {
         _loginId = MobileParameter::USERID;
+        vars.LoginMechanism(std::make_shared<LoginMechanismType>(LoginMechanismType::REMOTE_LOGIN));
     } else {
-        _loginId = std::nullopt;
+        readPermanentLogin();
     }
-    vars.LoginMechanism(LoginMechanismType::REMOTE_LOGIN());
     vars.loginId(_loginId);
     const auto& session = MobileParameter::SESSIONID;
     if (session && *session != UNDEFINED && !session->empty()) {
         _loginId = session;
         vars.loginId(session);
         vars.SessionId(session);
-        vars.LoginMechanism(LoginMechanismType::REMOTE_LOGIN());
+        vars.LoginMechanism(std::make_shared<LoginMechanismType>(LoginMechanismType::REMOTE_LOGIN));
     }
     if (auto value = present("ExtGameId"); value && !value->empty()) {
         vars.ExternalGameId(value);
@@ -261,11 +326,6 @@ void MainInit::xsdLoaded() {
 
 void MainInit::initFirstContent() {
     if (!_initContent2) {
-        auto& factory = IInitContent::factory();
-        if (!factory) {
-            log()->warning("No init session to start");
-            return;
-        }
         InitContentArguments arguments;
         arguments.transportData = _transportData;
         arguments.contentId = _contentId;
@@ -276,16 +336,17 @@ void MainInit::initFirstContent() {
         arguments.egmId = _egmId;
         arguments.tournamentId = _tournamentId;
         arguments.positionId = _positionId;
-        _initContent2 = factory(arguments);
+        arguments.allowedGameHosts = allowedGameHosts(present("allowedGameHosts"));
+        auto& maker = IInitContent::factory();
+        _initContent2 = maker ? maker(arguments) : InitContent::create(arguments);
         if (!_initContent2) {
             return;
         }
     }
     _initContentListeners.clear();
     for (const char* type : INIT_CONTENT_EVENTS) {
-        _initContentListeners.add(*_initContent2, type, [](const platform::events::EventPtr& event) {
-            log()->fine("Init session event " + event->type());
-        });
+        _initContentListeners.add(*_initContent2, type,
+                                  [this](const platform::events::EventPtr& event) { eventHandler(event); });
     }
     holder().VexelLoadingStarted(false);
     _initContent2->startContent(nullptr);
@@ -313,23 +374,6 @@ platform::net::UrlRequest MainInit::getURLRequest(const std::string& url) {
     return platform::net::UrlRequest(url + "?Version=" + client::version::VersionManager::getVersion());
 }
 
-void MainInit::resetMainInit() {
-    _loaderListeners.clear();
-    if (_shemaLoader) {
-        _shemaLoader->close();
-        _shemaLoader.reset();
-    }
-    _initContentListeners.clear();
-    if (_initContent2) {
-        auto initContent = std::move(_initContent2);
-        initContent->stopContent();
-    }
-}
-
-void MainInit::onToggleSound() {
-    ShellServices::current().sound().toggleSound();
-}
-
 void MainInit::loadingError(const platform::events::EventPtr&) {
     showFatalErrorForm(LOADING_ERROR_TITLE, LOADING_ERROR_TEXT);
 }
@@ -339,7 +383,18 @@ void MainInit::securityError(const platform::events::EventPtr&) {
     holder().VexelLoadingStarted(false);
 }
 
+void MainInit::startFailed(const std::string& reason) {
+    if (_tornDown || _gameShown) {
+        return;
+    }
+    log()->severe("The game start cannot go on: " + reason);
+    stopWatchdog();
+    _startEnded = true;
+    securityError(nullptr);
+}
+
 void MainInit::showFatalErrorForm(const std::string& title, const std::string& text) {
+    stopWatchdog();
     if (!_fatalErrorForm) {
         _fatalErrorForm = std::make_shared<forms::winform::WinForm>();
     }
@@ -373,6 +428,683 @@ void MainInit::placeAtCenter(const std::shared_ptr<platform::display::DisplayObj
     double stageHeight = stage ? stage->stageHeight() : client::util::Constants::STAGE_HEIGHT;
     clip->setX(stageWidth / 2 - width / 2);
     clip->setY(stageHeight / 2 - height / 2);
+}
+
+} // namespace content::init
+
+namespace content::init {
+
+namespace {
+
+using client::interfaces::enums::MessageTypes;
+using client::interfaces::enums::OptionTypes;
+using client::interfaces::gui::MessageLevelsEnum;
+namespace generalEvent = client::interfaces::general::event;
+namespace transportEvent = client::interfaces::transport::event;
+
+} // namespace
+
+void MainInit::startWatchdog() {
+    double timeout = START_TIMEOUT_MS;
+    if (auto value = present("StartTimeoutMs")) {
+        try {
+            timeout = std::stod(*value);
+        } catch (const std::exception&) {
+            log()->warning("StartTimeoutMs is no number: " + *value);
+        }
+    }
+    _startWatchdog = scheduler().callLater(timeout, [this] {
+        _startWatchdog = 0;
+        startFailed("the game was not loaded in time");
+    });
+}
+
+void MainInit::stopWatchdog() {
+    if (_startWatchdog != 0) {
+        scheduler().cancel(_startWatchdog);
+        _startWatchdog = 0;
+    }
+}
+
+client::interfaces::lobby::model::ContentLaunchConfigurationModelPtr MainInit::launchConfiguration() const {
+    return std::dynamic_pointer_cast<client::interfaces::lobby::model::ContentLaunchConfigurationModel>(
+        holder().getContentLaunchConf());
+}
+
+std::shared_ptr<platform::display::DisplayObjectContainer> MainInit::contentHolder() const {
+    auto host = _initClip_mc.lock();
+    return host ? host->root_mc() : nullptr;
+}
+
+void MainInit::eventHandler(const platform::events::EventPtr& event) {
+    if (!event || _tornDown) {
+        return;
+    }
+    const auto& type = event->type();
+    if (type == LoadContentEvent::LOAD_CONTENT) {
+        loadVexel(std::dynamic_pointer_cast<LoadContentEvent>(event));
+    } else if (type == client::interfaces::user::event::LoginUserCompletedEvent::LOGIN_USER_COMPLETED) {
+        loginUserCompleted(event);
+    } else if (type == generalEvent::MoneyInfoChangedEvent::MONEY_INFO_CHANGED) {
+        moneyInfoChanged(event);
+    } else if (type == transportEvent::TransportDisconnectionEvent::DISCONNECT) {
+        onDisconnection();
+    } else if (type == generalEvent::ContentConfiguredEvent::CONTENT_CONFIGURED) {
+        contentIsConfigured(event);
+    } else if (type == StartFailedEvent::START_FAILED) {
+        auto failed = std::dynamic_pointer_cast<StartFailedEvent>(event);
+        startFailed(failed ? failed->reason() : type);
+    } else if (type != "onConnection") {
+        log()->fine("Event not handled by the host: " + type);
+    }
+}
+
+void MainInit::loadVexel(const std::shared_ptr<LoadContentEvent>& event) {
+    auto& vars = holder();
+    if (!event || vars.VexelLoadingStarted() || _startEnded) {
+        return;
+    }
+    vars.VexelLoadingStarted(true);
+    stopWatchdog();
+    vars.setContentLaunchConf(event->contentLaunchConf);
+    vars.setServiceFactory(event->serviceFactory);
+    if (_initContent2) {
+        if (auto opener = _initContent2->CurrentInitManager()) {
+            opener->gameLoaded();
+        }
+    }
+    gameLoaded();
+}
+
+void MainInit::gameLoaded() {
+    const auto& name = params::MobileParameter::GAME_CLASS_Name;
+    _gameRoot = GameRootClasses::create(name);
+    holder().currentContent(_gameRoot);
+    if (!_gameRoot) {
+        // No game to show: the session goes, and the start menu says the start failed.
+        log()->severe("No game root class for " + name);
+        if (auto factory = holder().getServiceFactory()) {
+            if (auto transport = factory->getTransportService()) {
+                transport->close();
+            }
+        }
+        _startEnded = true;
+        stopWatchdog();
+        if (!InitMovie::startMenu()) {
+            // Without the start menu's error screen the player would be left with an empty stage.
+            securityError(nullptr);
+        } else if (auto host = _initClip_mc.lock()) {
+            host->switchStartMenuScreen(IStartMenu::CONNECTION_ERROR);
+        }
+        return;
+    }
+    addNewContentEventListeners(_gameRoot);
+    _keepAliveTimer = scheduler().callEvery(KEEP_ALIVE_MS, [this] { onKeepAliveHandler(); });
+}
+
+void MainInit::addNewContentEventListeners(const GameRootClasses::Root& rootClip) {
+    auto handle = [this](const platform::events::EventPtr& event) { eventHandler(event); };
+    if (auto content = std::dynamic_pointer_cast<platform::events::EventDispatcher>(rootClip->getContent())) {
+        for (const char* type : TOOLBAR_REQUESTS) {
+            _gameListeners.add(*content, type, [](const platform::events::EventPtr& event) {
+                log()->fine("No toolbar for the request " + event->type());
+            });
+        }
+    }
+    _gameListeners.add(*rootClip, "menuReconfigurationRequest", [](const platform::events::EventPtr&) {
+        log()->fine("No menu toolbar to reconfigure");
+    });
+    _gameListeners.add(*rootClip, generalEvent::ContentConfiguredEvent::CONTENT_CONFIGURED, handle);
+    initContent(holder().getServiceFactory(), launchConfiguration());
+}
+
+void MainInit::initContent(
+    const std::shared_ptr<client::interfaces::service::IServiceFactory>& serviceFactory,
+    const client::interfaces::lobby::model::ContentLaunchConfigurationModelPtr& launch) {
+    auto handle = [this](const platform::events::EventPtr& event) { eventHandler(event); };
+    _gameListeners.add(*_gameRoot, LaunchContentEvent::LAUNCH_CONTENT, [](const platform::events::EventPtr&) {
+        log()->warning("A second content cannot be launched from a running game");
+    });
+    auto gui = std::dynamic_pointer_cast<services::gui::GuiServices>(guiServices);
+    if (!gui) {
+        gui = std::make_shared<services::gui::GuiServices>();
+        guiServices = gui;
+    }
+    serviceFactory->setGuiServices(guiServices);
+    configureGuiServices();
+    loadGlobalConfiguration();
+    auto content = _gameRoot->getContent();
+    try {
+        if (auto events = std::dynamic_pointer_cast<platform::events::EventDispatcher>(content)) {
+            _gameListeners.add(*events, generalEvent::MoneyInfoChangedEvent::MONEY_INFO_CHANGED, handle);
+        }
+        client::interfaces::content::betting::AsyncBettingModel::ASYNC_BETTING_INTERVAL =
+            holder().asyncBetSendingInterval();
+        if (content && launch) {
+            content->setContentInfo(launch->info);
+        }
+        using client::interfaces::gui::event::ContentConfigurationEvent;
+        _configurationListeners.clear();
+        for (const auto& type :
+             {ContentConfigurationEvent::CONFIGURATION_STARTED, ContentConfigurationEvent::CONFIGURING_ITEM,
+              ContentConfigurationEvent::HIDE_CONFIGURATION_PROGRESS}) {
+            _configurationListeners.add(*gui, type, [this](const platform::events::EventPtr& event) {
+                contentConfigurationReceived(event);
+            });
+        }
+        if (auto transport = serviceFactory->getTransportService()) {
+            _gameListeners.add(*transport, transportEvent::TransportDisconnectionEvent::DISCONNECT, handle);
+        }
+        _depositCallback = std::make_shared<const std::function<void(const platform::events::EventPtr&)>>(
+            [](const platform::events::EventPtr&) { log()->fine("No deposit form on this device"); });
+        _fullScreenCallback = std::make_shared<const std::function<void(const platform::events::EventPtr&)>>(
+            [this](const platform::events::EventPtr& event) { setFullScreen(event); });
+        gui->addDepositEventListener(_depositCallback);
+        gui->addFullScreenEvetListener(_fullScreenCallback);
+        if (!content) {
+            throw std::runtime_error("the root clip made no content");
+        }
+        content->startContent(serviceFactory);
+        if (std::dynamic_pointer_cast<online::mvc::client::interfaces::content::IMvcContent>(content)) {
+            createMvcFramework(content, serviceFactory);
+        }
+        holder().ContentSize({static_cast<double>(content->getContentWidth()),
+                              static_cast<double>(content->getContentHeight())});
+        auto versions = std::make_shared<client::interfaces::content::events::VersionsEvent>();
+        versions->ClientVersion = client::version::VersionManager::getVersion();
+        versions->ServerVersion = _serverVersion;
+        _gameRoot->dispatchEvent(versions);
+        if (auto framework = content->getFrameworkConfiguration()) {
+            holder().FrameworkConfig(framework);
+        }
+    } catch (const std::exception& error) {
+        log()->severe(std::string("Error while equipping the game: ") + error.what());
+    }
+    if (auto toolbar = holder().userToolbar(); toolbar && launch && launch->hideUserToolbar != 0) {
+        toolbar->setVisible(false);
+    }
+    if (content) {
+        setViewRectDimensions(content->getContentWidth(), content->getContentHeight());
+    }
+    if (auto general = serviceFactory->getGeneralService()) {
+        _gameListeners.add(
+            *general, generalEvent::ShowMessageReceivedEvent::SHOW_MESSAGE_RECEIVED,
+            [this](const platform::events::EventPtr& event) { handleShowMessageReceived(event); });
+    }
+    if (auto transport = serviceFactory->getTransportService()) {
+        _transportTimeListeners.clear();
+        _transportTimeListeners.add(
+            *transport, transportEvent::TransportTimeEvent::TRANSPORT_OVER_TIME,
+            [this](const platform::events::EventPtr& event) { transportTimeHandler(event); });
+    }
+}
+
+void MainInit::configureGuiServices() {
+    auto isTrue = [this](const std::string& key) {
+        auto value = present(key, false);
+        if (!value) {
+            return false;
+        }
+        std::string lower;
+        for (char c : *value) {
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return lower == "true";
+    };
+    if (isTrue("popupLocksGameKeyboard")) {
+        guiServices->lockKeyboardOnPopups();
+    }
+    if (isTrue("popupKeyboardEnabled")) {
+        guiServices->enableKeyboardForPopups();
+    }
+    guiServices->addButtonLabels(getButtonLabelsMap());
+}
+
+std::map<std::string, std::string> MainInit::getButtonLabelsMap() const {
+    std::map<std::string, std::string> labels;
+    for (const auto& id : client::interfaces::enums::WinFormButtonIds::all()) {
+        auto label =
+            getTranslations(id, client::interfaces::content::Content::LOCALIZATION_WINFORM_CLASSNAME);
+        if (!label.empty() && label != "Item not found" && label != "ITEM NOT FOUND") {
+            labels[id] = label;
+        }
+    }
+    return labels;
+}
+
+void MainInit::loadGlobalConfiguration() {
+    auto config = std::make_shared<client::interfaces::gui::model::GlobalConfigModel>();
+    if (auto offer = present("offerRealPlay", false)) {
+        try {
+            config->offerRealPlayAfter = std::max(0, std::stoi(*offer));
+        } catch (const std::exception&) {
+            config->offerRealPlayAfter = 0;
+        }
+    }
+    auto bets = present("PossibleBets", false);
+    config->possibleBets = bets && !bets->empty() ? *bets : DEFAULT_POSSIBLE_BETS;
+    holder().globalConfig(config);
+}
+
+void MainInit::createMvcFramework(
+    const std::shared_ptr<online::mvc::client::interfaces::content::IContent>& content,
+    const std::shared_ptr<client::interfaces::service::IServiceFactory>& serviceFactory) {
+    if (!_factories.actionsFactory) {
+        _factories = online::mvc::client::FrameworkFactories::create(serviceFactory, _gameRoot);
+    }
+    auto mvcContent =
+        std::dynamic_pointer_cast<online::mvc::client::interfaces::content::IMvcContent>(content);
+    mvcContent->startMVC(_factories.logicFactory, _factories.viewsFactory, _factories.actionsFactory);
+}
+
+void MainInit::contentConfigurationReceived(const platform::events::EventPtr& event) {
+    using client::interfaces::gui::event::ContentConfigurationEvent;
+    if (!event || _tornDown) {
+        return;
+    }
+    log()->fine("Content configuration: " + event->type());
+    auto holderClip = contentHolder();
+    auto root = std::dynamic_pointer_cast<platform::display::DisplayObject>(holder().currentContent());
+    if (event->type() == ContentConfigurationEvent::HIDE_CONFIGURATION_PROGRESS && holderClip && _gameRoot &&
+        root == _gameRoot) {
+        holderClip->addChild(_gameRoot);
+    }
+}
+
+void MainInit::contentIsConfigured(const platform::events::EventPtr& event) {
+    auto configured = std::dynamic_pointer_cast<generalEvent::ContentConfiguredEvent>(event);
+    if (configured &&
+        configured->ConfigurationStatus() == generalEvent::ContentConfiguredEvent::CONFIGURATION_ERROR) {
+        auto request =
+            hostDialog(CONFIGURATION_ERROR_TITLE, CONFIGURATION_ERROR_TEXT, MessageTypes::ERROR_MESSAGE,
+                       OptionTypes::DEFAULT_OPTION, MessageLevelsEnum::ERROR);
+        request->setScreenLocker(nullptr);
+        request->setParentMC(
+            std::static_pointer_cast<platform::display::DisplayObjectContainer>(_initClip_mc.lock()));
+        showOnGameGui(request);
+        return;
+    }
+    showContent();
+    if (_positionId && !_positionId->empty()) {
+        if (auto factory = holder().getServiceFactory(); factory && factory->getGeneralService()) {
+            factory->getGeneralService()->selectPosition({*_positionId});
+        }
+    }
+}
+
+double MainInit::scaleContent(const std::shared_ptr<platform::display::DisplayObject>& rootClip) {
+    using client::util::Constants;
+    const double stageWidth = Constants::STAGE_WIDTH;
+    const double stageHeight = Constants::STAGE_HEIGHT;
+    const auto size = holder().ContentSize();
+    const double band = size.y > 0 ? stageHeight * TOOLBAR_BAND / size.y : 0;
+    auto holderClip = contentHolder();
+    auto launch = launchConfiguration();
+    double available = stageHeight;
+    if (holderClip) {
+        holderClip->setX(0);
+    }
+    if (launch && launch->hideUserToolbar == 0) {
+        if (holderClip) {
+            holderClip->setY(band);
+        }
+        available -= band;
+    }
+    if (launch && launch->showMenuToolbar != 0) {
+        available -= band;
+    }
+    const double scaleY = size.y > 0 ? available / size.y : 1;
+    if (rootClip && size.x > 0) {
+        rootClip->setScaleX(stageWidth / size.x);
+        rootClip->setScaleY(scaleY);
+    }
+    return scaleY;
+}
+
+void MainInit::showContent() {
+    if (!_gameRoot) {
+        return;
+    }
+    scaleContent(_gameRoot);
+    auto holderClip = contentHolder();
+    if (holderClip) {
+        holderClip->addChild(_gameRoot);
+    }
+    if (auto host = _initClip_mc.lock()) {
+        host->switchStartMenuScreen(std::nullopt);
+    }
+    auto launch = launchConfiguration();
+    if (launch && launch->hideUserToolbar == 0) {
+        if (auto toolbar = holder().userToolbar()) {
+            toolbar->setVisible(true);
+        }
+    } else if (holderClip) {
+        holderClip->setY(0);
+    }
+    _gameShown = true;
+    log()->info("The game is shown");
+}
+
+void MainInit::onKeepAliveHandler() {
+    auto factory = holder().getServiceFactory();
+    if (auto money = factory ? factory->getMoneyService() : nullptr) {
+        money->getCurrentCreditsAsync(nullptr);
+    }
+}
+
+void MainInit::loginUserCompleted(const platform::events::EventPtr& event) {
+    auto login = std::dynamic_pointer_cast<client::interfaces::user::event::LoginUserCompletedEvent>(event);
+    const auto data = login ? login->loginData() : nullptr;
+    if (data && !data->loginId.empty() && data->loginId != "-1" && !data->username.empty() &&
+        (data->statusCode == client::util::Constants::LOGIN_STATUS_CODE_OK ||
+         data->statusCode == client::util::Constants::LOGIN_STATUS_CODE_ALREADY_LOGGEDIN)) {
+        savePermanentLogin(data->username, data->loginId);
+        return;
+    }
+    holder().username(std::nullopt);
+}
+
+void MainInit::moneyInfoChanged(const platform::events::EventPtr& event) {
+    auto money = std::dynamic_pointer_cast<generalEvent::MoneyInfoChangedEvent>(event);
+    if (!money) {
+        return;
+    }
+    if (money->currency && !money->currency->empty()) {
+        const auto& currencies = client::interfaces::content::Content::LOCALIZATION_CURRENCY_CLASSNAME;
+        client::util::Utils::setCurrencyData(*money->currency, getTranslations(*money->currency, currencies),
+                                             getTranslations("currDecimal", currencies),
+                                             getTranslations("currLeading", currencies),
+                                             getTranslations("currComma", currencies));
+    }
+    if (auto root = std::dynamic_pointer_cast<platform::events::EventDispatcher>(holder().currentContent())) {
+        root->dispatchEvent(money->clone());
+    }
+}
+
+void MainInit::onDisconnection() {
+    if (!_gameShown) {
+        startFailed("the game connection was lost before the game was shown");
+        return;
+    }
+    auto request =
+        hostDialog(getTranslations("disconnected"), getTranslations("connectionToServerLost"),
+                   MessageTypes::ERROR_MESSAGE, OptionTypes::DEFAULT_OPTION, MessageLevelsEnum::SERVER_ERROR);
+    request->setCallbackRef([this](const auto&) { closeBrowserWindow(); });
+    showOnGameGui(request);
+    if (_gameRoot && _gameRoot->getContent()) {
+        _gameRoot->getContent()->notifyContentAboutDisconnect();
+    }
+}
+
+void MainInit::closeBrowserWindow() {
+    auto request =
+        hostDialog(getTranslations("disconnected"), getTranslations("disconnectedFromGame"),
+                   MessageTypes::ERROR_MESSAGE, OptionTypes::DEFAULT_OPTION, MessageLevelsEnum::FATAL_ERROR);
+    using client::util::Constants;
+    request->setScreenLocker(
+        client::gui::components::LockScreen::create(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT, 0.5));
+    request->setCallbackRef([](const auto&) { client::interfaces::content::Content::closeApp(); });
+    showOnGameGui(request);
+}
+
+client::interfaces::gui::ConfigFormModelPtr MainInit::hostDialog(const std::string& title,
+                                                                 const std::string& message, int messageType,
+                                                                 int optionType, int level) const {
+    using client::util::Constants;
+    auto request = std::make_shared<client::interfaces::gui::ConfigFormModel>();
+    request->setTitle(title);
+    request->setMessage(message);
+    request->setMessageType(messageType);
+    request->setOptionType(optionType);
+    request->setMessageLevel(level);
+    request->setScreenLocker(
+        client::gui::components::LockScreen::create(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT));
+    request->setRotate(params::MobileParameter::getRotationFactor());
+    return request;
+}
+
+int MainInit::showOnGameGui(const client::interfaces::gui::ConfigFormModelPtr& request) {
+    auto factory = holder().getServiceFactory();
+    auto gui = factory ? factory->getGuiServices() : nullptr;
+    if (!gui) {
+        log()->warning("No GUI service for the dialog " + request->Title());
+        return -2;
+    }
+    return gui->showMessage(request);
+}
+
+void MainInit::handleShowMessageReceived(const platform::events::EventPtr& event) {
+    auto received = std::dynamic_pointer_cast<generalEvent::ShowMessageReceivedEvent>(event);
+    const auto model = received ? received->showMessageModel() : nullptr;
+    if (!model || _tornDown) {
+        return;
+    }
+    auto request = hostDialog(model->title, model->message, model->type, model->option,
+                              MessageLevelsEnum::getLevelFromType(model->type));
+    auto pressed = std::make_shared<std::optional<std::string>>();
+    if (model->type == MessageTypes::FATAL_ERROR_MESSAGE) {
+        request->setCallbackRef([this](const auto&) { closeBrowserWindow(); });
+        if (_gameRoot && _gameRoot->getContent()) {
+            _gameRoot->getContent()->notifyContentAboutDisconnect();
+        }
+    } else {
+        request->setCallbackRef([this, pressed](const auto&) { messageClosedHandler(*pressed); });
+    }
+    messageConfiguration(event, request);
+    const int id = showOnGameGui(request);
+    // The message box names the pressed button only in its closing event.
+    auto factory = holder().getServiceFactory();
+    auto gui = factory ? factory->getGuiServices() : nullptr;
+    if (auto form = gui && id >= 0 ? std::dynamic_pointer_cast<platform::events::EventDispatcher>(
+                                         gui->getMessageReference(id))
+                                   : nullptr) {
+        _dialogListeners.clear();
+        _dialogListeners.add(
+            *form, client::interfaces::gui::WinFormEvent::FORM_CLOSED,
+            [this, pressed](const platform::events::EventPtr& closed) {
+                auto result = std::dynamic_pointer_cast<client::interfaces::gui::WinFormEvent>(closed);
+                *pressed = result ? result->PressedButtonName() : std::nullopt;
+            },
+            2);
+    }
+    if (auto eventServices = factory ? factory->getEventServices() : nullptr) {
+        eventServices->handleEventDone(event);
+    }
+}
+
+void MainInit::messageConfiguration(const platform::events::EventPtr& event,
+                                    const client::interfaces::gui::ConfigFormModelPtr& dialogRequest) const {
+    auto received = std::dynamic_pointer_cast<generalEvent::ShowMessageReceivedEvent>(event);
+    const auto& model = *received->showMessageModel();
+    if (auto texts = ServerMessageTexts::forKey(model.key)) {
+        dialogRequest->setMessage(getTranslations(texts->messageKey));
+        dialogRequest->setTitle(getTranslations(texts->titleKey));
+        if (texts->level) {
+            dialogRequest->setMessageLevel(*texts->level);
+        }
+        return;
+    }
+    // The message box shows a request's title and text as plain text, never as markup.
+    dialogRequest->setTitle(model.title);
+    dialogRequest->setMessage(model.message);
+}
+
+void MainInit::messageClosedHandler(const std::optional<std::string>& pressedButton) {
+    log()->fine("Server message closed with " + pressedButton.value_or("no button"));
+    if (pressedButton != client::interfaces::enums::WinFormButtonIds::CASHIER) {
+        return;
+    }
+    auto factory = holder().getServiceFactory();
+    auto gui = factory ? factory->getGuiServices() : nullptr;
+    if (auto cashier = gui ? gui->CashierLink() : std::nullopt) {
+        auto opener =
+            launchBrowser ? platform::app::BrowserOpener(launchBrowser) : platform::app::BrowserOpener();
+        if (!opener.open(*cashier, "_blank")) {
+            log()->warning("The cashier page was refused");
+        }
+    }
+}
+
+void MainInit::transportTimeHandler(const platform::events::EventPtr& event) {
+    auto factory = holder().getServiceFactory();
+    auto transport = factory ? factory->getTransportService() : nullptr;
+    if (!event || !transport) {
+        return;
+    }
+    _transportTimeListeners.clear();
+    auto handle = [this](const platform::events::EventPtr& next) { transportTimeHandler(next); };
+    if (event->type() == transportEvent::TransportTimeEvent::TRANSPORT_OVER_TIME) {
+        _transportTimeListeners.add(*transport, transportEvent::TransportTimeEvent::TRANSPORT_ON_TIME,
+                                    handle);
+        showOnGameGui(hostDialog(getTranslations("error"), getTranslations("gameToSlow"),
+                                 MessageTypes::ERROR_MESSAGE, OptionTypes::NO_BUTTON_OPTION,
+                                 MessageLevelsEnum::ERROR));
+    } else {
+        if (auto gui = factory->getGuiServices()) {
+            gui->hideMessage();
+        }
+        _transportTimeListeners.add(*transport, transportEvent::TransportTimeEvent::TRANSPORT_OVER_TIME,
+                                    handle);
+    }
+}
+
+void MainInit::setFullScreen(const platform::events::EventPtr&) {
+    auto holderClip = contentHolder();
+    auto stage = holderClip ? holderClip->stage() : nullptr;
+    if (!holder().currentContent() || !stage) {
+        return;
+    }
+    const auto size = holder().ContentSize();
+    const double ratio = size.y > 0 ? size.x / size.y : 1;
+    const double d = std::trunc(stage->stageHeight() - holderClip->height());
+    holderClip->setHeight(stage->stageHeight());
+    holderClip->setWidth(holderClip->width() + d * ratio);
+    holderClip->setX(holderClip->x() - (d * ratio + holderClip->width() - stage->stageWidth()) / 2);
+}
+
+// No second content is ever launched from a running game, so the game's connection always goes.
+void MainInit::notifyCloseOnContent() {
+    if (auto factory = holder().getServiceFactory(); factory && factory->getTransportService()) {
+        factory->getTransportService()->close();
+    }
+}
+
+std::string MainInit::getTranslations(const std::string& key, const std::string& className) const {
+    auto factory = holder().DefaultServiceFactory();
+    auto localization = factory ? factory->getLocalizationService() : nullptr;
+    if (!localization) {
+        return key;
+    }
+    return localization->getTranslation(holder().Language(), className, key).value_or(key);
+}
+
+void MainInit::savePermanentLogin(const std::string& username, const std::string& loginId) {
+    using client::util::Constants;
+    client::settings::SharedObjectManager::SetData(Constants::SHARED_OBJECT_NAME,
+                                                   Constants::SHARED_OBJECT_LOGIN_SESSION_ID, loginId);
+    client::settings::SharedObjectManager::SetData(Constants::SHARED_OBJECT_NAME,
+                                                   Constants::SHARED_OBJECT_LOGIN_USERNAME, username);
+}
+
+void MainInit::readPermanentLogin() {
+    using client::util::Constants;
+    auto& vars = holder();
+    _loginId = client::settings::SharedObjectManager::GetData(Constants::SHARED_OBJECT_NAME,
+                                                              Constants::SHARED_OBJECT_LOGIN_SESSION_ID);
+    if (!_loginId) {
+        vars.PlayForFun(true);
+        return;
+    }
+    if (auto username = client::settings::SharedObjectManager::GetData(
+            Constants::SHARED_OBJECT_NAME, Constants::SHARED_OBJECT_LOGIN_USERNAME)) {
+        vars.username(username);
+        vars.loginId(_loginId);
+        vars.LoginMechanism(std::make_shared<LoginMechanismType>(LoginMechanismType::SHARED_OBJECT_LOGIN));
+    }
+}
+
+void MainInit::setViewRectDimensions(double width, double height) {
+    auto launch = launchConfiguration();
+    if (launch && launch->hideUserToolbar == 0) {
+        height += TOOLBAR_BAND;
+    }
+    if (launch && launch->showMenuToolbar != 0) {
+        height += TOOLBAR_BAND;
+    }
+    if (auto host = _initClip_mc.lock()) {
+        host->gameLoaded(width, height);
+    }
+}
+
+void MainInit::resetMainInit() {
+    _tornDown = true;
+    stopWatchdog();
+    _loaderListeners.clear();
+    if (_shemaLoader) {
+        _shemaLoader->close();
+        _shemaLoader.reset();
+    }
+    if (_keepAliveTimer != 0) {
+        scheduler().cancel(_keepAliveTimer);
+        _keepAliveTimer = 0;
+    }
+    if (auto factory = holder().getServiceFactory()) {
+        if (auto transport = factory->getTransportService()) {
+            transport->close();
+        }
+    }
+    if (_factories.viewsFactory) {
+        _factories.viewsFactory->destroyMediator(GAME_MEDIATOR_ID);
+    }
+    unloadContent();
+}
+
+void MainInit::unloadContent() {
+    auto root =
+        std::dynamic_pointer_cast<common::content::BrivaneCommonContentMovie>(holder().currentContent());
+    if (root && root->getContent()) {
+        try {
+            _gameListeners.clear();
+            _transportTimeListeners.clear();
+            _dialogListeners.clear();
+            if (auto gui = std::dynamic_pointer_cast<services::gui::GuiServices>(
+                    root->getContent()->getServiceFactory()
+                        ? root->getContent()->getServiceFactory()->getGuiServices()
+                        : nullptr)) {
+                gui->removeDepositEventListener(_depositCallback);
+                gui->removeFullScreenEvetListener(_fullScreenCallback);
+            }
+            root->getContent()->stopContent();
+            if (auto parent = root->parent(); parent && parent == contentHolder()) {
+                parent->removeChild(root);
+            }
+            holder().currentContent(nullptr);
+        } catch (const std::exception& error) {
+            log()->severe(std::string("Error while unloading the game: ") + error.what());
+        }
+    }
+    _initContentListeners.clear();
+    if (_initContent2) {
+        _initContent2->stopContent();
+    }
+}
+
+void MainInit::stopAutoStart() {
+    if (_factories.viewsFactory) {
+        _factories.viewsFactory->invokeAction(common::actions::BrivaneActionCreator::SWITCH_OFF_AUTO_START,
+                                              nullptr);
+    }
+}
+
+void MainInit::onToggleSound() {
+    if (_factories.logicFactory) {
+        if (auto logic = _factories.logicFactory->getStatelessLogicInstance(
+                common::logic::BrivaneLogicCreator::SOUND_ON_OFF_LOGIC_ID)) {
+            logic->handleAction(common::actions::BrivaneActionCreator::TOGGLE_SOUND, nullptr, nullptr);
+            return;
+        }
+    }
+    ShellServices::current().sound().toggleSound();
 }
 
 } // namespace content::init

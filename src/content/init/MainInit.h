@@ -1,19 +1,30 @@
 #pragma once
 
+#include "client/interfaces/gui/ConfigFormModel.h"
+#include "client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
 #include "client/transport/TransportServiceInfo.h"
+#include "content/init/GameRootClasses.h"
 #include "content/init/IInitContent.h"
+#include "content/init/LoadContentEvent.h"
 #include "content/init/StartupTextKinolet.h"
 #include "logging/IPropertyChangeListener.h"
+#include "online/mvc/client/FrameworkFactories.h"
 #include "params/StartParameters.h"
+#include "platform/app/BrowserOpener.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/load/TextLoader.h"
+#include "platform/loop/TimerQueue.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace forms::winform {
 class WinForm;
+}
+namespace client::interfaces::gui {
+class IGuiServices;
 }
 
 namespace content::init {
@@ -22,7 +33,10 @@ class InitMovie;
 
 // Drives one game start: makes the placeholder current, reads the logging configuration, then
 // takes the start parameters, loads and compiles the protocol schema and creates and starts the
-// init session. A failed load ends on a fatal-error form whose button ends the app.
+// init session. On "loadContent" it creates the game named by GAME_CLASS_Name, equips, starts and
+// shows it, handles the running game's events and tears it all down at the next reset. A failed
+// load, and a start that does not reach "loadContent" in time, end on a fatal-error form whose
+// button ends the app.
 class MainInit : public logging::IPropertyChangeListener, public std::enable_shared_from_this<MainInit> {
 public:
     static constexpr int RequiredMajorVersion = 9;
@@ -38,6 +52,17 @@ public:
     static inline const std::string CONNECTION_ERROR_TITLE = "CONNECTION ERROR";
     static inline const std::string CONNECTION_ERROR_TEXT = "A problem occured. Please, try again later!";
     static constexpr double KEEP_ALIVE_MS = 420000;
+    // How long a start may take from the construction to "loadContent"; the start parameter
+    // "StartTimeoutMs" names another.
+    static constexpr double START_TIMEOUT_MS = 30000;
+    static inline const std::string GAME_MEDIATOR_ID = "GameMediatorID";
+    static inline const std::string DEFAULT_POSSIBLE_BETS = "0|1|3|5|6|8|10";
+    static constexpr double TOOLBAR_BAND = 25;
+    static inline const std::string CONFIGURATION_ERROR_TITLE = "CONFIGURATION ERROR";
+    static inline const std::string CONFIGURATION_ERROR_TEXT = "Content configuration error";
+
+    // How the cashier page is opened; tests put in their own, the app starts the browser.
+    static inline platform::app::BrowserOpener::Launcher launchBrowser;
 
     static std::shared_ptr<MainInit> create(const std::shared_ptr<InitMovie>& hostMovie,
                                             const std::shared_ptr<StartupTextKinolet>& placeholder,
@@ -59,9 +84,46 @@ public:
     void initFirstContent();
     void loadCommunicationShema();
 
+    // Creates and equips the game of the event's launch, once per start.
+    void loadVexel(const std::shared_ptr<LoadContentEvent>& event);
+    void gameLoaded();
+    void addNewContentEventListeners(const GameRootClasses::Root& rootClip);
+    void initContent(const std::shared_ptr<client::interfaces::service::IServiceFactory>& serviceFactory,
+                     const client::interfaces::lobby::model::ContentLaunchConfigurationModelPtr& launch);
+    void configureGuiServices();
+    std::map<std::string, std::string> getButtonLabelsMap() const;
+    void loadGlobalConfiguration();
+    void
+    createMvcFramework(const std::shared_ptr<online::mvc::client::interfaces::content::IContent>& content,
+                       const std::shared_ptr<client::interfaces::service::IServiceFactory>& serviceFactory);
+    void contentConfigurationReceived(const platform::events::EventPtr& event);
+    // Stretches the game to the stage less the toolbar bands; gives the vertical scale.
+    double scaleContent(const std::shared_ptr<platform::display::DisplayObject>& rootClip);
+    void showContent();
+
+    // The host's dispatcher of the init session's, the game's and the game transport's events.
+    void eventHandler(const platform::events::EventPtr& event);
+    void onKeepAliveHandler();
+    void handleShowMessageReceived(const platform::events::EventPtr& event);
+    void messageConfiguration(const platform::events::EventPtr& event,
+                              const client::interfaces::gui::ConfigFormModelPtr& dialogRequest) const;
+    // Logs the pressed button; the cashier button opens the cashier page.
+    void messageClosedHandler(const std::optional<std::string>& pressedButton);
+    // The last disconnect dialog, whose button ends the app.
+    void closeBrowserWindow();
+    void transportTimeHandler(const platform::events::EventPtr& event);
+    void setFullScreen(const platform::events::EventPtr& event);
+    void notifyCloseOnContent();
+    std::string getTranslations(const std::string& key, const std::string& className = "baseContent") const;
+    void savePermanentLogin(const std::string& username, const std::string& loginId);
+    void readPermanentLogin();
+    void setViewRectDimensions(double width, double height);
+
     // The teardown the host runs before it builds the next driver; safe in any state and again.
     virtual void resetMainInit();
-    virtual void stopAutoStart() {}
+    void unloadContent();
+    // Switches a running autoplay of the game off.
+    virtual void stopAutoStart();
     // Flips the sound; without a game, through the shell's global volume.
     virtual void onToggleSound();
 
@@ -84,6 +146,12 @@ public:
     const std::optional<std::string>& loginId() const { return _loginId; }
     const std::string& serverVersion() const { return _serverVersion; }
     const std::shared_ptr<forms::winform::WinForm>& fatalErrorForm() const { return _fatalErrorForm; }
+    const online::mvc::client::FrameworkFactories& frameworkFactories() const { return _factories; }
+    const std::shared_ptr<client::interfaces::gui::IGuiServices>& hostGuiServices() const {
+        return guiServices;
+    }
+    bool keepAliveRunning() const { return _keepAliveTimer != 0; }
+    bool gameShown() const { return _gameShown; }
 
 protected:
     MainInit(const std::shared_ptr<InitMovie>& hostMovie,
@@ -93,6 +161,21 @@ protected:
 
 private:
     void readStartParameters();
+    void startWatchdog();
+    void stopWatchdog();
+    // The start cannot go on: the connection-error form, unless the game already shows.
+    void startFailed(const std::string& reason);
+    void loginUserCompleted(const platform::events::EventPtr& event);
+    void moneyInfoChanged(const platform::events::EventPtr& event);
+    void onDisconnection();
+    void contentIsConfigured(const platform::events::EventPtr& event);
+    // A host dialog: transparent stage lock and the game's rotation, on the game's GUI services.
+    client::interfaces::gui::ConfigFormModelPtr hostDialog(const std::string& title,
+                                                           const std::string& message, int messageType,
+                                                           int optionType, int level) const;
+    int showOnGameGui(const client::interfaces::gui::ConfigFormModelPtr& request);
+    std::shared_ptr<platform::display::DisplayObjectContainer> contentHolder() const;
+    client::interfaces::lobby::model::ContentLaunchConfigurationModelPtr launchConfiguration() const;
     void xsdLoaded();
     void loadingError(const platform::events::EventPtr& event);
     void securityError(const platform::events::EventPtr& event);
@@ -117,6 +200,22 @@ private:
     std::string _userName;
     std::shared_ptr<IInitContent> _initContent2;
     std::string _serverVersion;
+    platform::loop::TimerId _keepAliveTimer = 0;
+    platform::loop::TimerId _startWatchdog = 0;
+    std::shared_ptr<client::interfaces::gui::IGuiServices> guiServices;
+    online::mvc::client::FrameworkFactories _factories;
+    GameRootClasses::Root _gameRoot;
+    // What equipping attached and the teardown removes.
+    platform::events::Subscriptions _gameListeners;
+    // The three configuration listeners on the GUI services, which outlive the teardown.
+    platform::events::Subscriptions _configurationListeners;
+    platform::events::Subscriptions _transportTimeListeners;
+    platform::events::Subscriptions _dialogListeners;
+    std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>> _depositCallback;
+    std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>> _fullScreenCallback;
+    bool _gameShown = false;
+    bool _tornDown = false;
+    bool _startEnded = false;
 };
 
 } // namespace content::init

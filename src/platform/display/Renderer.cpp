@@ -571,15 +571,21 @@ void Renderer::paintText(const TextField& field) {
 void Renderer::paintPicture(const Picture& picture) {
     const SvgDocument& document = picture.document();
     if (!document.fitsRaster(_matrix)) {
-        // Blown up far beyond any screen: drawn as vectors each time instead of keeping pixels.
+        // Blown up far beyond any screen: the part in view is drawn each time instead of keeping pixels.
+        cairo_save(_cr);
+        cairo_identity_matrix(_cr);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_clip_extents(_cr, &x1, &y1, &x2, &y2);
+        const Rectangle visible{x1, y1, x2 - x1, y2 - y1};
         if (_alpha >= 1) {
-            document.render(_cr);
+            document.renderUnder(_cr, _matrix, visible);
         } else {
             cairo_push_group(_cr);
-            document.render(_cr);
+            document.renderUnder(_cr, _matrix, visible);
             cairo_pop_group_to_source(_cr);
             cairo_paint_with_alpha(_cr, _alpha);
         }
+        cairo_restore(_cr);
         return;
     }
     const SvgDocument::Raster& raster = document.rasterFor(_matrix);

@@ -32,6 +32,11 @@ public:
     // Draws the picture at its size into the current user space of `cr`.
     void render(cairo_t* cr) const;
 
+    // Draws the picture under `toTarget` into `cr`, whose own matrix it replaces,
+    // at least where it falls within `visible`; every transform shows what the upright picture
+    // shows, turned.
+    void renderUnder(cairo_t* cr, const Matrix& toTarget, const Rectangle& visible) const;
+
     // A raster of the picture under the linear part of `toTarget`, placed at `offset` from the
     // picture's origin; its pattern's matrix is the caller's to set.
     struct Raster {
@@ -46,11 +51,12 @@ public:
     static constexpr double MAX_RASTER_PIXELS = 4096.0 * 4096.0;
 
 private:
-    SvgDocument(RsvgHandle* handle, double width, double height);
+    SvgDocument(RsvgHandle* handle, double width, double height, bool layered);
 
     RsvgHandle* _handle;
     double _width;
     double _height;
+    bool _layered;                        // whether it draws anything through a group layer of its own
     mutable std::vector<Raster> _rasters; // most recently used last
 };
 

@@ -34,16 +34,7 @@ protected:
     void SetUp() override {
         WinFormFixture::SetUp();
         client::testing::testScheduler();
-        params::MobileParameter::CONTENT_ID = "9";
-        params::MobileParameter::REALPLAY = false;
-        params::MobileParameter::EGMID = "";
-        params::MobileParameter::USERID = "";
-        params::MobileParameter::SESSIONID = "";
-        parameters->set("LogConfFile", ASSETS + "/Init/logging.xml");
-        parameters->set("BaseContentPath", ASSETS + "/");
-        parameters->set("initContentId", "1");
-        parameters->set("initConfiguredContentId", "1");
-        parameters->set("dataServer", "127.0.0.1:9001");
+        testing::chooseFunPlay(*parameters);
         parameters->set("TournamentId", "");
         IInitContent::factory() = [this](const InitContentArguments& arguments) {
             made.push_back(arguments);
@@ -84,7 +75,7 @@ TEST_F(MainInitTest, FunPlayBeforeAnyLoginTakesTheStartParametersAndStartsTheIni
     EXPECT_EQ(shell.menu->screens.back(), "Loading");
     EXPECT_EQ(vars.loginId(), std::optional<std::string>(""));
     EXPECT_EQ(vars.SessionId(), std::nullopt);
-    EXPECT_EQ(vars.LoginMechanism(), LoginMechanismType::REMOTE_LOGIN());
+    EXPECT_TRUE(LoginMechanismType::is(vars.LoginMechanism(), LoginMechanismType::REMOTE_LOGIN));
     EXPECT_TRUE(vars.DemoPlay());
     EXPECT_TRUE(vars.PlayForFun());
     EXPECT_EQ(vars.initialContentId(), 1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "content/init/IShellServices.h"
+#include "params/MobileParameter.h"
+#include "params/StartParameters.h"
 
 #include <memory>
 #include <optional>
@@ -51,5 +53,21 @@ public:
     std::shared_ptr<platform::display::Sprite> updateCheck;
     SoundDouble sounds;
 };
+
+// The choice of fun play of content 9 and the start parameters of a start from the shipped
+// content folder against a game server at 127.0.0.1:9001.
+inline void chooseFunPlay(params::StartParameters& parameters) {
+    const std::string assets = VELBROOK_ASSETS;
+    params::MobileParameter::CONTENT_ID = "9";
+    params::MobileParameter::REALPLAY = false;
+    params::MobileParameter::EGMID = "";
+    params::MobileParameter::USERID = "";
+    params::MobileParameter::SESSIONID = "";
+    parameters.set("LogConfFile", assets + "/Init/logging.xml");
+    parameters.set("BaseContentPath", assets + "/");
+    parameters.set("initContentId", "1");
+    parameters.set("initConfiguredContentId", "1");
+    parameters.set("dataServer", "127.0.0.1:9001");
+}
 
 } // namespace content::init::testing

@@ -15,7 +15,8 @@ ServerOptions shortPolls(FaultSwitches faults = {}) {
 }
 
 TEST(HttpGameEndpointTest, OpensASessionAndAnswersAnEncryptedInitInPlainText) {
-    for (const std::string path : {"/QxRgs/GameApi/Service", "/QxRgs/GameApi/Service/"}) {
+    for (const std::string path : {"/QxRgs/GameApi/Service", "/QxRgs/GameApi/Service/",
+                                   "/rgs/QxRgs/GameApi/Service", "/rgs/QxRgs/GameApi/Service/"}) {
         RunningServer server(shortPolls());
         HttpTestClient client(server.httpPort());
         ClientMessages messages;

@@ -46,7 +46,11 @@ HttpGameEndpoint::HttpGameEndpoint(boost::asio::io_context& io, game::ServerStat
 
 bool HttpGameEndpoint::handle(const HttpRequest& request, const Responder& respond) {
     const auto target = RequestTarget::parse(std::string(request.target()));
-    if (target.path != PATH && target.path != std::string(PATH) + "/") {
+    bool served = false;
+    for (const std::string path : {PATH, SITE_PATH}) {
+        served = served || target.path == path || target.path == path + "/";
+    }
+    if (!served) {
         return false;
     }
     const std::string action = target.value("action");

@@ -22,6 +22,8 @@ namespace devserver::net {
 class HttpGameEndpoint : public HttpHandler {
 public:
     static constexpr char PATH[] = "/QxRgs/GameApi/Service";
+    // The same endpoint where the client's start driver looks for it below the operator's site.
+    static constexpr char SITE_PATH[] = "/rgs/QxRgs/GameApi/Service";
     static constexpr std::size_t MAX_QUEUED_PUSHES = 256;
 
     HttpGameEndpoint(boost::asio::io_context& io, game::ServerState& state, CommandLog& log,

@@ -2,6 +2,7 @@
 
 #include "client/interfaces/betting/IBettingServices.h"
 #include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
+#include "client/interfaces/content/betting/ContentBetHandlers.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
@@ -68,7 +69,8 @@ const std::shared_ptr<logging::Logger>& syncLog() {
 
 } // namespace
 
-Content::Content(const ClipPtr& mainClip) : _mainMovie_mc(mainClip) {
+Content::Content(const ClipPtr& mainClip)
+    : _mainMovie_mc(mainClip), _bets(std::make_unique<betting::ContentBetHandlers>(*this)) {
     if (mainClip) {
         _clipListeners.add(*mainClip, events::HelpAboutEvent::HELP_ABOUT,
                            [](const platform::events::EventPtr&) {
@@ -104,6 +106,23 @@ void Content::reloadContent(const platform::events::EventPtr&) {
     }
 }
 
+void Content::GameId(std::optional<std::string> value) {
+    _bets->gameIdChanged(value);
+    _currentGameID = std::move(value);
+}
+
+void Content::eventHandler(const platform::events::EventPtr& event) {
+    _bets->eventHandler(event);
+}
+
+void Content::handleBetPhaseChanged(const platform::events::EventPtr& event) {
+    _bets->handleBetPhaseChanged(event);
+}
+
+void Content::changeCredits(const platform::events::EventPtr& event) {
+    _bets->changeCredits(event);
+}
+
 void Content::TableName(std::optional<std::string> value) {
     log()->fine("TableName " + _tableName.value_or("null") + " -> " + value.value_or("null"));
     _tableName = std::move(value);
@@ -123,14 +142,7 @@ void Content::startContent(const ServiceFactoryPtr& serviceFac) {
                            [this](const platform::events::EventPtr& event) { changeCredits(event); });
     }
     registerServiceListeners();
-    if (_betting) {
-        _betting->startBetting(
-            [alive = std::weak_ptr<bool>(_alive), this](const platform::events::EventPtr& event) {
-                if (alive.lock()) {
-                    eventHandler(event);
-                }
-            });
-    }
+    _bets->startListening();
     _syncContent = std::make_shared<SyncContentLoading>([alive = std::weak_ptr<bool>(_alive), this] {
         if (alive.lock()) {
             startLoadingComponents();
@@ -157,7 +169,7 @@ void Content::registerServiceListeners() {
         handle(*money, money::event::CashOutResponseReceivedEvent::CASH_OUT_RESPONSE_RECEIVED);
     }
     if (auto betting = _serviceFactory->getBettingService()) {
-        handle(*betting, betting::event::MakeBetCompletedEvent::MAKE_BET_COMPLETED);
+        handle(*betting, interfaces::betting::event::MakeBetCompletedEvent::MAKE_BET_COMPLETED);
         handle(*betting, BET_START);
         handle(*betting, NO_MORE_BETS);
         _serviceListeners.add(*betting, BET_PHASE_CHANGED, [this](const platform::events::EventPtr& event) {
@@ -245,9 +257,7 @@ void Content::removeAllEventListeners() {
             eventServices->disableQueue();
         }
     }
-    if (_betting) {
-        _betting->stopBetting();
-    }
+    _bets->stopListening();
     lockEntireScreen(0);
 }
 

@@ -18,12 +18,15 @@
 namespace client::interfaces::content {
 
 class SyncContentLoading;
+namespace betting {
+class ContentBetHandlers;
+}
 
 // The framework's base content for contents that do not run on the action/logic/view framework:
 // bound to one service factory between startContent and stopContent, it loads its three text
 // classes one after another, shows popups with an optional full-screen lock, acknowledges restore
 // events, ends the session with a last dialog and stores the ambience-sound choice.
-class Content : public platform::events::EventDispatcher,
+class Content : public virtual platform::events::EventDispatcher,
                 public online::mvc::client::interfaces::content::IContent {
 public:
     using ServiceFactoryPtr = std::shared_ptr<::client::interfaces::service::IServiceFactory>;
@@ -60,15 +63,20 @@ public:
         return _contentConfiguration;
     }
     const std::optional<std::string>& GameId() const { return _currentGameID; }
-    void GameId(std::optional<std::string> value) { _currentGameID = std::move(value); }
+    // Also the game id of the bet bookkeeping.
+    void GameId(std::optional<std::string> value);
     const std::optional<std::string>& GameDisplayId() const { return _currentGameDisplayID; }
     void GameDisplayId(std::optional<std::string> value) { _currentGameDisplayID = std::move(value); }
     const std::optional<std::string>& HelpURL() const { return _helpURL; }
     void HelpURL(std::optional<std::string> value) { _helpURL = std::move(value); }
     const std::optional<std::string>& TableName() const { return _tableName; }
     void TableName(std::optional<std::string> value);
-    // The tie to the bet bookkeeping and the table-game handlers; none by default.
+    // The table-game handlers; none by default.
     void setBetting(std::shared_ptr<IContentBetting> betting) { _betting = std::move(betting); }
+    // The money, round and bet handlers and operations, with the bet bookkeeping.
+    betting::ContentBetHandlers& bets() { return *_bets; }
+    // Bets per wager command of the bookkeeping; 0: no limit.
+    virtual std::int32_t MaxBetsPerMsg() const { return 0; }
 
     void startContent(const ServiceFactoryPtr& serviceFac) override;
     void stopContent() override;
@@ -120,10 +128,10 @@ protected:
     virtual void unlockEntireScreen();
     void closeConnection();
     void dispatchConfigurationCompleteEvent();
-    // Money, round and bet traffic; a later layer of the content handles it.
-    virtual void eventHandler(const platform::events::EventPtr&) {}
-    virtual void handleBetPhaseChanged(const platform::events::EventPtr&) {}
-    virtual void changeCredits(const platform::events::EventPtr&) {}
+    // Money, round and bet traffic, handled by the bet handlers.
+    virtual void eventHandler(const platform::events::EventPtr& event);
+    virtual void handleBetPhaseChanged(const platform::events::EventPtr& event);
+    virtual void changeCredits(const platform::events::EventPtr& event);
     virtual void setDemoPlayText(const std::string& value);
     virtual void messageLoaded(int messageId);
     virtual void lockContent();
@@ -138,6 +146,9 @@ protected:
     bool _exitDialogOpened = false;
 
 private:
+    // The bet handlers are the content's own, kept in a class of their own.
+    friend class betting::ContentBetHandlers;
+
     void registerServiceListeners();
     void listenOnce(platform::events::EventDispatcher& source, const std::string& type,
                     void (Content::*handler)(const platform::events::EventPtr&));
@@ -155,6 +166,7 @@ private:
     ServiceFactoryPtr _serviceFactory;
     std::shared_ptr<::client::interfaces::lobby::model::ContentInfoModel> _contentConfiguration;
     std::shared_ptr<IContentBetting> _betting;
+    std::unique_ptr<betting::ContentBetHandlers> _bets;
     std::optional<std::string> _currentGameID;
     std::optional<std::string> _currentGameDisplayID;
     std::optional<std::string> _helpURL;

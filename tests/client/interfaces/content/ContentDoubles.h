@@ -21,7 +21,7 @@ namespace client::testing {
 class MoneyDouble : public interfaces::money::IMoneyServices {
 public:
     std::string getServiceId() const override { return "MoneyServices"; }
-    void getCurrentCreditsAsync(const platform::ObjectPtr&) override {}
+    void getCurrentCreditsAsync(const platform::ObjectPtr&) override { ++creditRequests; }
     void addDepositAsync(const platform::ObjectPtr&,
                          const std::shared_ptr<interfaces::money::model::AddDepositModel>&) override {}
     void cashInAsync(const platform::ObjectPtr&,
@@ -29,11 +29,16 @@ public:
     void cashOutAsync(const platform::ObjectPtr&,
                       const std::shared_ptr<interfaces::money::model::CashInOutModel>&) override {}
     void getExternalCreditsAsync(const platform::ObjectPtr&) override {}
+
+    int creditRequests = 0;
 };
 
 class BettingDouble : public interfaces::betting::IBettingServices {
 public:
     std::string getServiceId() const override { return "BettingServices"; }
+    void makeBetAsync(const platform::ObjectPtr&,
+                      const std::shared_ptr<interfaces::betting::model::MakeBetModel>&) override {}
+    void betStart(const std::optional<std::string>&) override {}
 };
 
 class GameDouble : public interfaces::game::IGameServices {
@@ -42,15 +47,30 @@ public:
     void primaryWager(const std::vector<interfaces::betting::model::BetModelPtr>&,
                       const std::optional<std::string>&,
                       const interfaces::general::model::GenericParamsModelPtr&) override {}
-    void primaryWagerAsync(const std::shared_ptr<interfaces::betting::model::MakeBetModel>&,
-                           const interfaces::general::model::GenericParamsModelPtr&, bool) override {}
-    void primaryGameEnded(const std::shared_ptr<interfaces::game::model::PrimaryGameEndedModel>&) override {}
+    // Keeps each wager with the bets it held at that moment.
+    void primaryWagerAsync(const std::shared_ptr<interfaces::betting::model::MakeBetModel>& wager,
+                           const interfaces::general::model::GenericParamsModelPtr&, bool) override {
+        wagers.push_back(wager);
+        std::vector<interfaces::betting::model::BetModelPtr> bets;
+        for (const auto& bet : wager->bets().value_or(interfaces::betting::model::BetInfoModel::BetList{})) {
+            bets.push_back(std::dynamic_pointer_cast<interfaces::betting::model::BetModel>(bet));
+        }
+        wagerBets.push_back(std::move(bets));
+    }
+    void
+    primaryGameEnded(const std::shared_ptr<interfaces::game::model::PrimaryGameEndedModel>& model) override {
+        gamesEnded.push_back(model);
+    }
     void secondaryWager(const std::shared_ptr<interfaces::game::model::SecondaryWagerModel>&) override {}
     void secondaryGameRejected(
         const std::shared_ptr<interfaces::game::model::SecondaryGameRejectedModel>&) override {}
     void
     secondaryGameEnded(const std::shared_ptr<interfaces::game::model::SecondaryGameEndedModel>&) override {}
     bool isTournament() const override { return false; }
+
+    std::vector<std::shared_ptr<interfaces::betting::model::MakeBetModel>> wagers;
+    std::vector<std::vector<interfaces::betting::model::BetModelPtr>> wagerBets;
+    std::vector<std::shared_ptr<interfaces::game::model::PrimaryGameEndedModel>> gamesEnded;
 };
 
 class GeneralDouble : public interfaces::general::IGeneralServices {
@@ -106,6 +126,12 @@ public:
         return static_cast<int>(requests.size());
     }
     int getLastMessageLevel() const override { return lastLevel; }
+    platform::display::TextFormat DefaultTextFormat(std::uint32_t colour, double size) const override {
+        platform::display::TextFormat format;
+        format.color = colour;
+        format.size = size;
+        return format;
+    }
     std::string Language() const override { return language; }
     bool isDemoPlay() const override { return demoPlay; }
 

@@ -143,7 +143,7 @@ TEST(ProtocolShemaTest, EveryTypeAgreesWithItsRecord) {
         EXPECT_EQ(schemaNames, recordNames) << type->Name();
     }
     EXPECT_EQ(enumerations, 29);
-    EXPECT_EQ(records, 179);
+    EXPECT_EQ(records, 180);
 }
 
 TEST(ProtocolRecordsTest, NewRecordsHoldTheirEmptyValues) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/interfaces/betting/model/BetType.h"
 #include "platform/Object.h"
 
 #include <limits>
@@ -40,6 +41,21 @@ public:
     // The table decision the bet belongs to; sent only when not empty.
     const std::string& BetDecisionId() const { return _betDecisionId; }
     void BetDecisionId(std::string value) { _betDecisionId = std::move(value); }
+
+    // What goes on the wire for the bet: a withdrawn bet as a new "CANCEL" bet of the same id, so
+    // that the caller's bet keeps its own type.
+    static std::shared_ptr<BetModel> asSent(const std::shared_ptr<BetModel>& bet) {
+        if (!bet || !bet->canceled()) {
+            return bet;
+        }
+        auto cancel = std::make_shared<BetModel>();
+        cancel->betId(bet->betId());
+        cancel->stake(bet->stake());
+        cancel->position(bet->position());
+        cancel->BetDecisionId(bet->BetDecisionId());
+        cancel->betType(BetType::CANCEL);
+        return cancel;
+    }
 
     std::string className() const override { return "BetModel"; }
 

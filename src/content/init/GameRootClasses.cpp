@@ -1,0 +1,40 @@
+#include "content/init/GameRootClasses.h"
+
+#include <algorithm>
+
+namespace content::init {
+
+// Each game's line names its root class once its library is built:
+// {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>}.
+std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
+    static std::vector<Entry> entries{
+        {"AVO27", nullptr},   {"Quintel", nullptr}, {"Velkara", nullptr}, {"Lorimont", nullptr},
+        {"Pyrelle", nullptr}, {"Cindral", nullptr}, {"Vorrick", nullptr}, {"Halvane", nullptr},
+    };
+    return entries;
+}
+
+GameRootClasses::Root GameRootClasses::create(const std::string& gameClassName) {
+    const auto& entries = table();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Entry& entry) { return entry.name == gameClassName; });
+    if (found == entries.end() || !found->construct) {
+        return nullptr;
+    }
+    return found->construct();
+}
+
+GameRootClasses::ExtraEntry::ExtraEntry(std::string name, Constructor construct) : _name(std::move(name)) {
+    table().push_back({_name, std::move(construct)});
+}
+
+GameRootClasses::ExtraEntry::~ExtraEntry() {
+    auto& entries = table();
+    const auto found = std::find_if(entries.rbegin(), entries.rend(),
+                                    [&](const Entry& entry) { return entry.name == _name; });
+    if (found != entries.rend()) {
+        entries.erase(std::next(found).base());
+    }
+}
+
+} // namespace content::init

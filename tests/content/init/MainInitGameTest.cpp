@@ -1,0 +1,415 @@
+// The driver from "loadContent" on: game creation, equipping and showing, the running game's
+// events and the teardown.
+
+#include "client/interfaces/content/betting/AsyncBettingModel.h"
+#include "client/interfaces/enums/OptionTypes.h"
+#include "client/interfaces/general/event/MoneyInfoChangedEvent.h"
+#include "client/interfaces/user/event/LoginUserCompletedEvent.h"
+#include "client/settings/SharedObjectManager.h"
+#include "client/settings/VariableHolder.h"
+#include "client/util/Constants.h"
+#include "client/util/Utils.h"
+#include "content/init/HostStartSupport.h"
+#include "content/init/LoadContentEvent.h"
+#include "content/init/LoginMechanismType.h"
+#include "content/init/MainInit.h"
+#include "events/MobileEvent.h"
+#include "forms/winForm/WinForm.h"
+#include "params/MobileParameter.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace content::init {
+namespace {
+
+using client::settings::VariableHolder;
+using testing::StandInContent;
+
+class MainInitGameTest : public testing::HostStartFixture {
+protected:
+    void toggleSound() {
+        host->dispatchEvent(std::make_shared<::events::MobileEvent>(::events::MobileEvent::TOGGLE_SOUND));
+    }
+    bool connectionErrorShown() const {
+        auto form = driver()->fatalErrorForm();
+        return form && form->parent() == host && fieldHolding(*form, MainInit::CONNECTION_ERROR_TITLE);
+    }
+    int creditRequests() const {
+        return services->money.empty() ? 0 : services->money.back()->creditRequests;
+    }
+};
+
+TEST_F(MainInitGameTest, TheGameIsEquippedButStaysOutsideTheHolderUntilItIsConfigured) {
+    client::interfaces::content::betting::AsyncBettingModel::ASYNC_BETTING_INTERVAL = 1000;
+    startToGame();
+    EXPECT_EQ(client::interfaces::content::betting::AsyncBettingModel::ASYNC_BETTING_INTERVAL, 2000)
+        << "bookkeepings made from now on send at the start's interval";
+    auto root = game();
+    ASSERT_NE(root, nullptr);
+    auto content = root->content();
+    EXPECT_EQ(content->starts, 1);
+    EXPECT_EQ(content->mvcStarts, 1);
+    EXPECT_EQ(content->getServiceFactory(), VariableHolder::getInstance().getServiceFactory());
+    ASSERT_NE(content->ContentInfo(), nullptr);
+    EXPECT_EQ(content->ContentInfo()->name, "Game 9");
+    EXPECT_EQ(gameGui(), driver()->hostGuiServices());
+    EXPECT_EQ(VariableHolder::getInstance().ContentSize().x, 640);
+    EXPECT_EQ(root->parent(), nullptr);
+    const auto screensBefore = shell.menu->screens.size();
+
+    content->configured();
+    EXPECT_EQ(root->parent(), host->root_mc());
+    ASSERT_EQ(shell.menu->screens.size(), screensBefore + 1);
+    EXPECT_EQ(shell.menu->screens.back(), "");
+    EXPECT_TRUE(driver()->gameShown());
+}
+
+TEST_F(MainInitGameTest, ASecondLoadContentWithinOneStartCreatesNoSecondGame) {
+    startToGame();
+    auto first = game();
+    auto again = std::make_shared<LoadContentEvent>();
+    again->serviceFactory = VariableHolder::getInstance().getServiceFactory();
+    driver()->eventHandler(again);
+    EXPECT_EQ(game(), first);
+    EXPECT_EQ(first->content()->starts, 1);
+}
+
+TEST_F(MainInitGameTest, AConfigurationErrorShowsItsDialogAndLeavesTheGameHidden) {
+    startToGame();
+    game()->content()->configured("configurationERROR");
+    EXPECT_EQ(game()->parent(), nullptr);
+    EXPECT_TRUE(shows(gameGui(), MainInit::CONFIGURATION_ERROR_TEXT));
+}
+
+TEST_F(MainInitGameTest, OnlyTheEntriesOfBuiltGamesCreateAGameAndNamesAreExact) {
+    for (const auto& entry : GameRootClasses::entries()) {
+        if (entry.name != testing::StandInGame::NAME) {
+            EXPECT_EQ(GameRootClasses::create(entry.name) != nullptr, entry.construct != nullptr)
+                << entry.name;
+        }
+    }
+    EXPECT_NE(GameRootClasses::create(testing::StandInGame::NAME), nullptr);
+    EXPECT_EQ(GameRootClasses::create("standingame"), nullptr);
+    EXPECT_EQ(GameRootClasses::create("Astrevo"), nullptr) << "Astrevo is created by its code AVO27";
+    std::vector<std::string> names;
+    for (size_t i = 0; i < 8; ++i) {
+        names.push_back(GameRootClasses::entries().at(i).name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"AVO27", "Quintel", "Velkara", "Lorimont", "Pyrelle",
+                                               "Cindral", "Vorrick", "Halvane"}));
+}
+
+TEST_F(MainInitGameTest, AGameNameOutsideTheTableClosesTheGameSessionAndShowsTheConnectionErrorScreen) {
+    params::MobileParameter::GAME_CLASS_Name = "UNDEFIND";
+    startToGame();
+    EXPECT_EQ(VariableHolder::getInstance().currentContent(), nullptr);
+    EXPECT_TRUE(gameTransport().closed);
+    EXPECT_EQ(shell.menu->screens.back(), "Connection Error");
+    EXPECT_FALSE(driver()->keepAliveRunning());
+}
+
+TEST_F(MainInitGameTest, WithoutAStartMenuAGameNameOutsideTheTableEndsOnTheConnectionErrorForm) {
+    shell.menu = nullptr;
+    host = InitMovie::create(&MainInit::create, parameters);
+    VariableHolder::getInstance().StageMC(host);
+    params::MobileParameter::GAME_CLASS_Name = "UNDEFIND";
+    startToGame();
+    EXPECT_TRUE(gameTransport().closed);
+    EXPECT_TRUE(connectionErrorShown());
+}
+
+TEST_F(MainInitGameTest, TheStretchedGameLeavesABandForEachToolbarTheLaunchAsksFor) {
+    struct Case {
+        int hideUserToolbar;
+        int showMenuToolbar;
+        double holderY;
+        double scaleY;
+    };
+    client::util::Constants::STAGE_WIDTH = 1080;
+    client::util::Constants::STAGE_HEIGHT = 1920;
+    const double band = 1920.0 * 25 / 1136;
+    startToGame();
+    for (const auto& c : {Case{0, 0, band, (1920 - band) / 1136}, Case{1, 0, 0, 1920.0 / 1136},
+                          Case{0, 1, band, (1920 - 2 * band) / 1136}}) {
+        host->root_mc()->setY(0);
+        auto launch =
+            std::dynamic_pointer_cast<client::interfaces::lobby::model::ContentLaunchConfigurationModel>(
+                VariableHolder::getInstance().getContentLaunchConf());
+        launch->hideUserToolbar = c.hideUserToolbar;
+        launch->showMenuToolbar = c.showMenuToolbar;
+        const double scale = driver()->scaleContent(game());
+        EXPECT_NEAR(scale, c.scaleY, 1e-9);
+        EXPECT_NEAR(game()->scaleX(), 1080.0 / 640, 1e-9);
+        EXPECT_NEAR(host->root_mc()->y(), c.holderY, 1e-9);
+    }
+    client::util::Constants::STAGE_WIDTH = 640;
+    client::util::Constants::STAGE_HEIGHT = 1136;
+}
+
+TEST_F(MainInitGameTest, CreditsAreAskedForEverySevenMinutesFromTheGamesCreationToItsTeardown) {
+    startToGame();
+    advance(MainInit::KEEP_ALIVE_MS - 1);
+    EXPECT_EQ(creditRequests(), 0);
+    advance(1);
+    EXPECT_EQ(creditRequests(), 1);
+    advance(MainInit::KEEP_ALIVE_MS);
+    EXPECT_EQ(creditRequests(), 2);
+    reset(false);
+    advance(3 * MainInit::KEEP_ALIVE_MS);
+    EXPECT_EQ(creditRequests(), 2);
+}
+
+TEST_F(MainInitGameTest, MoneyInformationSetsTheCurrencyFormatAndReachesTheRootClip) {
+    startToGame();
+    int copies = 0;
+    game()->addEventListener("moneyInfoChanged", [&](const auto&) { ++copies; });
+    auto money = std::make_shared<client::interfaces::general::event::MoneyInfoChangedEvent>();
+    money->currency = "EUR";
+    money->currentCredits = 12;
+    game()->content()->dispatchEvent(money);
+    EXPECT_EQ(client::util::Utils::getCurrencyCode(), "EUR");
+    EXPECT_EQ(client::util::Utils::getCurrencySign(), "c:EUR");
+    auto empty = std::make_shared<client::interfaces::general::event::MoneyInfoChangedEvent>();
+    empty->currency = "";
+    game()->content()->dispatchEvent(empty);
+    EXPECT_EQ(client::util::Utils::getCurrencyCode(), "EUR");
+    EXPECT_EQ(copies, 2);
+}
+
+TEST_F(MainInitGameTest, TheSoundSwitchGoesThroughTheLastGamesSoundLogicOnceAGameWasEquipped) {
+    reset();
+    toggleSound();
+    EXPECT_EQ(shell.sounds.toggles, 1);
+    openInitSession();
+    launch();
+    answerGameInit();
+    toggleSound();
+    EXPECT_EQ(StandInContent::soundToggles, 1);
+    reset(false);
+    toggleSound();
+    EXPECT_EQ(StandInContent::soundToggles, 2);
+    EXPECT_EQ(shell.sounds.toggles, 1);
+}
+
+TEST_F(MainInitGameTest, ALostConnectionEndsTheAppThroughTwoDialogs) {
+    startToGame();
+    game()->content()->configured();
+    gameTransport().fire("onDisconnection");
+    EXPECT_TRUE(shows(gameGui(), "t:connectionToServerLost"));
+    EXPECT_EQ(gameGui()->getLastMessageLevel(), 6);
+    EXPECT_EQ(game()->content()->disconnectNotices, 1);
+    pressButton(gameGui());
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(shows(gameGui(), "t:disconnectedFromGame"));
+    EXPECT_EQ(gameGui()->getLastMessageLevel(), 7);
+    pressButton(gameGui());
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainInitGameTest, ALostConnectionBeforeTheGameIsShownEndsTheStart) {
+    startToGame();
+    gameTransport().fire("onDisconnection");
+    EXPECT_TRUE(connectionErrorShown());
+}
+
+struct ServerMessage {
+    const char* name;
+    int type;
+    const char* key;
+    const char* shownText;
+    int level;
+};
+
+void PrintTo(const ServerMessage& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainInitServerMessageTest : public MainInitGameTest,
+                                  public ::testing::WithParamInterface<ServerMessage> {};
+
+TEST_P(MainInitServerMessageTest, ShowsTheHostsTextsAtTheLevelOfItsTypeOrKey) {
+    const auto& message = GetParam();
+    startToGame();
+    game()->content()->configured();
+    gameGeneral().showMessage(message.type, message.key, "Own <b>title</b>", "Own <b>text</b> & more");
+    EXPECT_TRUE(shows(gameGui(), message.shownText)) << message.name;
+    EXPECT_EQ(gameGui()->getLastMessageLevel(), message.level) << message.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainInitServerMessageTest,
+    ::testing::Values(ServerMessage{"NotEnoughMoney", 3, "NOT_ENOUGH_MONEY", "t:notEnoughMoneyBody", 5},
+                      ServerMessage{"PlaceBetWhateverTheType", 6, "PLACE_BET_OR_DISCONNECT", "t:placeBet", 3},
+                      ServerMessage{"OwnTextAsItStands", 1, "SOMETHING_ELSE", "Own <b>text</b> & more", 1},
+                      ServerMessage{"UnknownTypeIsFatal", 9, "", "Own <b>text</b> & more", 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainInitGameTest, AFatalServerMessageTellsTheGameFirstAndItsButtonEndsTheApp) {
+    startToGame();
+    game()->content()->configured();
+    gameGeneral().showMessage(6, "", "Fatal", "Gone");
+    EXPECT_EQ(game()->content()->disconnectNotices, 1);
+    pressButton(gameGui());
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainInitGameTest, ALateAnswerLocksTheGameUntilTheAnswersAreOnTimeAgain) {
+    startToGame();
+    game()->content()->configured();
+    for (int round = 0; round < 2; ++round) {
+        gameTransport().fire("Transport over time");
+        EXPECT_TRUE(shows(gameGui(), "t:gameToSlow"));
+        EXPECT_EQ(gameGui()->getLastMessageLevel(), 5);
+        EXPECT_TRUE(buttonsOf(*shown(gameGui())).empty());
+        gameTransport().fire("Transport on time");
+        EXPECT_EQ(gameGui()->getLastMessageLevel(), -1);
+    }
+}
+
+TEST_F(MainInitGameTest, TheCashierButtonOfAServerMessageOpensTheCashierPage) {
+    std::vector<std::vector<std::string>> opened;
+    MainInit::launchBrowser = [&opened](const std::vector<std::string>& arguments) {
+        opened.push_back(arguments);
+        return true;
+    };
+    VariableHolder::getInstance().cashierLink("https://cashier.example/deposit");
+    startToGame();
+    game()->content()->configured();
+    // The server asks for the cancel and cashier buttons.
+    gameGeneral().showMessage(1, "", "Low", "Top up?",
+                              client::interfaces::enums::OptionTypes::CANCEL_DEPOSIT_OPTION);
+    auto form = shown(gameGui());
+    ASSERT_NE(form, nullptr);
+    for (const auto& button : buttonsOf(*form)) {
+        if (fieldHolding(*button, "t:goToCashier")) {
+            click(button);
+        }
+    }
+    MainInit::launchBrowser = nullptr;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].back(), "https://cashier.example/deposit");
+}
+
+TEST_F(MainInitGameTest, ACompletedLoginIsRememberedOnlyWithAnIdAUserNameAndAnAcceptedStatus) {
+    using client::settings::SharedObjectManager;
+    struct Case {
+        std::string loginId;
+        std::string username;
+        std::string status;
+        bool remembered;
+    };
+    startToGame();
+    for (const auto& c :
+         {Case{"-1", "ann", "OK", false}, Case{"s-1", "", "OK", false},
+          Case{"s-2", "bob", "ALREADY_LOGGEDIN", true}, Case{"s-3", "cy", "AUTHENTICATION_FAILED", false}}) {
+        SharedObjectManager::ClearData("DorazoDuvere");
+        VariableHolder::getInstance().username("someone");
+        auto data = std::make_shared<client::interfaces::user::model::LoginDataModel>();
+        data->loginId = c.loginId;
+        data->username = c.username;
+        data->statusCode = c.status;
+        driver()->eventHandler(
+            std::make_shared<client::interfaces::user::event::LoginUserCompletedEvent>(data));
+        EXPECT_EQ(SharedObjectManager::GetData("DorazoDuvere", "LoginSessionId").has_value(), c.remembered)
+            << c.loginId;
+        if (c.remembered) {
+            EXPECT_EQ(SharedObjectManager::GetData("DorazoDuvere", "LoginUsername"), c.username);
+        } else {
+            EXPECT_EQ(VariableHolder::getInstance().username(), std::nullopt) << c.loginId;
+        }
+    }
+}
+
+TEST_F(MainInitGameTest, WithoutAUserIdTheStartTakesTheRememberedLogin) {
+    using client::settings::SharedObjectManager;
+    params::MobileParameter::USERID = "undefined";
+    SharedObjectManager::ClearData("DorazoDuvere");
+    reset();
+    EXPECT_EQ(VariableHolder::getInstance().loginId(), std::nullopt);
+    EXPECT_TRUE(VariableHolder::getInstance().PlayForFun());
+    SharedObjectManager::SetData("DorazoDuvere", "LoginSessionId", "stored-session");
+    SharedObjectManager::SetData("DorazoDuvere", "LoginUsername", "stored-user");
+    reset();
+    EXPECT_EQ(VariableHolder::getInstance().loginId(), std::optional<std::string>("stored-session"));
+    EXPECT_EQ(VariableHolder::getInstance().username(), std::optional<std::string>("stored-user"));
+    EXPECT_TRUE(LoginMechanismType::is(VariableHolder::getInstance().LoginMechanism(),
+                                       LoginMechanismType::SHARED_OBJECT_LOGIN));
+    SharedObjectManager::ClearData("DorazoDuvere");
+    params::MobileParameter::USERID = "";
+}
+
+TEST_F(MainInitGameTest, AStartThatDoesNotLoadItsGameInTimeEndsOnTheConnectionErrorForm) {
+    reset();
+    openInitSession();
+    advance(MainInit::START_TIMEOUT_MS - 200);
+    EXPECT_FALSE(connectionErrorShown());
+    advance(200);
+    EXPECT_TRUE(connectionErrorShown());
+    launch();
+    answerGameInit();
+    EXPECT_EQ(game(), nullptr) << "a game created after the start ended";
+}
+
+TEST_F(MainInitGameTest, TheStartParameterSetsTheStartTimeAndALoadedGameStopsTheWatch) {
+    parameters->set("StartTimeoutMs", "5000");
+    reset();
+    advance(5000);
+    EXPECT_TRUE(connectionErrorShown());
+    parameters->set("StartTimeoutMs", "1000");
+    reset();
+    openInitSession();
+    launch();
+    answerGameInit();
+    advance(5000);
+    EXPECT_FALSE(connectionErrorShown());
+}
+
+TEST_F(MainInitGameTest, AResetBeforeTheGameWasCreatedStopsTheStartAndCreatesNoGameLater) {
+    reset();
+    openInitSession();
+    launch();
+    auto torn = driver();
+    reset(false);
+    EXPECT_TRUE(gameTransport().closed) << "the game session still opening";
+    EXPECT_TRUE(initTransport().closed);
+    EXPECT_NE(std::dynamic_pointer_cast<StartupTextKinolet>(VariableHolder::getInstance().currentContent()),
+              nullptr);
+    gameGeneral().answer("OK", "OK", "late");
+    auto late = std::make_shared<LoadContentEvent>();
+    late->serviceFactory = std::make_shared<client::testing::ServiceFactoryDouble>();
+    torn->eventHandler(late);
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_FALSE(VariableHolder::getInstance().VexelLoadingStarted());
+    EXPECT_EQ(VariableHolder::getInstance().getServiceFactory(), nullptr);
+    reset(false);
+    EXPECT_EQ(driver(), torn);
+}
+
+TEST_F(MainInitGameTest, AResetBeforeTheGameWasConfiguredStopsItsContentAndDropsIt) {
+    startToGame();
+    auto root = game();
+    reset(false);
+    EXPECT_EQ(root->content()->stops, 1);
+    EXPECT_EQ(VariableHolder::getInstance().currentContent(), nullptr);
+    EXPECT_TRUE(gameTransport().closed);
+    EXPECT_FALSE(root->hasEventListener("contentIsConfigured"));
+    reset(false);
+    EXPECT_EQ(root->content()->stops, 1);
+}
+
+TEST_F(MainInitGameTest, GoingToTheStartMenuSwitchesAutoplayOffAndKeepsTheGameConnected) {
+    startToGame();
+    game()->content()->configured();
+    auto root = game();
+    host->dispatchEvent(std::make_shared<::events::MobileEvent>(::events::MobileEvent::GO_TO_START_MENU));
+    EXPECT_EQ(StandInContent::autoStartsOff, 1);
+    EXPECT_EQ(game(), root);
+    EXPECT_EQ(root->parent(), host->root_mc());
+    EXPECT_FALSE(gameTransport().closed);
+    EXPECT_EQ(shell.menu->screens.back(), "Last Screen");
+}
+
+} // namespace
+} // namespace content::init

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "common/content/BrivaneCommonContentMovie.h"
+#include "content/init/GameContentStandIn.h"
+#include "content/init/GameRootClasses.h"
+#include "content/init/InitMovie.h"
+#include "online/mvc/client/interfaces/content/IContent.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <boost/asio/io_context.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Where the local game server listens.
+struct HostAddress {
+    std::string host = "127.0.0.1";
+    std::uint16_t socketPort = 0;
+    std::uint16_t httpPort = 0;
+};
+
+// The game a host start plays. Until Quintel's library is built the start plays a stand-in on
+// Quintel's content; with it, the game is {"Quintel", "9"} and the stand-in goes.
+struct GameUnderTest {
+    std::string className;
+    std::string contentId;
+};
+
+// A game content that does what the host waits for: it asks for the game configuration and
+// reports itself configured when it arrives.
+class ConfiguringContent : public content::init::testing::GameContentStandIn {
+public:
+    using GameContentStandIn::GameContentStandIn;
+
+protected:
+    void started() override;
+
+private:
+    platform::events::Subscriptions _listeners;
+};
+
+class ConfiguringGame : public common::content::BrivaneCommonContentMovie {
+public:
+    static inline const std::string NAME = "ConfiguringStandIn";
+    ConfiguringGame();
+};
+
+// The login session id of the server's lobby login of the account; none when it is refused.
+std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const HostAddress& endpoints,
+                                      const std::string& userName, const std::string& password);
+
+// The app's host (host movie, start driver, init session, game session, game creation) started
+// as the start menu would start it, against the devserver executable, on the real-time loop.
+class HostApp {
+public:
+    // Fun play, or real play with the login session id.
+    HostApp(const HostAddress& endpoints, GameUnderTest game,
+            const std::optional<std::string>& loginSessionId = std::nullopt);
+    ~HostApp();
+    HostApp(const HostApp&) = delete;
+    HostApp& operator=(const HostApp&) = delete;
+
+    // A new game start: "DO_RESET" with "FINISHED_LOG_PROCESS".
+    void start();
+    bool shown() const;
+    // The start ended on the fatal-error form.
+    bool failed() const;
+    std::shared_ptr<content::init::MainInit> driver() const { return _host->getMainInit(); }
+    const std::shared_ptr<content::init::InitMovie>& host() const { return _host; }
+    // The dialog the game's GUI services show: its level, or -1.
+    int dialogLevel() const;
+    void pressDialogButton();
+    // Every message the client's transports sent, in order, as its text before encryption.
+    std::vector<std::string> sent() const;
+
+    int exits = 0;
+
+private:
+    std::shared_ptr<content::init::InitMovie> _host;
+    content::init::GameRootClasses::ExtraEntry _standIn;
+    std::shared_ptr<std::vector<std::string>> _sent = std::make_shared<std::vector<std::string>>();
+    // The keys the connections agreed, to read what was sent under them.
+    std::shared_ptr<std::vector<std::vector<std::uint8_t>>> _keys =
+        std::make_shared<std::vector<std::vector<std::uint8_t>>>();
+};
+
+} // namespace e2e
