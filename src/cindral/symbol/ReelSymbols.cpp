@@ -1,13 +1,19 @@
 #include "cindral/symbol/ReelSymbols.h"
 
-#include "cindral/symbol/GameArt.h"
+#include "common/view/GameArt.h"
+#include "platform/display/MovieClip.h"
 
 #include <string>
 
 namespace cindral::symbol {
 
 slot::animation::GraphicClass ReelSymbols::graphic(const char* className) {
-    return [name = std::string(className)] { return GameArt::create(name); };
+    return [name = std::string(className)]() -> platform::display::DisplayObjectPtr {
+        if (auto instance = common::view::GameArt::create(LIBRARY, name)) {
+            return instance;
+        }
+        return std::make_shared<platform::display::MovieClip>();
+    };
 }
 
 slot::animation::GraphicClass ReelSymbols::symbol(std::int32_t id) {

@@ -13,6 +13,9 @@ class ReelSymbols final {
 public:
     ReelSymbols() = delete;
 
+    // The clip library of the game's art.
+    static constexpr const char* LIBRARY = "cindral";
+
     static constexpr const char* backgroundNormal = "backgroundNormal";
     // Ids 0 to 12; each of ids 0 to 11 is an animated clip resting on its last frame and is also
     // that symbol's win clip; the scatter (12) rests on its first frame.
@@ -30,7 +33,7 @@ public:
     static constexpr std::int32_t WIN_SCATTER_FRAME_RATE = 20;
     static constexpr std::int32_t ANIMATED_DEVIL_FRAME_RATE = 15;
 
-    // Makes new instances of the art class of that name.
+    // Makes new instances of the art class of that name; an empty clip where the art lacks it.
     static slot::animation::GraphicClass graphic(const char* className);
     // The reel clip of the symbol id; an empty clip for an id out of range.
     static slot::animation::GraphicClass symbol(std::int32_t id);

@@ -7,7 +7,7 @@
 
 namespace cindral::symbol {
 
-// The sounds of the game by role, each read once from <sound folder>/<name>.wav.
+// The sounds of the game by role, in the sound library "cindral".
 class Sounds final {
 public:
     Sounds() = delete;
@@ -33,9 +33,8 @@ public:
         reelStart, reelLoop, reelStop, jokerBlend, winX3, count,    zwink, backGr,
         win04,     win04yes, win05,    win05yes,   win06, win06yes, win08, win08yes};
 
-    // The sound of that name in the current sound folder, read once; one of no length, logged,
-    // when its file cannot be read.
-    static platform::sound::SoundPtr get(const std::string& name);
+    // The shared sound of that name; one of no length when its file cannot be read.
+    static const platform::sound::SoundPtr& get(const std::string& name);
 };
 
 } // namespace cindral::symbol

@@ -1,8 +1,8 @@
-#include "cindral/symbol/GameArt.h"
 #include "cindral/model/Constants.h"
 #include "cindral/symbol/ReelSymbols.h"
 #include "cindral/symbol/Sounds.h"
 #include "cindral/symbol/Winplan.h"
+#include "common/view/GameSounds.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -169,7 +169,7 @@ TEST_F(CindralArtTest, TheFeatureClipsHaveTheirFramesAndNamedParts) {
 }
 
 TEST(CindralSoundsTest, EverySoundOfTheGameIsThere) {
-    GameArt::setSoundFolder(std::string(VELBROOK_ASSETS) + "/sounds/cindral");
+    common::view::GameSounds::setFolder(std::string(VELBROOK_ASSETS) + "/sounds");
     for (const char* name : Sounds::NAMES) {
         EXPECT_GT(Sounds::get(name)->length(), 0) << name;
     }

@@ -1,7 +1,7 @@
 #include "cindral/view/ReelSymbolGraphicSet.h"
 #include "cindral/model/Constants.h"
-#include "cindral/symbol/GameArt.h"
 #include "cindral/symbol/ReelSymbols.h"
+#include "common/view/GameArt.h"
 #include "slot/spin/SymbolRenderer.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +15,16 @@
 namespace cindral::view {
 namespace {
 
-using symbol::GameArt;
+using common::view::GameArt;
 using symbol::ReelSymbols;
 
 class CindralReelSymbolGraphicSetTest : public ::testing::Test {
 protected:
-    void TearDown() override { GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art/cindral"); }
+    void TearDown() override { GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art"); }
 };
 
 TEST_F(CindralReelSymbolGraphicSetTest, EverySymbolShowsTheCellBackgroundWhereItsOwnPictureIsOpen) {
-    GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art/cindral");
+    GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
     const ReelSymbolGraphicSet set(ReelSymbols::graphic(ReelSymbols::backgroundNormal));
     EXPECT_EQ(set.width(), 163);
     EXPECT_EQ(set.height(), 150);
@@ -54,14 +54,15 @@ TEST_F(CindralReelSymbolGraphicSetTest, EverySymbolShowsTheCellBackgroundWhereIt
 TEST_F(CindralReelSymbolGraphicSetTest, ASymbolLargerThanTheBackgroundGivesABitmapOfItsOwnSize) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("cindral-art-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "svg");
-    std::ofstream(folder / "svg" / "cell.svg")
+    const auto art = folder / "cindral";
+    std::filesystem::create_directories(art / "svg");
+    std::ofstream(art / "svg" / "cell.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
            R"(<rect width="10" height="10" fill="#00FF00"/></svg>)";
-    std::ofstream(folder / "svg" / "big.svg")
+    std::ofstream(art / "svg" / "big.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="30" viewBox="0 0 20 30">)"
            R"(<rect x="12" y="0" width="8" height="30" fill="#FF0000"/></svg>)";
-    std::ofstream(folder / "library.json")
+    std::ofstream(art / "library.json")
         << R"({"library": "cindral", "classes": {)"
            R"("backgroundNormal": {"size": [10, 10], "layers": [{"svg": "cell.svg"}]},)"
            R"("reelSymbolTeufel": {"size": [20, 30], "frames": 2, "layers": [{"svg": "big.svg"}]}}})";
