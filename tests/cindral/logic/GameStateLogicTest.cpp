@@ -1,3 +1,4 @@
+#include "../../quellorylib/ViewRigSupport.h"
 #include "../../quintellib/WinChainSupport.h"
 
 #include "cindral/action/CNDActionCreator.h"
@@ -18,19 +19,7 @@ namespace {
 namespace slotModels = games::slot::common::logic::imp::models;
 using action::CNDActionCreator;
 using games::slot::common::actions::SlotCommonActionsCreator;
-using quintellib::testing::Heard;
-
-// Where the game view listens: notes the bet, the pay table and the counter step.
-class BetView : public online::mvc::client::interfaces::logic::LogicBase {
-public:
-    using LogicBase::LogicBase;
-    void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
-                      const online::mvc::client::interfaces::actions::InjectedData*) override {
-        heard.push_back({actionId, model});
-    }
-    static std::vector<Heard> heard;
-};
-std::vector<Heard> BetView::heard;
+using quellorylib::testing::Heard;
 
 // A base configuration with three bets, a cherry line paying 4 and 10 times the bet and a
 // scatter paying 2 times.
@@ -66,34 +55,11 @@ std::shared_ptr<slotModels::SlotCommonConfigModel> baseConfig() {
 
 class CindralGameStateLogicTest : public ::testing::Test {
 protected:
-    CindralGameStateLogicTest()
-        : actions(std::make_shared<online::mvc::client::actions::ActionsFactory>()),
-          logics(online::mvc::client::logic::LogicFactory::create(actions)) {
-        BetView::heard.clear();
-        actions->setLogicFactory(logics);
-        CNDActionCreator(actions).configureActions();
-        logics->defineLogic("BetView",
-                            online::mvc::client::interfaces::logic::LogicClass::of<BetView>("BetView"),
-                            online::mvc::client::interfaces::logic::LogicStates::STATEFULL);
-        for (const std::string* id : {&CNDActionCreator::SET_BET_ACTION, &CNDActionCreator::SET_WINTABLE,
-                                      &CNDActionCreator::SET_GAME_STATE_ACTION}) {
-            logics->defineLogicAction(*id, "BetView");
-        }
-    }
-    ~CindralGameStateLogicTest() override {
-        logic.destroy();
-        logics->destroy();
-    }
-    std::vector<std::string> ids() const {
-        std::vector<std::string> out;
-        for (const Heard& h : BetView::heard) {
-            out.push_back(h.id);
-        }
-        return out;
-    }
+    ~CindralGameStateLogicTest() override { logic.destroy(); }
+
     // The cherry and scatter values of the last pay table heard.
     std::vector<double> lastTable() const {
-        for (auto it = BetView::heard.rbegin(); it != BetView::heard.rend(); ++it) {
+        for (auto it = rig.heard().rbegin(); it != rig.heard().rend(); ++it) {
             if (const auto table = std::dynamic_pointer_cast<common::models::WinTable>(it->model)) {
                 return {table->symbolWins.at(3).at(2), table->symbolWins.at(3).at(3),
                         table->symbolWins.at(12).at(2)};
@@ -102,14 +68,16 @@ protected:
         return {};
     }
 
-    std::shared_ptr<online::mvc::client::actions::ActionsFactory> actions;
-    std::shared_ptr<online::mvc::client::logic::LogicFactory> logics;
-    GameStateLogic logic{logics.get()};
+    quellorylib::testing::ViewRig rig{
+        [](const auto& actions) { CNDActionCreator(actions).configureActions(); },
+        {CNDActionCreator::SET_BET_ACTION, CNDActionCreator::SET_WINTABLE,
+         CNDActionCreator::SET_GAME_STATE_ACTION}};
+    GameStateLogic logic{rig.logics()};
 };
 
 TEST_F(CindralGameStateLogicTest, EveryBetSettingIsFollowedByOnePayTableOfTheNewBet) {
     logic.handleAction(SlotCommonActionsCreator::SET_SLOT_CONFIGURATION, baseConfig(), nullptr);
-    EXPECT_EQ(ids(),
+    EXPECT_EQ(rig.ids(),
               (std::vector<std::string>{CNDActionCreator::SET_BET_ACTION, CNDActionCreator::SET_WINTABLE}));
     EXPECT_EQ(lastTable(), (std::vector<double>{4, 10, 2}));
 
@@ -120,10 +88,10 @@ TEST_F(CindralGameStateLogicTest, EveryBetSettingIsFollowedByOnePayTableOfTheNew
     for (const Step& step : {Step{&SlotCommonActionsCreator::BET_UP_ACTION, {8, 20, 4}},
                              Step{&SlotCommonActionsCreator::BET_UP_ACTION, {20, 50, 10}},
                              Step{&SlotCommonActionsCreator::BET_DOWN_ACTION, {8, 20, 4}}}) {
-        BetView::heard.clear();
+        rig.take();
         logic.handleAction(*step.action, nullptr, nullptr);
-        EXPECT_EQ(ids(), (std::vector<std::string>{CNDActionCreator::SET_BET_ACTION,
-                                                   CNDActionCreator::SET_WINTABLE}))
+        EXPECT_EQ(rig.ids(), (std::vector<std::string>{CNDActionCreator::SET_BET_ACTION,
+                                                       CNDActionCreator::SET_WINTABLE}))
             << "no counter step in this game";
         EXPECT_EQ(lastTable(), step.values);
     }

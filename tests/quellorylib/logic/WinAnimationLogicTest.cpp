@@ -1,4 +1,5 @@
 #include "../../quintellib/WinChainSupport.h"
+#include "../ViewRigSupport.h"
 
 #include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
 #include "common/models/ScatterWin.h"
@@ -30,23 +31,11 @@ namespace xml = games::slot::common::logic::imp::xmlmodels;
 using action::ActionCreator;
 using games::common::mvc::actions::CommonActionsCreator;
 using games::slot::common::actions::SlotCommonActionsCreator;
-using quintellib::testing::Heard;
 using quintellib::testing::OutcomeFacts;
+using testing::Heard;
 using A = ActionCreator;
 
 const std::string& ENDED = CommonActionsCreator::WIN_PRESENTATION_ENDED_ACTION;
-
-// Where the Cindral view listens: notes every action of the Quellory chain routed to it.
-class ChainView : public online::mvc::client::interfaces::logic::LogicBase {
-public:
-    using LogicBase::LogicBase;
-    void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
-                      const online::mvc::client::interfaces::actions::InjectedData*) override {
-        heard.push_back({actionId, model});
-    }
-    static std::vector<Heard> heard;
-};
-std::vector<Heard> ChainView::heard;
 
 // A scatter combination of the outcome: its cells as (reel, floor) and its amount.
 struct ScatterCombo {
@@ -113,28 +102,17 @@ template <typename T> std::shared_ptr<T> modelOf(const std::vector<Heard>& heard
 
 class QuelloryWinAnimationLogicTest : public ::testing::Test {
 protected:
-    QuelloryWinAnimationLogicTest()
-        : actions(std::make_shared<online::mvc::client::actions::ActionsFactory>()),
-          logics(online::mvc::client::logic::LogicFactory::create(actions)) {
-        ChainView::heard.clear();
-        actions->setLogicFactory(logics);
-        ActionCreator(actions).configureActions();
-        logics->defineLogic("ChainView",
-                            online::mvc::client::interfaces::logic::LogicClass::of<ChainView>("ChainView"),
-                            online::mvc::client::interfaces::logic::LogicStates::STATEFULL);
-        for (const std::string* id :
-             {&A::WINLINE_ANIMATION_ACTION, &A::RESET_WIN_PRESENTATION_ACTION,
-              &A::START_FREE_GAMES_DONE_ACTION, &A::END_FREE_GAMES_DONE_ACTION, &ENDED}) {
-            logics->defineLogicAction(*id, "ChainView");
-        }
+    QuelloryWinAnimationLogicTest() : logic(std::make_unique<WinAnimationLogic>(rig.logics())) {}
+    ~QuelloryWinAnimationLogicTest() override { logic->destroy(); }
+
+    static std::vector<std::string> routed() {
+        std::vector<std::string> ids = {A::WINLINE_ANIMATION_ACTION, A::RESET_WIN_PRESENTATION_ACTION,
+                                        A::START_FREE_GAMES_DONE_ACTION, A::END_FREE_GAMES_DONE_ACTION,
+                                        ENDED};
         for (const auto& game : A::gameActions()) {
-            logics->defineLogicAction(*game.id, "ChainView");
+            ids.push_back(*game.id);
         }
-        logic = std::make_unique<WinAnimationLogic>(logics.get());
-    }
-    ~QuelloryWinAnimationLogicTest() override {
-        logic->destroy();
-        logics->destroy();
+        return ids;
     }
 
     online::mvc::client::interfaces::actions::InjectedData stepData(const Facts& facts, bool freeGame) {
@@ -148,11 +126,7 @@ protected:
              {quintellib::testing::config(freeGame)}},
         };
     }
-    std::vector<Heard> take() {
-        std::vector<Heard> heard = std::move(ChainView::heard);
-        ChainView::heard.clear();
-        return heard;
-    }
+    std::vector<Heard> take() { return rig.take(); }
     // A game's presentation up to the first step after the view's reset.
     std::vector<Heard> present(const Facts& facts, bool freeGame = false) {
         const auto data = stepData(facts, freeGame);
@@ -182,8 +156,7 @@ protected:
         return take();
     }
 
-    std::shared_ptr<online::mvc::client::actions::ActionsFactory> actions;
-    std::shared_ptr<online::mvc::client::logic::LogicFactory> logics;
+    testing::ViewRig rig{[](const auto& actions) { ActionCreator(actions).configureActions(); }, routed()};
     std::unique_ptr<WinAnimationLogic> logic;
 };
 
@@ -323,7 +296,7 @@ TEST_F(QuelloryWinAnimationLogicTest, FreeGamesWonDuringAFreeGameRunThePickAFire
 
 TEST_F(QuelloryWinAnimationLogicTest, TheTwoUnusedIdsAreDefinedAndNeverSent) {
     for (const std::string* id : {&A::SET_WINTABLE, &A::FREE_GAME_SELECTED}) {
-        EXPECT_NE(actions->getAction(*id), nullptr) << *id;
+        EXPECT_NE(rig.actions()->getAction(*id), nullptr) << *id;
     }
     std::vector<std::string> all;
     for (const auto& facts :
@@ -358,7 +331,7 @@ TEST_F(QuelloryWinAnimationLogicTest, TheLibraryIdsTakeOnlyTheirModels) {
         {&A::WINLINE_ANIMATION_ACTION, std::make_shared<common::models::LineWin>(), true},
     };
     for (const Case& c : cases) {
-        actions->invokeAction(*c.id, c.model);
+        rig.actions()->invokeAction(*c.id, c.model);
         EXPECT_EQ(take().size(), c.reaches ? 1U : 0U)
             << *c.id << " with " << (c.model ? c.model->className() : "none");
     }
