@@ -172,7 +172,7 @@ def panel(rng):
 
 
 # Loops start and end on silence and hold whole periods, so they are left without fades.
-LOOPS = {"winCountLoop", "gambleRoll"}
+LOOPS = {"winCountLoop", "gambleRoll", "reelLoop", "backGr"}
 
 def fanfare(r, d):
     """An arpeggio of r, 5/4 r, 3/2 r and 2 r over the first half, then the chord."""
@@ -185,7 +185,46 @@ def gamebase(rng):
     return {"YouWon": fanfare(523, 2.0)}
 
 
-LIBRARIES = {"panel": panel, "quintel": quintel, "gamebase": gamebase}
+def hum(f, d, level=1.0):
+    """A low tone and its octave; the length is rounded to whole periods, so it loops cleanly."""
+    n = int(round(d * f)) * RATE / f
+    return [level * (0.8 * math.sin(2 * math.pi * f * i / RATE) + 0.3 * math.sin(4 * math.pi * f * i / RATE))
+            for i in range(int(round(n)))]
+
+
+def cindral(rng):
+    r = 294
+    notes = scale(r)
+    # Minor pentatonic steps of the ostinato, four bars of four beats over the hum.
+    pentatonic = [r, r * 6 / 5, r * 4 / 3, r * 3 / 2, r * 9 / 5]
+    beat = 0.25
+    ostinato = [pentatonic[k] for k in (0, 2, 3, 2, 0, 2, 4, 3, 0, 2, 3, 1, 0, 1, 2, 0)]
+    back = mix(hum(73.5, 4.0, 0.5), *[[v * 0.5 for v in chime(n, beat * 1.5)] for n in ostinato],
+               at=[0] + [k * beat for k in range(16)])
+
+    def win(step, yes):
+        base = notes[step:] + [n * 2 for n in notes[:step]]
+        if yes:
+            return pad(mix(arp(base[:5], 0.12, 1.0), chord(base[:3], 1.0), at=[0, 0.6]), 1.6)
+        return arp(base[:3], 0.15, 1.0)
+
+    sounds = {
+        "reelStart": whoosh(rng, 0.3),
+        "reelLoop": hum(73.5, 0.5),
+        "reelStop": pad(thunk(rng, 150), 0.1),
+        "jokerBlend": mix([v * 0.5 for v in noise(rng, 0.5)], sweep(500, 1500, 0.5)),
+        "winX3": pad(mix(thunk(rng, 90), chime(2 * r * 3 / 2, 0.5), at=[0, 0.1]), 0.6),
+        "count": pad(click(rng, 1200), 0.1),
+        "zwink": pad(mix(sweep(700, 1400, 0.1), bell(1400, 0.4), at=[0, 0.1]), 0.5),
+        "backGr": back[:seconds(4.0)],
+    }
+    for name, step in (("win04", 0), ("win05", 1), ("win06", 2), ("win08", 4)):
+        sounds[name] = win(step, False)
+        sounds[name + "yes"] = win(step, True)
+    return sounds
+
+
+LIBRARIES = {"panel": panel, "quintel": quintel, "gamebase": gamebase, "cindral": cindral}
 
 
 def halvane(rng):

@@ -1,0 +1,14 @@
+#include "cindral/logic/GameStateLogic.h"
+
+#include "cindral/action/CNDActionCreator.h"
+#include "common/models/WinTable.h"
+
+namespace cindral::logic {
+
+void GameStateLogic::setGameBetState() {
+    if (const auto config = SlotConfigModel()) {
+        raise(action::CNDActionCreator::SET_WINTABLE, std::make_shared<common::models::WinTable>(*config));
+    }
+}
+
+} // namespace cindral::logic

@@ -1,0 +1,18 @@
+#include "cindral/logic/LogicCreator.h"
+
+#include "cindral/logic/GameStateLogic.h"
+#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "quellorylib/logic/WinAnimationLogic.h"
+
+namespace cindral::logic {
+
+using online::mvc::client::interfaces::logic::LogicClass;
+
+void LogicCreator::defineGameSpecificLogic() {
+    BrivaneLogicCreator::defineGameSpecificLogic();
+    WIN_ANIMATION_LOGIC =
+        LogicClass::of<quellorylib::logic::WinAnimationLogic>("quellorylib.WinAnimationLogic");
+    GAME_STATE_LOGIC = LogicClass::of<GameStateLogic>("cindral.GameStateLogic");
+}
+
+} // namespace cindral::logic
