@@ -5,6 +5,9 @@
 #include "halvanelib/ActionCreator.h"
 #include "halvanelib/GameStateLogic.h"
 
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
+
 #include <gtest/gtest.h>
 
 namespace halvanelib {
@@ -28,6 +31,9 @@ std::shared_ptr<games::slot::common::logic::imp::models::SlotCommonConfigModel> 
 
 class HalvaneGameStateLogicTest : public ::testing::Test {
 protected:
+    // The state logic counts the minutes played from its making on.
+    platform::loop::ManualScheduler scheduler;
+    platform::loop::CurrentScheduler currentScheduler{scheduler};
     void TearDown() override { logic.destroy(); }
 
     // The ids heard, and the cherry's three-symbol amount of each pay table among them.

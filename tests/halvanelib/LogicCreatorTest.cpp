@@ -10,6 +10,9 @@
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/logic/LogicFactory.h"
 
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
+
 #include <gtest/gtest.h>
 
 namespace halvanelib {
@@ -27,6 +30,8 @@ void leaveAJokerRoundRunning() {
 }
 
 TEST(HalvaneLogicCreatorTest, ANewGameStartRunsTheLibrarysLogicsWithTheJokerFlagCleared) {
+    platform::loop::ManualScheduler scheduler;
+    platform::loop::CurrentScheduler currentScheduler{scheduler};
     leaveAJokerRoundRunning();
     ASSERT_TRUE(WinAnimationLogic::isJokerRoundWin());
     const auto actions = std::make_shared<online::mvc::client::actions::ActionsFactory>();

@@ -6,12 +6,17 @@
 #include "quintellib/ActionCreator.h"
 #include "quintellib/GameStateLogic.h"
 
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
+
 #include <gtest/gtest.h>
 
 namespace quintel {
 namespace {
 
 TEST(LogicCreatorTest, TheRegistryRunsTheGamesWinChainAndTheLibrarysStateLogic) {
+    platform::loop::ManualScheduler scheduler;
+    platform::loop::CurrentScheduler currentScheduler{scheduler};
     const auto actions = std::make_shared<online::mvc::client::actions::ActionsFactory>();
     const auto logics = online::mvc::client::logic::LogicFactory::create(actions);
     actions->setLogicFactory(logics);

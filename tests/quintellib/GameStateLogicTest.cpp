@@ -9,6 +9,9 @@
 #include "quintellib/BetUpdate.h"
 #include "quintellib/GameStateLogic.h"
 
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -49,6 +52,9 @@ baseConfig(const std::map<std::string, std::string>& parameters) {
 
 class GameStateLogicTest : public ::testing::Test {
 protected:
+    // The state logic counts the minutes played from its making on.
+    platform::loop::ManualScheduler scheduler;
+    platform::loop::CurrentScheduler currentScheduler{scheduler};
     void TearDown() override { logic.destroy(); }
 
     testing::WinChainRig rig;

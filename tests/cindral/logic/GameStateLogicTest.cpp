@@ -11,6 +11,9 @@
 #include "online/mvc/client/interfaces/logic/LogicStates.h"
 #include "quellorylib/logic/WinAnimationLogic.h"
 
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
+
 #include <gtest/gtest.h>
 
 namespace cindral::logic {
@@ -55,6 +58,9 @@ std::shared_ptr<slotModels::SlotCommonConfigModel> baseConfig() {
 
 class CindralGameStateLogicTest : public ::testing::Test {
 protected:
+    // The state logic counts the minutes played from its making on.
+    platform::loop::ManualScheduler scheduler;
+    platform::loop::CurrentScheduler currentScheduler{scheduler};
     ~CindralGameStateLogicTest() override { logic.destroy(); }
 
     // The cherry and scatter values of the last pay table heard.
@@ -98,6 +104,8 @@ TEST_F(CindralGameStateLogicTest, EveryBetSettingIsFollowedByOnePayTableOfTheNew
 }
 
 TEST(CindralLogicCreatorTest, TheRegistryRunsTheQuelloryChainAndTheGamesStateLogic) {
+    platform::loop::ManualScheduler scheduler;
+    platform::loop::CurrentScheduler currentScheduler{scheduler};
     const auto actions = std::make_shared<online::mvc::client::actions::ActionsFactory>();
     const auto logics = online::mvc::client::logic::LogicFactory::create(actions);
     actions->setLogicFactory(logics);
