@@ -1,0 +1,390 @@
+#include "mobile/view/StartMenuMediator.h"
+
+#include "common/mobile/MobileActionHandler.h"
+#include "events/MobileEvent.h"
+#include "logging/Logger.h"
+#include "mobile/mobile/MobileActionMobileLogin.h"
+#include "mobile/symbol/ChildTap.h"
+#include "mobile/symbol/StartMenuSymbols.h"
+#include "mobile/util/PiwikTracker.h"
+#include "params/MobileParameter.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
+#include "platform/input/MouseEvent.h"
+#include "platform/tween/CurrentTweenEngine.h"
+#include "util/Common.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mobile::view {
+
+using platform::display::DisplayObject;
+using platform::display::DisplayObjectContainer;
+using platform::display::MovieClip;
+using platform::display::TextField;
+using symbol::StartMenuSymbols;
+
+namespace {
+
+constexpr const char* SOUND_PLACEHOLDER = "soundOnOffPlaceholder";
+constexpr const char* FRAME_PROPERTY = "_frame";
+
+template <typename T>
+std::shared_ptr<T> child(const DisplayObjectContainer* parent, const std::string& name) {
+    return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
+}
+
+template <typename T> std::shared_ptr<T> symbolOf(const char* className) {
+    return std::dynamic_pointer_cast<T>(StartMenuSymbols::create(className));
+}
+
+int splashFrameOf(const std::string& contentId) {
+    for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
+        if (contentId == game.contentId) {
+            return game.splashFrame;
+        }
+    }
+    return 1;
+}
+
+void removeFromParent(const std::shared_ptr<DisplayObject>& object) {
+    if (object) {
+        if (auto parent = object->parent()) {
+            parent->removeChild(object);
+        }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<StartMenuMediator> StartMenuMediator::init() {
+    static const auto instance = create();
+    return instance;
+}
+
+std::shared_ptr<StartMenuMediator> StartMenuMediator::create() {
+    auto startMenu = std::make_shared<StartMenuMediator>(Key{});
+    startMenu->mobileAction = std::make_shared<mobile::MobileActionMobileLogin>(startMenu);
+    common::mobile::MobileActionHandler::getInstance().setAction(startMenu->mobileAction);
+    return startMenu;
+}
+
+StartMenuMediator::StartMenuMediator(Key)
+    : _logger(logging::Logger::getLogger("net.lumora.mobile.view.StartMenuMediator")),
+      tracker(std::make_unique<util::PiwikTracker>(util::PiwikTracker::PIWIK_ACCESS_URL(), 1,
+                                                   util::PiwikTracker::APP_URL())) {}
+
+StartMenuMediator::~StartMenuMediator() = default;
+
+void StartMenuMediator::switchScreen(const std::optional<std::string>& type) {
+    deleteAllScreens();
+    STATE = -1;
+    if (type == LOGIN) {
+        buildLogin();
+    } else if (type == LOGOUT) {
+        buildLogout();
+    } else if (type == LOGOUT_DONE) {
+        localLogout();
+        switchScreen(std::string(LOGIN));
+        return;
+    } else if (type == SELECT_FUN_GAME) {
+        buildFunGameList();
+    } else if (type == CONNECTING || type == LOADING || type == LOGGING_IN || type == LOGIN_ERROR ||
+               type == CONNECTION_ERROR) {
+        buildSplash(*type);
+    } else if (type == LAST_SCREEN) {
+        if (lastScreenType) {
+            switchScreen(lastScreenType);
+        }
+        return;
+    }
+    resetFunButton();
+}
+
+void StartMenuMediator::setUserCredit(double credit) {
+    if (_realGameIsOn && _user) {
+        _user->setCredit(credit / 100);
+    } else if (_funGameIsOn) {
+        _currentFunCredit = credit;
+    }
+}
+
+void StartMenuMediator::setGameActive(bool active) {
+    _gameActive = active;
+    resetFunButton();
+}
+
+void StartMenuMediator::switchMist(bool on) {
+    removeFromParent(_mist);
+    _mist = nullptr;
+    if (on) {
+        _mist = symbolOf<MovieClip>(StartMenuSymbols::MIST);
+        if (_mist) {
+            addChild(_mist);
+        }
+    }
+}
+
+void StartMenuMediator::deleteAllScreens() {
+    if (_soundOnFFButton) {
+        _soundListeners.clear();
+        platform::tween::CurrentTweenEngine::get().removeAllTweens(*_soundOnFFButton);
+        removeFromParent(_soundOnFFButton);
+        _soundOnFFButton = nullptr;
+    }
+    if (_splashScreen) {
+        _splashListeners.clear();
+        removeFromParent(_splashScreen);
+        _splashScreen = nullptr;
+    }
+    if (_logout) {
+        _logoutListeners.clear();
+        platform::tween::CurrentTweenEngine::get().removeAllTweens(*_logout);
+        removeFromParent(_logout);
+        _logout = nullptr;
+    }
+    if (_funGameSelectionScreen) {
+        _funListeners.clear();
+        removeFromParent(_funGameSelectionScreen);
+        _funGameSelectionScreen = nullptr;
+    }
+    if (_login) {
+        _loginListeners.clear();
+        removeFromParent(_login);
+        _login = nullptr;
+    }
+    switchMist(false);
+}
+
+void StartMenuMediator::buildLogin() {
+    _login = symbolOf<DisplayObjectContainer>(StartMenuSymbols::LOGIN);
+    if (!_login) {
+        return;
+    }
+    addChild(_login);
+    hideDeveloperBanner(*_login);
+    _user = localStorage().UserData();
+    if (auto fun = _login->getChildByName("playForFunBut")) {
+        symbol::ChildTap::listen(_loginListeners, *fun, "main", [this] {
+            tracker->trackPageView(util::PiwikTracker::DEMOMODE);
+            params::MobileParameter::EGMID.clear();
+            params::MobileParameter::REALPLAY = false;
+            switchScreen(std::string(SELECT_FUN_GAME));
+        });
+    }
+    lastScreenType = LOGIN;
+    STATE = 1;
+}
+
+void StartMenuMediator::buildLogout() {
+    _logout = symbolOf<DisplayObjectContainer>(StartMenuSymbols::LOGOUT);
+    if (!_logout) {
+        return;
+    }
+    addChild(_logout);
+    hideDeveloperBanner(*_logout);
+    for (const char* panel : {"birthdayFreeSpinPanel", "freeSpinPanel"}) {
+        if (auto object = _logout->getChildByName(panel)) {
+            object->setVisible(false);
+        }
+    }
+    if (_user) {
+        if (auto name = child<TextField>(_logout.get(), "usernameTxt")) {
+            name->setText(_user->userNick().empty() ? _user->UserName() : _user->userNick());
+        }
+    }
+    if (auto button = _logout->getChildByName("logoutBut")) {
+        listenClick(_logoutListeners, *button, [this] { switchScreen(std::string(LOGOUT_DONE)); });
+    }
+    lastScreenType = LOGOUT;
+    addSoundOnOffButton(_logout);
+    STATE = 1;
+}
+
+void StartMenuMediator::buildFunGameList() {
+    _funGameSelectionScreen = symbolOf<MovieClip>(StartMenuSymbols::SELECT_GAME_FUN_MODE);
+    if (!_funGameSelectionScreen) {
+        return;
+    }
+    addChild(_funGameSelectionScreen);
+    hideDeveloperBanner(*_funGameSelectionScreen);
+    for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
+        if (auto button = _funGameSelectionScreen->getChildByName(game.button)) {
+            listenClick(_funListeners, *button, [this, name = std::string(game.button)] {
+                params::MobileParameter::REALPLAY = false;
+                onGameChosen(name);
+                startLoadingFrameworkGame();
+            });
+        }
+    }
+    if (auto back = _funGameSelectionScreen->getChildByName("goBackBut")) {
+        listenClick(_funListeners, *back, [this] {
+            sendToHost(events::MobileEvent::DO_RESET);
+            switchScreen(std::string(LOGIN));
+        });
+    }
+    lastScreenType = SELECT_FUN_GAME;
+    addSoundOnOffButton(_funGameSelectionScreen);
+}
+
+void StartMenuMediator::buildSplash(const std::string& type) {
+    _splashScreen = symbolOf<MovieClip>(StartMenuSymbols::SPLASH_SCREEN);
+    if (!_splashScreen) {
+        return;
+    }
+    addChild(_splashScreen);
+    const int gameFrame = splashFrameOf(params::MobileParameter::CONTENT_ID);
+    if (type == CONNECTING || type == LOADING) {
+        initSplashScreen(true, false, white, "Connecting...", gameFrame);
+    } else if (type == LOGGING_IN) {
+        initSplashScreen(true, false, white, "Logging in...", 1);
+    } else if (type == LOGIN_ERROR) {
+        initSplashScreen(false, true, red, "Login failed...", 1);
+    } else {
+        initSplashScreen(false, true, red, "Connection failed...", 1);
+    }
+    STATE = 0;
+}
+
+void StartMenuMediator::initSplashScreen(bool showLoader, bool showRestart, std::uint32_t textColor,
+                                         const std::string& text, int frame) {
+    _splashScreen->gotoAndStop(frame);
+    if (auto loader = _splashScreen->getChildByName("loader")) {
+        loader->setVisible(showLoader);
+    }
+    if (auto restart = _splashScreen->getChildByName("restartLogin")) {
+        restart->setVisible(showRestart);
+        if (showRestart) {
+            listenClick(_splashListeners, *restart, [this] {
+                previousUserPw.clear();
+                switchScreen(std::string(LOGIN));
+            });
+        }
+    }
+    if (auto status = child<TextField>(_splashScreen.get(), "status")) {
+        status->setTextColor(textColor);
+        status->setText(text);
+    }
+}
+
+void StartMenuMediator::addSoundOnOffButton(const std::shared_ptr<DisplayObjectContainer>& screen) {
+    auto placeholder = child<DisplayObjectContainer>(screen.get(), SOUND_PLACEHOLDER);
+    if (!placeholder) {
+        return;
+    }
+    _soundOnFFButton = symbolOf<MovieClip>(StartMenuSymbols::BUTTON_SOUND_ON_OFF);
+    if (!_soundOnFFButton) {
+        return;
+    }
+    placeholder->addChild(_soundOnFFButton);
+    _soundOnFFButton->setButtonMode(true);
+    _soundOnFFButton->setUseHandCursor(true);
+    _soundOnFFButton->setMouseChildren(false);
+    listenClick(_soundListeners, *_soundOnFFButton, [this] { toggleSound(); });
+    tweenSoundOnOffButton(::util::Common::isSoundOn(), 0);
+}
+
+void StartMenuMediator::toggleSound() {
+    const bool on = !::util::Common::isSoundOn();
+    tweenSoundOnOffButton(on);
+    localStorage().setVolumeControl(on);
+    sendToHost(events::MobileEvent::TOGGLE_SOUND, std::make_shared<platform::Flag>(on));
+}
+
+void StartMenuMediator::tweenSoundOnOffButton(bool on, double time) {
+    auto button = _soundOnFFButton;
+    if (!button) {
+        return;
+    }
+    auto& engine = platform::tween::CurrentTweenEngine::get();
+    engine.removeAllTweens(*button);
+    const int from = button->currentFrame();
+    int target = SOUND_ON_BUTTON_TARGET_FRAME;
+    bool wrapToFirst = false;
+    if (!on) {
+        if (from < SOUND_ON_BUTTON_TARGET_FRAME) {
+            target = SOUND_OFF_BUTTON_TARGET_FRAME;
+        } else {
+            target = button->totalFrames();
+            wrapToFirst = true;
+        }
+    }
+    const double duration = time >= 0 ? time : std::abs(target - from) / static_cast<double>(FPS);
+    std::weak_ptr<MovieClip> weak = button;
+    platform::tween::Tween tween;
+    tween.to = {{FRAME_PROPERTY, static_cast<double>(target)}};
+    tween.time = duration;
+    tween.transition = platform::tween::Easing::linear;
+    tween.onComplete = [weak, target, wrapToFirst] {
+        if (auto clip = weak.lock()) {
+            clip->gotoAndStop(wrapToFirst ? SOUND_OFF_BUTTON_TARGET_FRAME : target);
+        }
+    };
+    if (duration == 0 || from == target) {
+        button->gotoAndStop(wrapToFirst ? SOUND_OFF_BUTTON_TARGET_FRAME : target);
+        return;
+    }
+    engine.addTween(button, std::move(tween));
+}
+
+void StartMenuMediator::hideDeveloperBanner(DisplayObjectContainer& screen) {
+    auto banner = child<MovieClip>(&screen, "developerModeBanner");
+    if (!banner) {
+        return;
+    }
+    banner->setVisible(params::MobileParameter::DEVELOPER_MODE);
+    if (!params::MobileParameter::DEVELOPER_MODE) {
+        banner->gotoAndStop(1);
+    }
+}
+
+void StartMenuMediator::resetFunButton() {
+    if (auto fun = child<MovieClip>(_login.get(), "playForFunBut")) {
+        fun->gotoAndStop(1);
+    }
+}
+
+void StartMenuMediator::onGameChosen(const std::string& buttonName) {
+    for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
+        if (buttonName == game.button) {
+            params::MobileParameter::CONTENT_ID = game.contentId;
+            params::MobileParameter::GAME_CLASS_Name = game.gameClass;
+        }
+    }
+}
+
+void StartMenuMediator::startLoadingFrameworkGame() {
+    _realGameIsOn = params::MobileParameter::REALPLAY;
+    _funGameIsOn = !params::MobileParameter::REALPLAY;
+    sendToHost(events::MobileEvent::DO_RESET,
+               std::make_shared<platform::Text>(events::MobileEvent::FINISHED_LOG_PROCESS));
+}
+
+void StartMenuMediator::localLogout() {
+    params::MobileParameter::REALPLAY = false;
+    params::MobileParameter::SESSIONID = "";
+    params::MobileParameter::USERID = "";
+    _realGameIsOn = false;
+    _funGameIsOn = false;
+    sendToHost(events::MobileEvent::DO_RESET);
+}
+
+void StartMenuMediator::sendToHost(const std::string& type, platform::ObjectPtr payload) {
+    dispatchEvent(std::make_shared<events::MobileEvent>(type, std::move(payload), true));
+}
+
+data::EncryptedStorage& StartMenuMediator::localStorage() {
+    if (!_localStorage) {
+        _localStorage = std::make_unique<data::EncryptedStorage>();
+    }
+    return *_localStorage;
+}
+
+void StartMenuMediator::listenClick(platform::events::Subscriptions& subscriptions, DisplayObject& target,
+                                    std::function<void()> onClick) {
+    subscriptions.add(target, platform::input::MouseEvent::CLICK,
+                      [onClick = std::move(onClick)](const platform::events::EventPtr&) { onClick(); });
+}
+
+} // namespace mobile::view

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "content/init/IShellServices.h"
+#include "mobile/data/EncryptedStorage.h"
+#include "mobile/model/User.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace logging {
+class Logger;
+}
+namespace mobile::util {
+class PiwikTracker;
+}
+namespace mobile::mobile {
+class MobileActionMobileLogin;
+}
+
+namespace mobile::view {
+
+// The start menu: one container for the life of the app that shows one screen at a time over
+// the game (Login, the lobby, the fun game list or a splash), can dim it with the mist, carries
+// the sound button on the lobby and the fun list, and asks the host for resets and game starts
+// with bubbling events.
+class StartMenuMediator : public content::init::IStartMenu {
+    struct Key {};
+
+public:
+    static constexpr const char* LOGOUT = "Logout";
+    static constexpr const char* LOGOUT_DONE = "Logout has done from user";
+    static constexpr const char* SELECT_FUN_GAME = "Select Fun Game";
+    static constexpr const char* CONNECTING = "Connecting";
+    static constexpr const char* LOGGING_IN = "Logging in";
+    static constexpr const char* LOGIN_ERROR = "Login Error";
+
+    static constexpr const char* DEFAULT_USERNAME = "E-Mail";
+    static constexpr std::uint32_t white = 0xFFFFFF;
+    static constexpr std::uint32_t red = 0xFF0000;
+    static constexpr int SOUND_ON_BUTTON_TARGET_FRAME = 5;
+    static constexpr int SOUND_OFF_BUTTON_TARGET_FRAME = 1;
+    static constexpr int FPS = 30;
+
+    // -1: no screen or the fun game list; 0: a splash; 1: the Login screen or the lobby.
+    static inline int STATE = -1;
+    // The last of "Login", "Logout" and "Select Fun Game" that was built.
+    static inline std::optional<std::string> lastScreenType;
+
+    // The one start menu, made on the first call.
+    static std::shared_ptr<StartMenuMediator> init();
+    explicit StartMenuMediator(Key);
+    ~StartMenuMediator() override;
+
+    void switchScreen(const std::optional<std::string>& type = std::nullopt) override;
+    // The running game's credit, in points.
+    void setUserCredit(double credit) override;
+    void setGameActive(bool active) override;
+    void switchMist(bool on) override;
+
+    std::shared_ptr<platform::display::DisplayObjectContainer> login() const { return _login; }
+    std::shared_ptr<platform::display::DisplayObjectContainer> logout() const { return _logout; }
+    std::shared_ptr<platform::display::MovieClip> funGameSelectionScreen() const {
+        return _funGameSelectionScreen;
+    }
+    std::shared_ptr<platform::display::MovieClip> splashScreen() const { return _splashScreen; }
+    std::shared_ptr<platform::display::MovieClip> soundButton() const { return _soundOnFFButton; }
+    std::shared_ptr<platform::display::MovieClip> mist() const { return _mist; }
+    const std::shared_ptr<model::User>& user() const { return _user; }
+    double currentFunCredit() const { return _currentFunCredit; }
+    bool gameActive() const { return _gameActive; }
+
+    std::string className() const override { return "StartMenuMediator"; }
+
+private:
+    // A fresh start menu beside the one of init(); for the tests of its screens only.
+    friend struct StartMenuMediatorTestAccess;
+    static std::shared_ptr<StartMenuMediator> create();
+
+    void deleteAllScreens();
+    void buildLogin();
+    void buildLogout();
+    void buildFunGameList();
+    void buildSplash(const std::string& type);
+    void initSplashScreen(bool showLoader, bool showRestart, std::uint32_t textColor, const std::string& text,
+                          int frame);
+    void addSoundOnOffButton(const std::shared_ptr<platform::display::DisplayObjectContainer>& screen);
+    void toggleSound();
+    void tweenSoundOnOffButton(bool on, double time = -1);
+    void hideDeveloperBanner(platform::display::DisplayObjectContainer& screen);
+    void resetFunButton();
+    void onGameChosen(const std::string& buttonName);
+    void startLoadingFrameworkGame();
+    void localLogout();
+    void sendToHost(const std::string& type, platform::ObjectPtr payload = nullptr);
+    data::EncryptedStorage& localStorage();
+    void listenClick(platform::events::Subscriptions& subscriptions, platform::display::DisplayObject& target,
+                     std::function<void()> onClick);
+
+    std::shared_ptr<logging::Logger> _logger;
+    std::shared_ptr<platform::display::DisplayObjectContainer> _login;
+    std::shared_ptr<platform::display::DisplayObjectContainer> _logout;
+    std::shared_ptr<platform::display::MovieClip> _funGameSelectionScreen;
+    std::shared_ptr<platform::display::MovieClip> _splashScreen;
+    std::shared_ptr<platform::display::MovieClip> _soundOnFFButton;
+    std::shared_ptr<platform::display::MovieClip> _mist;
+    std::shared_ptr<model::User> _user;
+    std::unique_ptr<data::EncryptedStorage> _localStorage;
+    std::string _previousUserName;
+    std::string previousUserPw;
+    bool _realGameIsOn = false;
+    bool _funGameIsOn = false;
+    bool _gameActive = false;
+    double _currentFunCredit = 0;
+    std::unique_ptr<util::PiwikTracker> tracker;
+    std::shared_ptr<mobile::MobileActionMobileLogin> mobileAction;
+    // One group per screen part, cleared when that part goes.
+    platform::events::Subscriptions _loginListeners;
+    platform::events::Subscriptions _logoutListeners;
+    platform::events::Subscriptions _funListeners;
+    platform::events::Subscriptions _splashListeners;
+    platform::events::Subscriptions _soundListeners;
+};
+
+} // namespace mobile::view
