@@ -6,13 +6,18 @@
 #include "mobile/mobile/MobileActionMobileLogin.h"
 #include "mobile/symbol/ChildTap.h"
 #include "mobile/symbol/StartMenuSymbols.h"
+#include "mobile/util/LobbyServiceRequest.h"
 #include "mobile/util/PiwikTracker.h"
 #include "params/MobileParameter.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "util/Common.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +170,7 @@ void StartMenuMediator::buildLogin() {
     addChild(_login);
     hideDeveloperBanner(*_login);
     _user = localStorage().UserData();
+    initLoginPage();
     if (auto fun = _login->getChildByName("playForFunBut")) {
         symbol::ChildTap::listen(_loginListeners, *fun, "main", [this] {
             tracker->trackPageView(util::PiwikTracker::DEMOMODE);
@@ -189,14 +195,7 @@ void StartMenuMediator::buildLogout() {
             object->setVisible(false);
         }
     }
-    if (_user) {
-        if (auto name = child<TextField>(_logout.get(), "usernameTxt")) {
-            name->setText(_user->userNick().empty() ? _user->UserName() : _user->userNick());
-        }
-    }
-    if (auto button = _logout->getChildByName("logoutBut")) {
-        listenClick(_logoutListeners, *button, [this] { switchScreen(std::string(LOGOUT_DONE)); });
-    }
+    initLogoutPage();
     lastScreenType = LOGOUT;
     addSoundOnOffButton(_logout);
     STATE = 1;
@@ -257,7 +256,7 @@ void StartMenuMediator::initSplashScreen(bool showLoader, bool showRestart, std:
         restart->setVisible(showRestart);
         if (showRestart) {
             listenClick(_splashListeners, *restart, [this] {
-                previousUserPw.clear();
+                previousUserPw = "";
                 switchScreen(std::string(LOGIN));
             });
         }
@@ -345,6 +344,211 @@ void StartMenuMediator::resetFunButton() {
     }
 }
 
+void StartMenuMediator::initLoginPage() {
+    auto userName = child<TextField>(_login.get(), "usernameTxt");
+    auto password = child<TextField>(_login.get(), "passwordTxt");
+    if (!userName || !password) {
+        return;
+    }
+    userName->setNeedsSoftKeyboard(true);
+    password->setNeedsSoftKeyboard(true);
+    if (_user && _user->valid()) {
+        userName->setText(_user->UserName());
+        password->setText(_user->PWD());
+    } else {
+        userName->setText(_previousUserName && !_previousUserName->empty() ? *_previousUserName
+                                                                           : DEFAULT_USERNAME);
+        password->setText(previousUserPw ? *previousUserPw : DEFAULT_PWD);
+    }
+    for (const char* mark : {"usernameErrorTxt", "passwordErrorTxt"}) {
+        if (auto object = _login->getChildByName(mark)) {
+            object->setVisible(false);
+        }
+    }
+    if (auto version = child<TextField>(_login.get(), "versionTxt")) {
+        const auto& number = params::MobileParameter::APP_VERSION_NUMBER;
+        version->setText(number == "undefined" ? "" : "v" + number);
+    }
+    listenClick(_loginListeners, *userName,
+                [this, userName] { onFieldClicked(userName, DEFAULT_USERNAME, "usernameErrorTxt"); });
+    listenClick(_loginListeners, *password,
+                [this, password] { onFieldClicked(password, DEFAULT_PWD, "passwordErrorTxt"); });
+    for (const auto& field : {userName, password}) {
+        _loginListeners.add(*field, platform::display::DisplayEvents::FOCUS_OUT,
+                            [this](const platform::events::EventPtr&) { onFocusOut(); });
+    }
+    if (auto login = _login->getChildByName("loginBut")) {
+        listenClick(_loginListeners, *login, [this] { onLoginClicked(); });
+    }
+}
+
+void StartMenuMediator::onFieldClicked(const std::shared_ptr<TextField>& field,
+                                       const std::string& placeholder, const char* errorMark) {
+    field->setNeedsSoftKeyboard(true);
+    if (field->text() == placeholder) {
+        field->setText("");
+    }
+    if (auto mark = _login ? _login->getChildByName(errorMark) : nullptr) {
+        mark->setVisible(false);
+    }
+    if (auto stage = field->stage()) {
+        stage->setFocus(field);
+    }
+    field->setSelection(field->length(), field->length());
+}
+
+void StartMenuMediator::onFocusOut() {
+    const auto userName = child<TextField>(_login.get(), "usernameTxt");
+    const auto password = child<TextField>(_login.get(), "passwordTxt");
+    if (userName && userName->text() != DEFAULT_USERNAME && !userName->text().empty()) {
+        _previousUserName = userName->text();
+    }
+    if (password && password->text() != DEFAULT_PWD && !password->text().empty()) {
+        previousUserPw = password->text();
+    }
+}
+
+void StartMenuMediator::onLoginClicked() {
+    _logger->fine("onLoginClicked - start");
+    const auto userNameField = child<TextField>(_login.get(), "usernameTxt");
+    const auto passwordField = child<TextField>(_login.get(), "passwordTxt");
+    if (!userNameField || !passwordField) {
+        return;
+    }
+    const std::string userName = userNameField->text();
+    const std::string password = passwordField->text();
+    const bool nameMissing = userName == DEFAULT_USERNAME || userName.empty();
+    const bool passwordMissing = password == DEFAULT_PWD || password.empty();
+    if (nameMissing || passwordMissing) {
+        if (auto mark = _login->getChildByName("usernameErrorTxt"); mark && nameMissing) {
+            mark->setVisible(true);
+        }
+        if (auto mark = _login->getChildByName("passwordErrorTxt"); mark && passwordMissing) {
+            mark->setVisible(true);
+        }
+        return;
+    }
+    if (_user) {
+        _user->setUserName(userName);
+        _user->setPWD(password);
+    }
+    params::MobileParameter::CONTENT_ID = "-1";
+    switchScreen(std::string(LOGGING_IN));
+    startLoginService(userName, password);
+}
+
+void StartMenuMediator::startLoginService(const std::string& userName, const std::string& password) {
+    std::weak_ptr<StartMenuMediator> weak = std::static_pointer_cast<StartMenuMediator>(shared_from_this());
+    urlLoaderGP =
+        util::LobbyServiceRequest::send(params::MobileParameter::getLoginRequest(userName, password), "login",
+                                        _logger, [weak](const std::optional<std::string>& reply) {
+                                            auto self = weak.lock();
+                                            if (!self) {
+                                                return;
+                                            }
+                                            if (reply) {
+                                                self->urlLoader_complete(*reply);
+                                            } else {
+                                                self->switchScreen(std::string(LOGIN_ERROR));
+                                            }
+                                        });
+}
+
+void StartMenuMediator::urlLoader_complete(const std::string& reply) {
+    _logger->fine("LOGIN - urlLoader_complete. finished");
+    const auto json = nlohmann::json::parse(reply, nullptr, false);
+    // Nothing of a reply is kept unless it names the session that the lobby goes on with.
+    const auto member = [](const nlohmann::json& object, const char* name) -> const nlohmann::json* {
+        return object.is_object() && object.contains(name) ? &object.at(name) : nullptr;
+    };
+    const auto* credit = member(json, "CreditTypeAmount");
+    const auto* amount = credit ? member(*credit, "Amount") : nullptr;
+    const auto* session = member(json, "LoginSession");
+    const auto* sessionId = session ? member(*session, "LoginSessionId") : nullptr;
+    const auto* userId = session ? member(*session, "UserId") : nullptr;
+    const auto text = [](const nlohmann::json* value) -> std::optional<std::string> {
+        if (value && value->is_string()) {
+            return value->get<std::string>();
+        }
+        if (value && value->is_number()) {
+            return value->dump();
+        }
+        return std::nullopt;
+    };
+    if (!amount || !amount->is_number() || !text(sessionId) || !text(userId) || !_user) {
+        switchScreen(std::string(LOGIN_ERROR));
+        return;
+    }
+    localStorage().setUserData(*_user);
+    const auto* nickname = member(json, "Nickname");
+    const bool hasNick = nickname && nickname->is_string() && !nickname->get<std::string>().empty();
+    _user->setUserNick(hasNick ? nickname->get<std::string>() : _user->UserName());
+    _user->setCredit(amount->get<double>());
+    params::MobileParameter::SESSIONID = text(sessionId);
+    params::MobileParameter::USERID = text(userId);
+    _realGameIsOn = false;
+    _funGameIsOn = false;
+    switchScreen(std::string(LOGOUT));
+    sendToHost(events::MobileEvent::DO_RESET);
+}
+
+void StartMenuMediator::initLogoutPage() {
+    if (auto name = child<TextField>(_logout.get(), "usernameTxt"); name && _user) {
+        name->setText(_user->userNick());
+    }
+    if (_user) {
+        showCredit(_user->Credit());
+    }
+    if (auto button = _logout->getChildByName("logoutBut")) {
+        listenClick(_logoutListeners, *button, [this] { switchScreen(std::string(LOGOUT_DONE)); });
+    }
+}
+
+void StartMenuMediator::showCredit(double credit) {
+    if (auto text = child<TextField>(_logout.get(), "userCreditTxt")) {
+        text->setText("Credit: " + numberFormat(credit, 2, true, false));
+    }
+}
+
+void StartMenuMediator::creditService() {
+    std::weak_ptr<StartMenuMediator> weak = std::static_pointer_cast<StartMenuMediator>(shared_from_this());
+    urlLoaderCredit = util::LobbyServiceRequest::send(
+        params::MobileParameter::getCreditRequest(params::MobileParameter::SESSIONID.value_or("")),
+        "currentCredits", _logger, [weak](const std::optional<std::string>& reply) {
+            auto self = weak.lock();
+            if (!self || !self->_logout || !reply || reply->empty()) {
+                return;
+            }
+            const auto credit = nlohmann::json::parse(*reply, nullptr, false);
+            if (credit.is_number()) {
+                self->showCredit(credit.get<double>());
+            }
+        });
+}
+
+std::string StartMenuMediator::numberFormat(double value, int maxDecimals, bool forceDecimals, bool siStyle) {
+    const double scale = std::pow(10.0, maxDecimals);
+    const double rounded = std::floor(value * scale + 0.5);
+    const bool negative = rounded < 0;
+    const auto scaled = static_cast<unsigned long long>(std::fabs(rounded));
+    const auto unit = static_cast<unsigned long long>(scale);
+    std::string integer = std::to_string(scaled / unit);
+    std::string fraction = maxDecimals > 0 ? std::to_string(scaled % unit) : "";
+    fraction.insert(0, static_cast<std::size_t>(std::max(0, maxDecimals - static_cast<int>(fraction.size()))),
+                    '0');
+    if (!forceDecimals) {
+        while (!fraction.empty() && fraction.back() == '0') {
+            fraction.pop_back();
+        }
+    }
+    const char group = siStyle ? '.' : ',';
+    const char decimal = siStyle ? ',' : '.';
+    for (int at = static_cast<int>(integer.size()) - 3; at > 0; at -= 3) {
+        integer.insert(static_cast<std::size_t>(at), 1, group);
+    }
+    return (negative ? "-" : "") + integer + (fraction.empty() ? "" : std::string(1, decimal) + fraction);
+}
+
 void StartMenuMediator::onGameChosen(const std::string& buttonName) {
     for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
         if (buttonName == game.button) {
@@ -363,8 +567,8 @@ void StartMenuMediator::startLoadingFrameworkGame() {
 
 void StartMenuMediator::localLogout() {
     params::MobileParameter::REALPLAY = false;
-    params::MobileParameter::SESSIONID = "";
-    params::MobileParameter::USERID = "";
+    params::MobileParameter::SESSIONID = std::nullopt;
+    params::MobileParameter::USERID = std::nullopt;
     _realGameIsOn = false;
     _funGameIsOn = false;
     sendToHost(events::MobileEvent::DO_RESET);

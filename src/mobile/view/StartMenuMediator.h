@@ -5,7 +5,9 @@
 #include "mobile/model/User.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/net/HttpExchange.h"
 
 #include <memory>
 #include <optional>
@@ -39,6 +41,8 @@ public:
     static constexpr const char* LOGIN_ERROR = "Login Error";
 
     static constexpr const char* DEFAULT_USERNAME = "E-Mail";
+    // The password field's placeholder; a setting.
+    static inline std::string DEFAULT_PWD = "12345678";
     static constexpr std::uint32_t white = 0xFFFFFF;
     static constexpr std::uint32_t red = 0xFF0000;
     static constexpr int SOUND_ON_BUTTON_TARGET_FRAME = 5;
@@ -75,6 +79,11 @@ public:
 
     std::string className() const override { return "StartMenuMediator"; }
 
+    // The value rounded half up to maxDecimals, its integer part grouped in threes; "," groups
+    // and "." separates the fraction unless siStyle, which swaps them.
+    static std::string numberFormat(double value, int maxDecimals = 2, bool forceDecimals = false,
+                                    bool siStyle = true);
+
 private:
     // A fresh start menu beside the one of init(); for the tests of its screens only.
     friend struct StartMenuMediatorTestAccess;
@@ -92,6 +101,16 @@ private:
     void tweenSoundOnOffButton(bool on, double time = -1);
     void hideDeveloperBanner(platform::display::DisplayObjectContainer& screen);
     void resetFunButton();
+    void initLoginPage();
+    void onFieldClicked(const std::shared_ptr<platform::display::TextField>& field,
+                        const std::string& placeholder, const char* errorMark);
+    void onFocusOut();
+    void onLoginClicked();
+    void startLoginService(const std::string& userName, const std::string& password);
+    void urlLoader_complete(const std::string& reply);
+    void initLogoutPage();
+    void showCredit(double credit);
+    void creditService();
     void onGameChosen(const std::string& buttonName);
     void startLoadingFrameworkGame();
     void localLogout();
@@ -109,8 +128,10 @@ private:
     std::shared_ptr<platform::display::MovieClip> _mist;
     std::shared_ptr<model::User> _user;
     std::unique_ptr<data::EncryptedStorage> _localStorage;
-    std::string _previousUserName;
-    std::string previousUserPw;
+    std::optional<std::string> _previousUserName;
+    std::optional<std::string> previousUserPw;
+    std::shared_ptr<platform::net::HttpExchange> urlLoaderGP;
+    std::shared_ptr<platform::net::HttpExchange> urlLoaderCredit;
     bool _realGameIsOn = false;
     bool _funGameIsOn = false;
     bool _gameActive = false;

@@ -1,93 +1,14 @@
-#include "mobile/view/StartMenuMediator.h"
-
-#include "events/MobileEvent.h"
-#include "mobile/symbol/StartMenuSymbols.h"
-#include "params/MobileParameter.h"
-#include "platform/display/TextField.h"
-#include "platform/input/MouseEvent.h"
-#include "platform/loop/CurrentScheduler.h"
-#include "platform/loop/ManualScheduler.h"
-#include "platform/sound/SoundMixer.h"
-#include "platform/store/StoreSupport.h"
-#include "platform/tween/CurrentTweenEngine.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "mobile/view/StartMenuSupport.h"
 
 namespace mobile::view {
 
-struct StartMenuMediatorTestAccess {
-    static std::shared_ptr<StartMenuMediator> create() { return StartMenuMediator::create(); }
-};
-
-namespace {
-
 using params::MobileParameter;
-using platform::display::DisplayObjectContainer;
-using platform::display::MovieClip;
 using platform::display::TextField;
+using support::StartMenuTest;
 using symbol::StartMenuSymbols;
 
-struct HostRequest {
-    std::string type;
-    std::string payload;
-};
-
-class StartMenuMediatorTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        StartMenuSymbols::setFolder(std::string(VELBROOK_ASSETS) + "/art/startmenu");
-        StartMenuMediator::STATE = -1;
-        StartMenuMediator::lastScreenType.reset();
-        MobileParameter::CONTENT_ID = "-1";
-        MobileParameter::REALPLAY = false;
-        platform::sound::SoundMixer::instance().setVolume(1);
-        host->addChild(startMenu);
-        subscriptions.add(*host, events::MobileEvent::DO_RESET, [this](const auto& e) { record(e); });
-        subscriptions.add(*host, events::MobileEvent::TOGGLE_SOUND, [this](const auto& e) { record(e); });
-    }
-    void TearDown() override {
-        StartMenuSymbols::setFolder(StartMenuSymbols::DEFAULT_FOLDER);
-        platform::sound::SoundMixer::instance().setVolume(1);
-    }
-
-    void record(const platform::events::EventPtr& event) {
-        auto mobile = std::dynamic_pointer_cast<events::MobileEvent>(event);
-        std::string payload;
-        if (auto text = std::dynamic_pointer_cast<platform::Text>(mobile->data())) {
-            payload = text->value();
-        } else if (auto flag = std::dynamic_pointer_cast<platform::Flag>(mobile->data())) {
-            payload = flag->value() ? "true" : "false";
-        }
-        requests.push_back({event->type(), payload});
-    }
-
-    static void click(const std::shared_ptr<platform::display::DisplayObject>& target) {
-        ASSERT_TRUE(target);
-        target->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
-            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
-    }
-    static std::shared_ptr<platform::display::DisplayObject>
-    part(const std::shared_ptr<DisplayObjectContainer>& screen, const std::string& name) {
-        return screen ? screen->getChildByName(name) : nullptr;
-    }
-    int screensOnView() const {
-        return (startMenu->login() ? 1 : 0) + (startMenu->logout() ? 1 : 0) +
-               (startMenu->funGameSelectionScreen() ? 1 : 0) + (startMenu->splashScreen() ? 1 : 0);
-    }
-
-    platform::store::testsupport::TemporaryDataHome home;
-    platform::loop::ManualScheduler scheduler;
-    platform::loop::CurrentScheduler currentScheduler{scheduler};
-    platform::tween::TweenEngine tweenEngine{scheduler};
-    platform::tween::CurrentTweenEngine currentTweens{tweenEngine};
-    std::shared_ptr<DisplayObjectContainer> host = std::make_shared<platform::display::Sprite>();
-    std::shared_ptr<StartMenuMediator> startMenu = StartMenuMediatorTestAccess::create();
-    platform::events::Subscriptions subscriptions;
-    std::vector<HostRequest> requests;
-};
-
+namespace {
+using StartMenuMediatorTest = StartMenuTest;
 } // namespace
 
 TEST_F(StartMenuMediatorTest, LastScreenBeforeAnyScreenWasBuiltShowsNothing) {
@@ -247,7 +168,7 @@ TEST_F(StartMenuMediatorTest, FunListBackAndLobbyLogoutResetTheHostAndShowTheLog
     startMenu->switchScreen(std::string("Logout"));
     click(part(startMenu->logout(), "logoutBut"));
     EXPECT_TRUE(startMenu->login());
-    EXPECT_EQ(MobileParameter::SESSIONID, "");
+    EXPECT_FALSE(MobileParameter::SESSIONID);
     EXPECT_FALSE(MobileParameter::REALPLAY);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].type, "DO_RESET");
