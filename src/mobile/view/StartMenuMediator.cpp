@@ -1,5 +1,6 @@
 #include "mobile/view/StartMenuMediator.h"
 
+#include "common/logic/BrivaneDenominationLogic.h"
 #include "common/mobile/MobileActionHandler.h"
 #include "events/MobileEvent.h"
 #include "logging/Logger.h"
@@ -8,6 +9,7 @@
 #include "mobile/symbol/StartMenuSymbols.h"
 #include "mobile/util/LobbyServiceRequest.h"
 #include "mobile/util/PiwikTracker.h"
+#include "mobile/view/MachinePick.h"
 #include "params/MobileParameter.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/SimpleButton.h"
@@ -109,7 +111,9 @@ void StartMenuMediator::switchScreen(const std::optional<std::string>& type) {
 
 void StartMenuMediator::setUserCredit(double credit) {
     if (_realGameIsOn && _user) {
-        _user->setCredit(credit / 100);
+        // The panel counts in the game's points; without a denomination a point is a cent.
+        const auto& denomination = common::logic::BrivaneDenominationLogic::denomination;
+        _user->setCredit(denomination ? denomination->pointsToMoney(credit) : credit / 100);
     } else if (_funGameIsOn) {
         _currentFunCredit = credit;
     }
@@ -502,6 +506,50 @@ void StartMenuMediator::initLogoutPage() {
     if (auto button = _logout->getChildByName("logoutBut")) {
         listenClick(_logoutListeners, *button, [this] { switchScreen(std::string(LOGOUT_DONE)); });
     }
+    for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
+        if (auto button = _logout->getChildByName(game.button)) {
+            listenClick(_logoutListeners, *button,
+                        [this, name = std::string(game.button)] { onRealPlay(name); });
+        }
+    }
+}
+
+void StartMenuMediator::onRealPlay(const std::string& buttonName) {
+    onGameChosen(buttonName);
+    switchScreen(std::string(CONNECTING));
+    startLobbyService();
+}
+
+void StartMenuMediator::startLobbyService() {
+    _logger->fine("start with lobby service. EGM");
+    std::weak_ptr<StartMenuMediator> weak = std::static_pointer_cast<StartMenuMediator>(shared_from_this());
+    urlLoaderLS = util::LobbyServiceRequest::send(params::MobileParameter::getEGMIDRequest(),
+                                                  "enumconfiguredcontentegms", _logger,
+                                                  [weak](const std::optional<std::string>& reply) {
+                                                      auto self = weak.lock();
+                                                      if (!self) {
+                                                          return;
+                                                      }
+                                                      if (reply) {
+                                                          self->urlLoader_complete_egmid(*reply);
+                                                      } else {
+                                                          self->switchScreen(std::string(CONNECTION_ERROR));
+                                                      }
+                                                  });
+}
+
+void StartMenuMediator::urlLoader_complete_egmid(const std::string& reply) {
+    _logger->fine("EGM-finished. urlLoader_complete_egmid");
+    params::MobileParameter::EGMID.clear();
+    const auto machine = MachinePick::pick(nlohmann::json::parse(reply, nullptr, false));
+    if (!machine) {
+        switchScreen(std::string(CONNECTION_ERROR));
+        return;
+    }
+    params::MobileParameter::EGMID = *machine;
+    tracker->trackPageView(util::PiwikTracker::REALMODE);
+    params::MobileParameter::REALPLAY = true;
+    startLoadingFrameworkGame();
 }
 
 void StartMenuMediator::showCredit(double credit) {

@@ -110,6 +110,9 @@ private:
     void urlLoader_complete(const std::string& reply);
     void initLogoutPage();
     void showCredit(double credit);
+    void onRealPlay(const std::string& buttonName);
+    void startLobbyService();
+    void urlLoader_complete_egmid(const std::string& reply);
     void creditService();
     void onGameChosen(const std::string& buttonName);
     void startLoadingFrameworkGame();
@@ -131,6 +134,7 @@ private:
     std::optional<std::string> _previousUserName;
     std::optional<std::string> previousUserPw;
     std::shared_ptr<platform::net::HttpExchange> urlLoaderGP;
+    std::shared_ptr<platform::net::HttpExchange> urlLoaderLS;
     std::shared_ptr<platform::net::HttpExchange> urlLoaderCredit;
     bool _realGameIsOn = false;
     bool _funGameIsOn = false;

@@ -9,6 +9,7 @@
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "platform/random/CurrentRandom.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/store/StoreSupport.h"
 #include "platform/tween/CurrentTweenEngine.h"
@@ -27,6 +28,9 @@ struct StartMenuMediatorTestAccess {
     static void loginReply(StartMenuMediator& startMenu, const std::string& reply) {
         startMenu.urlLoader_complete(reply);
     }
+    static void machineReply(StartMenuMediator& startMenu, const std::string& reply) {
+        startMenu.urlLoader_complete_egmid(reply);
+    }
 };
 
 namespace support {
@@ -40,6 +44,13 @@ using symbol::StartMenuSymbols;
 struct HostRequest {
     std::string type;
     std::string payload;
+};
+
+// A draw near 1: the machine pick starts at index 0 of a short list and near index 50 of the local
+// server's.
+class HighDraw : public platform::random::RandomSource {
+public:
+    double uniform() override { return 0.99; }
 };
 
 class StartMenuTest : public ::testing::Test {
@@ -99,6 +110,8 @@ protected:
     }
 
     platform::store::testsupport::TemporaryDataHome home;
+    HighDraw draw;
+    platform::random::CurrentRandom currentRandom{draw};
     platform::loop::ManualScheduler scheduler;
     platform::loop::CurrentScheduler currentScheduler{scheduler};
     platform::tween::TweenEngine tweenEngine{scheduler};
