@@ -135,6 +135,17 @@ void StartMenuMediator::switchMist(bool on) {
     }
 }
 
+void StartMenuMediator::shutDown() {
+    deleteAllScreens();
+    for (auto* request : {&urlLoaderGP, &urlLoaderLS, &urlLoaderCredit}) {
+        if (*request) {
+            (*request)->cancel();
+            request->reset();
+        }
+    }
+    tracker.reset();
+}
+
 void StartMenuMediator::deleteAllScreens() {
     if (_soundOnFFButton) {
         _soundListeners.clear();
@@ -177,7 +188,9 @@ void StartMenuMediator::buildLogin() {
     initLoginPage();
     if (auto fun = _login->getChildByName("playForFunBut")) {
         symbol::ChildTap::listen(_loginListeners, *fun, "main", [this] {
-            tracker->trackPageView(util::PiwikTracker::DEMOMODE);
+            if (tracker) {
+                tracker->trackPageView(util::PiwikTracker::DEMOMODE);
+            }
             params::MobileParameter::EGMID.clear();
             params::MobileParameter::REALPLAY = false;
             switchScreen(std::string(SELECT_FUN_GAME));
@@ -547,7 +560,9 @@ void StartMenuMediator::urlLoader_complete_egmid(const std::string& reply) {
         return;
     }
     params::MobileParameter::EGMID = *machine;
-    tracker->trackPageView(util::PiwikTracker::REALMODE);
+    if (tracker) {
+        tracker->trackPageView(util::PiwikTracker::REALMODE);
+    }
     params::MobileParameter::REALPLAY = true;
     startLoadingFrameworkGame();
 }

@@ -65,6 +65,10 @@ public:
     void setGameActive(bool active) override;
     void switchMist(bool on) override;
 
+    // At the end of the app's loop: every screen goes and no request or tracking call is left
+    // waiting on the loop.
+    void shutDown();
+
     std::shared_ptr<platform::display::DisplayObjectContainer> login() const { return _login; }
     std::shared_ptr<platform::display::DisplayObjectContainer> logout() const { return _logout; }
     std::shared_ptr<platform::display::MovieClip> funGameSelectionScreen() const {
