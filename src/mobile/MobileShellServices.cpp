@@ -2,6 +2,7 @@
 
 #include "components/panel/PanelButton.h"
 #include "mobile/view/StartMenuMediator.h"
+#include "mobile/view/UpdateMediator.h"
 #include "platform/sound/Sound.h"
 #include "util/Common.h"
 
@@ -24,6 +25,10 @@ public:
 
 std::shared_ptr<content::init::IStartMenu> MobileShellServices::startMenu() {
     return view::StartMenuMediator::init();
+}
+
+std::shared_ptr<platform::display::DisplayObject> MobileShellServices::createUpdateCheck() {
+    return view::UpdateMediator::create();
 }
 
 content::init::IShellSound& MobileShellServices::sound() {

@@ -4,12 +4,12 @@
 
 namespace mobile {
 
-// The shell's side of the host: the start menu, the global sound switch and the panel's click.
-// The update check screen is not part of this shell yet, so the host goes on without one.
+// The shell's side of the host: the update check, the start menu, the global sound switch and the
+// panel's click.
 class MobileShellServices : public content::init::ShellServices {
 public:
     std::shared_ptr<content::init::IStartMenu> startMenu() override;
-    std::shared_ptr<platform::display::DisplayObject> createUpdateCheck() override { return nullptr; }
+    std::shared_ptr<platform::display::DisplayObject> createUpdateCheck() override;
     content::init::IShellSound& sound() override;
 };
 
