@@ -62,13 +62,18 @@ std::shared_ptr<Velbrook> Velbrook::create(platform::app::NativeApplication& app
                                          self->onActivateApp();
                                      }
                                  });
+    StartMenuMediator::application = &application;
     application.keepAwake(true);
     return velbrook;
 }
 
 Velbrook::Velbrook(Key, platform::app::NativeApplication& application) : _application(application) {}
 
-Velbrook::~Velbrook() = default;
+Velbrook::~Velbrook() {
+    if (StartMenuMediator::application == &_application) {
+        StartMenuMediator::application = nullptr;
+    }
+}
 
 std::string Velbrook::detectLanguage(const std::string& languageCode) {
     if (languageCode == "de" || languageCode == "sk") {

@@ -11,6 +11,7 @@
 #include "mobile/util/PiwikTracker.h"
 #include "mobile/view/MachinePick.h"
 #include "params/MobileParameter.h"
+#include "platform/app/NativeApplication.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
@@ -518,6 +519,10 @@ void StartMenuMediator::initLogoutPage() {
     }
     if (auto button = _logout->getChildByName("logoutBut")) {
         listenClick(_logoutListeners, *button, [this] { switchScreen(std::string(LOGOUT_DONE)); });
+    }
+    if (application) {
+        _logoutListeners.add(*application, platform::app::NativeApplication::ACTIVATE,
+                             [this](const platform::events::EventPtr&) { creditService(); });
     }
     for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
         if (auto button = _logout->getChildByName(game.button)) {

@@ -54,6 +54,10 @@ public:
     // The last of "Login", "Logout" and "Select Fun Game" that was built.
     static inline std::optional<std::string> lastScreenType;
 
+    // The running application, whose activation refreshes the lobby's credit; set by the main
+    // class for its life.
+    static inline platform::events::EventDispatcher* application = nullptr;
+
     // The one start menu, made on the first call.
     static std::shared_ptr<StartMenuMediator> init();
     explicit StartMenuMediator(Key);

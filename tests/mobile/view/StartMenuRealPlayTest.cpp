@@ -3,6 +3,7 @@
 #include "common/logic/BrivaneDenominationLogic.h"
 #include "common/models/Denomination.h"
 #include "devserver/TestPeersSupport.h"
+#include "platform/app/NativeApplication.h"
 
 namespace mobile::view {
 
@@ -90,6 +91,25 @@ TEST_F(StartMenuRealPlayTest, GoToStartMenuShowsTheLobbyWithTheGamesCreditInMone
     // Once back in the lobby the kept credit is what the back key or a later return shows.
     startMenu->switchScreen(std::string("Logout"));
     EXPECT_EQ(credit(), "Credit: 100.00");
+}
+
+TEST_F(StartMenuRealPlayTest, ReturningFromTheBackgroundOnTheLobbyRefreshesTheCreditFromTheService) {
+    devserver::ServerOptions options;
+    options.accounts = std::string(VELBROOK_TEST_DATA) + "/../tools/devserver/accounts.json";
+    devserver::test::RunningServer server(options);
+    MobileParameter::OPERATOR_SITE_HOST = "127.0.0.1:" + std::to_string(server.httpPort());
+    platform::app::NativeApplication application("1.0");
+    StartMenuMediator::application = &application;
+    startMenu->switchScreen(std::string("Login"));
+    std::dynamic_pointer_cast<TextField>(part(startMenu->login(), "usernameTxt"))->setText("demo");
+    std::dynamic_pointer_cast<TextField>(part(startMenu->login(), "passwordTxt"))->setText("demo1234");
+    click(part(startMenu->login(), "loginBut"));
+    ASSERT_TRUE(settle([&] { return startMenu->logout() != nullptr; }));
+    std::dynamic_pointer_cast<TextField>(part(startMenu->logout(), "userCreditTxt"))->setText("shown before");
+    application.activate();
+    EXPECT_TRUE(settle([&] { return credit() == "Credit: 1,000.00"; })) << credit();
+    server.stop();
+    StartMenuMediator::application = nullptr;
 }
 
 } // namespace mobile::view
