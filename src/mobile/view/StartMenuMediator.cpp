@@ -11,6 +11,7 @@
 #include "mobile/util/PiwikTracker.h"
 #include "mobile/view/MachinePick.h"
 #include "params/MobileParameter.h"
+#include "platform/app/BrowserOpener.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/SimpleButton.h"
@@ -54,6 +55,17 @@ int splashFrameOf(const std::string& contentId) {
         }
     }
     return 1;
+}
+
+// The lost-login and imprint pages are always the live site's.
+std::string liveSite() {
+    return params::MobileParameter::siteAddress(params::MobileParameter::OPERATOR_SITE_HOST);
+}
+
+std::string operatorSite() {
+    return params::MobileParameter::siteAddress(params::MobileParameter::DEVELOPER_MODE
+                                                    ? params::MobileParameter::TEST_SITE_HOST
+                                                    : params::MobileParameter::OPERATOR_SITE_HOST);
 }
 
 void removeFromParent(const std::shared_ptr<DisplayObject>& object) {
@@ -398,6 +410,38 @@ void StartMenuMediator::initLoginPage() {
     if (auto login = _login->getChildByName("loginBut")) {
         listenClick(_loginListeners, *login, [this] { onLoginClicked(); });
     }
+    const auto culture = [] { return "/" + params::MobileParameter::CULTUR_CODE; };
+    wirePage(
+        _loginListeners, *_login, "signUpBut",
+        [culture] { return operatorSite() + culture() + "/user/registration/1/"; },
+        util::PiwikTracker::SIGN_UP);
+    wirePage(_loginListeners, *_login, "forgottenPWDTxt",
+             [] { return liveSite() + "/en/user/lostLogin/1/"; });
+    wirePage(_loginListeners, *_login, "lizenzBut",
+             [culture] { return liveSite() + culture() + "/imprint/"; });
+    wirePage(_loginListeners, *_login, "lgaLizenzBut", [] { return REGULATOR_SITE; });
+    wirePage(_loginListeners, *_login, "plus18But", [] { return HELP_PAGE; });
+}
+
+void StartMenuMediator::wirePage(platform::events::Subscriptions& subscriptions,
+                                 DisplayObjectContainer& screen, const char* control,
+                                 std::function<std::string()> address, const char* tracked) {
+    auto target = screen.getChildByName(control);
+    if (!target) {
+        return;
+    }
+    listenClick(subscriptions, *target, [this, address = std::move(address), tracked] {
+        if (tracked && tracker) {
+            tracker->trackPageView(tracked);
+        }
+        const std::string url = address();
+        if (openPage) {
+            openPage(url);
+        } else if (!platform::app::BrowserOpener().open(url)) {
+            // The address may carry the login session: it is never logged.
+            _logger->warning("A page could not be opened in the browser");
+        }
+    });
 }
 
 void StartMenuMediator::onFieldClicked(const std::shared_ptr<TextField>& field,
@@ -520,6 +564,16 @@ void StartMenuMediator::initLogoutPage() {
     if (auto button = _logout->getChildByName("logoutBut")) {
         listenClick(_logoutListeners, *button, [this] { switchScreen(std::string(LOGOUT_DONE)); });
     }
+    // The operator's site reads the login session from the charge and withdraw pages' address.
+    const auto session = [] { return params::MobileParameter::SESSIONID.value_or(""); };
+    wirePage(
+        _logoutListeners, *_logout, "chargeAccountBut",
+        [session] { return operatorSite() + "/loginExisting/" + session() + "/"; },
+        util::PiwikTracker::CHARGE_ACCOUNT);
+    wirePage(
+        _logoutListeners, *_logout, "withdrawBut",
+        [session] { return operatorSite() + "/loginExistingWithdraw/" + session() + "/"; },
+        util::PiwikTracker::CHARGE_ACCOUNT);
     if (application) {
         _logoutListeners.add(*application, platform::app::NativeApplication::ACTIVATE,
                              [this](const platform::events::EventPtr&) { creditService(); });

@@ -9,6 +9,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/HttpExchange.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,12 @@ public:
     static inline int STATE = -1;
     // The last of "Login", "Logout" and "Select Fun Game" that was built.
     static inline std::optional<std::string> lastScreenType;
+
+    // The gaming regulator's site and the responsible-gaming help page; settings.
+    static inline std::string REGULATOR_SITE = "https://www.gaming-regulator.example/";
+    static inline std::string HELP_PAGE = "https://www.gambling-help.example/";
+    // Opens a page in the device browser; a setting, so that a test sees the address.
+    static inline std::function<void(const std::string& url)> openPage;
 
     // The running application, whose activation refreshes the lobby's credit; set by the main
     // class for its life.
@@ -118,6 +125,9 @@ private:
     void urlLoader_complete(const std::string& reply);
     void initLogoutPage();
     void showCredit(double credit);
+    void wirePage(platform::events::Subscriptions& subscriptions,
+                  platform::display::DisplayObjectContainer& screen, const char* control,
+                  std::function<std::string()> address, const char* tracked = nullptr);
     void onRealPlay(const std::string& buttonName);
     void startLobbyService();
     void urlLoader_complete_egmid(const std::string& reply);

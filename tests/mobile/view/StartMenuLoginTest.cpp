@@ -169,6 +169,30 @@ TEST_F(StartMenuLoginTest, ALoginUnansweredFor30SecondsEndsInTheLoginErrorWithAF
     }
 }
 
+TEST_F(StartMenuLoginTest, TheAccountAndHelpControlsOpenTheirPagesInTheBrowser) {
+    std::vector<std::string> opened;
+    StartMenuMediator::openPage = [&](const std::string& url) { opened.push_back(url); };
+    MobileParameter::OPERATOR_SITE_HOST = "www.site.example";
+    MobileParameter::CULTUR_CODE = "de";
+    for (const char* control : {"signUpBut", "forgottenPWDTxt", "lizenzBut", "lgaLizenzBut", "plus18But"}) {
+        click(part(startMenu->login(), control));
+    }
+    MobileParameter::SESSIONID = "s 1";
+    startMenu->switchScreen(std::string("Logout"));
+    click(part(startMenu->logout(), "chargeAccountBut"));
+    click(part(startMenu->logout(), "withdrawBut"));
+    StartMenuMediator::openPage = nullptr;
+    MobileParameter::CULTUR_CODE = "en";
+    const std::vector<std::string> expected = {"https://www.site.example/de/user/registration/1/",
+                                               "https://www.site.example/en/user/lostLogin/1/",
+                                               "https://www.site.example/de/imprint/",
+                                               StartMenuMediator::REGULATOR_SITE,
+                                               StartMenuMediator::HELP_PAGE,
+                                               "https://www.site.example/loginExisting/s 1/",
+                                               "https://www.site.example/loginExistingWithdraw/s 1/"};
+    EXPECT_EQ(opened, expected);
+}
+
 TEST(StartMenuNumberFormatTest, CreditsAreRoundedHalfUpGroupedInThreesWithTwoForcedDecimals) {
     const std::vector<std::pair<double, const char*>> cases = {
         {0, "0.00"},          {12.5, "12.50"}, {12.346, "12.35"}, {1000000, "1,000,000.00"},
