@@ -2,14 +2,17 @@
 #include "client/settings/VariableHolder.h"
 #include "content/init/ClientServices.h"
 #include "content/init/InitMovie.h"
-#include "events/MobileEvent.h"
+#include "content/main/ContentHooks.h"
 #include "forms/winForm/WinFormLibrary.h"
 #include "logging/LogManager.h"
+#include "mobile/MobileShellServices.h"
+#include "mobile/Velbrook.h"
+#include "mobile/symbol/StartMenuSymbols.h"
+#include "mobile/view/StartMenuMediator.h"
 #include "params/MobileParameter.h"
 #include "platform/app/AppRunner.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/display/Stage.h"
-#include "preloader/CommonPreLoader.h"
 
 #include <functional>
 #include <iostream>
@@ -37,6 +40,7 @@ void applyOptions(const LaunchOptions& options) {
         MobileParameter::CONTENT_LOCATION = location;
         if (!isAddress(location)) {
             forms::winform::WinFormLibrary::setFolder(location + "/art/winform");
+            mobile::symbol::StartMenuSymbols::setFolder(location + "/art/startmenu");
         }
     }
     for (const auto& [name, value] : options.params) {
@@ -53,21 +57,18 @@ void applyOptions(const LaunchOptions& options) {
     }
 }
 
-// The preloader is the app's one child; the shell's main class takes its place once it exists.
-// Until the shell's start menu is there to choose a game, the game the parameters name starts
-// at once, as the start menu's choice would start it.
-std::function<void()> startHost(platform::display::Stage& stage, const LaunchOptions& options) {
+// The shell's main class is the app's one child; it puts the host's preloader under itself,
+// which runs the update check and then shows the start menu.
+std::function<void()> startHost(platform::display::Stage& stage,
+                                platform::app::NativeApplication& application,
+                                const platform::app::DeviceFacts& device, const LaunchOptions& options) {
     applyOptions(options);
+    static mobile::MobileShellServices shell;
+    content::init::ShellServices::install(&shell);
     content::init::provideClientServices();
     client::livetable::LiveTableServiceCreators::provideToServiceFactories();
-    auto preloader = preloader::CommonPreLoader::create();
-    stage.addChild(preloader);
-    auto host = preloader->getInit();
-    if (host && !content::init::InitMovie::startMenu()) {
-        host->root_mc()->dispatchEvent(std::make_shared<events::MobileEvent>(
-            events::MobileEvent::DO_RESET,
-            std::make_shared<platform::Text>(events::MobileEvent::FINISHED_LOG_PROCESS), true));
-    }
+    content::main::ContentHooks::setExitHook([&application] { application.exit(0); });
+    stage.addChild(mobile::Velbrook::create(application, device));
     // The host lives on in the settings; its loads end here, before the loop that runs them.
     return [] {
         auto& settings = client::settings::VariableHolder::getInstance();
@@ -76,6 +77,8 @@ std::function<void()> startHost(platform::display::Stage& stage, const LaunchOpt
                 driver->resetMainInit();
             }
         }
+        mobile::view::StartMenuMediator::init()->shutDown();
+        content::main::ContentHooks::setExitHook({});
         settings.StageMC(nullptr);
         settings.currentContent(nullptr);
         // The connections' timers run on the loop: they go with it.

@@ -1,5 +1,7 @@
 #include "params/MobileParameter.h"
 
+#include <boost/asio/ip/address.hpp>
+
 #include <cstdio>
 #include <set>
 
@@ -13,7 +15,7 @@ constexpr const char* GAME_SERVER_PORT = "9001";
 std::string lobbyService(const std::string& operation) {
     const std::string& host = MobileParameter::DEVELOPER_MODE ? MobileParameter::TEST_SITE_HOST
                                                               : MobileParameter::OPERATOR_SITE_HOST;
-    return "https://" + host + LOBBY_SERVICE_PATH + operation;
+    return MobileParameter::siteAddress(host) + LOBBY_SERVICE_PATH + operation;
 }
 
 std::string testStorage(const std::string& file) {
@@ -25,6 +27,15 @@ std::string appStorage(const std::string& file) {
 }
 
 } // namespace
+
+std::string MobileParameter::siteAddress(const std::string& site) {
+    const std::string host =
+        site.starts_with("[") ? site.substr(1, site.find(']') - 1) : site.substr(0, site.find(':'));
+    boost::system::error_code notAnAddress;
+    const auto address = boost::asio::ip::make_address(host, notAnAddress);
+    const bool loopback = host == "localhost" || (!notAnAddress && address.is_loopback());
+    return (loopback ? "http://" : "https://") + site;
+}
 
 std::string MobileParameter::SERVER_IP() {
     return (DEVELOPER_MODE ? DEVELOPMENT_GAME_SERVER_HOST : GAME_SERVER_HOST) + ":" + GAME_SERVER_PORT;

@@ -36,6 +36,9 @@ public:
     // Start parameters given to this run; they replace those of the same name in getParams.
     static inline std::map<std::string, std::string> START_PARAMETERS;
     // The game server as host name, ":" and port.
+    // The local game server stands in for the operator's site on a loopback address, in plain
+    // http; every other site is reached over https.
+    static std::string siteAddress(const std::string& site);
     static std::string SERVER_IP();
     // The content base location, without a trailing "/".
     static std::string BASE_CONTENT_PATH();

@@ -24,22 +24,24 @@ public:
     static constexpr const char* UPDATE = "Update";
     static constexpr const char* UPDATE_REMEMBER_GUI = "UpdateRememberGui";
 
-    // A game button's instance name, the game it starts, its content id and its splash frame.
+    // A game button's instance name, the game it starts, that game's root class name, its content
+    // id and its splash frame.
     struct GameButton {
         const char* button;
         const char* game;
+        const char* gameClass;
         const char* contentId;
         int splashFrame;
     };
     static constexpr std::array<GameButton, 8> GAME_BUTTONS = {{
-        {"but_quintel", "Quintel", "9", 2},
-        {"but_AVO27", "Astrevo", "17", 3},
-        {"but_velkara", "Velkara", "29", 4},
-        {"but_lorimont", "Lorimont", "30", 5},
-        {"but_pyrelle", "Pyrelle", "16", 6},
-        {"but_CND", "Cindral", "10", 7},
-        {"but_Vorrick", "Vorrick", "12", 8},
-        {"but_Halvane", "Halvane", "6", 9},
+        {"but_quintel", "Quintel", "Quintel", "9", 2},
+        {"but_AVO27", "Astrevo", "AVO27", "17", 3},
+        {"but_velkara", "Velkara", "Velkara", "29", 4},
+        {"but_lorimont", "Lorimont", "Lorimont", "30", 5},
+        {"but_pyrelle", "Pyrelle", "Pyrelle", "16", 6},
+        {"but_CND", "Cindral", "Cindral", "10", 7},
+        {"but_Vorrick", "Vorrick", "Vorrick", "12", 8},
+        {"but_Halvane", "Halvane", "Halvane", "6", 9},
     }};
 
     static const std::string& folder();

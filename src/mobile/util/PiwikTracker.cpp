@@ -10,7 +10,6 @@
 #include "platform/store/StoreError.h"
 #include "util/DebugOutput.h"
 
-#include <boost/asio/ip/address.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -37,19 +36,11 @@ const std::shared_ptr<logging::Logger>& logger() {
     return instance;
 }
 
-// The local game server stands in for the operator's site on a loopback address, in plain http;
-// every other site is reached over https.
 std::string siteAddress() {
     if (!PiwikTracker::SITE_ADDRESS.empty()) {
         return PiwikTracker::SITE_ADDRESS;
     }
-    const std::string& site = params::MobileParameter::OPERATOR_SITE_HOST;
-    const std::string host =
-        site.starts_with("[") ? site.substr(1, site.find(']') - 1) : site.substr(0, site.find(':'));
-    boost::system::error_code notAnAddress;
-    const auto address = boost::asio::ip::make_address(host, notAnAddress);
-    const bool loopback = host == "localhost" || (!notAnAddress && address.is_loopback());
-    return (loopback ? "http://" : "https://") + site;
+    return params::MobileParameter::siteAddress(params::MobileParameter::OPERATOR_SITE_HOST);
 }
 
 std::string wholeSeconds(double epochMs) {

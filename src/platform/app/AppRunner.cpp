@@ -92,7 +92,7 @@ int AppRunner::run() {
 
     std::function<void()> release;
     if (_startHook) {
-        release = _startHook(*stage, _options);
+        release = _startHook(*stage, application, device, _options);
     }
     scheduler.context().run();
     if (release) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/app/DeviceFacts.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/app/NativeApplication.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +22,8 @@ public:
     // What the app puts on its stage once the loop, the stage and the window exist. It answers
     // what to release when the loop has ended, while the loop and the stage still exist.
     using StartHook =
-        std::function<std::function<void()>(display::Stage& stage, const LaunchOptions& options)>;
+        std::function<std::function<void()>(display::Stage& stage, NativeApplication& application,
+                                            const DeviceFacts& device, const LaunchOptions& options)>;
 
     AppRunner(LaunchOptions options, std::string version, StartHook startHook = {});
 

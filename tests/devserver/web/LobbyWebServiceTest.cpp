@@ -56,10 +56,16 @@ TEST(LobbyWebServiceTest, ListsMachinesAndUpdateInformation) {
     auto machines = json::parse(
         client.get(std::string(SERVICE) + "enumconfiguredcontentegms?configuredContentId=7").body);
     ASSERT_TRUE(machines.is_array());
-    ASSERT_EQ(machines.size(), 3u);
+    // At least 70 machines, so that free ones stand beyond the first 40 that the client passes over.
+    ASSERT_GE(machines.size(), 70u);
     EXPECT_EQ(machines[0]["Locked"], true);
     EXPECT_EQ(machines[1]["Locked"], false);
     EXPECT_EQ(machines[1]["Id"], 702);
+    int freeBeyond40 = 0;
+    for (std::size_t i = 40; i < machines.size(); ++i) {
+        freeBeyond40 += machines[i]["Locked"] == false ? 1 : 0;
+    }
+    EXPECT_GE(freeBeyond40, 20);
     auto update =
         json::parse(client
                         .get(std::string(SERVICE) +

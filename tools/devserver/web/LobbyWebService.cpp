@@ -12,6 +12,8 @@ using nlohmann::json;
 
 namespace {
 
+constexpr int MACHINES_PER_GAME = 80;
+
 double amountOf(game::Money::Cents cents) {
     return static_cast<double>(cents) / 100.0;
 }
@@ -70,10 +72,12 @@ std::string LobbyWebService::machines(const std::string& configuredContentId) {
     long base = 0;
     std::from_chars(configuredContentId.data(), configuredContentId.data() + configuredContentId.size(),
                     base);
+    // Enough machines that the client's pick, which passes over the first 40, finds free ones:
+    // every third machine is taken.
     json list = json::array();
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= MACHINES_PER_GAME; ++n) {
         list.push_back(
-            {{"Id", base * 100 + n}, {"Name", "Machine " + std::to_string(n)}, {"Locked", n == 1}});
+            {{"Id", base * 100 + n}, {"Name", "Machine " + std::to_string(n)}, {"Locked", n % 3 == 1}});
     }
     return list.dump();
 }

@@ -1,0 +1,39 @@
+#include "mobile/MobileShellServices.h"
+
+#include "components/panel/PanelButton.h"
+#include "mobile/view/StartMenuMediator.h"
+#include "mobile/view/UpdateMediator.h"
+#include "platform/sound/Sound.h"
+#include "util/Common.h"
+
+namespace mobile {
+
+namespace {
+
+class ShellSound : public content::init::IShellSound {
+public:
+    void toggleSound() override { ::util::Common::toggleSound(); }
+    void killAllSounds() override { ::util::Common::killAllSounds(); }
+    void playClickSound() override {
+        if (const auto& click = components::panel::PanelButton::clickSound()) {
+            click->play();
+        }
+    }
+};
+
+} // namespace
+
+std::shared_ptr<content::init::IStartMenu> MobileShellServices::startMenu() {
+    return view::StartMenuMediator::init();
+}
+
+std::shared_ptr<platform::display::DisplayObject> MobileShellServices::createUpdateCheck() {
+    return view::UpdateMediator::create();
+}
+
+content::init::IShellSound& MobileShellServices::sound() {
+    static ShellSound sound;
+    return sound;
+}
+
+} // namespace mobile

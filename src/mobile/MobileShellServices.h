@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/init/IShellServices.h"
+
+namespace mobile {
+
+// The shell's side of the host: the update check, the start menu, the global sound switch and the
+// panel's click.
+class MobileShellServices : public content::init::ShellServices {
+public:
+    std::shared_ptr<content::init::IStartMenu> startMenu() override;
+    std::shared_ptr<platform::display::DisplayObject> createUpdateCheck() override;
+    content::init::IShellSound& sound() override;
+};
+
+} // namespace mobile

@@ -1,0 +1,716 @@
+#include "mobile/view/StartMenuMediator.h"
+
+#include "common/logic/BrivaneDenominationLogic.h"
+#include "common/mobile/MobileActionHandler.h"
+#include "events/MobileEvent.h"
+#include "logging/Logger.h"
+#include "mobile/mobile/MobileActionMobileLogin.h"
+#include "mobile/symbol/ChildTap.h"
+#include "mobile/symbol/StartMenuSymbols.h"
+#include "mobile/util/LobbyServiceRequest.h"
+#include "mobile/util/PiwikTracker.h"
+#include "mobile/view/MachinePick.h"
+#include "params/MobileParameter.h"
+#include "platform/app/BrowserOpener.h"
+#include "platform/app/NativeApplication.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/input/MouseEvent.h"
+#include "platform/tween/CurrentTweenEngine.h"
+#include "util/Common.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mobile::view {
+
+using platform::display::DisplayObject;
+using platform::display::DisplayObjectContainer;
+using platform::display::MovieClip;
+using platform::display::TextField;
+using symbol::StartMenuSymbols;
+
+namespace {
+
+constexpr const char* SOUND_PLACEHOLDER = "soundOnOffPlaceholder";
+constexpr const char* FRAME_PROPERTY = "_frame";
+
+template <typename T>
+std::shared_ptr<T> child(const DisplayObjectContainer* parent, const std::string& name) {
+    return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
+}
+
+template <typename T> std::shared_ptr<T> symbolOf(const char* className) {
+    return std::dynamic_pointer_cast<T>(StartMenuSymbols::create(className));
+}
+
+int splashFrameOf(const std::string& contentId) {
+    for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
+        if (contentId == game.contentId) {
+            return game.splashFrame;
+        }
+    }
+    return 1;
+}
+
+// The lost-login and imprint pages are always the live site's.
+std::string liveSite() {
+    return params::MobileParameter::siteAddress(params::MobileParameter::OPERATOR_SITE_HOST);
+}
+
+std::string operatorSite() {
+    return params::MobileParameter::siteAddress(params::MobileParameter::DEVELOPER_MODE
+                                                    ? params::MobileParameter::TEST_SITE_HOST
+                                                    : params::MobileParameter::OPERATOR_SITE_HOST);
+}
+
+void removeFromParent(const std::shared_ptr<DisplayObject>& object) {
+    if (object) {
+        if (auto parent = object->parent()) {
+            parent->removeChild(object);
+        }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<StartMenuMediator> StartMenuMediator::init() {
+    static const auto instance = create();
+    return instance;
+}
+
+std::shared_ptr<StartMenuMediator> StartMenuMediator::create() {
+    auto startMenu = std::make_shared<StartMenuMediator>(Key{});
+    startMenu->mobileAction = std::make_shared<mobile::MobileActionMobileLogin>(startMenu);
+    common::mobile::MobileActionHandler::getInstance().setAction(startMenu->mobileAction);
+    return startMenu;
+}
+
+StartMenuMediator::StartMenuMediator(Key)
+    : _logger(logging::Logger::getLogger("net.lumora.mobile.view.StartMenuMediator")),
+      tracker(std::make_unique<util::PiwikTracker>(util::PiwikTracker::PIWIK_ACCESS_URL(), 1,
+                                                   util::PiwikTracker::APP_URL())) {}
+
+StartMenuMediator::~StartMenuMediator() = default;
+
+void StartMenuMediator::switchScreen(const std::optional<std::string>& type) {
+    deleteAllScreens();
+    STATE = -1;
+    if (type == LOGIN) {
+        buildLogin();
+    } else if (type == LOGOUT) {
+        buildLogout();
+    } else if (type == LOGOUT_DONE) {
+        localLogout();
+        switchScreen(std::string(LOGIN));
+        return;
+    } else if (type == SELECT_FUN_GAME) {
+        buildFunGameList();
+    } else if (type == CONNECTING || type == LOADING || type == LOGGING_IN || type == LOGIN_ERROR ||
+               type == CONNECTION_ERROR) {
+        buildSplash(*type);
+    } else if (type == LAST_SCREEN) {
+        if (lastScreenType) {
+            switchScreen(lastScreenType);
+        }
+        return;
+    }
+    resetFunButton();
+}
+
+void StartMenuMediator::setUserCredit(double credit) {
+    if (_realGameIsOn && _user) {
+        // The panel counts in the game's points; without a denomination a point is a cent.
+        const auto& denomination = common::logic::BrivaneDenominationLogic::denomination;
+        _user->setCredit(denomination ? denomination->pointsToMoney(credit) : credit / 100);
+    } else if (_funGameIsOn) {
+        _currentFunCredit = credit;
+    }
+}
+
+void StartMenuMediator::setGameActive(bool active) {
+    _gameActive = active;
+    resetFunButton();
+}
+
+void StartMenuMediator::switchMist(bool on) {
+    removeFromParent(_mist);
+    _mist = nullptr;
+    if (on) {
+        _mist = symbolOf<MovieClip>(StartMenuSymbols::MIST);
+        if (_mist) {
+            addChild(_mist);
+        }
+    }
+}
+
+void StartMenuMediator::shutDown() {
+    deleteAllScreens();
+    for (auto* request : {&urlLoaderGP, &urlLoaderLS, &urlLoaderCredit}) {
+        if (*request) {
+            (*request)->cancel();
+            request->reset();
+        }
+    }
+    tracker.reset();
+}
+
+void StartMenuMediator::deleteAllScreens() {
+    if (_soundOnFFButton) {
+        _soundListeners.clear();
+        platform::tween::CurrentTweenEngine::get().removeAllTweens(*_soundOnFFButton);
+        removeFromParent(_soundOnFFButton);
+        _soundOnFFButton = nullptr;
+    }
+    if (_splashScreen) {
+        _splashListeners.clear();
+        removeFromParent(_splashScreen);
+        _splashScreen = nullptr;
+    }
+    if (_logout) {
+        _logoutListeners.clear();
+        platform::tween::CurrentTweenEngine::get().removeAllTweens(*_logout);
+        removeFromParent(_logout);
+        _logout = nullptr;
+    }
+    if (_funGameSelectionScreen) {
+        _funListeners.clear();
+        removeFromParent(_funGameSelectionScreen);
+        _funGameSelectionScreen = nullptr;
+    }
+    if (_login) {
+        _loginListeners.clear();
+        removeFromParent(_login);
+        _login = nullptr;
+    }
+    switchMist(false);
+}
+
+void StartMenuMediator::buildLogin() {
+    _login = symbolOf<DisplayObjectContainer>(StartMenuSymbols::LOGIN);
+    if (!_login) {
+        return;
+    }
+    addChild(_login);
+    hideDeveloperBanner(*_login);
+    _user = localStorage().UserData();
+    initLoginPage();
+    if (auto fun = _login->getChildByName("playForFunBut")) {
+        symbol::ChildTap::listen(_loginListeners, *fun, "main", [this] {
+            if (tracker) {
+                tracker->trackPageView(util::PiwikTracker::DEMOMODE);
+            }
+            params::MobileParameter::EGMID.clear();
+            params::MobileParameter::REALPLAY = false;
+            switchScreen(std::string(SELECT_FUN_GAME));
+        });
+    }
+    lastScreenType = LOGIN;
+    STATE = 1;
+}
+
+void StartMenuMediator::buildLogout() {
+    _logout = symbolOf<DisplayObjectContainer>(StartMenuSymbols::LOGOUT);
+    if (!_logout) {
+        return;
+    }
+    addChild(_logout);
+    hideDeveloperBanner(*_logout);
+    for (const char* panel : {"birthdayFreeSpinPanel", "freeSpinPanel"}) {
+        if (auto object = _logout->getChildByName(panel)) {
+            object->setVisible(false);
+        }
+    }
+    initLogoutPage();
+    lastScreenType = LOGOUT;
+    addSoundOnOffButton(_logout);
+    STATE = 1;
+}
+
+void StartMenuMediator::buildFunGameList() {
+    _funGameSelectionScreen = symbolOf<MovieClip>(StartMenuSymbols::SELECT_GAME_FUN_MODE);
+    if (!_funGameSelectionScreen) {
+        return;
+    }
+    addChild(_funGameSelectionScreen);
+    hideDeveloperBanner(*_funGameSelectionScreen);
+    for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
+        if (auto button = _funGameSelectionScreen->getChildByName(game.button)) {
+            listenClick(_funListeners, *button, [this, name = std::string(game.button)] {
+                params::MobileParameter::REALPLAY = false;
+                onGameChosen(name);
+                startLoadingFrameworkGame();
+            });
+        }
+    }
+    if (auto back = _funGameSelectionScreen->getChildByName("goBackBut")) {
+        listenClick(_funListeners, *back, [this] {
+            sendToHost(events::MobileEvent::DO_RESET);
+            switchScreen(std::string(LOGIN));
+        });
+    }
+    lastScreenType = SELECT_FUN_GAME;
+    addSoundOnOffButton(_funGameSelectionScreen);
+}
+
+void StartMenuMediator::buildSplash(const std::string& type) {
+    _splashScreen = symbolOf<MovieClip>(StartMenuSymbols::SPLASH_SCREEN);
+    if (!_splashScreen) {
+        return;
+    }
+    addChild(_splashScreen);
+    const int gameFrame = splashFrameOf(params::MobileParameter::CONTENT_ID);
+    if (type == CONNECTING || type == LOADING) {
+        initSplashScreen(true, false, white, "Connecting...", gameFrame);
+    } else if (type == LOGGING_IN) {
+        initSplashScreen(true, false, white, "Logging in...", 1);
+    } else if (type == LOGIN_ERROR) {
+        initSplashScreen(false, true, red, "Login failed...", 1);
+    } else {
+        initSplashScreen(false, true, red, "Connection failed...", 1);
+    }
+    STATE = 0;
+}
+
+void StartMenuMediator::initSplashScreen(bool showLoader, bool showRestart, std::uint32_t textColor,
+                                         const std::string& text, int frame) {
+    _splashScreen->gotoAndStop(frame);
+    if (auto loader = _splashScreen->getChildByName("loader")) {
+        loader->setVisible(showLoader);
+    }
+    if (auto restart = _splashScreen->getChildByName("restartLogin")) {
+        restart->setVisible(showRestart);
+        if (showRestart) {
+            listenClick(_splashListeners, *restart, [this] {
+                previousUserPw = "";
+                switchScreen(std::string(LOGIN));
+            });
+        }
+    }
+    if (auto status = child<TextField>(_splashScreen.get(), "status")) {
+        status->setTextColor(textColor);
+        status->setText(text);
+    }
+}
+
+void StartMenuMediator::addSoundOnOffButton(const std::shared_ptr<DisplayObjectContainer>& screen) {
+    auto placeholder = child<DisplayObjectContainer>(screen.get(), SOUND_PLACEHOLDER);
+    if (!placeholder) {
+        return;
+    }
+    _soundOnFFButton = symbolOf<MovieClip>(StartMenuSymbols::BUTTON_SOUND_ON_OFF);
+    if (!_soundOnFFButton) {
+        return;
+    }
+    placeholder->addChild(_soundOnFFButton);
+    _soundOnFFButton->setButtonMode(true);
+    _soundOnFFButton->setUseHandCursor(true);
+    _soundOnFFButton->setMouseChildren(false);
+    listenClick(_soundListeners, *_soundOnFFButton, [this] { toggleSound(); });
+    tweenSoundOnOffButton(::util::Common::isSoundOn(), 0);
+}
+
+void StartMenuMediator::toggleSound() {
+    const bool on = !::util::Common::isSoundOn();
+    tweenSoundOnOffButton(on);
+    localStorage().setVolumeControl(on);
+    sendToHost(events::MobileEvent::TOGGLE_SOUND, std::make_shared<platform::Flag>(on));
+}
+
+void StartMenuMediator::tweenSoundOnOffButton(bool on, double time) {
+    auto button = _soundOnFFButton;
+    if (!button) {
+        return;
+    }
+    auto& engine = platform::tween::CurrentTweenEngine::get();
+    engine.removeAllTweens(*button);
+    const int from = button->currentFrame();
+    int target = SOUND_ON_BUTTON_TARGET_FRAME;
+    bool wrapToFirst = false;
+    if (!on) {
+        if (from < SOUND_ON_BUTTON_TARGET_FRAME) {
+            target = SOUND_OFF_BUTTON_TARGET_FRAME;
+        } else {
+            target = button->totalFrames();
+            wrapToFirst = true;
+        }
+    }
+    const double duration = time >= 0 ? time : std::abs(target - from) / static_cast<double>(FPS);
+    std::weak_ptr<MovieClip> weak = button;
+    platform::tween::Tween tween;
+    tween.to = {{FRAME_PROPERTY, static_cast<double>(target)}};
+    tween.time = duration;
+    tween.transition = platform::tween::Easing::linear;
+    tween.onComplete = [weak, target, wrapToFirst] {
+        if (auto clip = weak.lock()) {
+            clip->gotoAndStop(wrapToFirst ? SOUND_OFF_BUTTON_TARGET_FRAME : target);
+        }
+    };
+    if (duration == 0 || from == target) {
+        button->gotoAndStop(wrapToFirst ? SOUND_OFF_BUTTON_TARGET_FRAME : target);
+        return;
+    }
+    engine.addTween(button, std::move(tween));
+}
+
+void StartMenuMediator::hideDeveloperBanner(DisplayObjectContainer& screen) {
+    auto banner = child<MovieClip>(&screen, "developerModeBanner");
+    if (!banner) {
+        return;
+    }
+    banner->setVisible(params::MobileParameter::DEVELOPER_MODE);
+    if (!params::MobileParameter::DEVELOPER_MODE) {
+        banner->gotoAndStop(1);
+    }
+}
+
+void StartMenuMediator::resetFunButton() {
+    if (auto fun = child<MovieClip>(_login.get(), "playForFunBut")) {
+        fun->gotoAndStop(1);
+    }
+}
+
+void StartMenuMediator::initLoginPage() {
+    auto userName = child<TextField>(_login.get(), "usernameTxt");
+    auto password = child<TextField>(_login.get(), "passwordTxt");
+    if (!userName || !password) {
+        return;
+    }
+    userName->setNeedsSoftKeyboard(true);
+    password->setNeedsSoftKeyboard(true);
+    if (_user && _user->valid()) {
+        userName->setText(_user->UserName());
+        password->setText(_user->PWD());
+    } else {
+        userName->setText(_previousUserName && !_previousUserName->empty() ? *_previousUserName
+                                                                           : DEFAULT_USERNAME);
+        password->setText(previousUserPw ? *previousUserPw : DEFAULT_PWD);
+    }
+    for (const char* mark : {"usernameErrorTxt", "passwordErrorTxt"}) {
+        if (auto object = _login->getChildByName(mark)) {
+            object->setVisible(false);
+        }
+    }
+    if (auto version = child<TextField>(_login.get(), "versionTxt")) {
+        const auto& number = params::MobileParameter::APP_VERSION_NUMBER;
+        version->setText(number == "undefined" ? "" : "v" + number);
+    }
+    listenClick(_loginListeners, *userName,
+                [this, userName] { onFieldClicked(userName, DEFAULT_USERNAME, "usernameErrorTxt"); });
+    listenClick(_loginListeners, *password,
+                [this, password] { onFieldClicked(password, DEFAULT_PWD, "passwordErrorTxt"); });
+    for (const auto& field : {userName, password}) {
+        _loginListeners.add(*field, platform::display::DisplayEvents::FOCUS_OUT,
+                            [this](const platform::events::EventPtr&) { onFocusOut(); });
+    }
+    if (auto login = _login->getChildByName("loginBut")) {
+        listenClick(_loginListeners, *login, [this] { onLoginClicked(); });
+    }
+    const auto culture = [] { return "/" + params::MobileParameter::CULTUR_CODE; };
+    wirePage(
+        _loginListeners, *_login, "signUpBut",
+        [culture] { return operatorSite() + culture() + "/user/registration/1/"; },
+        util::PiwikTracker::SIGN_UP);
+    wirePage(_loginListeners, *_login, "forgottenPWDTxt",
+             [] { return liveSite() + "/en/user/lostLogin/1/"; });
+    wirePage(_loginListeners, *_login, "lizenzBut",
+             [culture] { return liveSite() + culture() + "/imprint/"; });
+    wirePage(_loginListeners, *_login, "lgaLizenzBut", [] { return REGULATOR_SITE; });
+    wirePage(_loginListeners, *_login, "plus18But", [] { return HELP_PAGE; });
+}
+
+void StartMenuMediator::wirePage(platform::events::Subscriptions& subscriptions,
+                                 DisplayObjectContainer& screen, const char* control,
+                                 std::function<std::string()> address, const char* tracked) {
+    auto target = screen.getChildByName(control);
+    if (!target) {
+        return;
+    }
+    listenClick(subscriptions, *target, [this, address = std::move(address), tracked] {
+        if (tracked && tracker) {
+            tracker->trackPageView(tracked);
+        }
+        const std::string url = address();
+        if (openPage) {
+            openPage(url);
+        } else if (!platform::app::BrowserOpener().open(url)) {
+            // The address may carry the login session: it is never logged.
+            _logger->warning("A page could not be opened in the browser");
+        }
+    });
+}
+
+void StartMenuMediator::onFieldClicked(const std::shared_ptr<TextField>& field,
+                                       const std::string& placeholder, const char* errorMark) {
+    field->setNeedsSoftKeyboard(true);
+    if (field->text() == placeholder) {
+        field->setText("");
+    }
+    if (auto mark = _login ? _login->getChildByName(errorMark) : nullptr) {
+        mark->setVisible(false);
+    }
+    if (auto stage = field->stage()) {
+        stage->setFocus(field);
+    }
+    field->setSelection(field->length(), field->length());
+}
+
+void StartMenuMediator::onFocusOut() {
+    const auto userName = child<TextField>(_login.get(), "usernameTxt");
+    const auto password = child<TextField>(_login.get(), "passwordTxt");
+    if (userName && userName->text() != DEFAULT_USERNAME && !userName->text().empty()) {
+        _previousUserName = userName->text();
+    }
+    if (password && password->text() != DEFAULT_PWD && !password->text().empty()) {
+        previousUserPw = password->text();
+    }
+}
+
+void StartMenuMediator::onLoginClicked() {
+    _logger->fine("onLoginClicked - start");
+    const auto userNameField = child<TextField>(_login.get(), "usernameTxt");
+    const auto passwordField = child<TextField>(_login.get(), "passwordTxt");
+    if (!userNameField || !passwordField) {
+        return;
+    }
+    const std::string userName = userNameField->text();
+    const std::string password = passwordField->text();
+    const bool nameMissing = userName == DEFAULT_USERNAME || userName.empty();
+    const bool passwordMissing = password == DEFAULT_PWD || password.empty();
+    if (nameMissing || passwordMissing) {
+        if (auto mark = _login->getChildByName("usernameErrorTxt"); mark && nameMissing) {
+            mark->setVisible(true);
+        }
+        if (auto mark = _login->getChildByName("passwordErrorTxt"); mark && passwordMissing) {
+            mark->setVisible(true);
+        }
+        return;
+    }
+    if (_user) {
+        _user->setUserName(userName);
+        _user->setPWD(password);
+    }
+    params::MobileParameter::CONTENT_ID = "-1";
+    switchScreen(std::string(LOGGING_IN));
+    startLoginService(userName, password);
+}
+
+void StartMenuMediator::startLoginService(const std::string& userName, const std::string& password) {
+    std::weak_ptr<StartMenuMediator> weak = std::static_pointer_cast<StartMenuMediator>(shared_from_this());
+    urlLoaderGP =
+        util::LobbyServiceRequest::send(params::MobileParameter::getLoginRequest(userName, password), "login",
+                                        _logger, [weak](const std::optional<std::string>& reply) {
+                                            auto self = weak.lock();
+                                            if (!self) {
+                                                return;
+                                            }
+                                            if (reply) {
+                                                self->urlLoader_complete(*reply);
+                                            } else {
+                                                self->switchScreen(std::string(LOGIN_ERROR));
+                                            }
+                                        });
+}
+
+void StartMenuMediator::urlLoader_complete(const std::string& reply) {
+    _logger->fine("LOGIN - urlLoader_complete. finished");
+    const auto json = nlohmann::json::parse(reply, nullptr, false);
+    // Nothing of a reply is kept unless it names the session that the lobby goes on with.
+    const auto member = [](const nlohmann::json& object, const char* name) -> const nlohmann::json* {
+        return object.is_object() && object.contains(name) ? &object.at(name) : nullptr;
+    };
+    const auto* credit = member(json, "CreditTypeAmount");
+    const auto* amount = credit ? member(*credit, "Amount") : nullptr;
+    const auto* session = member(json, "LoginSession");
+    const auto* sessionId = session ? member(*session, "LoginSessionId") : nullptr;
+    const auto* userId = session ? member(*session, "UserId") : nullptr;
+    const auto text = [](const nlohmann::json* value) -> std::optional<std::string> {
+        if (value && value->is_string()) {
+            return value->get<std::string>();
+        }
+        if (value && value->is_number()) {
+            return value->dump();
+        }
+        return std::nullopt;
+    };
+    if (!amount || !amount->is_number() || !text(sessionId) || !text(userId) || !_user) {
+        switchScreen(std::string(LOGIN_ERROR));
+        return;
+    }
+    localStorage().setUserData(*_user);
+    const auto* nickname = member(json, "Nickname");
+    const bool hasNick = nickname && nickname->is_string() && !nickname->get<std::string>().empty();
+    _user->setUserNick(hasNick ? nickname->get<std::string>() : _user->UserName());
+    _user->setCredit(amount->get<double>());
+    params::MobileParameter::SESSIONID = text(sessionId);
+    params::MobileParameter::USERID = text(userId);
+    _realGameIsOn = false;
+    _funGameIsOn = false;
+    switchScreen(std::string(LOGOUT));
+    sendToHost(events::MobileEvent::DO_RESET);
+}
+
+void StartMenuMediator::initLogoutPage() {
+    if (auto name = child<TextField>(_logout.get(), "usernameTxt"); name && _user) {
+        name->setText(_user->userNick());
+    }
+    if (_user) {
+        showCredit(_user->Credit());
+    }
+    if (auto button = _logout->getChildByName("logoutBut")) {
+        listenClick(_logoutListeners, *button, [this] { switchScreen(std::string(LOGOUT_DONE)); });
+    }
+    // The operator's site reads the login session from the charge and withdraw pages' address.
+    const auto session = [] { return params::MobileParameter::SESSIONID.value_or(""); };
+    wirePage(
+        _logoutListeners, *_logout, "chargeAccountBut",
+        [session] { return operatorSite() + "/loginExisting/" + session() + "/"; },
+        util::PiwikTracker::CHARGE_ACCOUNT);
+    wirePage(
+        _logoutListeners, *_logout, "withdrawBut",
+        [session] { return operatorSite() + "/loginExistingWithdraw/" + session() + "/"; },
+        util::PiwikTracker::CHARGE_ACCOUNT);
+    if (application) {
+        _logoutListeners.add(*application, platform::app::NativeApplication::ACTIVATE,
+                             [this](const platform::events::EventPtr&) { creditService(); });
+    }
+    for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
+        if (auto button = _logout->getChildByName(game.button)) {
+            listenClick(_logoutListeners, *button,
+                        [this, name = std::string(game.button)] { onRealPlay(name); });
+        }
+    }
+}
+
+void StartMenuMediator::onRealPlay(const std::string& buttonName) {
+    onGameChosen(buttonName);
+    switchScreen(std::string(CONNECTING));
+    startLobbyService();
+}
+
+void StartMenuMediator::startLobbyService() {
+    _logger->fine("start with lobby service. EGM");
+    std::weak_ptr<StartMenuMediator> weak = std::static_pointer_cast<StartMenuMediator>(shared_from_this());
+    urlLoaderLS = util::LobbyServiceRequest::send(params::MobileParameter::getEGMIDRequest(),
+                                                  "enumconfiguredcontentegms", _logger,
+                                                  [weak](const std::optional<std::string>& reply) {
+                                                      auto self = weak.lock();
+                                                      if (!self) {
+                                                          return;
+                                                      }
+                                                      if (reply) {
+                                                          self->urlLoader_complete_egmid(*reply);
+                                                      } else {
+                                                          self->switchScreen(std::string(CONNECTION_ERROR));
+                                                      }
+                                                  });
+}
+
+void StartMenuMediator::urlLoader_complete_egmid(const std::string& reply) {
+    _logger->fine("EGM-finished. urlLoader_complete_egmid");
+    params::MobileParameter::EGMID.clear();
+    const auto machine = MachinePick::pick(nlohmann::json::parse(reply, nullptr, false));
+    if (!machine) {
+        switchScreen(std::string(CONNECTION_ERROR));
+        return;
+    }
+    params::MobileParameter::EGMID = *machine;
+    if (tracker) {
+        tracker->trackPageView(util::PiwikTracker::REALMODE);
+    }
+    params::MobileParameter::REALPLAY = true;
+    startLoadingFrameworkGame();
+}
+
+void StartMenuMediator::showCredit(double credit) {
+    if (auto text = child<TextField>(_logout.get(), "userCreditTxt")) {
+        text->setText("Credit: " + numberFormat(credit, 2, true, false));
+    }
+}
+
+void StartMenuMediator::creditService() {
+    std::weak_ptr<StartMenuMediator> weak = std::static_pointer_cast<StartMenuMediator>(shared_from_this());
+    urlLoaderCredit = util::LobbyServiceRequest::send(
+        params::MobileParameter::getCreditRequest(params::MobileParameter::SESSIONID.value_or("")),
+        "currentCredits", _logger, [weak](const std::optional<std::string>& reply) {
+            auto self = weak.lock();
+            if (!self || !self->_logout || !reply || reply->empty()) {
+                return;
+            }
+            const auto credit = nlohmann::json::parse(*reply, nullptr, false);
+            if (credit.is_number()) {
+                self->showCredit(credit.get<double>());
+            }
+        });
+}
+
+std::string StartMenuMediator::numberFormat(double value, int maxDecimals, bool forceDecimals, bool siStyle) {
+    const double scale = std::pow(10.0, maxDecimals);
+    const double rounded = std::floor(value * scale + 0.5);
+    const bool negative = rounded < 0;
+    const auto scaled = static_cast<unsigned long long>(std::fabs(rounded));
+    const auto unit = static_cast<unsigned long long>(scale);
+    std::string integer = std::to_string(scaled / unit);
+    std::string fraction = maxDecimals > 0 ? std::to_string(scaled % unit) : "";
+    fraction.insert(0, static_cast<std::size_t>(std::max(0, maxDecimals - static_cast<int>(fraction.size()))),
+                    '0');
+    if (!forceDecimals) {
+        while (!fraction.empty() && fraction.back() == '0') {
+            fraction.pop_back();
+        }
+    }
+    const char group = siStyle ? '.' : ',';
+    const char decimal = siStyle ? ',' : '.';
+    for (int at = static_cast<int>(integer.size()) - 3; at > 0; at -= 3) {
+        integer.insert(static_cast<std::size_t>(at), 1, group);
+    }
+    return (negative ? "-" : "") + integer + (fraction.empty() ? "" : std::string(1, decimal) + fraction);
+}
+
+void StartMenuMediator::onGameChosen(const std::string& buttonName) {
+    for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
+        if (buttonName == game.button) {
+            params::MobileParameter::CONTENT_ID = game.contentId;
+            params::MobileParameter::GAME_CLASS_Name = game.gameClass;
+        }
+    }
+}
+
+void StartMenuMediator::startLoadingFrameworkGame() {
+    _realGameIsOn = params::MobileParameter::REALPLAY;
+    _funGameIsOn = !params::MobileParameter::REALPLAY;
+    sendToHost(events::MobileEvent::DO_RESET,
+               std::make_shared<platform::Text>(events::MobileEvent::FINISHED_LOG_PROCESS));
+}
+
+void StartMenuMediator::localLogout() {
+    params::MobileParameter::REALPLAY = false;
+    params::MobileParameter::SESSIONID = std::nullopt;
+    params::MobileParameter::USERID = std::nullopt;
+    _realGameIsOn = false;
+    _funGameIsOn = false;
+    sendToHost(events::MobileEvent::DO_RESET);
+}
+
+void StartMenuMediator::sendToHost(const std::string& type, platform::ObjectPtr payload) {
+    dispatchEvent(std::make_shared<events::MobileEvent>(type, std::move(payload), true));
+}
+
+data::EncryptedStorage& StartMenuMediator::localStorage() {
+    if (!_localStorage) {
+        _localStorage = std::make_unique<data::EncryptedStorage>();
+    }
+    return *_localStorage;
+}
+
+void StartMenuMediator::listenClick(platform::events::Subscriptions& subscriptions, DisplayObject& target,
+                                    std::function<void()> onClick) {
+    subscriptions.add(target, platform::input::MouseEvent::CLICK,
+                      [onClick = std::move(onClick)](const platform::events::EventPtr&) { onClick(); });
+}
+
+} // namespace mobile::view
