@@ -1,5 +1,6 @@
 #include "content/init/ToolbarHost.h"
 
+#include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/Constants.h"
 #include "platform/display/Sprite.h"
@@ -37,6 +38,7 @@ protected:
         holder().loginId(std::nullopt);
         holder().username(std::nullopt);
         holder().ContentSize({640, 1136});
+        holder().currentContent(nullptr);
     }
     ToolbarHost::Hooks hooks() {
         ToolbarHost::Hooks made;
@@ -145,6 +147,34 @@ TEST_F(ToolbarHostTest, ShowingWithALoginIdShowsLogoutAndTheUser) {
     host.unloadUserToolbar();
     host.setLoginButtonText(std::string("LOGIN"));
     EXPECT_EQ(host.getLoginButtonText(), "");
+}
+
+TEST_F(ToolbarHostTest, RequestsArePassedOnToTheRootClipAsTheContentsOwnEvents) {
+    namespace events = client::interfaces::content::events;
+    auto root = std::make_shared<platform::display::Sprite>();
+    holder().currentContent(root);
+    std::vector<std::string> received;
+    bool mute = false;
+    auto record = [&](const platform::events::EventPtr& event) {
+        received.push_back(event->className());
+        if (auto sound = std::dynamic_pointer_cast<events::SoundItemEvent>(event)) {
+            mute = sound->Mute;
+        }
+        // A root clip that raises the request again must not make it go round for ever.
+        host.passOnRequest(event);
+    };
+    for (const auto& type : {"SoundRequest", "ContentHelpRequest", "HelpAbout"}) {
+        root->addEventListener(type, record);
+    }
+    auto sound = std::make_shared<events::SoundSelectedEvent>();
+    sound->Mute = true;
+    host.passOnRequest(sound);
+    host.passOnRequest(std::make_shared<events::HelpItemSelectedEvent>());
+    host.passOnRequest(std::make_shared<events::HelpAboutEvent>());
+    host.passOnRequest(
+        std::make_shared<events::MenuItemSelectedEvent>(events::MenuItemSelectedEvent::ON_LOBBY_REQ));
+    EXPECT_EQ(received, (std::vector<std::string>{"SoundItemEvent", "HelpItemEvent", "HelpAboutEvent"}));
+    EXPECT_TRUE(mute);
 }
 
 } // namespace
