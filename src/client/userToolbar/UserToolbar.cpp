@@ -62,11 +62,13 @@ std::shared_ptr<UTButton> UTButton::create() {
     button->addChild(rect(80, BUTTON_HEIGHT, 0x3a4560));
     button->text_txt = std::make_shared<TextField>();
     button->text_txt->setName("text_txt");
-    button->text_txt->setWidth(80);
+    // The buttons overlap by up to 17 units from the left: the label keeps to the part that shows.
+    button->text_txt->setX(17);
+    button->text_txt->setWidth(63);
     button->text_txt->setHeight(BUTTON_HEIGHT);
     button->text_txt->setY(4);
     platform::display::TextFormat format;
-    format.size = 12;
+    format.size = 11;
     format.color = 0xffffff;
     format.align = "center";
     format.bold = true;
