@@ -2,6 +2,7 @@
 
 #include "client/interfaces/betting/IBettingServices.h"
 #include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
+#include "client/interfaces/content/ContentRequests.h"
 #include "client/interfaces/content/betting/ContentBetHandlers.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
@@ -36,6 +37,7 @@
 #include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
 #include "client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
 #include "client/interfaces/transport/ITransportServices.h"
+#include "client/menutoolbar/components/MenuToolbarReconfigurationEvent.h"
 #include "client/util/Constants.h"
 #include "content/main/ContentHooks.h"
 #include "localization/interfaces/event/LocalizationFileFailedEvent.h"
@@ -415,6 +417,33 @@ void Content::showOptionsScreen(platform::events::Listener callback, bool lock) 
 void Content::unloadGame() {
     dispatchEvent(
         std::make_shared<events::MenuItemSelectedEvent>(events::MenuItemSelectedEvent::ON_LOBBY_REQ));
+}
+
+void Content::reconfigureMenuToolbar(const std::optional<std::string>& configuredChips) {
+    auto request = ContentRequests::chipReconfiguration(configuredChips);
+    auto event = std::make_shared<client::menutoolbar::components::MenuToolbarReconfigurationEvent>();
+    event->ReconfigurationModel = request.model;
+    if (auto clip = mainMovieMC()) {
+        clip->dispatchEvent(event);
+    }
+}
+
+void Content::showRegisterDialog(const platform::events::EventPtr&) {
+    dispatchEvent(std::make_shared<events::RegisterFormItemSelectedEvent>(
+        events::RegisterFormItemSelectedEvent::ON_REGISTER_REQ));
+}
+
+void Content::handleNotEnoughCreditsMessage(const platform::events::EventPtr& winFormEvent) {
+    auto closed = std::dynamic_pointer_cast<::client::interfaces::gui::WinFormEvent>(winFormEvent);
+    if (closed && closed->PressedButtonName() == std::optional<std::string>("deposit")) {
+        unloadGame();
+    }
+}
+
+void Content::omAutobetCycle(const platform::display::DisplayObjectPtr& positionClip, double stake) {
+    if (auto clip = mainMovieMC()) {
+        ContentRequests::omAutobetCycle(*clip, positionClip, stake, PKAI_CHIP_VALS);
+    }
 }
 
 void Content::messageLoaded(int messageId) {

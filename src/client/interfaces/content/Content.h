@@ -108,6 +108,15 @@ public:
     void showOptionsScreen(platform::events::Listener callback, bool lock);
     // Asks the host for the lobby.
     void unloadGame();
+    // Asks the menu toolbar, through the host, for the chips of a text such as "red|1;blue|5".
+    void reconfigureMenuToolbar(const std::optional<std::string>& configuredChips);
+    // A dialog callback: asks the host for the registration form.
+    void showRegisterDialog(const platform::events::EventPtr& winFormEvent = nullptr);
+    // A dialog callback: the "deposit" button asks the host for the lobby.
+    void handleNotEnoughCreditsMessage(const platform::events::EventPtr& winFormEvent);
+    // Places chips of PKAI_CHIP_VALS worth the stake on the position.
+    void omAutobetCycle(const platform::display::DisplayObjectPtr& positionClip, double stake);
+    std::vector<double> PKAI_CHIP_VALS;
     // Runs 50 ms after each start, through the loading synchronizer.
     void startLoadingComponents();
     // The session-ending dialog, whose button ends the app; the content then hears nothing more.

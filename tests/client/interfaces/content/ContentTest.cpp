@@ -7,7 +7,9 @@
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/interfaces/gui/WinFormEvent.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
+#include "client/menutoolbar/components/MenuToolbarReconfigurationEvent.h"
 #include "content/main/ContentHooks.h"
 #include "localization/ContentFolder.h"
 #include "localization/LocalizationService.h"
@@ -118,6 +120,34 @@ TEST_F(ContentFixture, TheDelayedCallAfterTheContentIsGoneDoesNothing) {
     content->startContent(factory);
     content.reset();
     testing::testScheduler().advance(Content::SYNC_DELAY_MS);
+}
+
+TEST_F(ContentFixture, HostRequestsAreRaisedWhereTheHostListens) {
+    auto content = std::make_shared<OpenContent>(clip);
+    std::vector<std::string> raised;
+    auto record = [&raised](const platform::events::EventPtr& event) { raised.push_back(event->type()); };
+    for (const auto& type : {"OnLobby", "OnRegister"}) {
+        content->addEventListener(type, record);
+    }
+    std::shared_ptr<client::menutoolbar::CommonToolbarConfigurationModel> requested;
+    clip->addEventListener("menuReconfigurationRequest", [&requested](
+                                                             const platform::events::EventPtr& event) {
+        if (auto request =
+                std::dynamic_pointer_cast<client::menutoolbar::components::MenuToolbarReconfigurationEvent>(
+                    event)) {
+            requested = request->ReconfigurationModel;
+        }
+    });
+    for (const auto& button : {"ok", "deposit"}) {
+        auto closed = std::make_shared<client::interfaces::gui::WinFormEvent>("closed");
+        closed->setPressedButtonName(std::string(button));
+        content->handleNotEnoughCreditsMessage(closed);
+    }
+    content->showRegisterDialog();
+    content->reconfigureMenuToolbar(std::string("red|1"));
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnLobby", "OnRegister"}));
+    ASSERT_TRUE(requested);
+    EXPECT_TRUE(requested->ShowChips());
 }
 
 TEST_F(ContentFixture, TranslationsNeedAFactoryWhenAClassIsNamed) {
