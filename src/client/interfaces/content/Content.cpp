@@ -37,6 +37,7 @@
 #include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
 #include "client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
 #include "client/interfaces/transport/ITransportServices.h"
+#include "client/interfaces/util/popup/PopupMessageBase.h"
 #include "client/menutoolbar/components/MenuToolbarReconfigurationEvent.h"
 #include "client/util/Constants.h"
 #include "content/main/ContentHooks.h"
@@ -75,9 +76,7 @@ Content::Content(const ClipPtr& mainClip)
     : _mainMovie_mc(mainClip), _bets(std::make_unique<betting::ContentBetHandlers>(*this)) {
     if (mainClip) {
         _clipListeners.add(*mainClip, events::HelpAboutEvent::HELP_ABOUT,
-                           [](const platform::events::EventPtr&) {
-                               // The About box on request comes with the host's request handlers.
-                           });
+                           [this](const platform::events::EventPtr&) { showAbout(nullptr); });
         _clipListeners.add(*mainClip, events::BrowserCloseEvent::BROWSER_CLOSED,
                            [this](const platform::events::EventPtr& event) { browserClosed(event); });
     }
@@ -201,6 +200,8 @@ void Content::registerServiceListeners() {
                               [this](const platform::events::EventPtr& event) {
                                   if (_betting) {
                                       _betting->handleAnnouncementEvent(event);
+                                  } else {
+                                      _announcements.handleAnnouncementEvent(event);
                                   }
                               });
         listenOnce(*general, restore::RestoreStatusEvent::RESTORE_COMPLETED, &Content::restoreCompleted);
@@ -417,6 +418,35 @@ void Content::showOptionsScreen(platform::events::Listener callback, bool lock) 
 void Content::unloadGame() {
     dispatchEvent(
         std::make_shared<events::MenuItemSelectedEvent>(events::MenuItemSelectedEvent::ON_LOBBY_REQ));
+}
+
+ContentAnnouncements::Hooks Content::announcementHooks() {
+    ContentAnnouncements::Hooks hooks;
+    hooks.lastMessageLevel = [this] {
+        auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+        return gui ? gui->getLastMessageLevel() : -1;
+    };
+    hooks.showPopup = [this](const general::model::AnnouncementModel& model, int type, int level) {
+        auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+        if (!gui) {
+            return;
+        }
+        auto format = gui->DefaultTextFormat(ANNOUNCEMENT_TEXT_COLOR, ANNOUNCEMENT_TEXT_SIZE);
+        const bool info = model.Style == general::model::AnnouncementModel::ANNOUNCEMENT_STYLE_INFO;
+        lockEntireScreen(0);
+        showMessage([this](const auto&) { announcementPopupClosed(); },
+                    getTranslations(info ? "infoAnnouncement" : "errorAnnouncement", LOCALIZATION_CLASSNAME),
+                    model.Text, type, enums::OptionTypes::DEFAULT_OPTION, nullptr,
+                    ::client::interfaces::util::popup::PopupMessageBase::create(), format, format, true,
+                    nullptr, level);
+    };
+    hooks.reportDone = [this](const platform::events::EventPtr& event) { reportDone(event); };
+    return hooks;
+}
+
+void Content::announcementPopupClosed() {
+    hideMessage();
+    unlockEntireScreen();
 }
 
 void Content::reconfigureMenuToolbar(const std::optional<std::string>& configuredChips) {

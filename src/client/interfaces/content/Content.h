@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/components/LockScreen.h"
+#include "client/interfaces/content/ContentAnnouncements.h"
 #include "client/interfaces/content/IContentBetting.h"
 #include "client/interfaces/gui/ConfigFormModel.h"
 #include "forms/about/AboutFormModel.h"
@@ -42,6 +43,8 @@ public:
     static constexpr double SYNC_DELAY_MS = 50;
     static constexpr std::int32_t CONTENT_WIDTH = 1024;
     static constexpr std::int32_t CONTENT_HEIGHT = 768;
+    static constexpr std::uint32_t ANNOUNCEMENT_TEXT_COLOR = 4194304;
+    static constexpr double ANNOUNCEMENT_TEXT_SIZE = 25;
 
     // mainClip: the host clip the content belongs to; can be none.
     explicit Content(const ClipPtr& mainClip);
@@ -117,6 +120,8 @@ public:
     // Places chips of PKAI_CHIP_VALS worth the stake on the position.
     void omAutobetCycle(const platform::display::DisplayObjectPtr& positionClip, double stake);
     std::vector<double> PKAI_CHIP_VALS;
+    // The announcement bar, none unless a subclass sets one, and the running announcement.
+    ContentAnnouncements& announcements() { return _announcements; }
     // Runs 50 ms after each start, through the loading synchronizer.
     void startLoadingComponents();
     // The session-ending dialog, whose button ends the app; the content then hears nothing more.
@@ -169,6 +174,8 @@ private:
     void localizationArrived(const std::string& className);
     void browserClosed(const platform::events::EventPtr& event);
     void checkPlayForFunMode();
+    ContentAnnouncements::Hooks announcementHooks();
+    void announcementPopupClosed();
     std::string guiLanguage() const;
 
     std::weak_ptr<platform::display::DisplayObjectContainer> _mainMovie_mc;
@@ -188,6 +195,7 @@ private:
     platform::events::Subscriptions _localizationListeners;
     platform::events::Subscriptions _storageListeners;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    ContentAnnouncements _announcements{announcementHooks()};
 };
 
 // Calls the content's startLoadingComponents shortly after a start, unless stopped first.
