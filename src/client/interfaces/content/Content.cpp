@@ -152,7 +152,15 @@ void Content::startContent(const ServiceFactoryPtr& serviceFac) {
     _syncContent->loadComponents();
     if (_betting) {
         _betting->checkSelfExclusion();
+    } else {
+        checkSelfExclusion();
     }
+}
+
+void Content::checkSelfExclusion() {
+    auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+    auto page = gui ? gui->SelfExclusion() : std::nullopt;
+    _selfExclusionButton = page && !page->empty();
 }
 
 void Content::registerServiceListeners() {

@@ -158,6 +158,8 @@ protected:
     bool _disconnected = false;
     bool _configurationEventDispatched = false;
     bool _exitDialogOpened = false;
+    // A self-exclusion page is configured, for a content that shows such a button.
+    bool _selfExclusionButton = false;
 
 private:
     // The bet handlers are the content's own, kept in a class of their own.
@@ -174,6 +176,7 @@ private:
     void localizationArrived(const std::string& className);
     void browserClosed(const platform::events::EventPtr& event);
     void checkPlayForFunMode();
+    void checkSelfExclusion();
     ContentAnnouncements::Hooks announcementHooks();
     void announcementPopupClosed();
     std::string guiLanguage() const;

@@ -27,6 +27,7 @@ using testing::ContentFactoryDouble;
 // A content that can reach the protected operations under test.
 class OpenContent : public Content {
 public:
+    using Content::_selfExclusionButton;
     using Content::checkDemoPlay;
     using Content::Content;
     using Content::loadLocalization;
@@ -148,6 +149,20 @@ TEST_F(ContentFixture, HostRequestsAreRaisedWhereTheHostListens) {
     EXPECT_EQ(raised, (std::vector<std::string>{"OnLobby", "OnRegister"}));
     ASSERT_TRUE(requested);
     EXPECT_TRUE(requested->ShowChips());
+}
+
+TEST_F(ContentFixture, TheSelfExclusionButtonNeedsAConfiguredPage) {
+    testing::testScheduler();
+    for (const auto& [page, flag] : std::vector<std::pair<std::optional<std::string>, bool>>{
+             {std::nullopt, false},
+             {std::string(""), false},
+             {std::string("https://limits.example"), true}}) {
+        factory->guiService->selfExclusion = page;
+        auto content = std::make_shared<OpenContent>(clip);
+        content->startContent(factory);
+        EXPECT_EQ(content->_selfExclusionButton, flag) << page.value_or("none");
+        content->stopContent();
+    }
 }
 
 TEST_F(ContentFixture, TranslationsNeedAFactoryWhenAClassIsNamed) {
