@@ -1,6 +1,6 @@
 velbrook_library(host
     DIRS client/interfaces/content client/interfaces/util/popup content/init preloader
-         client/menutoolbar/components client/userToolbar forms/loginForm forms/deposit
+         client/menutoolbar/components client/userToolbar forms/loginForm forms/deposit forms/registerForm
     DEPS slotgame mvc session gui comm foundation platform)
 
 # The desktop toolbars and forms are compared with golden pictures.
