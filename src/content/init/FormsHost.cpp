@@ -98,6 +98,31 @@ void FormsHost::showDepositForm() {
     _depositForm->addDepositListener([this](const platform::events::EventPtr& event) { deposit(event); });
 }
 
+void FormsHost::showRegistrationForm() {
+    auto form = forms::registerForm::RegisterForm::create();
+    _registrationForm = form;
+    show(form, forms::registerForm::RegisterForm::WIDTH, forms::registerForm::RegisterForm::HEIGHT);
+    form->addRegistrationEvent([this](const platform::events::EventPtr& event) { register_(event); });
+}
+
+void FormsHost::register_(const platform::events::EventPtr& event) {
+    auto request = std::dynamic_pointer_cast<forms::registerForm::RegistrationEvent>(event);
+    // The form that raised the event, which need not be the one shown last.
+    auto form = event && event->target() ? std::dynamic_pointer_cast<forms::registerForm::RegisterForm>(
+                                               event->target()->shared_from_this())
+                                         : nullptr;
+    if (!request || !form) {
+        return;
+    }
+    _registrationForm = form;
+    form->removeRegistrationEvent();
+    takeOff(form);
+    if (request->type() == forms::registerForm::RegistrationEvent::ONREGISTER && request->RegModel &&
+        _hooks.registerUser) {
+        _hooks.registerUser(*request->RegModel);
+    }
+}
+
 void FormsHost::handleLoginEvent(const platform::events::EventPtr& event) {
     if (_loginForm) {
         _loginForm->removeLoginEventListener();
@@ -218,6 +243,8 @@ void FormsHost::transportDisconnected() {
         takeOff(_depositForm);
     } else if (onLayer(_loginForm)) {
         takeOff(_loginForm);
+    } else if (onLayer(_registrationForm)) {
+        takeOff(_registrationForm);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "content/init/ToolbarHost.h"
 #include "forms/deposit/DepositForm.h"
 #include "forms/loginForm/MainLogin.h"
+#include "forms/registerForm/RegisterForm.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/TimerQueue.h"
@@ -34,6 +35,7 @@ public:
         std::function<void()> logoutUser;
         // False when the deposit was dropped for want of a login id.
         std::function<bool(double amount)> addDeposit;
+        std::function<void(const forms::registerForm::RegistrationModel&)> registerUser;
         std::function<void()> launchLobby;
         std::function<void(const std::string& userName, const std::string& loginId)> savePermanentLogin;
     };
@@ -47,12 +49,15 @@ public:
     void loginButtonClick();
     void showLoginForm();
     void showDepositForm();
+    // A new form at each show; an earlier one stays until its own buttons close it.
+    void showRegistrationForm();
+    void register_(const platform::events::EventPtr& event);
     void handleLoginEvent(const platform::events::EventPtr& event);
     void logout();
     void deposit(const platform::events::EventPtr& event);
     void loginUserCompleted(const client::interfaces::user::event::LoginUserCompletedEvent& event);
     void cashInResponseReceived(const client::interfaces::money::event::CashInResponseReceivedEvent& event);
-    // Takes the deposit form, else the login form, off the game layer.
+    // Takes the deposit form, else the login form, else the registration form off the game layer.
     void transportDisconnected();
     // Called when the user toolbar shows a known login.
     void setUserLogged(bool logged) { _userLogged = logged; }
@@ -60,6 +65,7 @@ public:
 
     std::shared_ptr<forms::loginForm::MainLogin> loginForm() const { return _loginForm; }
     std::shared_ptr<forms::deposit::DepositForm> depositForm() const { return _depositForm; }
+    std::shared_ptr<forms::registerForm::RegisterForm> registrationForm() const { return _registrationForm; }
 
 private:
     void show(const std::shared_ptr<platform::display::DisplayObject>& form, double width, double height);
@@ -71,6 +77,7 @@ private:
     ToolbarHost& _toolbars;
     std::shared_ptr<forms::loginForm::MainLogin> _loginForm;
     std::shared_ptr<forms::deposit::DepositForm> _depositForm;
+    std::shared_ptr<forms::registerForm::RegisterForm> _registrationForm;
     bool _userLogged = false;
     std::vector<platform::loop::TimerId> _timers;
 };

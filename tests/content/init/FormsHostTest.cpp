@@ -61,6 +61,9 @@ protected:
             logins.push_back(user);
         };
         made.logoutUser = [this] { ++logouts; };
+        made.registerUser = [this](const forms::registerForm::RegistrationModel& model) {
+            registered.push_back(model.UserName);
+        };
         made.addDeposit = [this](double amount) {
             deposits.push_back(amount);
             return depositSent;
@@ -80,6 +83,7 @@ protected:
     std::vector<std::string> logins;
     std::vector<double> deposits;
     int logouts = 0;
+    std::vector<std::string> registered;
     bool depositSent = true;
 };
 
@@ -184,6 +188,29 @@ TEST_F(FormsHostTest, LoginButtonActsByItsLabel) {
     EXPECT_FALSE(holder().loginId().has_value());
     EXPECT_EQ(holder().username(), std::optional<std::string>("Anonymous"));
     EXPECT_FALSE(forms.userLogged());
+}
+
+TEST_F(FormsHostTest, EachRegistrationFormStaysUntilItsOwnButtonCloses) {
+    forms.showRegistrationForm();
+    auto first = forms.registrationForm();
+    forms.showRegistrationForm();
+    EXPECT_EQ(layer->numChildren(), 2);
+    first->userName_txt->setText("carol");
+    first->password_txt->setText("pw");
+    first->password2_txt->setText("pw");
+    click(first->register_btn);
+    EXPECT_EQ(registered, std::vector<std::string>{"carol"});
+    EXPECT_FALSE(first->parent());
+    EXPECT_EQ(forms.registrationForm(), first) << "the form that raised the event is the current one";
+    EXPECT_EQ(layer->numChildren(), 1);
+}
+
+TEST_F(FormsHostTest, ADisconnectTakesOffOnlyTheLoginFormWhenTheRegistrationFormIsUpToo) {
+    forms.showRegistrationForm();
+    forms.showLoginForm();
+    forms.transportDisconnected();
+    EXPECT_FALSE(forms.loginForm()->parent());
+    EXPECT_EQ(forms.registrationForm()->parent(), layer);
 }
 
 } // namespace
