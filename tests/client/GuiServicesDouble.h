@@ -43,8 +43,7 @@ public:
     void removeDepositEventListener(const interfaces::gui::GuiEventHandler&) override {}
     std::optional<std::string> CashierLink() const override { return {}; }
     std::string Language() const override { return {}; }
-    std::optional<std::string> SelfExclusion() const override { return selfExclusion; }
-    std::optional<std::string> selfExclusion;
+    std::optional<std::string> SelfExclusion() const override { return {}; }
     std::optional<std::string> HelpURL() const override { return {}; }
     std::optional<std::string> HistoryURL() const override { return {}; }
     std::optional<std::string> LoginSessionID() const override { return {}; }
