@@ -2,8 +2,8 @@ velbrook_library(gui
     DIRS client/interfaces/gui client/interfaces/winform client/interfaces/skin client/interfaces/util/button
          client/interfaces/localization client/localization localization localization2
          services/gui forms/winForm forms/about content/main
-         # The function bar's configuration names the host's toolbar model.
-         client/menutoolbar
+         # The function bar's configuration names the toolbar's model; the toolbar itself is the host's.
+         client/menutoolbar/model client/menutoolbar/CommonToolbarConfigurationModel.h
     DEPS comm foundation platform)
 
 # The schema loads are also tried against a loopback peer that never answers.

@@ -115,7 +115,22 @@ std::shared_ptr<MainInit> MainInit::create(const std::shared_ptr<InitMovie>& hos
 
 MainInit::MainInit(const std::shared_ptr<InitMovie>& hostMovie,
                    const std::shared_ptr<params::StartParameters>& pageParameters)
-    : _initClip_mc(hostMovie), _pageParameters(pageParameters) {}
+    : _initClip_mc(hostMovie), _pageParameters(pageParameters) {
+    ToolbarHost::Hooks hooks;
+    hooks.hostMovie = [this] {
+        return std::static_pointer_cast<platform::display::DisplayObjectContainer>(_initClip_mc.lock());
+    };
+    hooks.contentWidth = [this]() -> std::optional<double> {
+        if (_gameRoot && _gameRoot->getContent()) {
+            return _gameRoot->getContent()->getContentWidth();
+        }
+        return std::nullopt;
+    };
+    hooks.toolbarRequest = [this](const platform::events::EventPtr& event) {
+        _toolbars->passOnRequest(event);
+    };
+    _toolbars = std::make_unique<ToolbarHost>(std::move(hooks));
+}
 
 // A driver dropped without its teardown leaves no timer behind.
 MainInit::~MainInit() {
@@ -546,14 +561,19 @@ void MainInit::addNewContentEventListeners(const GameRootClasses::Root& rootClip
     auto handle = [this](const platform::events::EventPtr& event) { eventHandler(event); };
     if (auto content = std::dynamic_pointer_cast<platform::events::EventDispatcher>(rootClip->getContent())) {
         for (const char* type : TOOLBAR_REQUESTS) {
-            _gameListeners.add(*content, type, [](const platform::events::EventPtr& event) {
-                log()->fine("No toolbar for the request " + event->type());
+            _gameListeners.add(*content, type, [this](const platform::events::EventPtr& event) {
+                _toolbars->passOnRequest(event);
             });
         }
     }
-    _gameListeners.add(*rootClip, "menuReconfigurationRequest", [](const platform::events::EventPtr&) {
-        log()->fine("No menu toolbar to reconfigure");
-    });
+    _gameListeners.add(
+        *rootClip, client::menutoolbar::components::MenuToolbarReconfigurationEvent::MENU_RECONFIGURE_REQUEST,
+        [this](const platform::events::EventPtr& event) {
+            if (auto request = std::dynamic_pointer_cast<
+                    client::menutoolbar::components::MenuToolbarReconfigurationEvent>(event)) {
+                _toolbars->reconfigureToolbar(*request);
+            }
+        });
     _gameListeners.add(*rootClip, generalEvent::ContentConfiguredEvent::CONTENT_CONFIGURED, handle);
     initContent(holder().getServiceFactory(), launchConfiguration());
 }
@@ -775,11 +795,17 @@ void MainInit::showContent() {
     }
     auto launch = launchConfiguration();
     if (launch && launch->hideUserToolbar == 0) {
-        if (auto toolbar = holder().userToolbar()) {
-            toolbar->setVisible(true);
+        _toolbars->showUserToolbar();
+    } else {
+        _toolbars->hideUserToolbar();
+        if (holderClip) {
+            holderClip->setY(0);
         }
-    } else if (holderClip) {
-        holderClip->setY(0);
+    }
+    if (launch && launch->showMenuToolbar != 0) {
+        _toolbars->showMenuToolbar();
+    } else {
+        _toolbars->hideMenuToolbar();
     }
     _gameShown = true;
     log()->info("The game is shown");

@@ -7,6 +7,7 @@
 #include "content/init/IInitContent.h"
 #include "content/init/LoadContentEvent.h"
 #include "content/init/StartupTextKinolet.h"
+#include "content/init/ToolbarHost.h"
 #include "logging/IPropertyChangeListener.h"
 #include "online/mvc/client/FrameworkFactories.h"
 #include "params/StartParameters.h"
@@ -211,6 +212,8 @@ private:
     platform::events::Subscriptions _configurationListeners;
     platform::events::Subscriptions _transportTimeListeners;
     platform::events::Subscriptions _dialogListeners;
+    // The desktop toolbars; nothing on the phone builds them, so their operations find none.
+    std::unique_ptr<ToolbarHost> _toolbars;
     std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>> _depositCallback;
     std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>> _fullScreenCallback;
     bool _gameShown = false;

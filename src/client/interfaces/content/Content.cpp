@@ -2,6 +2,7 @@
 
 #include "client/interfaces/betting/IBettingServices.h"
 #include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
+#include "client/interfaces/content/ContentRequests.h"
 #include "client/interfaces/content/betting/ContentBetHandlers.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
@@ -36,6 +37,8 @@
 #include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
 #include "client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
 #include "client/interfaces/transport/ITransportServices.h"
+#include "client/interfaces/util/popup/PopupMessageBase.h"
+#include "client/menutoolbar/components/MenuToolbarReconfigurationEvent.h"
 #include "client/util/Constants.h"
 #include "content/main/ContentHooks.h"
 #include "localization/interfaces/event/LocalizationFileFailedEvent.h"
@@ -73,9 +76,7 @@ Content::Content(const ClipPtr& mainClip)
     : _mainMovie_mc(mainClip), _bets(std::make_unique<betting::ContentBetHandlers>(*this)) {
     if (mainClip) {
         _clipListeners.add(*mainClip, events::HelpAboutEvent::HELP_ABOUT,
-                           [](const platform::events::EventPtr&) {
-                               // The About box on request comes with the host's request handlers.
-                           });
+                           [this](const platform::events::EventPtr&) { showAbout(nullptr); });
         _clipListeners.add(*mainClip, events::BrowserCloseEvent::BROWSER_CLOSED,
                            [this](const platform::events::EventPtr& event) { browserClosed(event); });
     }
@@ -151,7 +152,15 @@ void Content::startContent(const ServiceFactoryPtr& serviceFac) {
     _syncContent->loadComponents();
     if (_betting) {
         _betting->checkSelfExclusion();
+    } else {
+        checkSelfExclusion();
     }
+}
+
+void Content::checkSelfExclusion() {
+    auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+    auto page = gui ? gui->SelfExclusion() : std::nullopt;
+    _selfExclusionButton = page && !page->empty();
 }
 
 void Content::registerServiceListeners() {
@@ -199,6 +208,8 @@ void Content::registerServiceListeners() {
                               [this](const platform::events::EventPtr& event) {
                                   if (_betting) {
                                       _betting->handleAnnouncementEvent(event);
+                                  } else {
+                                      _announcements.handleAnnouncementEvent(event);
                                   }
                               });
         listenOnce(*general, restore::RestoreStatusEvent::RESTORE_COMPLETED, &Content::restoreCompleted);
@@ -415,6 +426,62 @@ void Content::showOptionsScreen(platform::events::Listener callback, bool lock) 
 void Content::unloadGame() {
     dispatchEvent(
         std::make_shared<events::MenuItemSelectedEvent>(events::MenuItemSelectedEvent::ON_LOBBY_REQ));
+}
+
+ContentAnnouncements::Hooks Content::announcementHooks() {
+    ContentAnnouncements::Hooks hooks;
+    hooks.lastMessageLevel = [this] {
+        auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+        return gui ? gui->getLastMessageLevel() : -1;
+    };
+    hooks.showPopup = [this](const general::model::AnnouncementModel& model, int type, int level) {
+        auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+        if (!gui) {
+            return;
+        }
+        auto format = gui->DefaultTextFormat(ANNOUNCEMENT_TEXT_COLOR, ANNOUNCEMENT_TEXT_SIZE);
+        const bool info = model.Style == general::model::AnnouncementModel::ANNOUNCEMENT_STYLE_INFO;
+        lockEntireScreen(0);
+        showMessage([this](const auto&) { announcementPopupClosed(); },
+                    getTranslations(info ? "infoAnnouncement" : "errorAnnouncement", LOCALIZATION_CLASSNAME),
+                    model.Text, type, enums::OptionTypes::DEFAULT_OPTION, nullptr,
+                    ::client::interfaces::util::popup::PopupMessageBase::create(), format, format, true,
+                    nullptr, level);
+    };
+    hooks.reportDone = [this](const platform::events::EventPtr& event) { reportDone(event); };
+    return hooks;
+}
+
+void Content::announcementPopupClosed() {
+    hideMessage();
+    unlockEntireScreen();
+}
+
+void Content::reconfigureMenuToolbar(const std::optional<std::string>& configuredChips) {
+    auto request = ContentRequests::chipReconfiguration(configuredChips);
+    auto event = std::make_shared<client::menutoolbar::components::MenuToolbarReconfigurationEvent>();
+    event->ReconfigurationModel = request.model;
+    if (auto clip = mainMovieMC()) {
+        clip->dispatchEvent(event);
+    }
+}
+
+void Content::showRegisterDialog(const platform::events::EventPtr&) {
+    dispatchEvent(std::make_shared<events::RegisterFormItemSelectedEvent>(
+        events::RegisterFormItemSelectedEvent::ON_REGISTER_REQ));
+}
+
+void Content::handleNotEnoughCreditsMessage(const platform::events::EventPtr& winFormEvent) {
+    auto closed = std::dynamic_pointer_cast<::client::interfaces::gui::WinFormEvent>(winFormEvent);
+    if (closed && closed->PressedButtonName() == std::optional<std::string>("deposit")) {
+        unloadGame();
+    }
+}
+
+void Content::omAutobetCycle(const platform::display::DisplayObjectPtr& positionClip, double stake) {
+    if (auto clip = mainMovieMC()) {
+        ContentRequests::omAutobetCycle(*clip, positionClip, stake, PKAI_CHIP_VALS);
+    }
 }
 
 void Content::messageLoaded(int messageId) {

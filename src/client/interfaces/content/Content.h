@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/components/LockScreen.h"
+#include "client/interfaces/content/ContentAnnouncements.h"
 #include "client/interfaces/content/IContentBetting.h"
 #include "client/interfaces/gui/ConfigFormModel.h"
 #include "forms/about/AboutFormModel.h"
@@ -42,6 +43,8 @@ public:
     static constexpr double SYNC_DELAY_MS = 50;
     static constexpr std::int32_t CONTENT_WIDTH = 1024;
     static constexpr std::int32_t CONTENT_HEIGHT = 768;
+    static constexpr std::uint32_t ANNOUNCEMENT_TEXT_COLOR = 4194304;
+    static constexpr double ANNOUNCEMENT_TEXT_SIZE = 25;
 
     // mainClip: the host clip the content belongs to; can be none.
     explicit Content(const ClipPtr& mainClip);
@@ -108,6 +111,17 @@ public:
     void showOptionsScreen(platform::events::Listener callback, bool lock);
     // Asks the host for the lobby.
     void unloadGame();
+    // Asks the menu toolbar, through the host, for the chips of a text such as "red|1;blue|5".
+    void reconfigureMenuToolbar(const std::optional<std::string>& configuredChips);
+    // A dialog callback: asks the host for the registration form.
+    void showRegisterDialog(const platform::events::EventPtr& winFormEvent = nullptr);
+    // A dialog callback: the "deposit" button asks the host for the lobby.
+    void handleNotEnoughCreditsMessage(const platform::events::EventPtr& winFormEvent);
+    // Places chips of PKAI_CHIP_VALS worth the stake on the position.
+    void omAutobetCycle(const platform::display::DisplayObjectPtr& positionClip, double stake);
+    std::vector<double> PKAI_CHIP_VALS;
+    // The announcement bar, none unless a subclass sets one, and the running announcement.
+    ContentAnnouncements& announcements() { return _announcements; }
     // Runs 50 ms after each start, through the loading synchronizer.
     void startLoadingComponents();
     // The session-ending dialog, whose button ends the app; the content then hears nothing more.
@@ -144,6 +158,8 @@ protected:
     bool _disconnected = false;
     bool _configurationEventDispatched = false;
     bool _exitDialogOpened = false;
+    // A self-exclusion page is configured, for a content that shows such a button.
+    bool _selfExclusionButton = false;
 
 private:
     // The bet handlers are the content's own, kept in a class of their own.
@@ -160,6 +176,9 @@ private:
     void localizationArrived(const std::string& className);
     void browserClosed(const platform::events::EventPtr& event);
     void checkPlayForFunMode();
+    void checkSelfExclusion();
+    ContentAnnouncements::Hooks announcementHooks();
+    void announcementPopupClosed();
     std::string guiLanguage() const;
 
     std::weak_ptr<platform::display::DisplayObjectContainer> _mainMovie_mc;
@@ -179,6 +198,7 @@ private:
     platform::events::Subscriptions _localizationListeners;
     platform::events::Subscriptions _storageListeners;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    ContentAnnouncements _announcements{announcementHooks()};
 };
 
 // Calls the content's startLoadingComponents shortly after a start, unless stopped first.

@@ -117,6 +117,8 @@ public:
 // A GUI service that records each popup request and answers by the level of the one shown.
 class RecordingGui : public GuiServicesDouble {
 public:
+    std::optional<std::string> SelfExclusion() const override { return selfExclusion; }
+    std::optional<std::string> selfExclusion;
     int showMessage(const interfaces::gui::ConfigFormModelPtr& request) override {
         requests.push_back(request);
         if (request->MessageLevel() < lastLevel) {

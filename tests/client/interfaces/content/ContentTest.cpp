@@ -7,7 +7,9 @@
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "client/interfaces/gui/WinFormEvent.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
+#include "client/menutoolbar/components/MenuToolbarReconfigurationEvent.h"
 #include "content/main/ContentHooks.h"
 #include "localization/ContentFolder.h"
 #include "localization/LocalizationService.h"
@@ -25,6 +27,7 @@ using testing::ContentFactoryDouble;
 // A content that can reach the protected operations under test.
 class OpenContent : public Content {
 public:
+    using Content::_selfExclusionButton;
     using Content::checkDemoPlay;
     using Content::Content;
     using Content::loadLocalization;
@@ -118,6 +121,48 @@ TEST_F(ContentFixture, TheDelayedCallAfterTheContentIsGoneDoesNothing) {
     content->startContent(factory);
     content.reset();
     testing::testScheduler().advance(Content::SYNC_DELAY_MS);
+}
+
+TEST_F(ContentFixture, HostRequestsAreRaisedWhereTheHostListens) {
+    auto content = std::make_shared<OpenContent>(clip);
+    std::vector<std::string> raised;
+    auto record = [&raised](const platform::events::EventPtr& event) { raised.push_back(event->type()); };
+    for (const auto& type : {"OnLobby", "OnRegister"}) {
+        content->addEventListener(type, record);
+    }
+    std::shared_ptr<client::menutoolbar::CommonToolbarConfigurationModel> requested;
+    clip->addEventListener("menuReconfigurationRequest", [&requested](
+                                                             const platform::events::EventPtr& event) {
+        if (auto request =
+                std::dynamic_pointer_cast<client::menutoolbar::components::MenuToolbarReconfigurationEvent>(
+                    event)) {
+            requested = request->ReconfigurationModel;
+        }
+    });
+    for (const auto& button : {"ok", "deposit"}) {
+        auto closed = std::make_shared<client::interfaces::gui::WinFormEvent>("closed");
+        closed->setPressedButtonName(std::string(button));
+        content->handleNotEnoughCreditsMessage(closed);
+    }
+    content->showRegisterDialog();
+    content->reconfigureMenuToolbar(std::string("red|1"));
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnLobby", "OnRegister"}));
+    ASSERT_TRUE(requested);
+    EXPECT_TRUE(requested->ShowChips());
+}
+
+TEST_F(ContentFixture, TheSelfExclusionButtonNeedsAConfiguredPage) {
+    testing::testScheduler();
+    for (const auto& [page, flag] : std::vector<std::pair<std::optional<std::string>, bool>>{
+             {std::nullopt, false},
+             {std::string(""), false},
+             {std::string("https://limits.example"), true}}) {
+        factory->guiService->selfExclusion = page;
+        auto content = std::make_shared<OpenContent>(clip);
+        content->startContent(factory);
+        EXPECT_EQ(content->_selfExclusionButton, flag) << page.value_or("none");
+        content->stopContent();
+    }
 }
 
 TEST_F(ContentFixture, TranslationsNeedAFactoryWhenAClassIsNamed) {
