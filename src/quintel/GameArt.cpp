@@ -1,9 +1,10 @@
 #include "quintel/GameArt.h"
 
+#include "common/view/LocalContent.h"
 #include "logging/Logger.h"
-#include "params/MobileParameter.h"
 #include "platform/display/ClipLibrarySource.h"
 
+#include <optional>
 #include <set>
 
 namespace quintel {
@@ -12,11 +13,8 @@ namespace {
 
 // Below the content base location when that is a folder of this machine, else the default.
 std::string underContent(const char* folder, const char* fallback) {
-    const std::string& location = params::MobileParameter::CONTENT_LOCATION;
-    if (location.empty() || location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0) {
-        return fallback;
-    }
-    return location + "/" + folder;
+    const std::optional<std::string> content = common::view::localContentFolder();
+    return content ? *content + "/" + folder : std::string(fallback);
 }
 
 const std::shared_ptr<logging::Logger>& logger() {
