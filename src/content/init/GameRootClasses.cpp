@@ -1,5 +1,6 @@
 #include "content/init/GameRootClasses.h"
 
+#include "cindral/Cindral.h"
 #include "common/content/BrivaneCommonContentMovie.h"
 #include "quintel/Quintel.h"
 
@@ -15,7 +16,7 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"Velkara", nullptr},
         {"Lorimont", nullptr},
         {"Pyrelle", nullptr},
-        {"Cindral", nullptr},
+        {"Cindral", &common::content::BrivaneCommonContentMovie::create<cindral::Cindral>},
         {"Vorrick", nullptr},
         {"Halvane", nullptr},
     };
