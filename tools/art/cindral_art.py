@@ -345,10 +345,13 @@ def winplan():
         f'<path d="M4 4 L36 4 L36 116 L4 116 Z" fill="{BASALT}" stroke="{EMBER}" stroke-width="3"/>'
         f'<path d="M20 16 L32 60 L20 104 L8 60 Z" fill="{GOLD}"/>'))
     classes["BetRange"] = {"size": [40, 120], "layers": [{"svg": slider}]}
-    track = svg("bet_track.svg", 40, 260, (
-        f'<rect x="0" y="0" width="40" height="260" rx="8" fill="{INK}" stroke="{ASH}" stroke-width="2"/>'))
-    classes["WinplanBet"] = {"size": [40, 260], "layers": [
-        {"svg": track, "at": [-40, 0]},
+    # The slider travels 36 px across, from -3.15 at the lowest bet to -39.15 at the highest, in a
+    # groove that holds it at both ends.
+    track = svg("bet_track.svg", 84, 128, (
+        f'<rect x="1" y="1" width="82" height="126" rx="10" fill="{INK}" stroke="{ASH}" stroke-width="2"/>'
+        f'<path d="M14 64 L70 64" stroke="{ASH}" stroke-width="2" stroke-dasharray="4 6"/>'))
+    classes["WinplanBet"] = {"size": [84, 128], "layers": [
+        {"svg": track, "at": [-41.15, 66]},
         {"child": "betRange", "class": "BetRange", "at": [-3.15, 70]}]}
 
 
@@ -363,8 +366,9 @@ def game():
         f'<stop offset="1" stop-color="{BASALT}"/></radialGradient>')
     layers = [{"svg": backdrop}]
     at = {k: [REEL_X[k - 1], WINDOW_Y] for k in range(1, 6)}
-    layers += [{"child": f"reel{k}", "class": "@holder", "at": at[k]} for k in range(1, 6)]
+    # The background lines lie beneath the reels: only their ends beside the window show.
     layers.append({"child": "winLinesBackgroundPlaceHolder", "class": "@holder", "at": [REEL_X[0], WINDOW_Y]})
+    layers += [{"child": f"reel{k}", "class": "@holder", "at": at[k]} for k in range(1, 6)]
     for prefix in ("reelWin", "reelWinBorder"):
         layers += [{"child": f"{prefix}{k}", "class": "@holder", "at": at[k]} for k in range(1, 6)]
     layers.append({"child": "winLinesPlaceHolder", "class": "@holder", "at": [REEL_X[0], WINDOW_Y]})
