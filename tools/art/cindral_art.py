@@ -252,15 +252,16 @@ def feature_clips():
         {"child": "", "class": "SymbolPictureTeufel", "frames": "1-4,12-15"},
         {"svg": winking, "frames": "5-11"}]}
 
-    # The x3 badge: an ember coin, origin at its centre, pulsed by the code.
-    coin = svg("winx3_coin.svg", 110, 110, (
-        f'<circle cx="55" cy="55" r="52" fill="url(#c)" stroke="{INK}" stroke-width="3"/>'
-        f'<circle cx="55" cy="55" r="42" fill="none" stroke="{GOLD}" stroke-width="3" stroke-dasharray="5 4"/>'),
+    # The x3 badge: an ember coin, origin at its centre, pulsed by the code to 1.3 times its size;
+    # it is small enough to stay clear of the window and inside the screen at its largest.
+    coin = svg("winx3_coin.svg", 92, 92, (
+        f'<circle cx="46" cy="46" r="43.5" fill="url(#c)" stroke="{INK}" stroke-width="3"/>'
+        f'<circle cx="46" cy="46" r="35" fill="none" stroke="{GOLD}" stroke-width="3" stroke-dasharray="5 4"/>'),
         f'<radialGradient id="c" cx="0.4" cy="0.35" r="0.75"><stop offset="0" stop-color="{GOLD}"/>'
         f'<stop offset="0.6" stop-color="{EMBER}"/><stop offset="1" stop-color="{RED}"/></radialGradient>')
-    classes["WinX3Animation"] = {"size": [110, 110], "layers": [
-        {"svg": coin, "at": [-55, -55]},
-        text_layer("lettering", [-55, -32, 110, 64], 48, BONE, "×3")]}
+    classes["WinX3Animation"] = {"size": [92, 92], "layers": [
+        {"svg": coin, "at": [-46, -46]},
+        text_layer("lettering", [-46, -27, 92, 54], 40, BONE, "×3")]}
 
 
 def pick_a_fire():
@@ -377,7 +378,7 @@ def game():
         {"child": "winplan", "class": "Winplan"},
         {"child": "betLeft", "class": "WinplanBet", "at": [60, 190]},
         {"child": "betRight", "class": "WinplanBet", "at": [1040, 190]},
-        {"child": "winX3Animation", "class": "@holder", "at": [1070, 60]},
+        {"child": "winX3Animation", "class": "@holder", "at": [1070, 72]},
         text_layer("freeGamesText", [400, 496, 336, 30], 22, GOLD),
         {"child": "youWonPlaceHolder", "class": "@holder", "at": [568, 265]},
         {"child": "helpBonusGames", "class": "@holder", "at": [56, 0]},
