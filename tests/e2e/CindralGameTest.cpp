@@ -63,7 +63,7 @@ long cents(double amount) {
 // Takes part in dispatch beside the game's logics and notes what the game does.
 class Observer : public online::mvc::client::interfaces::logic::LogicBase {
 public:
-    static constexpr const char* ID = "CindralGameTest.Observer";
+    static constexpr const char* ID = "CindralGameEndToEndTest.Observer";
     static const std::vector<std::string>& actions() {
         static const std::vector<std::string> ids = {C::ENABLE_INTERFACE_ACTION,
                                                      C::DISABLE_INTERFACE_ACTION,
@@ -143,13 +143,13 @@ std::string scriptWithAFireAward() {
     return path.string();
 }
 
-class CindralGameTest : public e2e::DevServerFixture {
+class CindralGameEndToEndTest : public e2e::DevServerFixture {
 protected:
-    CindralGameTest() {
+    CindralGameEndToEndTest() {
         common::view::GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
         common::view::GameSounds::setFolder(std::string(VELBROOK_ASSETS) + "/sounds");
     }
-    ~CindralGameTest() override {
+    ~CindralGameEndToEndTest() override {
         if (started.factories.logicFactory) {
             started.factories.logicFactory->destroy();
             started.factories.viewsFactory->destroy();
@@ -235,7 +235,7 @@ private:
 // games are played and their total shown; every win is collected. The balance follows the
 // server's after each round. The screen is compared while the fires burn and once the numbers
 // are revealed, both timed from the game's own clock.
-TEST_F(CindralGameTest, ThirtySeededRoundsWithAFirePickItsFreeGamesAndTheTotalKeepTheServersBalance) {
+TEST_F(CindralGameEndToEndTest, ThirtySeededRoundsWithAFirePickItsFreeGamesAndTheTotalKeepTheServersBalance) {
     ASSERT_TRUE(startServer({"--script", scriptWithAFireAward()}));
     auto& host = newDriver();
     e2e::GameChoice choice;
