@@ -1,5 +1,6 @@
 #include "mobile/view/StartMenuSupport.h"
 
+#include "devserver/TestPeersSupport.h"
 #include "logging/Logger.h"
 #include "logging/LoggingSupport.h"
 #include "mobile/data/EncryptedStorage.h"
@@ -211,6 +212,35 @@ TEST_F(StartMenuFreeSpinTest, ALoadedPictureShowsOnTheEmptyFrameAtTheBannerSizeA
     EXPECT_TRUE(bitmap->smoothing());
     EXPECT_NEAR(bitmap->width(), StartMenuMediator::FREE_SPIN_IMAGE_WIDTH, 0.01);
     EXPECT_NEAR(bitmap->height(), StartMenuMediator::FREE_SPIN_IMAGE_HEIGHT, 0.01);
+}
+
+} // namespace mobile::view
+
+namespace mobile::view {
+
+TEST_F(StartMenuFreeSpinTest, TheLocalServersOfferSwitchReachesTheLobby) {
+    const auto savedSite = MobileParameter::OPERATOR_SITE_HOST;
+    struct Case {
+        const char* offer;
+        const char* panel;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"birthday", "birthdayFreeSpinPanel"}, {"deposit", "freeSpinPanel"}}) {
+        devserver::ServerOptions options;
+        options.accounts = std::string(VELBROOK_TEST_DATA) + "/../tools/devserver/accounts.json";
+        options.freeSpinOffer = c.offer;
+        devserver::test::RunningServer server(options);
+        MobileParameter::OPERATOR_SITE_HOST = "127.0.0.1:" + std::to_string(server.httpPort());
+        startMenu->switchScreen(std::string("Login"));
+        field("usernameTxt")->setText("demo");
+        field("passwordTxt")->setText("demo1234");
+        click(part(startMenu->login(), "loginBut"));
+        ASSERT_TRUE(settle([&] { return startMenu->logout() != nullptr; })) << c.offer;
+        waitForTheOffer();
+        EXPECT_TRUE(shown(c.panel)) << c.offer;
+        server.stop();
+    }
+    MobileParameter::OPERATOR_SITE_HOST = savedSite;
 }
 
 } // namespace mobile::view
