@@ -12,6 +12,7 @@
 #include "mobile/view/StartMenuMediator.h"
 #include "params/MobileParameter.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageScaleMode.h"
 #include "platform/display/TextField.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/sound/SoundMixer.h"
@@ -105,6 +106,8 @@ TEST_F(VelbrookTest, StartUpRecordsTheVersionKeepsAwakeAndShowsThePreloader) {
     EXPECT_TRUE(application.keptAwake());
     EXPECT_EQ(velbrook->numChildren(), 1);
     EXPECT_EQ(velbrook->opaqueBackground(), Velbrook::BACKGROUND);
+    EXPECT_EQ(stage->scaleMode(), platform::display::StageScaleMode::NO_SCALE);
+    EXPECT_EQ(stage->align(), platform::display::StageAlign::TOP_LEFT);
 }
 
 TEST_F(VelbrookTest, TheBackKeyDuringTheUpdateCheckEndsTheAppAndIsAlwaysConsumed) {
