@@ -140,6 +140,9 @@ TEST_F(StartMenuFreeSpinTest, LeavingTheLobbyWithinTheDelayShowsNoPanelAndTheNex
 }
 
 TEST_F(StartMenuFreeSpinTest, AClosedDepositOfferIsNotShownBeforeTheNextCalendarDayEastOfUtc) {
+    if (MobileParameter::DEVELOPER_MODE) {
+        GTEST_SKIP() << "the developer build offers the deposit offer at every login";
+    }
     // UTC+2: the offer is closed at 00:30 local time, still the day before in UTC.
     scheduler.setTimeZone(platform::loop::TimeZone::fixed(120, ""));
     const double dayStart = std::floor(scheduler.epochMs() / FreeSpinOffer::DAY_MS) * FreeSpinOffer::DAY_MS;
