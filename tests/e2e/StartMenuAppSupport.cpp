@@ -120,7 +120,6 @@ StartMenuApp::StartMenuApp(const HostAddress& endpoints) : _tweens(realTimeSched
 }
 
 StartMenuApp::~StartMenuApp() {
-    auto& settings = VariableHolder::getInstance();
     if (auto movie = host()) {
         if (auto driver = movie->getMainInit()) {
             driver->resetMainInit();
@@ -131,20 +130,8 @@ StartMenuApp::~StartMenuApp() {
     StartMenuMediator::openPage = nullptr;
     _stage->removeChildren();
     _velbrook.reset();
-    content::main::ContentHooks::setExitHook([] {});
     content::init::ShellServices::install(nullptr);
-    settings.StageMC(nullptr);
-    settings.currentContent(nullptr);
-    settings.setServiceFactory(nullptr);
-    settings.DefaultServiceFactory(nullptr);
-    settings.setContentLaunchConf(nullptr);
-    settings.VexelLoadingStarted(false);
-    MobileParameter::START_PARAMETERS.clear();
-    MobileParameter::CONTENT_LOCATION.clear();
-    MobileParameter::CONTENT_ID = "-1";
-    MobileParameter::GAME_CLASS_Name = "null";
-    MobileParameter::REALPLAY = false;
-    MobileParameter::SESSIONID = "";
+    forgetTheHostsStart();
 }
 
 bool StartMenuApp::runUntil(const std::function<bool()>& condition) {
