@@ -5,8 +5,10 @@ velbrook_library(shell
     TEST_DEPS devserver_core comm)
 
 if(TARGET shell_tests)
+    # The free-spin panels are compared with golden pictures.
     target_sources(shell_tests PRIVATE ${VELBROOK_TEST_ROOT}/devserver/TestPeersSupport.cpp
-                                       ${VELBROOK_TEST_ROOT}/devserver/ClientSideSupport.cpp)
+                                       ${VELBROOK_TEST_ROOT}/devserver/ClientSideSupport.cpp
+                                       ${VELBROOK_TEST_ROOT}/platform/display/GoldenImageSupport.cpp)
 endif()
 
 # The developer build's changes, tested in a program of their own built with the switch on: the

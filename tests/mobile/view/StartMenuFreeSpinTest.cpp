@@ -5,6 +5,9 @@
 #include "logging/LoggingSupport.h"
 #include "mobile/data/EncryptedStorage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/GoldenImage.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageSnapshot.h"
 #include "platform/loop/TimeZone.h"
 
 #include <nlohmann/json.hpp>
@@ -125,6 +128,28 @@ TEST_F(StartMenuFreeSpinTest, TheDepositOfferShowsAfterTheDelayAndItsPictureOpen
     startMenu->switchScreen(std::string("Logout"));
     waitForTheOffer();
     EXPECT_FALSE(shown("freeSpinPanel"));
+}
+
+TEST_F(StartMenuFreeSpinTest, TheOffersPanelsOverTheLobbyLookAsDrawn) {
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(host);
+    struct Case {
+        json reply;
+        const char* culture;
+        const char* golden;
+    };
+    for (const auto& c : std::vector<Case>{{depositReply(), "de", "startmenu_deposit_offer"},
+                                           {birthdayReply("https://www.velbrook-casino.example/birthday/"),
+                                            "en", "startmenu_birthday_offer"}}) {
+        MobileParameter::CULTUR_CODE = c.culture;
+        auto reply = c.reply;
+        reply["ActiveFreespinTemplate"]["Resources"][0]["Language"] = c.culture;
+        logIn(reply);
+        waitForTheOffer();
+        EXPECT_TRUE(platform::display::testing::matchesGolden(
+            *platform::display::StageSnapshot::capture(*stage), c.golden, 12))
+            << c.golden;
+    }
 }
 
 TEST_F(StartMenuFreeSpinTest, LeavingTheLobbyWithinTheDelayShowsNoPanelAndTheNextLobbyShowsIt) {
