@@ -11,7 +11,7 @@
 #include "params/MobileParameter.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/StageSnapshot.h"
-#include "platform/sound/SoundMixer.h"
+#include "util/Common.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +58,17 @@ TEST_F(StartMenuAppTest, TheDemoAccountPlaysQuintelForRealGoesBackToTheLobbyAndT
     }
     const double credit = app->gameState().CurrentMoney();
 
-    // Autoplay stops when the app goes to the background and stays stopped on return.
+    // Autoplay stops when the app goes to the background and stays stopped on return; the sound
+    // goes off and comes back.
+    ASSERT_TRUE(util::Common::isSoundOn());
     app->invoke(common::actions::BrivaneActionCreator::AUTO_START,
                 std::make_shared<platform::Number>(common::logic::BrivaneGameStateLogic::ENDLESS));
     ASSERT_TRUE(app->gameState().autoplayState().active);
     app->application().deactivate();
     EXPECT_FALSE(app->gameState().autoplayState().active);
+    EXPECT_FALSE(util::Common::isSoundOn());
     app->application().activate();
+    EXPECT_TRUE(util::Common::isSoundOn());
     ASSERT_TRUE(app->finishRound()) << "the autoplay round did not end";
     EXPECT_FALSE(app->gameState().autoplayState().active);
     const double afterAutoplay = app->gameState().CurrentMoney();
