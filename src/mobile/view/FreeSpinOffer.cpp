@@ -47,10 +47,11 @@ std::optional<std::string> bannerOf(const json& resources, const std::string& cu
 
 } // namespace
 
-std::string FreeSpinOffer::decide(const json& reply, double now, const std::optional<double>& closedDay,
-                                  const std::string& cultureCode, bool developerMode) {
+std::vector<std::string> FreeSpinOffer::decide(const json& reply, double now,
+                                               const std::optional<double>& closedDay,
+                                               const std::string& cultureCode, bool developerMode) {
     drop();
-    std::string refused;
+    std::vector<std::string> refused;
     // An unreadable stored day would hold the offer back for ever; it counts as none.
     const bool depositAllowedAgain =
         !closedDay || std::isnan(*closedDay) || std::fabs(now - *closedDay) >= DAY_MS || developerMode;
@@ -61,7 +62,7 @@ std::string FreeSpinOffer::decide(const json& reply, double now, const std::opti
                 _hasGlobalFreeSpins = BIRTHDAY;
                 _linkToBirthdayFreeSpins = call;
             } else {
-                refused += "The birthday offer is refused: its address is not https\n";
+                refused.push_back("The birthday offer is refused: its address is not https");
             }
         }
         return refused;
@@ -83,7 +84,8 @@ std::string FreeSpinOffer::decide(const json& reply, double now, const std::opti
         return refused;
     }
     if (!claim || !isHttps(*claim)) {
-        return refused + "The deposit offer is refused: its claim address is not https\n";
+        refused.push_back("The deposit offer is refused: its claim address is not https");
+        return refused;
     }
     _hasGlobalFreeSpins = DEPOSIT;
     _linkToFreeFreeSpins = claim;
@@ -92,7 +94,7 @@ std::string FreeSpinOffer::decide(const json& reply, double now, const std::opti
     if (isHttps(*banner)) {
         _linkFreeSpinPicture = banner;
     } else {
-        refused += "The offer's picture is not loaded: its address is not https\n";
+        refused.push_back("The offer's picture is not loaded: its address is not https");
     }
     return refused;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mobile::view {
 
@@ -20,9 +21,10 @@ public:
 
     // The decision from a login reply, at the moment now (ms since 1970 UTC), given the day the
     // deposit offer was last closed; the developer build offers the deposit offer every time.
-    // Gives the warnings for refused addresses, one a line, empty when none was refused.
-    std::string decide(const nlohmann::json& reply, double now, const std::optional<double>& closedDay,
-                       const std::string& cultureCode, bool developerMode);
+    // Gives a warning for each address it refused.
+    std::vector<std::string> decide(const nlohmann::json& reply, double now,
+                                    const std::optional<double>& closedDay, const std::string& cultureCode,
+                                    bool developerMode);
     // The player acted on the offer: none is pending until the next login reply.
     void drop();
 

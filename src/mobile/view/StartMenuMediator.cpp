@@ -645,11 +645,11 @@ void StartMenuMediator::urlLoader_complete_egmid(const std::string& reply) {
 }
 
 void StartMenuMediator::decideFreeSpinOffer(const nlohmann::json& reply) {
-    const auto refused = _offer.decide(reply, platform::loop::CurrentScheduler::get().epochMs(),
-                                       localStorage().GlobalFreespin(), params::MobileParameter::CULTUR_CODE,
-                                       params::MobileParameter::DEVELOPER_MODE);
-    for (std::size_t at = 0, end; (end = refused.find('\n', at)) != std::string::npos; at = end + 1) {
-        _logger->warning(refused.substr(at, end - at));
+    const auto warnings = _offer.decide(reply, platform::loop::CurrentScheduler::get().epochMs(),
+                                        localStorage().GlobalFreespin(), params::MobileParameter::CULTUR_CODE,
+                                        params::MobileParameter::DEVELOPER_MODE);
+    for (const auto& warning : warnings) {
+        _logger->warning(warning);
     }
     if (_offer.linkFreeSpinPicture()) {
         loadFreeSpinPicture(*_offer.linkFreeSpinPicture());

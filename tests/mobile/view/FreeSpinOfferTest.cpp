@@ -145,7 +145,8 @@ TEST(FreeSpinOfferTest, AddressesOtherThanHttpsAreRefusedWithAWarning) {
     for (const auto& c : cases) {
         FreeSpinOffer offer;
         const auto warnings = offer.decide(c.reply, DEC_27, std::nullopt, "en", false);
-        EXPECT_NE(warnings.find("not https"), std::string::npos) << c.name;
+        ASSERT_EQ(warnings.size(), 1u) << c.name;
+        EXPECT_NE(warnings[0].find("not https"), std::string::npos) << c.name;
         EXPECT_EQ(offer.hasGlobalFreeSpins(), c.offer) << c.name;
         EXPECT_EQ(offer.linkFreeSpinPicture().has_value(), c.picture) << c.name;
     }
