@@ -1,6 +1,7 @@
 #include "content/init/GameRootClasses.h"
 
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "pyrelle/Pyrelle.h"
 #include "quintel/Quintel.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
         {"Velkara", nullptr},
         {"Lorimont", nullptr},
-        {"Pyrelle", nullptr},
+        {"Pyrelle", &common::content::BrivaneCommonContentMovie::create<pyrelle::Pyrelle>},
         {"Cindral", nullptr},
         {"Vorrick", nullptr},
         {"Halvane", nullptr},
