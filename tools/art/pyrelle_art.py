@@ -277,12 +277,12 @@ def fuses():
     full, half = rope("fuse_full.svg", full_w), rope("fuse_half.svg", half_w)
     classes["FuseFull"] = {"size": [full_w, 16], "layers": [{"svg": full}]}
     classes["FuseHalf"] = {"size": [half_w, 16], "layers": [{"svg": half}]}
-    # Laying: the rope unrolls from the left wheel over 24 frames.
-    for cls, pic, w in (("FuseFullLay", full, full_w), ("FuseHalfLay", half, half_w)):
-        poses = {str(f): {"scale": [r(f / 24), 1]} for f in range(1, 25)}
-        head = {str(f): {"at": [r(w * f / 24 - 8), -4], "alpha": 1 if f < 24 else 0} for f in range(1, 25)}
+    # Laying: a glint runs along the row from the left wheel over 24 frames and fades; the rope
+    # that stays is the holder's piece.
+    for cls, w in (("FuseFullLay", full_w), ("FuseHalfLay", half_w)):
+        head = {str(f): {"at": [r(w * f / 24 - 12), -4], "alpha": r(1 - (f / 24) ** 3) if f < 24 else 0}
+                for f in range(1, 25)}
         classes[cls] = {"size": [w, 16], "frames": 24, "layers": [
-            {"svg": pic, "poses": poses},
             {"child": "", "class": "svg", "svg": "spark_head.svg", "poses": head}]}
     svg("spark_head.svg", 24, 24, f'<circle cx="12" cy="12" r="10" fill="{AMBER}"/><circle cx="12" cy="12" r="5" '
                                   f'fill="{WHITE}"/>')
@@ -404,8 +404,8 @@ def winplan():
         layers.append({"child": "", "class": SYMBOLS[k + 1], "at": [x + 4, y + 2], "scale": 0.4})
     layers.append({"child": "bonusAnimation", "class": "BonusAnimation", "at": [328, y0 + 280]})
     layers.append(text_layer("rules", [x0 + 40, y0 + 376, 960, 60], 18, WHITE, (
-        "The joker stands in for every fruit. Two wheels point at rows: a fuse burns along each row "
-        "they both point at, and the bonus line wins of that row are paid on top."), bold=False, wrap=True))
+        "The joker stands in for every fruit. Bonus line wins are shown with the two wheels: a fuse "
+        "burns along every row they point at."), bold=False, wrap=True))
     classes["Winplan"] = {"size": [1136, 640], "layers": layers}
 
     classes["WinlineButton"] = {"size": [50, 60], "frames": 2, "layers": [

@@ -10,6 +10,9 @@
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
 #include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "platform/display/GoldenImage.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/sound/SoundOutput.h"
@@ -531,6 +534,36 @@ TEST_F(PyrelleGameMediatorTest, AViewThatGoesInTheMiddleOfABonusCancelsItsPendin
         handle(A::INIT_SLOT_GAME, init);
         initWheels(WHEELS);
     }
+}
+
+// The bonus as the player holds the phone, turned: the shaking over, both wheels on their stops
+// (left on all rows, right on the middle one), the top and bottom half fuses burnt to the
+// middle reel and the full middle fuse's spark on its way to the right wheel.
+TEST_F(PyrelleGameMediatorTest, TheWheelsAndFusesAsThePlayerSeesThem) {
+    const auto positions = stopsWhere([&](std::int32_t reel, std::int32_t pos) {
+        return reel != 1 || (strips->shown(1, pos, 1) == J && !jokerInView(0, 0));
+    });
+    auto table =
+        std::make_shared<model::WinTable>(games::slot::common::logic::imp::models::SlotCommonConfigModel{});
+    handle(P::SET_WINTABLE, table);
+    spinTo(positions);
+    auto stops = std::make_shared<model::WheelBonusStop>();
+    stops->leftWheelStop = Constants::BONUS_REEL_ALL;
+    stops->rightWheelStop = Constants::BONUS_REEL_EQUAL;
+    handle(P::BONUS_WIN, stops);
+    const auto& fuse = gui->holder(symbol::Game::fuse);
+    for (int ms = 0; ms < 10000 && fuse->numChildren() == 0; ++ms) {
+        scheduler.advance(1);
+    }
+    ASSERT_EQ(fuse->numChildren(), 1);
+    scheduler.advance(1000.0 * 130 / symbol::BonusClips::FUSE_FRAME_RATE);
+    ASSERT_EQ(mediator->bonusModel()->ways[1], BonusModel::FULL);
+
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(gui);
+    auto picture = std::make_shared<platform::display::BitmapData>(640, 1136, false, 0xFF000000);
+    platform::display::Renderer().renderStage(*stage, *picture);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*picture, "pyrelle_wheels_and_fuses", 12));
 }
 
 } // namespace
