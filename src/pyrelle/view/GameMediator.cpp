@@ -202,6 +202,9 @@ void GameMediator::destroy() {
     stopChannel(_winSoundChannel);
     stopChannel(_wheelSoundChannel);
     stopChannel(_lunteChannel);
+    if (_gui && platform::tween::CurrentTweenEngine::installed()) {
+        ui::KinoletPlayer::stopInfiniteLoop(_gui->winplanBonusAnimation());
+    }
     _spinController.reset();
     _wheelController.reset();
     _gui.reset();
@@ -400,12 +403,26 @@ void GameMediator::endLine() {
 
 void GameMediator::stopBackgroundWinPresentation() {
     cancelSteps();
+    clearPresentation();
+}
+
+void GameMediator::clearPresentation() {
     for (const auto& entry : _entries) {
         entry->gotoAndStop(ENTRY_IDLE);
     }
     hideLines();
     removePlaced();
     _lineWin.reset();
+    stopChannel(_wheelSoundChannel);
+    stopChannel(_lunteChannel);
+    if (_fuse) {
+        _gui->holder(symbol::Game::fuse)->removeChild(_fuse);
+        _fuse.reset();
+    }
+    _gui->clip(symbol::Game::logo)->setVisible(false);
+    _gui->text(symbol::Game::bonusText)->setVisible(false);
+    _bonusModel.reset();
+    _bonusWin.reset();
 }
 
 void GameMediator::showLine(std::int32_t line) {

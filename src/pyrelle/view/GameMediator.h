@@ -96,6 +96,8 @@ public:
 
 private:
     void setUpElements();
+    // Takes off everything a win step shows and stops its sounds.
+    void clearPresentation();
     void initSlotGame(const common::models::InitSlotGameModel& model);
     void startSpinning();
     void stopSpinning(const common::models::StopSpinningModel& model);
