@@ -1,18 +1,17 @@
 #include "pyrelle/symbol/Game.h"
 
-#include "platform/display/Sprite.h"
 #include "pyrelle/symbol/ReelSymbol.h"
 
 namespace pyrelle::symbol {
 
 namespace {
 
-template <typename T>
-std::shared_ptr<T> namedOr(const platform::display::DisplayObjectContainer* parent, const std::string& name) {
-    if (auto found = parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr) {
+platform::display::MovieClipPtr namedClip(const platform::display::MovieClip& parent,
+                                          const std::string& name) {
+    if (auto found = std::dynamic_pointer_cast<platform::display::MovieClip>(parent.getChildByName(name))) {
         return found;
     }
-    auto standIn = std::make_shared<T>();
+    auto standIn = std::make_shared<platform::display::MovieClip>();
     standIn->setName(name);
     return standIn;
 }
@@ -21,7 +20,7 @@ std::shared_ptr<T> namedOr(const platform::display::DisplayObjectContainer* pare
 
 std::shared_ptr<Game> Game::create() {
     auto game = std::make_shared<Game>(Key{});
-    game->drawArt();
+    game->drawArt(ReelSymbol::LIBRARY, ART_CLASS);
     return game;
 }
 
@@ -30,40 +29,12 @@ online::mvc::client::interfaces::views::GuiClassPtr Game::guiClass() {
         online::mvc::client::interfaces::views::GuiClass{ART_CLASS, [] { return create(); }});
 }
 
-void Game::drawArt() {
-    _art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-        ReelSymbol::graphic(ART_CLASS)());
-    if (!_art) {
-        _art = std::make_shared<platform::display::MovieClip>();
-    }
-    addChild(_art);
-}
-
-std::shared_ptr<platform::display::DisplayObjectContainer> Game::holder(const std::string& name) const {
-    if (auto found = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-            _art->getChildByName(name))) {
-        return found;
-    }
-    return namedOr<platform::display::Sprite>(nullptr, name);
-}
-
-platform::display::MovieClipPtr Game::clip(const std::string& name) const {
-    return namedOr<platform::display::MovieClip>(_art.get(), name);
-}
-
-std::shared_ptr<platform::display::TextField> Game::text(const std::string& name) const {
-    return namedOr<platform::display::TextField>(_art.get(), name);
-}
-
 platform::display::MovieClipPtr Game::winplanEntry(std::size_t index) const {
-    const auto plan = clip(winplan);
-    return namedOr<platform::display::MovieClip>(plan.get(),
-                                                 index < winplanEntries.size() ? winplanEntries[index] : "");
+    return namedClip(*clip(winplan), index < winplanEntries.size() ? winplanEntries[index] : "");
 }
 
 platform::display::MovieClipPtr Game::winplanBonusAnimation() const {
-    const auto plan = clip(winplan);
-    return namedOr<platform::display::MovieClip>(plan.get(), bonusAnimation);
+    return namedClip(*clip(winplan), bonusAnimation);
 }
 
 } // namespace pyrelle::symbol

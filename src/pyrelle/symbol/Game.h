@@ -1,10 +1,7 @@
 #pragma once
 
+#include "common/view/ArtGameClip.h"
 #include "online/mvc/client/interfaces/views/IGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
-#include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/MovieClip.h"
-#include "platform/display/TextField.h"
 
 #include <array>
 #include <memory>
@@ -13,9 +10,8 @@
 namespace pyrelle::symbol {
 
 // The graphic of the game view, drawn from the art's class "Game", which is authored in the
-// landscape frame and turned: the art stays one child of the view, so that its turn holds. A
-// part the art lacks stands in empty, so that the game runs on, showing less.
-class Game : public online::mvc::client::interfaces::views::ViewBaseVexel {
+// landscape frame and turned.
+class Game : public common::view::ArtGameClip {
 public:
     static constexpr const char* ART_CLASS = "Game";
     static constexpr int REELS = 3;
@@ -53,19 +49,11 @@ public:
     };
     explicit Game(Key) {}
 
-    std::shared_ptr<platform::display::DisplayObjectContainer> holder(const std::string& name) const;
-    platform::display::MovieClipPtr clip(const std::string& name) const;
-    std::shared_ptr<platform::display::TextField> text(const std::string& name) const;
     // Parts of the win plan: an entry by index from 0, and the bonus picture.
     platform::display::MovieClipPtr winplanEntry(std::size_t index) const;
     platform::display::MovieClipPtr winplanBonusAnimation() const;
 
     std::string className() const override { return "pyrelle.Game"; }
-
-private:
-    void drawArt();
-
-    std::shared_ptr<platform::display::DisplayObjectContainer> _art;
 };
 
 } // namespace pyrelle::symbol
