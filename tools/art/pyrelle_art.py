@@ -9,9 +9,10 @@ landscape frame (1136 x 640) and turned. Every animated clip is made here as pos
 pictures, frame by frame. Run it again after a change and commit what it writes.
 """
 
-import json
 import math
 import os
+
+from artkit import Library, centred as kit_centred, r
 
 NIGHT = "#0A0A23"
 NIGHT_LIGHT = "#1C1C4A"
@@ -46,38 +47,15 @@ MORPHS = ["joker_cherry", "joker_lemon", "joker_orange", "joker_plum", "joker_me
 ENTRIES = ["winSymbol_Cherry", "winSymbol_Lemon", "winSymbol_Orange", "winSymbol_Plum", "winSymbol_Melon",
            "winSymbol_Grape", "winSymbol_Bell", "winSymbol_Star", "winSymbol_Seven"]
 
-svgs = {}
-classes = {}
-
-
-def svg(name, w, h, body, defs=""):
-    defs_part = f"<defs>{defs}</defs>" if defs else ""
-    svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-                  f"{defs_part}{body}</svg>\n")
-    return name
-
-
-def r(value):
-    value = round(value, 2)
-    return int(value) if value == int(value) else value
+LIBRARY = Library("pyrelle", FONT)
+svg = LIBRARY.svg
+text_layer = LIBRARY.text_layer
+classes = LIBRARY.classes
 
 
 def centred(scale, alpha=None, cx=CELL_W / 2, cy=CELL_H / 2, rotation=None):
     """The pose that scales a cell-sized picture about the cell's centre."""
-    pose = {"at": [r(cx - scale * cx), r(cy - scale * cy)], "scale": r(scale)}
-    if alpha is not None:
-        pose["alpha"] = r(max(0, min(1, alpha)))
-    if rotation is not None:
-        pose["rotation"] = r(rotation)
-    return pose
-
-
-def text_layer(name, box, size, color, caption=None, align="center", bold=True, **more):
-    layer = {"text": name, "box": box, "font": FONT, "size": size, "bold": bold, "color": color, "align": align}
-    if caption is not None:
-        layer["caption"] = caption
-    layer.update(more)
-    return layer
+    return kit_centred(scale, cx, cy, alpha, rotation)
 
 
 def glossy(id_, light, mid, dark):
@@ -460,23 +438,13 @@ def game():
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    folder = os.path.join(root, "assets", "art", "pyrelle")
-    os.makedirs(os.path.join(folder, "svg"), exist_ok=True)
     symbol_classes(symbol_pictures())
     line_pieces()
     wheel_pictures()
     fuses()
     winplan()
     game()
-    for name in os.listdir(os.path.join(folder, "svg")):
-        if name not in svgs:
-            os.remove(os.path.join(folder, "svg", name))
-    for name, content in svgs.items():
-        with open(os.path.join(folder, "svg", name), "w") as f:
-            f.write(content)
-    with open(os.path.join(folder, "library.json"), "w") as f:
-        json.dump({"library": "pyrelle", "classes": classes}, f, indent=1)
-        f.write("\n")
+    LIBRARY.write(root)
 
 
 if __name__ == "__main__":
