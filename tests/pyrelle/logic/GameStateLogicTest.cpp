@@ -8,6 +8,8 @@
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "platform/random/CurrentRandom.h"
+#include "platform/random/RandomSource.h"
 #include "pyrelle/action/ActionCreator.h"
 #include "pyrelle/logic/GameStateLogic.h"
 #include "pyrelle/logic/LogicCreator.h"
@@ -51,10 +53,25 @@ std::shared_ptr<slotModels::SlotCommonConfigModel> baseConfig(const std::vector<
     return config;
 }
 
+// Draws that move on by a fixed step, so that each drawing of start positions differs.
+class SteppingRandom : public platform::random::RandomSource {
+public:
+    double uniform() override {
+        _next += 0.37;
+        _next -= _next >= 1 ? 1 : 0;
+        return _next;
+    }
+
+private:
+    double _next = 0;
+};
+
 class PyrelleGameStateLogicTest : public ::testing::Test {
 protected:
     platform::loop::ManualScheduler scheduler;
     platform::loop::CurrentScheduler currentScheduler{scheduler};
+    SteppingRandom random;
+    platform::random::CurrentRandom currentRandom{random};
     ~PyrelleGameStateLogicTest() override { logic.destroy(); }
 
     std::shared_ptr<common::models::InitSlotGameModel> lastWheels() const {
@@ -98,23 +115,28 @@ TEST_F(PyrelleGameStateLogicTest, EveryBetSettingSendsThePayTableInsteadOfAGameS
               (std::vector<std::string>{ActionCreator::SET_BET_ACTION, ActionCreator::SET_WINTABLE}));
 }
 
-// Every reconfiguration brings fresh wheels; with no strips, or with more than one parameter,
-// there are none, and the set-up still goes out.
+// Every reconfiguration brings fresh wheels at newly drawn positions; with no strips, or with
+// more than one parameter, there are none, and the set-up still goes out.
 TEST_F(PyrelleGameStateLogicTest, EachBaseConfigurationSendsTheWheelsAgainAndWithoutOneParameterNone) {
+    const std::string strips = "0|1|2|3|0|1|2|3|0|1|2|3|0|1|2|3|0|1|2|3,1";
     struct Case {
         std::vector<std::string> custom;
         std::int32_t wheels;
     };
-    for (const Case& c :
-         {Case{{"0|1|2|3|0|1|2|3|0|1|2|3|0|1|2|3|0|1|2|3,1"}, 2}, Case{{}, 0}, Case{{"0|1,1|0", "9"}, 0},
-          Case{{"0|1|2|3|0|1|2|3|0|1|2|3|0|1|2|3|0|1|2|3,1"}, 2}}) {
+    std::vector<std::vector<std::int32_t>> drawn;
+    for (const Case& c : {Case{{strips}, 2}, Case{{}, 0}, Case{{"0|1,1|0", "9"}, 0}, Case{{strips}, 2}}) {
         rig.take();
         logic.handleAction(SlotCommonActionsCreator::SET_SLOT_CONFIGURATION, baseConfig(c.custom), nullptr);
         const auto wheels = lastWheels();
         ASSERT_TRUE(wheels && wheels->slotStaticModel && wheels->reelGameResult);
         EXPECT_EQ(wheels->slotStaticModel->numReels(), c.wheels);
         EXPECT_EQ(static_cast<std::int32_t>(wheels->reelGameResult->pos().size()), c.wheels);
+        if (c.wheels > 0) {
+            drawn.push_back(wheels->reelGameResult->pos());
+        }
     }
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NE(drawn[0], drawn[1]) << "the second configuration draws its own positions";
 }
 
 TEST_F(PyrelleGameStateLogicTest, AFreeSpinVariationLeavesTheWheelsAlone) {

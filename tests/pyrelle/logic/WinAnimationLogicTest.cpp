@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace pyrelle::logic {
 namespace {
@@ -125,6 +126,10 @@ struct SplitCase {
     std::vector<PaylineWin> lines;
     std::vector<std::string> steps;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PyrelleWinSplitTest : public PyrelleWinAnimationLogicTest,
                             public ::testing::WithParamInterface<SplitCase> {};
