@@ -1,8 +1,12 @@
 // Pyrelle played end to end against the devserver executable with the vertical control panel and
 // the landscape game view, bonus line wins with their wheels and fuses included.
 
+#include "client/settings/VariableHolder.h"
 #include "common/actions/BrivaneActionCreator.h"
 #include "e2e/GamePlayFixture.h"
+#include "e2e/HostAppSupport.h"
+#include "params/MobileParameter.h"
+#include "platform/net/IoWaitSupport.h"
 #include "pyrelle/Pyrelle.h"
 #include "pyrelle/action/ActionCreator.h"
 
@@ -49,6 +53,19 @@ TEST_F(PyrelleGameTest, ThirtySeededRoundsWithBonusWinsKeepTheServersBalance) {
         << "every bonus reached its total";
     EXPECT_GT(observer->seen[A::WINLINE_ANIMATION_ACTION], 0);
     EXPECT_TRUE(fusesShot);
+}
+
+// The host creates the game by the class name the start menu hands it, over the server's start
+// files and both sessions, shows it and turns the framework's dialogs for landscape play.
+TEST_F(PyrelleGameTest, TheHostStartsPyrelleByItsClassNameAndTurnsItsDialogs) {
+    ASSERT_TRUE(startServer({}));
+    e2e::HostApp app({endpoints.host, endpoints.socketPort, endpoints.httpPort}, {"Pyrelle", "16"});
+    app.start();
+    ASSERT_TRUE(platform::net::test::runUntil(context(), [&] { return app.shown() || app.failed(); }));
+    ASSERT_TRUE(app.shown());
+    EXPECT_TRUE(std::dynamic_pointer_cast<pyrelle::Pyrelle>(
+        client::settings::VariableHolder::getInstance().currentContent()));
+    EXPECT_EQ(params::MobileParameter::getRotationFactor(), 90);
 }
 
 } // namespace
