@@ -2,6 +2,7 @@
 
 #include "cindral/Cindral.h"
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "pyrelle/Pyrelle.h"
 #include "quintel/Quintel.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
         {"Velkara", nullptr},
         {"Lorimont", nullptr},
-        {"Pyrelle", nullptr},
+        {"Pyrelle", &common::content::BrivaneCommonContentMovie::create<pyrelle::Pyrelle>},
         {"Cindral", &common::content::BrivaneCommonContentMovie::create<cindral::Cindral>},
         {"Vorrick", nullptr},
         {"Halvane", nullptr},

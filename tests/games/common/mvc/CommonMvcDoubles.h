@@ -89,11 +89,16 @@ public:
     }
 };
 
-// A views factory that keeps the views, mediators and routes defined on it, for a game's view
-// registry.
+// A views factory that keeps the views, mediators and routes a view creator defines on it.
 class RecordingViewsFactory : public ViewsFactoryDouble {
 public:
     using Route = std::pair<std::string, std::string>;
+    struct View {
+        std::string id;
+        std::string guiClass;
+        std::string mediatorId;
+        Placement placement;
+    };
 
     void
     defineMediator(const std::string& id,
@@ -107,6 +112,7 @@ public:
                     const Placement& placement) override {
         views.push_back({id, guiClass ? guiClass->name : "", mediatorId, placement});
     }
+    // The actions routed to the mediator, in route order.
     std::vector<std::string> routesTo(const std::string& mediatorId) const {
         std::vector<std::string> ids;
         for (const auto& [action, mediator] : routes) {
@@ -117,12 +123,6 @@ public:
         return ids;
     }
 
-    struct View {
-        std::string id;
-        std::string guiClass;
-        std::string mediatorId;
-        Placement placement;
-    };
     std::vector<Route> mediators;
     std::vector<Route> routes;
     std::vector<View> views;
