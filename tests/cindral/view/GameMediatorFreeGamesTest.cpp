@@ -89,6 +89,10 @@ struct Reveal {
     std::int32_t step;
 };
 
+void PrintTo(const Reveal& reveal, std::ostream* out) {
+    *out << reveal.name;
+}
+
 class CindralPickAFireRevealTest : public CindralPickAFireTest,
                                    public ::testing::WithParamInterface<Reveal> {};
 
