@@ -26,6 +26,8 @@
 #include "platform/display/StageSnapshot.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "platform/random/CurrentRandom.h"
+#include "platform/random/SeededRandom.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "quintel/GameArt.h"
 #include "quintel/Quintel.h"
@@ -48,6 +50,8 @@ constexpr double QUINTEL = 9;
 constexpr int ROUNDS = 50;
 // Milliseconds of game time per turn of the loop.
 constexpr double STEP = 1000.0 / 60;
+// Game time from the first spin's start to its picture: every reel at full speed, none stopping.
+constexpr double REELS_SPINNING_AT = 600;
 
 long cents(double amount) {
     return std::lround(amount * 100);
@@ -86,12 +90,16 @@ public:
 };
 
 // The game's own clock, installed once the host's connections are open on the real one, so
-// that the game's frames, tweens and timers run on it and the connections keep real time.
+// that the game's frames, tweens and timers run on it and the connections keep real time; and
+// its own random source, which picks the reels' first positions, so that a spin passes the
+// same symbols in every run.
 struct GameClock {
     platform::loop::ManualScheduler scheduler;
     platform::loop::CurrentScheduler currentScheduler{scheduler};
     platform::tween::TweenEngine engine{scheduler};
     platform::tween::CurrentTweenEngine currentEngine{engine};
+    platform::random::SeededRandom random{1};
+    platform::random::CurrentRandom currentRandom{random};
 };
 
 class EnglishGui : public client::testing::GuiServicesDouble {
@@ -118,9 +126,10 @@ protected:
         clock.reset();
     }
 
-    // Turns the loop until the condition holds: the network's completions as they come, and
-    // game time a frame further each turn. False after a real-time cap.
-    bool runUntil(const std::function<bool()>& condition) {
+    // Turns the loop until the condition holds: the network's completions as they come, and game
+    // time `step` further each turn (a step of 0 keeps the game's clock still and runs only what
+    // falls due now). False after a real-time cap.
+    bool runUntil(const std::function<bool()>& condition, double step = STEP) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > giveUp) {
@@ -130,9 +139,15 @@ protected:
                 context().restart();
             }
             context().run_one_for(std::chrono::microseconds(500));
-            scheduler().advance(STEP);
+            scheduler().advance(step);
         }
         return true;
+    }
+    // Moves game time on frame by frame, with nothing from the network in between.
+    void play(double ms) {
+        for (double played = 0; played + STEP / 2 < ms; played += STEP) {
+            scheduler().advance(STEP);
+        }
     }
     common::logic::BrivaneGameStateLogic& state() const {
         return dynamic_cast<common::logic::BrivaneGameStateLogic&>(
@@ -172,8 +187,8 @@ private:
 // Fifty rounds with free games forced onto the bonus line: each win is gambled once on red the
 // first time and collected every other time; the balance follows the server's after each round.
 // The screen is compared at a line win and at the first gamble offer, which are timed from
-// the game's own clock; how far spinning reels have turned depends on when the server's answer
-// came, so their picture is compared on manual time by the game's picture test instead.
+// the game's own clock, and with the reels spinning in the first round: the game's clock stands
+// still until the server's answer is in, so the reels have turned as far in every run.
 TEST_F(QuintelGameTest, FiftySeededRoundsWithFreeGamesADoublingAGambleAndCollectsKeepTheServersBalance) {
     ASSERT_TRUE(startServer({"--force", "freegames"}));
     auto& host = newDriver();
@@ -207,6 +222,17 @@ TEST_F(QuintelGameTest, FiftySeededRoundsWithFreeGamesADoublingAGambleAndCollect
     for (int round = 1; round <= ROUNDS; ++round) {
         const int accounted = observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION];
         invoke(A::START);
+        if (round == 1) {
+            ASSERT_TRUE(runUntil(
+                [&] {
+                    return state().GameState() ==
+                           games::common::mvc::models::CommonGameStateModel::PRIMARY_GAME_STARTED;
+                },
+                0))
+                << "the first wager was not answered";
+            play(REELS_SPINNING_AT);
+            expectScreen("quintel_e2e_reels_spinning");
+        }
         const bool done = runUntil([&] {
             if (offered()) {
                 if (!gambled) {
