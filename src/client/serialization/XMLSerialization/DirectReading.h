@@ -245,9 +245,12 @@ inline std::size_t itemsFrom(platform::xml::NodeView first) {
 }
 
 // The records of one list member as a reader makes them: when the first item comes, its list
-// gets room for all of them, and the records of a list of several share one slab.
+// gets room for all of them, and the records of a long list share one slab. A short list's few
+// records gain nothing from a slab: the heap serves them from its per-size caches.
 template <typename Item> class ListItems {
 public:
+    static constexpr std::size_t SLAB_FROM_ITEMS = 8;
+
     ListItems() = default;
     ListItems(const ListItems&) = delete;
     ListItems& operator=(const ListItems&) = delete;
@@ -261,7 +264,7 @@ public:
     std::shared_ptr<Item> make(platform::xml::NodeView element) {
         if (_expected == 0) {
             _expected = itemsFrom(element);
-            if (_expected > 1) {
+            if (_expected >= SLAB_FROM_ITEMS) {
                 _slab = RecordSlab::open(_expected, RecordSlab::roomFor<Item>());
             }
         }
