@@ -113,30 +113,19 @@ TEST(ManualSchedulerTest, FramesAndTimersInterleaveInTimeOrder) {
     scheduler.removeFrameListener(frame);
 }
 
-TEST(ManualSchedulerTest, FrameListenerRemovedDuringAPulseIsSkipped) {
+TEST(ManualSchedulerTest, FrameListenerRemovedDuringAPulseIsSkippedAndOneAddedWaitsForTheNext) {
     ManualScheduler scheduler;
     std::vector<std::string> calls;
     platform::loop::FrameListenerId second = 0;
-    auto first = scheduler.addFrameListener([&] {
-        calls.push_back("first");
-        scheduler.removeFrameListener(second);
-    });
-    second = scheduler.addFrameListener([&] { calls.push_back("second"); });
-    scheduler.advance(20);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
-    scheduler.removeFrameListener(first);
-}
-
-TEST(ManualSchedulerTest, FrameListenerAddedDuringAPulseWaitsForTheNextOne) {
-    ManualScheduler scheduler;
-    std::vector<std::string> calls;
     platform::loop::FrameListenerId added = 0;
     auto first = scheduler.addFrameListener([&] {
         calls.push_back("first");
+        scheduler.removeFrameListener(second);
         if (added == 0) {
             added = scheduler.addFrameListener([&] { calls.push_back("added"); });
         }
     });
+    second = scheduler.addFrameListener([&] { calls.push_back("second"); });
     scheduler.advance(20);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     scheduler.advance(17);
