@@ -1,6 +1,7 @@
 #include "content/init/GameRootClasses.h"
 
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "halvane/Halvane.h"
 #include "quintel/Quintel.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"Pyrelle", nullptr},
         {"Cindral", nullptr},
         {"Vorrick", nullptr},
-        {"Halvane", nullptr},
+        {"Halvane", &common::content::BrivaneCommonContentMovie::create<halvane::Halvane>},
     };
     return entries;
 }
