@@ -282,7 +282,7 @@ def game_parts():
         f'rx="14" fill="#05070D" stroke="{LEAD}" stroke-width="6"/>')
     layers = [{"svg": "game_backdrop.svg"}]
     for group in ["reel", "reelDimmer", "win", "winBorder", "jokerReel"]:
-        if group == "win":
+        if group == "reelDimmer":
             layers.append({"child": "winLinesBackgroundPlaceHolder", "class": "@holder", "at": [WINDOW_X, WINDOW_Y]})
         layers += [{"child": f"{group}{k}", "class": "@holder", "at": [WINDOW_X + PITCH * (k - 1), WINDOW_Y]}
                    for k in range(1, 6)]
