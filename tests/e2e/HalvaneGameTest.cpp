@@ -14,8 +14,10 @@
 #include "common/view/GameSounds.h"
 #include "content/init/GameRootClasses.h"
 #include "e2e/DevServerFixture.h"
+#include "e2e/HostAppSupport.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/models/CommonGameStateModel.h"
+#include "halvane/Halvane.h"
 #include "halvanelib/ActionCreator.h"
 #include "halvanelib/JokerRoundStep.h"
 #include "online/mvc/client/ContentStart.h"
@@ -30,6 +32,7 @@
 #include "platform/display/StageSnapshot.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "platform/net/IoWaitSupport.h"
 #include "platform/tween/CurrentTweenEngine.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +254,27 @@ TEST_F(HalvaneGameTest, ThirtySeededRoundsWithAJokerRoundAndAScatterWinKeepTheSe
     EXPECT_TRUE(stepShot);
     EXPECT_TRUE(dialogShot);
     EXPECT_GT(collected, 0);
+}
+
+// The start menu's fun play of Halvane: the host creates the game by its class name from its table
+// and shows it, turned, with its dialogs turned too.
+class HalvaneHostStartTest : public e2e::DevServerFixture {
+protected:
+    ~HalvaneHostStartTest() override { params::MobileParameter::GAME_CLASS_Name = _className; }
+
+private:
+    std::string _className = params::MobileParameter::GAME_CLASS_Name;
+};
+
+TEST_F(HalvaneHostStartTest, FunPlayThroughTheHostShowsTheTurnedGame) {
+    ASSERT_TRUE(startServer({}));
+    e2e::HostApp app({endpoints.host, endpoints.socketPort, endpoints.httpPort}, {"Halvane", "6"});
+    app.start();
+    ASSERT_TRUE(platform::net::test::runUntil(context(), [&] { return app.shown() || app.failed(); }));
+    ASSERT_TRUE(app.shown()) << "the start ended on the fatal-error form";
+    EXPECT_TRUE(std::dynamic_pointer_cast<halvane::Halvane>(
+        client::settings::VariableHolder::getInstance().currentContent()));
+    EXPECT_EQ(params::MobileParameter::getRotationFactor(), halvane::Halvane::DIALOG_ROTATION);
 }
 
 } // namespace
