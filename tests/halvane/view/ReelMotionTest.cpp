@@ -5,8 +5,8 @@
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "slot/model/ReelGameResult.h"
-#include "slot/spin/BasicReelGraphic.h"
 #include "slot/spin/ISpinPhase.h"
+#include "slot/spin/MeasuredReel.h"
 #include "slot/spin/RunUpSpinFunctionFactory.h"
 #include "slot/spin/SpinController.h"
 
@@ -19,34 +19,8 @@ using testing::HalvaneStrips;
 
 constexpr std::int32_t ROWS = HalvaneStrips::ROWS;
 constexpr double FRAMES_PER_SECOND = 120;
-// Off the stage a drawing's move is the reel's velocity over 60 frames.
-constexpr double FRAMES_OFF_STAGE = 60;
-
-// The strip graphic of a reel, noting how far each drawing moved it.
-class MeasuredReel final : public slot::spin::IReelGraphic {
-public:
-    MeasuredReel() { _reel.init(GameMediator::symbolSet(), ROWS); }
-    void update(const slot::spin::IReelSymbolMapper& mapper, double offset, double moveDistance,
-                std::int32_t hint) override {
-        moves.push_back(moveDistance);
-        _reel.update(mapper, offset, moveDistance, hint);
-    }
-    void getReelStopInfo(std::int32_t direction, slot::spin::ReelStopInfo& info) const override {
-        _reel.getReelStopInfo(direction, info);
-    }
-    std::shared_ptr<platform::display::DisplayObject> displayObject() const override {
-        return _reel.displayObject();
-    }
-    void setFreezeSymbolVisibility(std::int32_t floor, bool visible) override {
-        _reel.setFreezeSymbolVisibility(floor, visible);
-    }
-    void resetFreezeSymbolVisibility() override { _reel.resetFreezeSymbolVisibility(); }
-
-    std::vector<double> moves;
-
-private:
-    slot::spin::BasicReelGraphic _reel;
-};
+using slot::spin::testing::MeasuredReel;
+constexpr double FRAMES_OFF_STAGE = MeasuredReel::FRAMES_OFF_STAGE;
 
 // Five Halvane reels spun with the game view's set on manual time at 120 frames a second, the
 // result there at 0.5 s: the last reel's 25 positions in 0.2 s of run-up and 0.9 s of holding
@@ -59,7 +33,7 @@ TEST(HalvaneReelMotionTest, AllFiveReelsHoldAtTwoHundredFiftyEleventhsAndStopFro
     const auto result = std::make_shared<slot::model::ReelGameResult>(std::make_shared<HalvaneStrips>());
     std::vector<std::shared_ptr<MeasuredReel>> reels;
     for (int reel = 0; reel < 5; ++reel) {
-        reels.push_back(std::make_shared<MeasuredReel>());
+        reels.push_back(std::make_shared<MeasuredReel>(GameMediator::symbolSet(), ROWS));
     }
     std::vector<std::vector<double>> stops(5);
     std::vector<double> done;
