@@ -763,10 +763,4 @@ void GameMediator::play(const char* sound) {
     }
 }
 
-void GameMediator::raise(const std::string& actionId) {
-    if (auto* factory = ViewFactory()) {
-        factory->invokeAction(actionId, nullptr);
-    }
-}
-
 } // namespace halvane::view

@@ -168,7 +168,6 @@ private:
     // A call that is dropped once the presentation was cut short or this mediator went.
     std::function<void()> whileCurrent(std::function<void()> call);
     void play(const char* sound);
-    void raise(const std::string& actionId);
 
     std::shared_ptr<symbol::Game> _gui;
     std::shared_ptr<slot::model::ISlotStaticModel> _slotStaticModel;
