@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,8 +149,7 @@ private:
     // The cells of the line win, in reel order of the win; none outside the window.
     std::vector<Cell> lineCells(const common::models::LineWin& win) const;
     bool inWindow(const Cell& cell) const;
-    // A border of that colour on the cell, and the clip (played when `rate` is set) or still on
-    // the win layer; the clip's end calls `done`.
+    // A border of that colour pair on the cell, and the clip or still (if any) on the win layer.
     void showCell(const Cell& cell, std::int32_t color, const platform::display::DisplayObjectPtr& win);
     // Plays the clip once from frame 1 (or backwards from its last frame) and calls `done` at the
     // end, unless the presentation was cut short before.
