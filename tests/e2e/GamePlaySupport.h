@@ -20,8 +20,12 @@
 namespace e2e {
 
 // The game's own clock, installed once the host's connections are open on the real one, so
-// that the game's frames, tweens and timers run on it and the connections keep real time.
+// that the game's frames, tweens and timers run on it and the connections keep real time. Its
+// frames come 30 times a second: spinning reels are costly to draw in a checked build, and the
+// pictures are those of the clock's own times either way.
 struct GameClock {
+    GameClock() { scheduler.setFrameRate(30); }
+
     platform::loop::ManualScheduler scheduler;
     platform::loop::CurrentScheduler currentScheduler{scheduler};
     platform::tween::TweenEngine engine{scheduler};

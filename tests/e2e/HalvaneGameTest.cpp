@@ -88,9 +88,6 @@ TEST_F(HalvaneGameTest, ThirtySeededRoundsWithAJokerRoundAndAScatterWinKeepTheSe
     ASSERT_TRUE(startGame(
         HALVANE, [] { return content::init::GameRootClasses::create("Halvane"); },
         [](auto* logics) { return std::make_shared<Observer>(logics); }, Observer::actions()));
-    // Five blurred reels are costly to draw in a checked build: the game's clock draws every other
-    // frame, and its pictures stay those of its own clock.
-    scheduler().setFrameRate(30);
     ASSERT_TRUE(runUntil([&] { return atIdle(); })) << "the game did not come to idle";
     auto server = driver->credits();
     ASSERT_TRUE(server) << driver->failure();

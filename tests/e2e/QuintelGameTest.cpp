@@ -50,8 +50,6 @@ TEST_F(QuintelGameTest, FiftySeededRoundsWithFreeGamesADoublingAGambleAndCollect
     ASSERT_TRUE(startGame(
         QUINTEL, [] { return quintel::Quintel::create(); },
         [](auto* logics) { return std::make_shared<e2e::GameObserver>(logics); }, observedActions()));
-    // Blurred reels are costly to draw in a checked build: the game's clock draws every other frame.
-    scheduler().setFrameRate(30);
     ASSERT_TRUE(runUntil([&] { return atIdle(); })) << "the game did not come to idle";
     auto server = driver->credits();
     ASSERT_TRUE(server) << driver->failure();
