@@ -2,6 +2,7 @@
 
 #include "cindral/Cindral.h"
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "halvane/Halvane.h"
 #include "pyrelle/Pyrelle.h"
 #include "quintel/Quintel.h"
 
@@ -19,7 +20,7 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"Pyrelle", &common::content::BrivaneCommonContentMovie::create<pyrelle::Pyrelle>},
         {"Cindral", &common::content::BrivaneCommonContentMovie::create<cindral::Cindral>},
         {"Vorrick", nullptr},
-        {"Halvane", nullptr},
+        {"Halvane", &common::content::BrivaneCommonContentMovie::create<halvane::Halvane>},
     };
     return entries;
 }
