@@ -272,6 +272,33 @@ LIBRARIES["halvane"] = halvane
 LOOPS |= {"roll", "walk"}
 
 
+def vorrick(rng):
+    r = 392
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    def loop(f):
+        """The hum and a tick pattern over whole periods, so that it loops cleanly."""
+        base = hum(98, 1.0, 0.6)
+        return mix(base, [v * 0.5 for v in ticks(rng, 10, f, len(base) / RATE)])[:len(base)]
+
+    sounds = {f"reel{k}": loop(f) for k, f in ((1, 500), (2, 600), (3, 700))}
+    sounds["stop"] = pad(thunk(rng, 160), 0.1)
+    sounds["joker_bell"] = bell(1175, 1.2)
+    names = ["cherry", "lemon", "orange", "plum", "melon", "grape", "star", "seven", "joker"]
+    for sid, name in enumerate(names):
+        d = 1.4 if name in ("seven", "joker") else 1.0
+        sounds["win_" + name] = arp([note(sid + k) for k in (0, 2, 4)], d / 4, d)
+    return sounds
+
+
+LIBRARIES["vorrick"] = vorrick
+# The reel sounds loop until the last reel stops.
+LOOPS |= {("vorrick", "reel1"), ("vorrick", "reel2"), ("vorrick", "reel3")}
+
+
 def finish(samples, loop=False):
     peak = max(abs(v) for v in samples) or 1
     out = [v * PEAK / peak for v in samples]
@@ -299,7 +326,7 @@ def main():
         folder = os.path.join(root, "assets", "sounds", library)
         os.makedirs(folder, exist_ok=True)
         for name, samples in LIBRARIES[library](random.Random(library)).items():
-            write(os.path.join(folder, name + ".wav"), finish(samples, name in LOOPS))
+            write(os.path.join(folder, name + ".wav"), finish(samples, name in LOOPS or (library, name) in LOOPS))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "common/content/BrivaneCommonContentMovie.h"
 #include "quintel/Quintel.h"
+#include "vorrick/Vorrick.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"Lorimont", nullptr},
         {"Pyrelle", nullptr},
         {"Cindral", nullptr},
-        {"Vorrick", nullptr},
+        {"Vorrick", &common::content::BrivaneCommonContentMovie::create<vorrick::Vorrick>},
         {"Halvane", nullptr},
     };
     return entries;
