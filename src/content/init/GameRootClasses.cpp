@@ -1,5 +1,6 @@
 #include "content/init/GameRootClasses.h"
 
+#include "astrevo/Astrevo.h"
 #include "common/content/BrivaneCommonContentMovie.h"
 #include "quintel/Quintel.h"
 #include "vorrick/Vorrick.h"
@@ -11,7 +12,7 @@ namespace content::init {
 // A game whose library is not built yet has no constructor and counts as an unknown name.
 std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
     static std::vector<Entry> entries{
-        {"AVO27", nullptr},
+        {"AVO27", &common::content::BrivaneCommonContentMovie::create<astrevo::Astrevo>},
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
         {"Velkara", nullptr},
         {"Lorimont", nullptr},
