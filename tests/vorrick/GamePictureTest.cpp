@@ -18,6 +18,7 @@
 #include "vorrick/GameMediator.h"
 #include "vorricklib/action/ActionCreator.h"
 #include "vorricklib/model/CommonWinTable.h"
+#include "vorricklib/model/Constants.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,21 @@ TEST_F(VorrickGamePictureTest, AJokerInViewShowsAllEightyOneLinesAndTheIndicator
 
 TEST_F(VorrickGamePictureTest, WithoutAJokerTheSevenColouredLinesShow) {
     EXPECT_TRUE(platform::display::testing::matchesGolden(*showAt({0, 0, 3, 6}), "vorrick_7_lines"));
+}
+
+TEST_F(VorrickGamePictureTest, ThePayTableOverTheReelsWithALitEntry) {
+    games::slot::common::logic::imp::models::SlotCommonConfigModel config;
+    auto table = std::make_shared<vorricklib::model::CommonWinTable>(config);
+    table->symbolWins = {0.56, 0.9, 1.13, 1.36, 2.26, 2.82, 5.65, 9.04, 0};
+    mediator->handleAction(A::SHOW_WINPLAN_ACTION, nullptr, nullptr);
+    showAt({0, 0, 3, 6});
+    mediator->handleAction(vorricklib::action::ActionCreator::SET_WINTABLE, table, nullptr);
+    gui->winplanEntry(vorricklib::model::Constants::STAR)->gotoAndStop(WinplanEntry::FRAME_WIN);
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(gui);
+    platform::display::BitmapData target(640, 1136, false, 0xFF000000);
+    platform::display::Renderer().renderStage(*stage, target);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(target, "vorrick_paytable"));
 }
 
 } // namespace

@@ -183,11 +183,13 @@ def winplan():
             {"svg": plain, "frames": "1"}, {"svg": lit, "frames": "2"},
             text_layer("value", [80, 10, w - 92, 50], 30, PALE, align="right")]}
     classes["WinInfo"] = {"size": [WINDOW_W, 150], "layers": [
-        text_layer("starBonusInfo", [0, 10, WINDOW_W, 60], 26, GOLD, wrap=True),
-        text_layer("cherryBonusInfo", [0, 80, WINDOW_W, 60], 26, GOLD, wrap=True)]}
+        {"child": "", "class": "ReelSymbolStar", "at": [40, 10], "scale": 0.4},
+        text_layer("starBonusInfo", [110, 10, WINDOW_W - 130, 60], 30, GOLD),
+        {"child": "", "class": "ReelSymbolCherry", "at": [40, 80], "scale": 0.4},
+        text_layer("cherryBonusInfo", [110, 80, WINDOW_W - 130, 60], 30, GOLD)]}
     classes["JokerInfo"] = {"size": [WINDOW_W, 150], "layers": [
-        {"child": "", "class": "ReelSymbolJoker", "at": [0, 0]},
-        text_layer("text", [170, 20, WINDOW_W - 180, 110], 24, PALE, align="left", wrap=True)]}
+        {"child": "", "class": "ReelSymbolJoker", "at": [200, 0], "scale": 0.6},
+        text_layer("text", [10, 96, WINDOW_W - 40, 44], 24, PALE)]}
     backdrop = svg("winplan_backdrop.svg", WINDOW_W, WINDOW_H, (
         f'<rect width="{WINDOW_W}" height="{WINDOW_H}" rx="18" fill="{NIGHT}" fill-opacity="0.96" '
         f'stroke="{CYAN}" stroke-width="4"/>'))

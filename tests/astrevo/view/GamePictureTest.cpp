@@ -39,6 +39,7 @@ protected:
         common::view::GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
         MvcLocalization::setLocalizationService2(texts);
         texts->texts["freeSpins"] = "FREE GAMES";
+        texts->texts["plusFreeSpinsNumber"] = "+%0 FREE GAMES";
         common::logic::BrivaneDenominationLogic::denomination =
             std::make_shared<common::models::Denomination>(100);
         gui = Game::create();
@@ -87,6 +88,16 @@ TEST_F(AstrevoGamePictureTest, AFreeGameShowsTheFreeGameArtAndThePlateWithGamesP
     mediator->handleAction(V::SET_WINTABLE, std::make_shared<common::models::CommonWinTable>(config),
                            nullptr);
     EXPECT_TRUE(platform::display::testing::matchesGolden(*render(), "astrevo_free_game_plate"));
+}
+
+TEST_F(AstrevoGamePictureTest, ThePayTablesWinPageWithALitEntry) {
+    games::slot::common::logic::imp::models::SlotCommonConfigModel config;
+    auto table = std::make_shared<common::models::CommonWinTable>(config);
+    table->symbolWins = {0.6, 0.95, 1.19, 1.43, 2.39, 2.98, 5.96, 9.54};
+    mediator->handleAction(V::SET_WINTABLE, table, nullptr);
+    mediator->handleAction(A::SHOW_WINPLAN_ACTION, nullptr, nullptr);
+    gui->winplanEntry(6)->gotoAndStop(2);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*render(), "astrevo_paytable"));
 }
 
 } // namespace
