@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 namespace vorricklib::model {
 namespace {
 
@@ -23,10 +21,6 @@ struct TableCase {
     double bet;
     std::vector<double> expected;
 };
-
-void PrintTo(const TableCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 std::shared_ptr<slotModels::SlotCommonConfigModel> config(const TableCase& c) {
     auto model = std::make_shared<slotModels::SlotCommonConfigModel>();
@@ -48,31 +42,23 @@ std::shared_ptr<slotModels::SlotCommonConfigModel> config(const TableCase& c) {
     return model;
 }
 
-class VorrickCommonWinTableTest : public ::testing::TestWithParam<TableCase> {};
-
-TEST_P(VorrickCommonWinTableTest, HoldsEachSymbolsPaylineOrScatterMultiplierTimesTheBet) {
-    const CommonWinTable table(*config(GetParam()));
-    EXPECT_EQ(table.symbolWins, GetParam().expected);
+TEST(VorrickCommonWinTableTest, HoldsEachSymbolsPaylineOrScatterMultiplierTimesTheBet) {
+    const TableCase cases[] = {
+        {"the later of two payline rows of a symbol wins",
+         {{"Payline", "2", 3}, {"Payline", "2", 5}},
+         2,
+         {0, 0, 10}},
+        {"a scatter row counts like a payline row", {{"Scatter", "1", 4}, {"Payline", "0", 1}}, 1, {1, 4}},
+        {"a row of another type leaves its symbol untouched",
+         {{"Payline", "1", 2}, {"FreeSpin", "1", 9}, {"Bonus", "3", 7}},
+         1,
+         {0, 2}},
+        {"a doubled bet doubles every entry", {{"Payline", "0", 1.5}, {"Scatter", "2", 2}}, 4, {6, 0, 8}},
+    };
+    for (const TableCase& c : cases) {
+        EXPECT_EQ(CommonWinTable(*config(c)).symbolWins, c.expected) << c.name;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Rows, VorrickCommonWinTableTest,
-                         ::testing::Values(TableCase{"the later of two payline rows of a symbol wins",
-                                                     {{"Payline", "2", 3}, {"Payline", "2", 5}},
-                                                     2,
-                                                     {0, 0, 10}},
-                                           TableCase{"a scatter row counts like a payline row",
-                                                     {{"Scatter", "1", 4}, {"Payline", "0", 1}},
-                                                     1,
-                                                     {1, 4}},
-                                           TableCase{
-                                               "a row of another type leaves its symbol untouched",
-                                               {{"Payline", "1", 2}, {"FreeSpin", "1", 9}, {"Bonus", "3", 7}},
-                                               1,
-                                               {0, 2}},
-                                           TableCase{"a doubled bet doubles every entry",
-                                                     {{"Payline", "0", 1.5}, {"Scatter", "2", 2}},
-                                                     4,
-                                                     {6, 0, 8}}));
 
 } // namespace
 } // namespace vorricklib::model
