@@ -283,6 +283,10 @@ void GameMediator::presentLine(std::shared_ptr<common::models::LineWin> lineWin)
 }
 
 void GameMediator::playWinCells(std::int32_t symbol, const utils::Callable<>& release) {
+    if (!_winDisplay) {
+        release();
+        return;
+    }
     std::shared_ptr<slot::animation::IDisplayObjectAnimationPlayer> player;
     if (isBackgroundWin()) {
         player = std::make_shared<slot::animation::TimedAnimationPlayer>(

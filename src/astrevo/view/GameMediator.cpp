@@ -402,7 +402,7 @@ void GameMediator::jokerChange() {
         return;
     }
     const auto barrier = utils::CallbackBarrier::create(whileAlive([this] {
-        currentAdapter()->removeAllChildren();
+        removePictures();
         showWin();
     }));
     const double duration = GameSounds::lengthOf(GameSounds::joker_blend);
@@ -447,7 +447,7 @@ void GameMediator::showWin() {
 }
 
 void GameMediator::endWin() {
-    currentAdapter()->removeAllChildren();
+    removePictures();
     if (lineWin && lineWin->winSymbol >= 0 && index(lineWin->winSymbol) < _winplan.size()) {
         _winplan[index(lineWin->winSymbol)]->gotoAndStop(1);
     }
@@ -557,9 +557,7 @@ void GameMediator::updateState() {
 
 void GameMediator::stopBackgroundWinPresentation() {
     platform::tween::CurrentTweenEngine::get().removeAllTweens(*tweenOwner());
-    if (_normalAdapter) {
-        currentAdapter()->removeAllChildren();
-    }
+    removePictures();
     for (const auto& entry : _winplan) {
         entry->gotoAndStop(1);
     }
@@ -577,8 +575,16 @@ MovieClipPtr GameMediator::placeOnCell(const slot::animation::GraphicClass& pict
     composed->addChild(GameGraphics::graphic(_freeGameInfo ? GameGraphics::ReelBackgroundBonus
                                                            : GameGraphics::ReelBackgroundNormal)());
     composed->addChild(clip);
-    currentAdapter()->setChildAt(composed, cell);
+    if (const auto adapter = currentAdapter()) {
+        adapter->setChildAt(composed, cell);
+    }
     return clip;
+}
+
+void GameMediator::removePictures() {
+    if (const auto adapter = currentAdapter()) {
+        adapter->removeAllChildren();
+    }
 }
 
 void GameMediator::writeCounter() {

@@ -105,6 +105,8 @@ private:
     // adapter.
     platform::display::MovieClipPtr placeOnCell(const slot::animation::GraphicClass& picture,
                                                 const slot::model::SymbolPos& cell);
+    // Takes every win picture off the cells; the reels show again.
+    void removePictures();
     void writeCounter();
     void darkenMarkers();
     bool isBackgroundWin() const;
