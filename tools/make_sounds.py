@@ -328,6 +328,65 @@ LIBRARIES["halvane"] = halvane
 LOOPS |= {"roll", "walk"}
 
 
+def vorrick(rng):
+    r = 392
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    def loop(f):
+        """The hum and a tick pattern over whole periods, so that it loops cleanly."""
+        base = hum(98, 1.0, 0.6)
+        return mix(base, [v * 0.5 for v in ticks(rng, 10, f, len(base) / RATE)])[:len(base)]
+
+    sounds = {f"reel{k}": loop(f) for k, f in ((1, 500), (2, 600), (3, 700))}
+    sounds["stop"] = pad(thunk(rng, 160), 0.1)
+    sounds["joker_bell"] = bell(1175, 1.2)
+    names = ["cherry", "lemon", "orange", "plum", "melon", "grape", "star", "seven", "joker"]
+    for sid, name in enumerate(names):
+        d = 1.4 if name in ("seven", "joker") else 1.0
+        sounds["win_" + name] = arp([note(sid + k) for k in (0, 2, 4)], d / 4, d)
+    return sounds
+
+
+LIBRARIES["vorrick"] = vorrick
+# The reel sounds loop until the last reel stops.
+LOOPS |= {("vorrick", "reel1"), ("vorrick", "reel2"), ("vorrick", "reel3")}
+
+
+def astrevo(rng):
+    r = 311
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    def spin(f, shimmer):
+        base = mix(whoosh(rng, 0.3), [v * 0.6 for v in ticks(rng, 12, f, 1.2)], at=[0, 0.3])
+        return mix(base, [v * 0.3 for v in sparkle(rng, 1.4)]) if shimmer else base
+
+    sounds = {}
+    for k, f in enumerate((600, 700, 800), start=1):
+        sounds[f"slots{k}"] = spin(f, False)
+        sounds[f"bonusslot{k}"] = spin(f, True)
+    sounds["reelstart"] = mix([v * 0.5 for v in noise(rng, 3.0)], [v * 0.6 for v in ticks(rng, 30, 400, 3.0)])
+    sounds["stop"] = pad(thunk(rng, 200), 0.1)
+    sounds["joker_blend"] = sweep(700, 2100, 0.8)
+    names = ["cherry", "dollar", "orange", "plum", "bell", "melon", "star", "bar_x2", "bar_x3"]
+    for sid, name in enumerate(names):
+        d = 3.6 if name == "bar_x3" else 2.4
+        sounds["win_" + name] = arp([note(sid + k) for k in (0, 2, 4, 7)], 0.3, d)
+    sounds["win_bonus"] = fanfare(r, 1.5)
+    sounds["bonus_count"] = pad(click(rng, 1500), 0.2)
+    for k in range(1, 4):
+        sounds[f"joker{k}"] = chime(note(k + 4) * 2, 0.4)
+    return sounds
+
+
+LIBRARIES["astrevo"] = astrevo
+
+
 def finish(samples, loop=False):
     peak = max(abs(v) for v in samples) or 1
     out = [v * PEAK / peak for v in samples]
@@ -355,7 +414,7 @@ def main():
         folder = os.path.join(root, "assets", "sounds", library)
         os.makedirs(folder, exist_ok=True)
         for name, samples in LIBRARIES[library](random.Random(library)).items():
-            write(os.path.join(folder, name + ".wav"), finish(samples, name in LOOPS))
+            write(os.path.join(folder, name + ".wav"), finish(samples, name in LOOPS or (library, name) in LOOPS))
 
 
 if __name__ == "__main__":

@@ -1,10 +1,12 @@
 #include "content/init/GameRootClasses.h"
 
+#include "astrevo/Astrevo.h"
 #include "cindral/Cindral.h"
 #include "common/content/BrivaneCommonContentMovie.h"
 #include "halvane/Halvane.h"
 #include "pyrelle/Pyrelle.h"
 #include "quintel/Quintel.h"
+#include "vorrick/Vorrick.h"
 
 #include <algorithm>
 
@@ -13,13 +15,13 @@ namespace content::init {
 // A game whose library is not built yet has no constructor and counts as an unknown name.
 std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
     static std::vector<Entry> entries{
-        {"AVO27", nullptr},
+        {"AVO27", &common::content::BrivaneCommonContentMovie::create<astrevo::Astrevo>},
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
         {"Velkara", nullptr},
         {"Lorimont", nullptr},
         {"Pyrelle", &common::content::BrivaneCommonContentMovie::create<pyrelle::Pyrelle>},
         {"Cindral", &common::content::BrivaneCommonContentMovie::create<cindral::Cindral>},
-        {"Vorrick", nullptr},
+        {"Vorrick", &common::content::BrivaneCommonContentMovie::create<vorrick::Vorrick>},
         {"Halvane", &common::content::BrivaneCommonContentMovie::create<halvane::Halvane>},
     };
     return entries;
