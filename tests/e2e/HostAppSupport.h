@@ -5,6 +5,9 @@
 #include "content/init/GameRootClasses.h"
 #include "content/init/InitMovie.h"
 #include "online/mvc/client/interfaces/content/IContent.h"
+#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "platform/tween/TweenEngine.h"
@@ -52,6 +55,19 @@ public:
     ConfiguringGame();
 };
 
+// Takes part in the shown game's dispatch beside its own logics and notes what the player would
+// see: whether the panel takes input and how many rounds the game has accounted.
+class RoundObserver : public online::mvc::client::interfaces::logic::LogicBase {
+public:
+    static constexpr const char* ID = "HostApp.RoundObserver";
+    using LogicBase::LogicBase;
+    void handleAction(const std::string& actionId, const platform::ObjectPtr&,
+                      const online::mvc::client::interfaces::actions::InjectedData*) override;
+
+    bool enabled = false;
+    int accounted = 0;
+};
+
 // The login session id of the server's lobby login of the account; none when it is refused.
 std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const HostAddress& endpoints,
                                       const std::string& userName, const std::string& password);
@@ -80,13 +96,29 @@ public:
     // Every message the client's transports sent, in order, as its text before encryption.
     std::vector<std::string> sent() const;
 
+    // The shown game played as its panel would play it. `watchGame` joins the observer to the
+    // game's logics as soon as the host has made them, before the game first takes input; call
+    // it while waiting for the game.
+    void watchGame();
+    // The panel takes input and the game state is idle.
+    bool atIdle() const;
+    bool gambleOffered() const;
+    void invoke(const std::string& actionId, const platform::ObjectPtr& model = nullptr) const;
+    // The money the game has accounted, as it shows it.
+    double accountedMoney() const;
+    const RoundObserver* observer() const { return _observer.get(); }
+    // What the screen shows.
+    platform::display::BitmapDataPtr screen() const;
+
     int exits = 0;
 
 private:
     // As the app runs them: the games' tweens on the real-time loop.
     platform::tween::TweenEngine _tweens;
     platform::tween::CurrentTweenEngine _currentTweens{_tweens};
+    std::shared_ptr<platform::display::Stage> _stage;
     std::shared_ptr<content::init::InitMovie> _host;
+    std::shared_ptr<RoundObserver> _observer;
     content::init::GameRootClasses::ExtraEntry _standIn;
     std::shared_ptr<std::vector<std::string>> _sent = std::make_shared<std::vector<std::string>>();
     // The keys the connections agreed, to read what was sent under them.

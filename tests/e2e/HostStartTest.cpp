@@ -3,17 +3,26 @@
 // is created, configured and shown.
 
 #include "client/interfaces/game/IGameServices.h"
+#include "client/interfaces/money/IMoneyServices.h"
+#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
+#include "client/interfaces/service/IServiceFactory.h"
 #include "client/settings/VariableHolder.h"
+#include "common/actions/BrivaneActionCreator.h"
 #include "content/init/MainInit.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/HostAppSupport.h"
 #include "e2e/HostDriverSupport.h"
 #include "forms/winForm/WinForm.h"
+#include "platform/display/GoldenImage.h"
 #include "platform/net/IoWaitSupport.h"
+#include "platform/random/CurrentRandom.h"
+#include "platform/random/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <sstream>
 
 namespace e2e {
@@ -41,6 +50,43 @@ protected:
     bool reachesTheShownGame() {
         return runUntil(context(), [this] { return app->shown() || app->failed(); }) && app->shown();
     }
+    // The shown game ready for the player's first round, its logics watched from their start.
+    bool reachesIdle() {
+        return runUntil(context(),
+                        [this] {
+                            app->watchGame();
+                            return app->atIdle() || app->failed();
+                        }) &&
+               app->atIdle();
+    }
+    // One round from the start button to the idle panel, every win collected at its offer.
+    bool playsARound() {
+        const int accounted = app->observer()->accounted;
+        app->invoke(common::actions::BrivaneActionCreator::START);
+        return runUntil(context(), [&] {
+            if (app->gambleOffered()) {
+                app->invoke(common::actions::BrivaneActionCreator::GAMBLE_COLLECT);
+            }
+            return app->observer()->accounted > accounted && app->atIdle();
+        });
+    }
+    // The credits that the game's own connection reports.
+    std::optional<double> serverCredits() {
+        auto money = client::settings::VariableHolder::getInstance().getServiceFactory()->getMoneyService();
+        std::optional<double> credits;
+        platform::events::Subscriptions answer;
+        using Completed = client::interfaces::money::event::GetCurrentCreditsCompletedEvent;
+        answer.add(*money, Completed::GET_CURRENT_CREDITS_COMPLETED,
+                   [&credits](const platform::events::EventPtr& event) {
+                       auto completed = std::dynamic_pointer_cast<Completed>(event);
+                       if (completed && completed->credits()) {
+                           credits = completed->credits()->amount;
+                       }
+                   });
+        money->getCurrentCreditsAsync(nullptr);
+        runUntil(context(), [&credits] { return credits.has_value(); });
+        return credits;
+    }
     // The server's log of received commands up to and including the first line with the text.
     std::string serverLogUntil(const std::string& text) { return server->readUntil(false, text); }
 
@@ -64,6 +110,10 @@ std::vector<std::string> received(const std::string& log) {
 
 bool has(const std::string& line, const std::string& text) {
     return line.find(text) != std::string::npos;
+}
+
+long cents(double amount) {
+    return std::lround(amount * 100);
 }
 
 TEST_F(HostStartTest, FunPlayOverTheSocketOpensBothSessionsAndShowsTheGame) {
@@ -102,6 +152,25 @@ TEST_F(HostStartTest, FunPlayOverTheSocketOpensBothSessionsAndShowsTheGame) {
     EXPECT_TRUE(has(*sentInit, "LoginSessionId=\"null\"")) << *sentInit;
     EXPECT_TRUE(has(*sentInit, "ContentSessionId=\"null\"")) << *sentInit;
     EXPECT_EQ(app->driver()->fatalErrorForm()->parent(), nullptr);
+}
+
+// The game the host made, scaled and showed is played as a player would play it; the money it
+// shows follows the server's after every round.
+TEST_F(HostStartTest, TheShownGamePlaysFiveRoundsKeepingTheServersBalance) {
+    // The reels' first stops are the client's own draw: seeded, the first picture repeats.
+    platform::random::SeededRandom draws(7);
+    platform::random::CurrentRandom installed(draws);
+    startApp({"--seed", "7"});
+    ASSERT_TRUE(reachesTheShownGame());
+    ASSERT_TRUE(reachesIdle()) << "the shown game did not come to take input";
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*app->screen(), "host_shown_quintel", 12));
+    for (int round = 1; round <= 5; ++round) {
+        ASSERT_TRUE(playsARound()) << "round " << round << " did not come back to idle";
+        const auto credits = serverCredits();
+        ASSERT_TRUE(credits) << "round " << round << ": the server reported no credits";
+        EXPECT_EQ(cents(app->accountedMoney()), cents(*credits)) << "round " << round;
+    }
+    EXPECT_FALSE(app->failed());
 }
 
 TEST_F(HostStartTest, WithTheSocketRefusedTheStartFallsBackToHttpAndShowsTheGame) {
