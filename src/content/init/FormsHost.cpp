@@ -116,11 +116,14 @@ void FormsHost::register_(const platform::events::EventPtr& event) {
     }
     _registrationForm = form;
     form->removeRegistrationEvent();
-    takeOff(form);
-    if (request->type() == forms::registerForm::RegistrationEvent::ONREGISTER && request->RegModel &&
-        _hooks.registerUser) {
-        _hooks.registerUser(*request->RegModel);
+    if (request->type() != forms::registerForm::RegistrationEvent::ONREGISTER || !request->RegModel) {
+        takeOff(form);
+        return;
     }
+    const bool sent = _hooks.registerUser && _hooks.registerUser(*request->RegModel);
+    form->showProgressMessage(sent ? REGISTRATION_SENT : REGISTRATION_NOT_SENT);
+    std::weak_ptr<forms::registerForm::RegisterForm> shown = form;
+    later([shown] { takeOff(shown.lock()); });
 }
 
 void FormsHost::handleLoginEvent(const platform::events::EventPtr& event) {
@@ -185,7 +188,7 @@ void FormsHost::deposit(const platform::events::EventPtr& event) {
 
 void FormsHost::loginUserCompleted(const client::interfaces::user::event::LoginUserCompletedEvent& event) {
     const auto& data = event.loginData();
-    const bool success = data && data->loginId != "-1" && !data->loginId.empty() &&
+    const bool success = data && data->loginId != "-1" && !data->loginId.empty() && !data->username.empty() &&
                          (data->statusCode == "OK" || data->statusCode == "ALREADY_LOGGEDIN");
     if (success) {
         _userLogged = true;
