@@ -130,6 +130,10 @@ MainInit::MainInit(const std::shared_ptr<InitMovie>& hostMovie,
     hooks.toolbarRequest = [this](const platform::events::EventPtr& event) {
         _toolbars->passOnRequest(event);
     };
+    hooks.menuToolbarLoaded = [this] {
+        _menuToolbarLoaded = true;
+        chechLoadingState();
+    };
     hooks.loginClick = [this](const platform::events::EventPtr&) { _forms->loginButtonClick(); };
     hooks.registerClick = [this](const platform::events::EventPtr&) { _forms->showRegistrationForm(); };
     hooks.depositClick = [this](const platform::events::EventPtr&) { _forms->showDepositForm(); };
@@ -369,6 +373,7 @@ void MainInit::xsdLoaded() {
             throw std::runtime_error("the schema did not compile");
         }
         holder().CommunicationShema(shema);
+        _shemaCompiled = true;
     } catch (const std::exception& error) {
         // Without a schema no command can be read: say so instead of waiting for ever.
         log()->severe(std::string("Cannot compile the protocol schema: ") + error.what());
@@ -378,7 +383,17 @@ void MainInit::xsdLoaded() {
     initFirstContent();
 }
 
+void MainInit::chechLoadingState() {
+    if (_menuToolbarLoaded && _shemaCompiled) {
+        initFirstContent();
+    }
+}
+
 void MainInit::initFirstContent() {
+    // A toolbar built after the start must not start the running session a second time.
+    if (_initStarted || _tornDown) {
+        return;
+    }
     if (!_initContent2) {
         InitContentArguments arguments;
         arguments.transportData = _transportData;
@@ -403,6 +418,7 @@ void MainInit::initFirstContent() {
                                   [this](const platform::events::EventPtr& event) { eventHandler(event); });
     }
     holder().VexelLoadingStarted(false);
+    _initStarted = true;
     _initContent2->startContent(nullptr);
 }
 

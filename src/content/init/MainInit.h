@@ -84,7 +84,10 @@ public:
     // The address with the client version appended, so that a cache never hands out another's.
     static platform::net::UrlRequest getURLRequest(const std::string& url);
     std::shared_ptr<IInitContent> CurrentInitContent() const { return _initContent2; }
+    // Creates the init session, or takes the existing one, and starts it once per driver.
     void initFirstContent();
+    // With the menu toolbar built and the schema compiled, the init session starts.
+    void chechLoadingState();
     void loadCommunicationShema();
 
     // Creates and equips the game of the event's launch, once per start.
@@ -227,6 +230,9 @@ private:
     std::unique_ptr<FormsHost> _forms;
     std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>> _depositCallback;
     std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>> _fullScreenCallback;
+    bool _menuToolbarLoaded = false;
+    bool _shemaCompiled = false;
+    bool _initStarted = false;
     bool _gameShown = false;
     bool _tornDown = false;
     bool _startEnded = false;
