@@ -3,6 +3,7 @@
 #include "client/interfaces/betting/IBettingServices.h"
 #include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
 #include "client/interfaces/content/ContentRequests.h"
+#include "client/interfaces/content/betting/BettingManager.h"
 #include "client/interfaces/content/betting/ContentBetHandlers.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
@@ -459,6 +460,22 @@ void Content::announcementPopupClosed() {
 
 void Content::reconfigureMenuToolbar(const std::optional<std::string>& configuredChips) {
     auto request = ContentRequests::chipReconfiguration(configuredChips);
+    if (!request.chips.empty()) {
+        // The toolbar's chips are the ones the bookkeeping places, in the order of the text.
+        auto& limits = bets().Betting()->BettingData().BetLimits;
+        if (limits) {
+            ::client::interfaces::betting::model::BetLimitModel::ChipList chips;
+            for (const auto& [name, value] : request.chips) {
+                auto chip = std::make_shared<::client::interfaces::betting::model::ChipModel>();
+                chip->name(name);
+                chip->value(value);
+                chips.push_back(chip);
+            }
+            limits->ChipValues(std::move(chips));
+        } else {
+            log()->warning("No bet limits yet: the toolbar's chips do not reach the bets");
+        }
+    }
     auto event = std::make_shared<client::menutoolbar::components::MenuToolbarReconfigurationEvent>();
     event->ReconfigurationModel = request.model;
     if (auto clip = mainMovieMC()) {

@@ -3,6 +3,8 @@
 #include "ContentDoubles.h"
 #include "client/LogCapture.h"
 #include "client/TestScheduler.h"
+#include "client/interfaces/content/betting/BettingManager.h"
+#include "client/interfaces/content/betting/ContentBetHandlers.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
@@ -149,6 +151,25 @@ TEST_F(ContentFixture, HostRequestsAreRaisedWhereTheHostListens) {
     EXPECT_EQ(raised, (std::vector<std::string>{"OnLobby", "OnRegister"}));
     ASSERT_TRUE(requested);
     EXPECT_TRUE(requested->ShowChips());
+}
+
+// The chips the toolbar offers are the chips the bookkeeping bets with, in the text's order; an
+// empty text leaves the bet limits as they were.
+TEST_F(ContentFixture, AChipReconfigurationSetsTheChipValuesOfTheBetLimits) {
+    auto content = std::make_shared<OpenContent>(clip);
+    content->startContent(factory);
+    auto& limits = content->bets().Betting()->BettingData().BetLimits;
+    limits = std::make_shared<client::interfaces::betting::model::BetLimitModel>();
+    content->reconfigureMenuToolbar(std::string("red|1;blue|5;red|2"));
+    ASSERT_TRUE(limits->ChipValues());
+    std::vector<std::pair<std::string, double>> chips;
+    for (const auto& chip : *limits->ChipValues()) {
+        chips.emplace_back(chip->name().value_or(""), chip->value());
+    }
+    EXPECT_EQ(chips, (std::vector<std::pair<std::string, double>>{{"red", 1}, {"blue", 5}, {"red", 2}}));
+    content->reconfigureMenuToolbar(std::string(""));
+    EXPECT_EQ(limits->ChipValues()->size(), 3u);
+    content->stopContent();
 }
 
 TEST_F(ContentFixture, TheSelfExclusionButtonNeedsAConfiguredPage) {
