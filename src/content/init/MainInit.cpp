@@ -46,6 +46,7 @@
 #include "online/mvc/client/interfaces/logic/ILogic.h"
 #include "online/mvc/client/logic/LogicFactoryC.h"
 #include "online/mvc/client/views/ViewsFactory.h"
+#include "params/HostList.h"
 #include "params/MobileParameter.h"
 #include "platform/app/BrowserOpener.h"
 #include "platform/app/PageBridge.h"
@@ -74,23 +75,6 @@ const char* const INIT_CONTENT_EVENTS[] = {
     "HelpAbout",          "SoundRequest",           StartFailedEvent::START_FAILED};
 // The desktop toolbar's requests of a game content; no toolbar is loaded on the phone.
 const char* const TOOLBAR_REQUESTS[] = {"OnLobby", "HelpRequest", "HelpAbout", "SoundRequest", "OnRegister"};
-
-// A comma-separated list of host names.
-std::vector<std::string> allowedGameHosts(const std::optional<std::string>& list) {
-    std::vector<std::string> hosts;
-    std::string host;
-    for (char c : list.value_or("") + ",") {
-        if (c == ',') {
-            if (!host.empty()) {
-                hosts.push_back(host);
-            }
-            host.clear();
-        } else if (c != ' ') {
-            host += c;
-        }
-    }
-    return hosts;
-}
 
 platform::loop::Scheduler& scheduler() {
     return platform::loop::CurrentScheduler::get();
@@ -405,7 +389,7 @@ void MainInit::initFirstContent() {
         arguments.egmId = _egmId;
         arguments.tournamentId = _tournamentId;
         arguments.positionId = _positionId;
-        arguments.allowedGameHosts = allowedGameHosts(present("allowedGameHosts"));
+        arguments.allowedGameHosts = params::HostList::parse(present("allowedGameHosts"));
         auto& maker = IInitContent::factory();
         _initContent2 = maker ? maker(arguments) : InitContent::create(arguments);
         if (!_initContent2) {

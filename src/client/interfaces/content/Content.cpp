@@ -25,6 +25,7 @@
 #include "client/interfaces/gui/MessageLevelsEnum.h"
 #include "client/interfaces/gui/OptionsScreenModel.h"
 #include "client/interfaces/gui/WinFormEvent.h"
+#include "client/interfaces/lobby/model/ContentInfoModel.h"
 #include "client/interfaces/localization/ILocalizationServices.h"
 #include "client/interfaces/money/IMoneyServices.h"
 #include "client/interfaces/money/event/CashInResponseReceivedEvent.h"
@@ -481,6 +482,16 @@ void Content::reconfigureMenuToolbar(const std::optional<std::string>& configure
     if (auto clip = mainMovieMC()) {
         clip->dispatchEvent(event);
     }
+}
+
+std::optional<::client::interfaces::chatGUI::model::ChatExternalServerInfo>
+Content::GetExternalChatServerInfo() const {
+    if (!_contentConfiguration) {
+        return std::nullopt;
+    }
+    return ::client::interfaces::chatGUI::model::ChatExternalServerInfo::fromText(
+        _contentConfiguration->chatServer, _contentConfiguration->contentId,
+        _contentConfiguration->configuredContentId);
 }
 
 void Content::showRegisterDialog(const platform::events::EventPtr&) {
