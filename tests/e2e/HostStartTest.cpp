@@ -63,12 +63,21 @@ protected:
     bool playsARound() {
         const int accounted = app->observer()->accounted;
         app->invoke(common::actions::BrivaneActionCreator::START);
-        return runUntil(context(), [&] {
+        // Free games won in the round play on by themselves: the round may take a while.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!(app->observer()->accounted > accounted && app->atIdle())) {
+            if (std::chrono::steady_clock::now() > giveUp || app->failed()) {
+                return false;
+            }
             if (app->gambleOffered()) {
                 app->invoke(common::actions::BrivaneActionCreator::GAMBLE_COLLECT);
             }
-            return app->observer()->accounted > accounted && app->atIdle();
-        });
+            if (context().stopped()) {
+                context().restart();
+            }
+            context().run_one_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
     // The credits that the game's own connection reports.
     std::optional<double> serverCredits() {
@@ -154,16 +163,36 @@ TEST_F(HostStartTest, FunPlayOverTheSocketOpensBothSessionsAndShowsTheGame) {
     EXPECT_EQ(app->driver()->fatalErrorForm()->parent(), nullptr);
 }
 
-// The game the host made, scaled and showed is played as a player would play it; the money it
-// shows follows the server's after every round.
-TEST_F(HostStartTest, TheShownGamePlaysFiveRoundsKeepingTheServersBalance) {
+// The game the host made, scaled and showed is played as a player would play it, over either
+// transport; the money it shows follows the server's after every round.
+struct Transport {
+    const char* name;
+    std::vector<std::string> switches;
+    // The HTTP fallback draws from the client's random source before the reels do, so only the
+    // socket start shows the seeded first picture.
+    bool comparesThePicture;
+    // The server's outcomes: five short rounds, without free games that play on for minutes.
+    const char* seed;
+};
+
+void PrintTo(const Transport& transport, std::ostream* out) {
+    *out << transport.name;
+}
+
+class HostRoundsTest : public HostStartTest, public ::testing::WithParamInterface<Transport> {};
+
+TEST_P(HostRoundsTest, TheShownGamePlaysFiveRoundsKeepingTheServersBalance) {
     // The reels' first stops are the client's own draw: seeded, the first picture repeats.
     platform::random::SeededRandom draws(7);
     platform::random::CurrentRandom installed(draws);
-    startApp({"--seed", "7"});
+    auto switches = GetParam().switches;
+    switches.insert(switches.end(), {"--seed", GetParam().seed});
+    startApp(switches);
     ASSERT_TRUE(reachesTheShownGame());
     ASSERT_TRUE(reachesIdle()) << "the shown game did not come to take input";
-    EXPECT_TRUE(platform::display::testing::matchesGolden(*app->screen(), "host_shown_quintel", 12));
+    if (GetParam().comparesThePicture) {
+        EXPECT_TRUE(platform::display::testing::matchesGolden(*app->screen(), "host_shown_quintel", 12));
+    }
     for (int round = 1; round <= 5; ++round) {
         ASSERT_TRUE(playsARound()) << "round " << round << " did not come back to idle";
         const auto credits = serverCredits();
@@ -172,6 +201,11 @@ TEST_F(HostStartTest, TheShownGamePlaysFiveRoundsKeepingTheServersBalance) {
     }
     EXPECT_FALSE(app->failed());
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, HostRoundsTest,
+                         ::testing::Values(Transport{"Socket", {}, true, "7"},
+                                           Transport{"Http", {"--refuse-socket"}, false, "6"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostStartTest, WithTheSocketRefusedTheStartFallsBackToHttpAndShowsTheGame) {
     startApp({"--refuse-socket"});
