@@ -35,6 +35,17 @@ FormsHost::~FormsHost() {
     for (auto id : _timers) {
         platform::loop::CurrentScheduler::get().cancel(id);
     }
+    if (_loginForm) {
+        _loginForm->removeLoginEventListener();
+    }
+    if (_depositForm) {
+        _depositForm->removeDepositListener();
+    }
+    for (const auto& shown : _registrationForms) {
+        if (auto form = shown.lock()) {
+            form->removeRegistrationEvent();
+        }
+    }
 }
 
 void FormsHost::later(std::function<void()> step) {
@@ -101,6 +112,8 @@ void FormsHost::showDepositForm() {
 void FormsHost::showRegistrationForm() {
     auto form = forms::registerForm::RegisterForm::create();
     _registrationForm = form;
+    std::erase_if(_registrationForms, [](const auto& shown) { return shown.expired(); });
+    _registrationForms.push_back(form);
     show(form, forms::registerForm::RegisterForm::WIDTH, forms::registerForm::RegisterForm::HEIGHT);
     form->addRegistrationEvent([this](const platform::events::EventPtr& event) { register_(event); });
 }

@@ -45,6 +45,7 @@ public:
     };
 
     FormsHost(Hooks hooks, ToolbarHost& toolbars);
+    // The forms stay on the game layer, which outlives the host, but no longer reach it.
     ~FormsHost();
     FormsHost(const FormsHost&) = delete;
     FormsHost& operator=(const FormsHost&) = delete;
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<forms::loginForm::MainLogin> _loginForm;
     std::shared_ptr<forms::deposit::DepositForm> _depositForm;
     std::shared_ptr<forms::registerForm::RegisterForm> _registrationForm;
+    // Every registration form shown, which may outlive this host on the game layer.
+    std::vector<std::weak_ptr<forms::registerForm::RegisterForm>> _registrationForms;
     bool _userLogged = false;
     std::vector<platform::loop::TimerId> _timers;
 };

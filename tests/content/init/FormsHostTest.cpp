@@ -229,6 +229,34 @@ TEST_F(FormsHostTest, ARegistrationThatCouldNotBeSentSaysSoOnItsForm) {
     EXPECT_FALSE(form->parent());
 }
 
+// The next game start makes a new host; the forms the last one left on the game layer must not
+// call back into it.
+TEST_F(FormsHostTest, FormsLeftOnTheLayerByAnEndedHostNoLongerReachIt) {
+    auto ended = std::make_unique<FormsHost>(hooks(), toolbars);
+    ended->showLoginForm();
+    ended->showDepositForm();
+    ended->showRegistrationForm();
+    auto first = ended->registrationForm();
+    ended->showRegistrationForm();
+    auto login = ended->loginForm();
+    auto deposit = ended->depositForm();
+    auto second = ended->registrationForm();
+    ended.reset();
+    login->userName_txt->setText("bob");
+    login->password_txt->setText("secret");
+    click(login->login_btn);
+    click(deposit->cancel_btn);
+    for (const auto& form : {first, second}) {
+        form->userName_txt->setText("carol");
+        form->password_txt->setText("pw");
+        form->password2_txt->setText("pw");
+        click(form->register_btn);
+    }
+    EXPECT_TRUE(logins.empty());
+    EXPECT_TRUE(registered.empty());
+    EXPECT_EQ(layer->numChildren(), 4) << "the forms stay where the ended host left them";
+}
+
 TEST_F(FormsHostTest, ADisconnectTakesOffOnlyTheLoginFormWhenTheRegistrationFormIsUpToo) {
     forms.showRegistrationForm();
     forms.showLoginForm();
