@@ -93,6 +93,14 @@ protected:
     std::function<void(const service::SessionStart::InitAnswer&)> answerInit;
 };
 
+// The server decides who deals: a configuration nobody filled in makes nobody the dealer.
+TEST(ChatConfigModel, AFreshConfigurationMakesNobodyTheDealer) {
+    const ChatConfigModel config;
+    EXPECT_FALSE(config.IsDealer);
+    EXPECT_TRUE(config.SkinName.empty());
+    EXPECT_EQ(config.GetChatView("sideview"), nullptr);
+}
+
 TEST_F(ChatGUIServicesTest, EveryFactoryHasItsOwnChatGuiServiceOnItsOwnChatService) {
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(factory->getChatGUIService(), service);
@@ -204,6 +212,7 @@ TEST_F(ChatGUIServicesTest, TheComponentsUserListReachesTheServicesListenersAsAN
 // service once its session is open, never the game's, and loses both the connection and the
 // service's listener when the service stops.
 TEST_F(ChatGUIServicesTest, AnAllowedChatServerOfItsOwnServesTheComponentOnceItsSessionIsOpen) {
+    testing::LogCapture log("net.Lumora.online.client.chat.ChatGUIServices");
     params::MobileParameter::START_PARAMETERS["allowedGameHosts"] = "lobby.example, chat.example";
     ChatExternalServerInfo server{"chat.example", 5222, 19, 9};
     service->configureChat(configuration(true), server, callback, chat);
@@ -228,6 +237,9 @@ TEST_F(ChatGUIServicesTest, AnAllowedChatServerOfItsOwnServesTheComponentOnceIts
     service->addEventListener("chatUserList", [&heard](const auto&) { ++heard; });
     service->stopContent();
     EXPECT_TRUE(secondTransport->closed);
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("login-7"), std::string::npos) << "the login id was logged: " << line;
+    }
     chat->dispatchEvent(std::make_shared<interfaces::chatGUI::event::ChatUsersListEvent>(nullptr));
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(service->getChatMC(), nullptr);
