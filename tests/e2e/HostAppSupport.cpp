@@ -157,6 +157,10 @@ HostApp::~HostApp() {
         current->resetMainInit();
     }
     _stage->removeChildren();
+    forgetTheHostsStart();
+}
+
+void forgetTheHostsStart() {
     auto& vars = VariableHolder::getInstance();
     vars.setServiceFactory(nullptr);
     vars.DefaultServiceFactory(nullptr);

@@ -1,6 +1,8 @@
 #include "content/init/GameRootClasses.h"
 
+#include "cindral/Cindral.h"
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "pyrelle/Pyrelle.h"
 #include "quintel/Quintel.h"
 
 #include <algorithm>
@@ -14,8 +16,8 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
         {"Velkara", nullptr},
         {"Lorimont", nullptr},
-        {"Pyrelle", nullptr},
-        {"Cindral", nullptr},
+        {"Pyrelle", &common::content::BrivaneCommonContentMovie::create<pyrelle::Pyrelle>},
+        {"Cindral", &common::content::BrivaneCommonContentMovie::create<cindral::Cindral>},
         {"Vorrick", nullptr},
         {"Halvane", nullptr},
     };
