@@ -58,18 +58,6 @@ ConfiguringGame::ConfiguringGame()
           return std::make_shared<ConfiguringContent>(root);
       }) {}
 
-void RoundObserver::handleAction(const std::string& actionId, const platform::ObjectPtr&,
-                                 const online::mvc::client::interfaces::actions::InjectedData*) {
-    using Common = games::common::mvc::actions::CommonActionsCreator;
-    if (actionId == Common::ENABLE_INTERFACE_ACTION) {
-        enabled = true;
-    } else if (actionId == Common::DISABLE_INTERFACE_ACTION) {
-        enabled = false;
-    } else if (actionId == common::actions::BrivaneActionCreator::ACCOUNT_WIN_PRESENTATION_DONE_ACTION) {
-        ++accounted;
-    }
-}
-
 std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const HostAddress& endpoints,
                                       const std::string& userName, const std::string& password) {
     auto loader = std::make_shared<platform::load::TextLoader>();
@@ -208,12 +196,12 @@ void HostApp::watchGame() {
     if (_observer || !logics) {
         return;
     }
-    _observer = std::make_shared<RoundObserver>(logics.get());
-    logics->defineExternalLogic(RoundObserver::ID, _observer);
+    _observer = std::make_shared<GameObserver>(logics.get());
+    logics->defineExternalLogic(GameObserver::ID, _observer);
     for (const auto& action : {games::common::mvc::actions::CommonActionsCreator::ENABLE_INTERFACE_ACTION,
                                games::common::mvc::actions::CommonActionsCreator::DISABLE_INTERFACE_ACTION,
                                common::actions::BrivaneActionCreator::ACCOUNT_WIN_PRESENTATION_DONE_ACTION}) {
-        logics->defineExternalLogicAction(action, RoundObserver::ID);
+        logics->defineExternalLogicAction(action, GameObserver::ID);
     }
 }
 
@@ -243,6 +231,15 @@ void HostApp::invoke(const std::string& actionId, const platform::ObjectPtr& mod
     if (auto current = driver(); current && current->frameworkFactories().actionsFactory) {
         current->frameworkFactories().actionsFactory->invokeAction(actionId, model);
     }
+}
+
+int HostApp::roundsAccounted() const {
+    if (!_observer) {
+        return 0;
+    }
+    const auto found =
+        _observer->seen.find(common::actions::BrivaneActionCreator::ACCOUNT_WIN_PRESENTATION_DONE_ACTION);
+    return found == _observer->seen.end() ? 0 : found->second;
 }
 
 double HostApp::accountedMoney() const {

@@ -4,8 +4,8 @@
 #include "content/init/GameContentStandIn.h"
 #include "content/init/GameRootClasses.h"
 #include "content/init/InitMovie.h"
+#include "e2e/GamePlayFixture.h"
 #include "online/mvc/client/interfaces/content/IContent.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
@@ -55,19 +55,6 @@ public:
     ConfiguringGame();
 };
 
-// Takes part in the shown game's dispatch beside its own logics and notes what the player would
-// see: whether the panel takes input and how many rounds the game has accounted.
-class RoundObserver : public online::mvc::client::interfaces::logic::LogicBase {
-public:
-    static constexpr const char* ID = "HostApp.RoundObserver";
-    using LogicBase::LogicBase;
-    void handleAction(const std::string& actionId, const platform::ObjectPtr&,
-                      const online::mvc::client::interfaces::actions::InjectedData*) override;
-
-    bool enabled = false;
-    int accounted = 0;
-};
-
 // The login session id of the server's lobby login of the account; none when it is refused.
 std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const HostAddress& endpoints,
                                       const std::string& userName, const std::string& password);
@@ -109,7 +96,8 @@ public:
     void invoke(const std::string& actionId, const platform::ObjectPtr& model = nullptr) const;
     // The money the game has accounted, as it shows it.
     double accountedMoney() const;
-    const RoundObserver* observer() const { return _observer.get(); }
+    // The rounds whose win presentation the game has accounted.
+    int roundsAccounted() const;
     // What the screen shows.
     platform::display::BitmapDataPtr screen() const;
 
@@ -121,7 +109,7 @@ private:
     platform::tween::CurrentTweenEngine _currentTweens{_tweens};
     std::shared_ptr<platform::display::Stage> _stage;
     std::shared_ptr<content::init::InitMovie> _host;
-    std::shared_ptr<RoundObserver> _observer;
+    std::shared_ptr<GameObserver> _observer;
     content::init::GameRootClasses::ExtraEntry _standIn;
     std::shared_ptr<std::vector<std::string>> _sent = std::make_shared<std::vector<std::string>>();
     // The keys the connections agreed, to read what was sent under them.

@@ -61,11 +61,11 @@ protected:
     }
     // One round from the start button to the idle panel, every win collected at its offer.
     bool playsARound() {
-        const int accounted = app->observer()->accounted;
+        const int accounted = app->roundsAccounted();
         app->invoke(common::actions::BrivaneActionCreator::START);
         // Free games won in the round play on by themselves: the round may take a while.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!(app->observer()->accounted > accounted && app->atIdle())) {
+        while (!(app->roundsAccounted() > accounted && app->atIdle())) {
             if (std::chrono::steady_clock::now() > giveUp || app->failed()) {
                 return false;
             }
@@ -119,10 +119,6 @@ std::vector<std::string> received(const std::string& log) {
 
 bool has(const std::string& line, const std::string& text) {
     return line.find(text) != std::string::npos;
-}
-
-long cents(double amount) {
-    return std::lround(amount * 100);
 }
 
 TEST_F(HostStartTest, FunPlayOverTheSocketOpensBothSessionsAndShowsTheGame) {
