@@ -56,6 +56,17 @@ TEST_F(MainInitFormsTest, TheLoginAndItsAnswerGoThroughTheInitSessionOntoTheForm
     EXPECT_EQ(gameUser().logouts, 1);
 }
 
+TEST_F(MainInitFormsTest, ALostGameConnectionTakesTheFormOffBeforeItsMessage) {
+    startToGame();
+    game()->content()->configured();
+    auto& forms = driver()->forms();
+    forms.showLoginForm();
+    ASSERT_EQ(forms.loginForm()->parent(), host->root_mc());
+    gameTransport().fire("onDisconnection");
+    EXPECT_FALSE(forms.loginForm()->parent());
+    EXPECT_TRUE(shows(gameGui(), "t:connectionToServerLost"));
+}
+
 TEST_F(MainInitFormsTest, ARegistrationSendsItsElevenFieldsAndTheFormSaysItWentOut) {
     startToGame();
     auto& forms = driver()->forms();
