@@ -2,6 +2,7 @@
 
 #include "common/content/BrivaneCommonContentMovie.h"
 #include "quintel/Quintel.h"
+#include "velkara/Velkara.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
     static std::vector<Entry> entries{
         {"AVO27", nullptr},
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
-        {"Velkara", nullptr},
+        {"Velkara", &common::content::BrivaneCommonContentMovie::create<velkara::Velkara>},
         {"Lorimont", nullptr},
         {"Pyrelle", nullptr},
         {"Cindral", nullptr},
