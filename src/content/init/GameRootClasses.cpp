@@ -1,6 +1,7 @@
 #include "content/init/GameRootClasses.h"
 
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "lorimont/Lorimont.h"
 #include "quintel/Quintel.h"
 #include "velkara/Velkara.h"
 
@@ -14,7 +15,7 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"AVO27", nullptr},
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
         {"Velkara", &common::content::BrivaneCommonContentMovie::create<velkara::Velkara>},
-        {"Lorimont", nullptr},
+        {"Lorimont", &common::content::BrivaneCommonContentMovie::create<lorimont::Lorimont>},
         {"Pyrelle", nullptr},
         {"Cindral", nullptr},
         {"Vorrick", nullptr},

@@ -173,15 +173,19 @@ void GameMediator::setGuiInstance(const platform::ObjectPtr& gui) {
 }
 
 void GameMediator::initClip() {
-    _fields.clear();
-    for (const std::string& name : _look.fields) {
-        _fields.push_back(_gui->clip(_look.winplan + "." + name));
-    }
+    initWinplan();
     _gui->clip(LOGO)->gotoAndStop(1);
     const auto winX2 = _gui->clip(_look.winX2Long);
     winX2->gotoAndStop(1);
     winX2->setVisible(false);
     _gui->clip(PLATE)->setVisible(false);
+}
+
+void GameMediator::initWinplan() {
+    _fields.clear();
+    for (const std::string& name : _look.fields) {
+        _fields.push_back(_gui->clip(_look.winplan + "." + name));
+    }
     _gui->clip(_look.winplan)->setVisible(false);
     for (std::int32_t id = 0; id < Constants::NUM_WIN_SYMBOLS; ++id) {
         lightField(id, false);
@@ -422,6 +426,10 @@ void GameMediator::lightField(std::int32_t id, bool on) {
     if (id >= 0 && at(id) < _fields.size()) {
         _fields[at(id)]->gotoAndStop(on ? FRAME_LIT : FRAME_OFF);
     }
+}
+
+const platform::display::MovieClipPtr& GameMediator::field(std::int32_t id) const {
+    return _fields.at(at(id));
 }
 
 void GameMediator::showWinplan(bool show) {
@@ -810,8 +818,8 @@ void GameMediator::tweenClip(const MovieClipPtr& clip, platform::tween::Tween tw
     platform::tween::CurrentTweenEngine::get().addTween(clip, std::move(tween));
 }
 
-platform::sound::SoundChannelPtr GameMediator::play(const std::string& sound) {
-    return symbol::GameArt::sound(_look.library, sound)->play();
+platform::sound::SoundChannelPtr GameMediator::play(const std::string& sound, int loops) {
+    return symbol::GameArt::sound(_look.library, sound)->play(loops);
 }
 
 void GameMediator::presentationDone() {

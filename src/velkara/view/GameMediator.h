@@ -91,6 +91,10 @@ protected:
 
     // Item by item, what a game may draw otherwise.
     virtual void initClip();
+    // The fields, the hidden win plan and its two info lines.
+    void initWinplan();
+    // The win plan field of the symbol id; throws std::out_of_range for another id.
+    const platform::display::MovieClipPtr& field(std::int32_t id) const;
     virtual void setFieldValue(std::int32_t id, const std::string& value);
     virtual void lightField(std::int32_t id, bool on);
     // The counter as the display shows it at a free game's spin start.
@@ -114,7 +118,8 @@ protected:
                   std::function<void()> done);
     // A tween of a clip's own properties, cancelled with the mediator's steps.
     void tweenClip(const platform::display::MovieClipPtr& clip, platform::tween::Tween tween);
-    platform::sound::SoundChannelPtr play(const std::string& sound);
+    // Plays loops times in a row (once for 0).
+    platform::sound::SoundChannelPtr play(const std::string& sound, int loops = 0);
     void presentationDone();
     void raise(const std::string& actionId);
 
