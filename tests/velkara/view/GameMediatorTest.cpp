@@ -327,21 +327,33 @@ TEST_F(VelkaraGameMediatorTest, TheFreeGamePlateOverTheFreeGamePictures) {
     EXPECT_TRUE(platform::display::testing::matchesGolden(*picture, "velkara_free_game_plate"));
 }
 
-// A view destroyed in the middle of its steps leaves nothing pending: no answer, no callback
-// into the gone mediator, whatever was running.
+// A view destroyed in the middle of its steps leaves nothing pending: no answer from a mediator
+// that the views factory still holds, and no callback into one that is gone while its clips, held
+// elsewhere, still play.
 TEST_F(VelkaraGameMediatorTest, DestroyingTheViewCancelsEveryTimedStep) {
-    handle(SlotCommonActionsCreator::START_SPINNING_ACTION);
-    handle(D::FREE_GAMES_WON, counter(10, 10));
-    handle(D::WIN_X2);
-    handle(A::WINLINE_ANIMATION_ACTION, lineWin(1));
-    handle(D::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(3));
-    handle(A::SHOW_WINPLAN_ACTION);
-    scheduler.advance(50);
-    views.raised.clear();
-    mediator->destroy();
-    mediator.reset();
-    scheduler.advance(20000);
-    EXPECT_TRUE(views.raised.empty());
+    for (const bool deleted : {false, true}) {
+        mediator = std::make_unique<GameMediator>();
+        mediator->setViewFactory(&views);
+        mediator->setGuiInstance(gui);
+        auto init = std::make_shared<common::models::InitSlotGameModel>();
+        init->slotStaticModel = strips;
+        init->reelGameResult = result;
+        handle(A::INIT_SLOT_GAME, init);
+        handle(SlotCommonActionsCreator::START_SPINNING_ACTION);
+        handle(D::FREE_GAMES_WON, counter(10, 10));
+        handle(D::WIN_X2);
+        handle(A::WINLINE_ANIMATION_ACTION, lineWin(1));
+        handle(D::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(3));
+        handle(A::SHOW_WINPLAN_ACTION);
+        scheduler.advance(50);
+        views.raised.clear();
+        mediator->destroy();
+        if (deleted) {
+            mediator.reset();
+        }
+        scheduler.advance(20000);
+        EXPECT_TRUE(views.raised.empty()) << (deleted ? "deleted" : "held");
+    }
     mediator = std::make_unique<GameMediator>();
 }
 
