@@ -107,10 +107,16 @@ def win_clips(lib):
     glow = lib.svg("win_glow.svg", CELL_W, CELL_H,
                    f'<rect x="4" y="4" width="{CELL_W - 8}" height="{CELL_H - 8}" rx="12" fill="{YELLOW}" '
                    f'fill-opacity="0.25" stroke="{YELLOW}" stroke-width="6"/>')
-    for name in NAMES:
-        win_clip(lib, "reelWin" + name, "reelSymbol" + name, CELL_W, CELL_H, 30, glow)
-    for k in (1, 2, 3):
-        win_clip(lib, f"reelWinScatter{k}", f"reelSymbolScatter{k}", CELL_W, CELL_H, 45, glow)
+    # The view puts no background under these clips, so each brings a translucent sail of its own
+    # over the hidden cell, which lets a free game's cell colour through.
+    backing = lib.svg("win_backing.svg", CELL_W, CELL_H,
+                      f'<rect x="4" y="5" width="{CELL_W - 8}" height="{CELL_H - 10}" rx="10" fill="{SAIL}" '
+                      'opacity="0.75"/>')
+    clips = [("reelWin" + name, "reelSymbol" + name, 30) for name in NAMES]
+    clips += [(f"reelWinScatter{k}", f"reelSymbolScatter{k}", 45) for k in (1, 2, 3)]
+    for clip, picture, frames in clips:
+        win_clip(lib, clip, picture, CELL_W, CELL_H, frames, glow)
+        lib.classes[clip]["layers"].insert(0, {"svg": backing})
 
 
 def game_parts(lib):
