@@ -227,6 +227,62 @@ def cindral(rng):
 LIBRARIES = {"panel": panel, "quintel": quintel, "gamebase": gamebase, "cindral": cindral}
 
 
+def pyrelle(rng):
+    r = 466
+    notes = scale(r)
+
+    def crackle(d, density=60):
+        """Sparse clicks of noise through a crude band-pass: a fuse burning."""
+        out = [0.0] * seconds(d)
+        low = high = 0.0
+        for _ in range(int(density * d)):
+            start = rng.randrange(len(out))
+            for i in range(min(seconds(0.004), len(out) - start)):
+                out[start + i] += rng.uniform(-1, 1) * (1 - i / seconds(0.004))
+        for i, v in enumerate(out):
+            low += 0.35 * (v - low)
+            high += 0.05 * (low - high)
+            out[i] = low - high
+        return out
+
+    def boom(d):
+        low, out = 0.0, []
+        for i, v in enumerate(noise(rng, d)):
+            t = i / RATE
+            low += 0.05 * (v - low)
+            out.append(math.exp(-t / (d / 4)) * (3 * low + 0.8 * math.sin(2 * math.pi * 55 * t)))
+        return out
+
+    def rattle(d):
+        return mix(crackle(d, 120), [0.5 * v * i / seconds(d) for i, v in enumerate(hum(120, d))])
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    sounds = {f"reel{k}": pad(mix(whoosh(rng, 0.4), crackle(1.5, 30 + 10 * k)), 1.5) for k in (1, 2, 3)}
+    sounds["reelstop"] = pad(thunk(rng, 190), 0.1)
+    sounds["joker2"] = chime(932, 0.5)
+    sounds["joker_blend"] = sweep(600, 2000, 0.5)
+    lengths = {"bell": 2.5, "star": 2.5, "seven": 3.0}
+    for step, name in enumerate(["cherries", "lemon", "orange", "plum", "melon", "grapes", "bell", "star",
+                                 "seven"]):
+        d = lengths.get(name, 1.5)
+        sounds[name] = pad(mix(arp([note(step + k) for k in range(4)], 0.15, 1.0),
+                               chord([note(step), note(step + 2), note(step + 4)], d - 0.7), at=[0, 0.6]), d)
+    sounds["bonus_intro"] = rattle(1.5)
+    sounds["bonus_reel1"] = ticks(rng, 18, 1000, 0.5)
+    sounds["bonus_reelstop"] = pad(mix(thunk(rng, 240), click(rng, 1800)), 0.12)
+    sounds["bonus_lunte"] = crackle(0.5, 80)
+    sounds["bonus_fire"] = mix(crackle(2.5, 90), [0.5 * v for v in whoosh(rng, 2.5)])
+    sounds["bonus_explosion"] = boom(1.2)
+    return sounds
+
+
+LIBRARIES["pyrelle"] = pyrelle
+# The wheels' ticking and the fuse's crackle loop while they run.
+LOOPS |= {"bonus_reel1", "bonus_lunte"}
+
+
 def halvane(rng):
     r = 330
     notes = scale(r)

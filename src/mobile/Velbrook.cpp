@@ -11,6 +11,8 @@
 #include "model/NativeDeviceProperties.h"
 #include "params/MobileParameter.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageScaleMode.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/KeyboardEvent.h"
 #include "preloader/CommonPreLoader.h"
@@ -101,6 +103,9 @@ void Velbrook::detectOperatingSystem(const platform::app::DeviceFacts& device) {
 }
 
 void Velbrook::onLoginStageAdded() {
+    // The start menu and the games scale themselves from the stage size.
+    stage()->setScaleMode(platform::display::StageScaleMode::NO_SCALE);
+    stage()->setAlign(platform::display::StageAlign::TOP_LEFT);
     setOpaqueBackground(BACKGROUND);
 }
 

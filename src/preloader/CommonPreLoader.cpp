@@ -11,6 +11,7 @@
 #include "params/MobileParameter.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageScaleMode.h"
 
 namespace preloader {
 
@@ -37,8 +38,8 @@ void CommonPreLoader::onAddedToStage() {
     if (!stage) {
         return;
     }
-    stage->setScaleMode("noScale");
-    stage->setAlign("TL");
+    stage->setScaleMode(platform::display::StageScaleMode::NO_SCALE);
+    stage->setAlign(platform::display::StageAlign::TOP_LEFT);
     Constants::USE_EXTERNAL_RESIZE = false;
     setStageSize(stage->stageWidth(), stage->stageHeight());
     _contentWidth = stage->stageWidth();

@@ -131,6 +131,10 @@ HostApp::~HostApp() {
     if (auto current = _host->getMainInit()) {
         current->resetMainInit();
     }
+    forgetTheHostsStart();
+}
+
+void forgetTheHostsStart() {
     auto& vars = VariableHolder::getInstance();
     vars.setServiceFactory(nullptr);
     vars.DefaultServiceFactory(nullptr);

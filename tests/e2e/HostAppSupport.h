@@ -56,6 +56,9 @@ public:
 std::optional<std::string> lobbyLogin(boost::asio::io_context& context, const HostAddress& endpoints,
                                       const std::string& userName, const std::string& password);
 
+// The settings and the player's choice that a host start leaves behind, put back as before it.
+void forgetTheHostsStart();
+
 // The app's host (host movie, start driver, init session, game session, game creation) started
 // as the start menu would start it, against the devserver executable, on the real-time loop.
 class HostApp {

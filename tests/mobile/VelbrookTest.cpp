@@ -1,14 +1,20 @@
 #include "mobile/Velbrook.h"
 
 #include "client/TestScheduler.h"
+#include "client/interfaces/util/button/BaseButton.h"
 #include "client/util/Constants.h"
 #include "content/init/InitMovie.h"
 #include "content/init/ShellDoubles.h"
 #include "content/main/ContentHooks.h"
 #include "events/MobileEvent.h"
+#include "forms/winForm/WinForm.h"
+#include "forms/winForm/WinFormLibrary.h"
 #include "mobile/view/StartMenuMediator.h"
 #include "params/MobileParameter.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageScaleMode.h"
+#include "platform/display/TextField.h"
+#include "platform/input/MouseEvent.h"
 #include "platform/sound/SoundMixer.h"
 #include "preloader/CommonPreLoader.h"
 
@@ -45,6 +51,39 @@ protected:
         shell.menu->screens.clear();
     }
 
+    // The question the back key put over the start menu, or null.
+    std::shared_ptr<forms::winform::WinForm> question() const {
+        auto host = velbrook->preloader()->getInit();
+        for (int i = host ? host->numChildren() - 1 : -1; i >= 0; --i) {
+            if (auto form = std::dynamic_pointer_cast<forms::winform::WinForm>(host->getChildAt(i))) {
+                return form;
+            }
+        }
+        return nullptr;
+    }
+    static bool shows(const platform::display::DisplayObjectContainer& container, const std::string& text) {
+        for (const auto& child : container.children()) {
+            auto field = std::dynamic_pointer_cast<platform::display::TextField>(child);
+            auto inner = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(child);
+            if ((field && field->text() == text) || (inner && shows(*inner, text))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static void press(const std::shared_ptr<forms::winform::WinForm>& form, std::size_t index) {
+        std::vector<std::shared_ptr<client::interfaces::util::button::BaseButton>> buttons;
+        for (const auto& child : form->children()) {
+            if (auto button =
+                    std::dynamic_pointer_cast<client::interfaces::util::button::BaseButton>(child)) {
+                buttons.push_back(button);
+            }
+        }
+        ASSERT_GT(buttons.size(), index);
+        buttons[index]->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+    }
+
     content::init::testing::ShellDouble shell;
     platform::app::NativeApplication application{"2.3.4"};
     platform::app::DeviceFacts device;
@@ -67,6 +106,8 @@ TEST_F(VelbrookTest, StartUpRecordsTheVersionKeepsAwakeAndShowsThePreloader) {
     EXPECT_TRUE(application.keptAwake());
     EXPECT_EQ(velbrook->numChildren(), 1);
     EXPECT_EQ(velbrook->opaqueBackground(), Velbrook::BACKGROUND);
+    EXPECT_EQ(stage->scaleMode(), platform::display::StageScaleMode::NO_SCALE);
+    EXPECT_EQ(stage->align(), platform::display::StageAlign::TOP_LEFT);
 }
 
 TEST_F(VelbrookTest, TheBackKeyDuringTheUpdateCheckEndsTheAppAndIsAlwaysConsumed) {
@@ -101,6 +142,41 @@ TEST_F(VelbrookTest, TheBackKeyOnTheStartMenuGoesBackByItsState) {
         EXPECT_EQ(MobileParameter::GAME_CLASS_Name, c.state == 0 ? "Quintel" : "UNDEFIND");
     }
     EXPECT_EQ(exits, 0);
+}
+
+TEST_F(VelbrookTest, TheBackKeysQuestionActsOnOkOnlyAndLiftsTheMistEitherWay) {
+    forms::winform::WinFormLibrary::setFolder(std::string(VELBROOK_ASSETS) + "/art/winform");
+    finishUpdateCheck();
+    struct Case {
+        const char* last;
+        const char* title;
+        std::size_t button; // 0 OK, 1 Cancel
+        int exits;
+        std::vector<std::string> screens;
+    };
+    const std::vector<Case> cases = {
+        {"Login", "Quit?", 0, 1, {}},
+        {"Login", "Quit?", 1, 0, {}},
+        {"Logout", "Logout?", 0, 0, {"Logout has done from user"}},
+        {"Logout", "Logout?", 1, 0, {}},
+    };
+    for (const auto& c : cases) {
+        exits = 0;
+        shell.menu->screens.clear();
+        StartMenuMediator::STATE = 1;
+        StartMenuMediator::lastScreenType = c.last;
+        application.backKey();
+        EXPECT_TRUE(shell.menu->mist) << c.last << " " << c.button;
+        const auto form = question();
+        ASSERT_TRUE(form) << c.last;
+        EXPECT_TRUE(shows(*form, c.title)) << c.last;
+        press(form, c.button);
+        EXPECT_FALSE(shell.menu->mist) << c.last << " " << c.button;
+        EXPECT_EQ(exits, c.exits) << c.last << " " << c.button;
+        EXPECT_EQ(shell.menu->screens, c.screens) << c.last << " " << c.button;
+        EXPECT_EQ(form->parent(), nullptr) << c.last << " " << c.button;
+    }
+    forms::winform::WinFormLibrary::setFolder(forms::winform::WinFormLibrary::DEFAULT_FOLDER);
 }
 
 TEST_F(VelbrookTest, LeavingWithTheSoundOnRestoresItAndWithItOffLeavesItOff) {

@@ -1,3 +1,4 @@
+#include "../common/view/ArtChildrenSupport.h"
 #include "ArtTestSupport.h"
 
 #include "platform/display/ClipLibrary.h"
@@ -14,28 +15,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 namespace quintel {
 namespace {
 
+using common::view::testing::expectChildren;
+using common::view::testing::Expected;
+using common::view::testing::Kind;
 using platform::display::DisplayObjectContainer;
 using platform::display::DisplayObjectPtr;
 using platform::display::MovieClip;
 using platform::display::TextField;
 
 const std::string ART = std::string(VELBROOK_ASSETS) + "/art/quintel";
-
-enum class Kind { Holder, Clip, Text };
-
-// A named child that the code reaches, by its path of names below a class of the art.
-struct Expected {
-    std::string path;
-    Kind kind;
-    // The frames the code shows or plays, at least.
-    int frames = 1;
-};
 
 std::vector<Expected> gameChildren() {
     std::vector<Expected> expected;
@@ -70,16 +63,6 @@ std::vector<Expected> gameChildren() {
     return expected;
 }
 
-DisplayObjectPtr find(DisplayObjectPtr from, const std::string& path) {
-    std::istringstream names(path);
-    std::string name;
-    while (from && std::getline(names, name, '.')) {
-        const auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(from);
-        from = container ? container->getChildByName(name) : nullptr;
-    }
-    return from;
-}
-
 class GameArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -94,25 +77,7 @@ protected:
 TEST_F(GameArtTest, TheGameClipHasEveryChildTheViewReaches) {
     const auto game = library->create(Game::ART_CLASS);
     ASSERT_NE(game, nullptr);
-    for (const Expected& e : gameChildren()) {
-        SCOPED_TRACE(e.path);
-        const DisplayObjectPtr child = find(game, e.path);
-        ASSERT_NE(child, nullptr) << "missing";
-        switch (e.kind) {
-        case Kind::Holder:
-            EXPECT_NE(std::dynamic_pointer_cast<DisplayObjectContainer>(child), nullptr);
-            break;
-        case Kind::Clip: {
-            const auto clip = std::dynamic_pointer_cast<MovieClip>(child);
-            ASSERT_NE(clip, nullptr) << "not a clip";
-            EXPECT_GE(clip->totalFrames(), e.frames);
-            break;
-        }
-        case Kind::Text:
-            EXPECT_NE(std::dynamic_pointer_cast<TextField>(child), nullptr);
-            break;
-        }
-    }
+    expectChildren(game, gameChildren());
 }
 
 TEST_F(GameArtTest, EverySymbolHasItsStillWinClipAndMorphOfTheCellSize) {

@@ -16,43 +16,8 @@
 namespace quintel {
 namespace {
 
-using Route = std::pair<std::string, std::string>;
-
-// A views factory that keeps the views, mediators and routes defined on it.
-class RecordingViewsFactory : public games::common::mvc::testing::ViewsFactoryDouble {
-public:
-    void
-    defineMediator(const std::string& id,
-                   const online::mvc::client::interfaces::views::MediatorClassPtr& mediatorClass) override {
-        mediators.emplace_back(id, mediatorClass ? mediatorClass->name : "");
-    }
-    void defineMediatorAction(const std::string& actionId, const std::string& mediatorId) override {
-        routes.emplace_back(actionId, mediatorId);
-    }
-    void defineView(const std::string& id, const GuiClassPtr& guiClass, const std::string& mediatorId,
-                    const Placement& placement) override {
-        views.push_back({id, guiClass ? guiClass->name : "", mediatorId, placement});
-    }
-    std::vector<std::string> routesTo(const std::string& mediatorId) const {
-        std::vector<std::string> ids;
-        for (const auto& [action, mediator] : routes) {
-            if (mediator == mediatorId) {
-                ids.push_back(action);
-            }
-        }
-        return ids;
-    }
-
-    struct View {
-        std::string id;
-        std::string guiClass;
-        std::string mediatorId;
-        Placement placement;
-    };
-    std::vector<Route> mediators;
-    std::vector<Route> routes;
-    std::vector<View> views;
-};
+using games::common::mvc::testing::RecordingViewsFactory;
+using Route = RecordingViewsFactory::Route;
 
 // Keeps the logger field of every record.
 struct FieldCapture : logging::TraceOutput {

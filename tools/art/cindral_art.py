@@ -252,15 +252,16 @@ def feature_clips():
         {"child": "", "class": "SymbolPictureTeufel", "frames": "1-4,12-15"},
         {"svg": winking, "frames": "5-11"}]}
 
-    # The x3 badge: an ember coin, origin at its centre, pulsed by the code.
-    coin = svg("winx3_coin.svg", 110, 110, (
-        f'<circle cx="55" cy="55" r="52" fill="url(#c)" stroke="{INK}" stroke-width="3"/>'
-        f'<circle cx="55" cy="55" r="42" fill="none" stroke="{GOLD}" stroke-width="3" stroke-dasharray="5 4"/>'),
+    # The x3 badge: an ember coin, origin at its centre, pulsed by the code to 1.3 times its size;
+    # it is small enough to stay clear of the window and inside the screen at its largest.
+    coin = svg("winx3_coin.svg", 92, 92, (
+        f'<circle cx="46" cy="46" r="43.5" fill="url(#c)" stroke="{INK}" stroke-width="3"/>'
+        f'<circle cx="46" cy="46" r="35" fill="none" stroke="{GOLD}" stroke-width="3" stroke-dasharray="5 4"/>'),
         f'<radialGradient id="c" cx="0.4" cy="0.35" r="0.75"><stop offset="0" stop-color="{GOLD}"/>'
         f'<stop offset="0.6" stop-color="{EMBER}"/><stop offset="1" stop-color="{RED}"/></radialGradient>')
-    classes["WinX3Animation"] = {"size": [110, 110], "layers": [
-        {"svg": coin, "at": [-55, -55]},
-        text_layer("lettering", [-55, -32, 110, 64], 48, BONE, "×3")]}
+    classes["WinX3Animation"] = {"size": [92, 92], "layers": [
+        {"svg": coin, "at": [-46, -46]},
+        text_layer("lettering", [-46, -27, 92, 54], 40, BONE, "×3")]}
 
 
 def pick_a_fire():
@@ -345,10 +346,13 @@ def winplan():
         f'<path d="M4 4 L36 4 L36 116 L4 116 Z" fill="{BASALT}" stroke="{EMBER}" stroke-width="3"/>'
         f'<path d="M20 16 L32 60 L20 104 L8 60 Z" fill="{GOLD}"/>'))
     classes["BetRange"] = {"size": [40, 120], "layers": [{"svg": slider}]}
-    track = svg("bet_track.svg", 40, 260, (
-        f'<rect x="0" y="0" width="40" height="260" rx="8" fill="{INK}" stroke="{ASH}" stroke-width="2"/>'))
-    classes["WinplanBet"] = {"size": [40, 260], "layers": [
-        {"svg": track, "at": [-40, 0]},
+    # The slider travels 36 px across, from -3.15 at the lowest bet to -39.15 at the highest, in a
+    # groove that holds it at both ends.
+    track = svg("bet_track.svg", 84, 128, (
+        f'<rect x="1" y="1" width="82" height="126" rx="10" fill="{INK}" stroke="{ASH}" stroke-width="2"/>'
+        f'<path d="M14 64 L70 64" stroke="{ASH}" stroke-width="2" stroke-dasharray="4 6"/>'))
+    classes["WinplanBet"] = {"size": [84, 128], "layers": [
+        {"svg": track, "at": [-41.15, 66]},
         {"child": "betRange", "class": "BetRange", "at": [-3.15, 70]}]}
 
 
@@ -363,8 +367,9 @@ def game():
         f'<stop offset="1" stop-color="{BASALT}"/></radialGradient>')
     layers = [{"svg": backdrop}]
     at = {k: [REEL_X[k - 1], WINDOW_Y] for k in range(1, 6)}
-    layers += [{"child": f"reel{k}", "class": "@holder", "at": at[k]} for k in range(1, 6)]
+    # The background lines lie beneath the reels: only their ends beside the window show.
     layers.append({"child": "winLinesBackgroundPlaceHolder", "class": "@holder", "at": [REEL_X[0], WINDOW_Y]})
+    layers += [{"child": f"reel{k}", "class": "@holder", "at": at[k]} for k in range(1, 6)]
     for prefix in ("reelWin", "reelWinBorder"):
         layers += [{"child": f"{prefix}{k}", "class": "@holder", "at": at[k]} for k in range(1, 6)]
     layers.append({"child": "winLinesPlaceHolder", "class": "@holder", "at": [REEL_X[0], WINDOW_Y]})
@@ -373,7 +378,7 @@ def game():
         {"child": "winplan", "class": "Winplan"},
         {"child": "betLeft", "class": "WinplanBet", "at": [60, 190]},
         {"child": "betRight", "class": "WinplanBet", "at": [1040, 190]},
-        {"child": "winX3Animation", "class": "@holder", "at": [1070, 60]},
+        {"child": "winX3Animation", "class": "@holder", "at": [1070, 72]},
         text_layer("freeGamesText", [400, 496, 336, 30], 22, GOLD),
         {"child": "youWonPlaceHolder", "class": "@holder", "at": [568, 265]},
         {"child": "helpBonusGames", "class": "@holder", "at": [56, 0]},

@@ -432,11 +432,8 @@ classes["FreeSpinImage"] = {"size": [358.7, 328.1], "frames": 5, "layers": [
 classes["FreespinLayer"] = {"size": [560, 700], "layers": [
     {"svg": svg("freespin_card.svg", 560, 700, card(560, 700))},
     text("FreeSpinHeaderTxt", [30, 30, 440, 44], 30, CHARCOAL, True, "left"),
-    {"child": "FreeSpinImage", "class": "FreeSpinImage", "at": [100.65, 92]},
-    text("FreeSpinInfoTxt", [40, 440, 480, 160], 20, CHARCOAL, False, "center", wrap=True),
-    {"svg": svg("freespin_hint.svg", 480, 48, f'<rect x="1" y="1" width="478" height="46" rx="23" fill="{PEACH}" fill-opacity="0.35"/>'
-                '<path d="M30 14 L30 34 L36 28 L41 38 L45 36 L40 26 L48 26 Z" fill="#1E1E24"/>'), "at": [40, 612]},
-    text("", [70, 622, 430, 28], 18, "#7A4A32", True, "center", "Tap the banner to claim your free spins"),
+    {"child": "FreeSpinImage", "class": "FreeSpinImage", "at": [100.65, 120]},
+    text("FreeSpinInfoTxt", [40, 500, 480, 160], 22, CHARCOAL, False, "center", wrap=True),
     {"child": "closeBtn", "class": "BtnClose", "at": [480, 16]}]}
 
 # ---------------------------------------------------------------- update screens

@@ -27,7 +27,7 @@ DevServer::DevServer(boost::asio::io_context& io, const ServerOptions& options, 
       _state(loadAccounts(options), options.seed, settingsFor(options)),
       _sockets(io, _state, _log, options.faults),
       _gameEndpoint(io, _state, _log, options.faults, std::chrono::milliseconds(options.pollTimeoutMs)),
-      _lobby(_state, _log), _pageViews(_log), _content(options.content, _log),
+      _lobby(_state, _log, options.freeSpinOffer), _pageViews(_log), _content(options.content, _log),
       _http(io, _log, {&_gameEndpoint, &_lobby, &_pageViews, &_content}) {}
 
 void DevServer::start() {

@@ -61,6 +61,8 @@ const char* ServerOptions::usage() {
            "  --progressive-status TEXT  the \"ProgressiveStatus\" sent with the configuration and game "
            "ends\n"
            "  --bag-prizes TEXT       the \"BagPrizes\" carried by every slot outcome\n"
+           "  --free-spin-offer KIND  the free-spin offer of every login answer: none (default), "
+           "birthday, deposit\n"
            "  --content-session-per-connection  do not continue a content session on another "
            "connection, except to restore it\n"
            "Prints socket-port=N and http-port=N on stdout once listening, on 127.0.0.1 only.\n";
@@ -105,6 +107,13 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
             }
         } else if (option == "--global-freespins") {
             options.globalFreespins = value();
+        } else if (option == "--free-spin-offer") {
+            options.freeSpinOffer = value();
+            if (options.freeSpinOffer != "none" && options.freeSpinOffer != "birthday" &&
+                options.freeSpinOffer != "deposit") {
+                throw UsageError("--free-spin-offer takes none, birthday or deposit, not \"" +
+                                 options.freeSpinOffer + "\"");
+            }
         } else if (option == "--progressive-status") {
             options.progressiveStatus = value();
         } else if (option == "--bag-prizes") {

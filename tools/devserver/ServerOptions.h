@@ -33,6 +33,8 @@ struct ServerOptions {
     std::string globalFreespins;
     std::string progressiveStatus;
     std::string bagPrizes;
+    // The free-spin offer that every login answer carries: "none", "birthday" or "deposit".
+    std::string freeSpinOffer = "none";
     FaultSwitches faults;
     std::string errorCommand;
     int showMessageAfter = 0;

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "common/view/ArtGameClip.h"
 #include "online/mvc/client/interfaces/views/IGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
-#include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/MovieClip.h"
-#include "platform/display/TextField.h"
 
 #include <array>
 #include <memory>
@@ -13,9 +10,8 @@
 namespace cindral::symbol {
 
 // The graphic of the game view, drawn from the art's class "Game", which is authored in the
-// landscape frame and turned: the art stays one child of the view, so that its turn holds. A
-// holder the art lacks stands in empty, so that the game runs on, showing less.
-class Game : public online::mvc::client::interfaces::views::ViewBaseVexel {
+// landscape frame and turned.
+class Game : public common::view::ArtGameClip {
 public:
     static constexpr const char* ART_CLASS = "Game";
     static constexpr int REELS = 5;
@@ -49,20 +45,12 @@ public:
     };
     explicit Game(Key) {}
 
-    // The named holder; for a per-reel name list, the reel by index from 0 (null outside 0 to 4).
-    std::shared_ptr<platform::display::DisplayObjectContainer> holder(const std::string& name) const;
+    using ArtGameClip::holder;
+    // For a per-reel name list, the reel's holder by index from 0 (null outside 0 to 4).
     std::shared_ptr<platform::display::DisplayObjectContainer>
     holder(const std::array<const char*, REELS>& names, int index) const;
-    // The named clip (winplan, betLeft, betRight); a stand-in when the art lacks it.
-    platform::display::MovieClipPtr clip(const std::string& name) const;
-    std::shared_ptr<platform::display::TextField> text(const std::string& name) const;
 
     std::string className() const override { return "cindral.Game"; }
-
-private:
-    void drawArt();
-
-    std::shared_ptr<platform::display::DisplayObjectContainer> _art;
 };
 
 } // namespace cindral::symbol

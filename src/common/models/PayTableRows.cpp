@@ -56,8 +56,8 @@ void forEachPayTableRow(const games::slot::common::logic::imp::models::SlotCommo
             }
             continue;
         }
-        visit(
-            {*symbol, static_cast<std::int32_t>(row->winComboTrigger.size()), row->multiplier * config.Bet});
+        visit({*symbol, static_cast<std::int32_t>(row->winComboTrigger.size()), row->multiplier * config.Bet,
+               row->winComboId.value_or("")});
     }
 }
 

@@ -11,11 +11,12 @@ class SlotCommonConfigModel;
 namespace common::models {
 
 // One pay-table row as the pay tables read it: its paying symbol, its number of trigger
-// symbols and its win at the configuration's current bet, in currency units.
+// symbols, its win at the configuration's current bet, in currency units, and its id.
 struct PayTableRow {
     std::int32_t symbol = 0;
     std::int32_t numberOfSymbols = 0;
     double win = 0;
+    std::string id;
 };
 
 // Calls visit, in list order, for each row of the configuration whose type is one of the two

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "games/common/mvc/view/CommonViewsCreator.h"
+#include "online/mvc/client/interfaces/views/GuiConfigModel.h"
+#include "online/mvc/client/interfaces/views/IViewsFactory.h"
 
 #include <string>
+#include <vector>
 
 namespace common::view {
 
@@ -20,6 +23,16 @@ public:
     virtual std::string gameView() const { return GAME_VIEW; }
 
     static const std::string GAME_VIEW;
+
+protected:
+    // The game's mediator, its view of the clip class placed by the configuration, and the
+    // actions routed to that mediator, in route order.
+    void defineGameView(const std::string& viewId,
+                        const online::mvc::client::interfaces::views::GuiClassPtr& guiClass,
+                        const std::string& mediatorId,
+                        const online::mvc::client::interfaces::views::MediatorClassPtr& mediatorClass,
+                        const online::mvc::client::interfaces::views::GuiConfigModel& config,
+                        const std::vector<const std::string*>& routes);
 };
 
 } // namespace common::view

@@ -82,6 +82,20 @@ platform::display::DisplayObjectPtr GameArt::create(const std::string& libraryNa
     return art->create(className);
 }
 
+platform::display::BitmapDataPtr GameArt::createBitmapData(const std::string& libraryName,
+                                                           const std::string& className) {
+    const auto& art = library(libraryName);
+    if (!art) {
+        return nullptr;
+    }
+    auto data = art->createBitmapData(className);
+    if (!data) {
+        reportOnce(libraryName + "." + className,
+                   "The art library " + libraryName + " has no bitmap " + className + ", it is drawn empty");
+    }
+    return data;
+}
+
 void GameArt::drawInto(platform::display::DisplayObjectContainer& part, const std::string& libraryName,
                        const std::string& className) {
     const auto instance =

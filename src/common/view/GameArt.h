@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -19,6 +20,9 @@ public:
     // A new instance of the class with its named children, or none.
     static platform::display::DisplayObjectPtr create(const std::string& library,
                                                       const std::string& className);
+    // The pixels of a bitmap class of the library, or none.
+    static platform::display::BitmapDataPtr createBitmapData(const std::string& library,
+                                                             const std::string& className);
     // Gives the part the children of a new instance of the class, in their order, for views whose
     // own class is drawn from the library's art.
     static void drawInto(platform::display::DisplayObjectContainer& part, const std::string& library,

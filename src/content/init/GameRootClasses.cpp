@@ -1,7 +1,9 @@
 #include "content/init/GameRootClasses.h"
 
+#include "cindral/Cindral.h"
 #include "common/content/BrivaneCommonContentMovie.h"
 #include "lorimont/Lorimont.h"
+#include "pyrelle/Pyrelle.h"
 #include "quintel/Quintel.h"
 #include "velkara/Velkara.h"
 
@@ -16,8 +18,8 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
         {"Velkara", &common::content::BrivaneCommonContentMovie::create<velkara::Velkara>},
         {"Lorimont", &common::content::BrivaneCommonContentMovie::create<lorimont::Lorimont>},
-        {"Pyrelle", nullptr},
-        {"Cindral", nullptr},
+        {"Pyrelle", &common::content::BrivaneCommonContentMovie::create<pyrelle::Pyrelle>},
+        {"Cindral", &common::content::BrivaneCommonContentMovie::create<cindral::Cindral>},
         {"Vorrick", nullptr},
         {"Halvane", nullptr},
     };

@@ -138,6 +138,12 @@ MainInit::~MainInit() {
     if (_keepAliveTimer != 0) {
         scheduler().cancel(_keepAliveTimer);
     }
+    if (_factories.logicFactory) {
+        _factories.logicFactory->destroy();
+    }
+    if (_factories.viewsFactory) {
+        _factories.viewsFactory->destroy();
+    }
 }
 
 void MainInit::start(const std::shared_ptr<StartupTextKinolet>& placeholder) {

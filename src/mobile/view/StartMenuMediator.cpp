@@ -13,11 +13,14 @@
 #include "params/MobileParameter.h"
 #include "platform/app/BrowserOpener.h"
 #include "platform/app/NativeApplication.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/ImageDecoder.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/MouseEvent.h"
+#include "platform/loop/CurrentScheduler.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "util/Common.h"
 
@@ -150,7 +153,8 @@ void StartMenuMediator::switchMist(bool on) {
 
 void StartMenuMediator::shutDown() {
     deleteAllScreens();
-    for (auto* request : {&urlLoaderGP, &urlLoaderLS, &urlLoaderCredit}) {
+    for (auto* request :
+         {&urlLoaderGP, &urlLoaderLS, &urlLoaderCredit, &urlLoaderPicture, &urlLoaderBirthday}) {
         if (*request) {
             (*request)->cancel();
             request->reset();
@@ -224,6 +228,16 @@ void StartMenuMediator::buildLogout() {
         if (auto object = _logout->getChildByName(panel)) {
             object->setVisible(false);
         }
+    }
+    if (_offer.hasGlobalFreeSpins() > 0) {
+        // Tied to this lobby: the call goes with the lobby's tweens when the lobby goes first.
+        std::weak_ptr<StartMenuMediator> weak =
+            std::static_pointer_cast<StartMenuMediator>(shared_from_this());
+        platform::tween::CurrentTweenEngine::get().delayedCall(_logout, FREE_SPIN_DELAY, [weak] {
+            if (auto self = weak.lock()) {
+                self->initGlobalFreeSpin();
+            }
+        });
     }
     initLogoutPage();
     lastScreenType = LOGOUT;
@@ -434,14 +448,17 @@ void StartMenuMediator::wirePage(platform::events::Subscriptions& subscriptions,
         if (tracked && tracker) {
             tracker->trackPageView(tracked);
         }
-        const std::string url = address();
-        if (openPage) {
-            openPage(url);
-        } else if (!platform::app::BrowserOpener().open(url)) {
-            // The address may carry the login session: it is never logged.
-            _logger->warning("A page could not be opened in the browser");
-        }
+        openInBrowser(address());
     });
+}
+
+void StartMenuMediator::openInBrowser(const std::string& url) {
+    if (openPage) {
+        openPage(url);
+    } else if (!platform::app::BrowserOpener().open(url)) {
+        // The address may carry the login session: it is never logged.
+        _logger->warning("A page could not be opened in the browser");
+    }
 }
 
 void StartMenuMediator::onFieldClicked(const std::shared_ptr<TextField>& field,
@@ -519,6 +536,7 @@ void StartMenuMediator::startLoginService(const std::string& userName, const std
 void StartMenuMediator::urlLoader_complete(const std::string& reply) {
     _logger->fine("LOGIN - urlLoader_complete. finished");
     const auto json = nlohmann::json::parse(reply, nullptr, false);
+    decideFreeSpinOffer(json);
     // Nothing of a reply is kept unless it names the session that the lobby goes on with.
     const auto member = [](const nlohmann::json& object, const char* name) -> const nlohmann::json* {
         return object.is_object() && object.contains(name) ? &object.at(name) : nullptr;
@@ -624,6 +642,137 @@ void StartMenuMediator::urlLoader_complete_egmid(const std::string& reply) {
     }
     params::MobileParameter::REALPLAY = true;
     startLoadingFrameworkGame();
+}
+
+void StartMenuMediator::decideFreeSpinOffer(const nlohmann::json& reply) {
+    const auto warnings = _offer.decide(reply, platform::loop::CurrentScheduler::get().epochMs(),
+                                        localStorage().GlobalFreespin(), params::MobileParameter::CULTUR_CODE,
+                                        params::MobileParameter::DEVELOPER_MODE);
+    for (const auto& warning : warnings) {
+        _logger->warning(warning);
+    }
+    if (_offer.linkFreeSpinPicture()) {
+        loadFreeSpinPicture(*_offer.linkFreeSpinPicture());
+    }
+}
+
+void StartMenuMediator::loadFreeSpinPicture(const std::string& address) {
+    std::weak_ptr<StartMenuMediator> weak = std::static_pointer_cast<StartMenuMediator>(shared_from_this());
+    urlLoaderPicture =
+        util::LobbyServiceRequest::send(params::LobbyRequest(address, false), "freeSpinPicture", _logger,
+                                        [weak](const std::optional<std::string>& body) {
+                                            auto self = weak.lock();
+                                            if (self && body) {
+                                                self->onCompleteScreen(*body);
+                                            }
+                                        });
+}
+
+void StartMenuMediator::onCompleteScreen(const std::string& bytes) {
+    std::string error;
+    auto picture =
+        platform::display::ImageDecoder::decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
+    if (!picture) {
+        _logger->warning("The free-spin picture is not a picture: " + error);
+        return;
+    }
+    _globalFreeSpinImage = std::move(picture);
+}
+
+void StartMenuMediator::initGlobalFreeSpin() {
+    if (!_logout) {
+        return;
+    }
+    if (_offer.hasGlobalFreeSpins() == FreeSpinOffer::BIRTHDAY) {
+        auto panel = child<DisplayObjectContainer>(_logout.get(), "birthdayFreeSpinPanel");
+        if (!panel) {
+            return;
+        }
+        panel->setVisible(true);
+        for (const char* button : {"closeBtn", "noBtn"}) {
+            if (auto target = panel->getChildByName(button)) {
+                listenClick(_logoutListeners, *target, [this] { onBirthdayGlobalFreespinClose(); });
+            }
+        }
+        if (auto yes = panel->getChildByName("yesBtn")) {
+            listenClick(_logoutListeners, *yes, [this] { onActivateBirthdayGlobalFreespins(); });
+        }
+    } else if (_offer.hasGlobalFreeSpins() == FreeSpinOffer::DEPOSIT) {
+        if (auto panel = child<DisplayObjectContainer>(_logout.get(), "freeSpinPanel")) {
+            showDepositOffer(*panel);
+        }
+    }
+}
+
+void StartMenuMediator::showDepositOffer(DisplayObjectContainer& panel) {
+    const auto& culture = params::MobileParameter::CULTUR_CODE;
+    auto image = child<MovieClip>(&panel, "FreeSpinImage");
+    if (image && _globalFreeSpinImage) {
+        image->gotoAndStop(FREE_SPIN_IMAGE_LOADED_FRAME);
+        auto bitmap = std::make_shared<platform::display::Bitmap>(_globalFreeSpinImage, true);
+        bitmap->setScaleX(FREE_SPIN_IMAGE_WIDTH / std::max(1, _globalFreeSpinImage->width()));
+        bitmap->setScaleY(FREE_SPIN_IMAGE_HEIGHT / std::max(1, _globalFreeSpinImage->height()));
+        image->addChild(bitmap);
+    } else if (image) {
+        image->gotoAndStop(FreeSpinOffer::bannerFrame(culture));
+    }
+    if (auto header = child<TextField>(&panel, "FreeSpinHeaderTxt")) {
+        header->setText(FreeSpinOffer::headerText(culture));
+    }
+    if (auto info = child<TextField>(&panel, "FreeSpinInfoTxt")) {
+        info->setText(FreeSpinOffer::infoText(culture, _offer.minimalDeposit(), _offer.freeSpins()));
+    }
+    panel.setVisible(true);
+    if (auto close = panel.getChildByName("closeBtn")) {
+        listenClick(_logoutListeners, *close, [this] { onGlobalFreespinClose(); });
+    }
+    if (image) {
+        _logoutListeners.add(*image, platform::input::MouseEvent::MOUSE_DOWN,
+                             [this](const platform::events::EventPtr&) { onGlobalFreespinClick(); });
+    }
+}
+
+void StartMenuMediator::onBirthdayGlobalFreespinClose() {
+    hideLobbyPanel("birthdayFreeSpinPanel");
+    _offer.drop();
+}
+
+void StartMenuMediator::onActivateBirthdayGlobalFreespins() {
+    if (_logout && _offer.linkToBirthdayFreeSpins()) {
+        // The reply is not read; a failure is only logged, and the panel closes either way.
+        std::weak_ptr<logging::Logger> logger = _logger;
+        urlLoaderBirthday = util::LobbyServiceRequest::send(
+            params::LobbyRequest(*_offer.linkToBirthdayFreeSpins(), true), "birthdayFreeSpin", _logger,
+            [logger](const std::optional<std::string>& reply) {
+                if (auto log = logger.lock(); log && reply) {
+                    log->fine("LOGIN - urlLoader_completeBirthdayFreeSpin. finished");
+                }
+            });
+        hideLobbyPanel("birthdayFreeSpinPanel");
+    }
+    _offer.drop();
+}
+
+void StartMenuMediator::onGlobalFreespinClose() {
+    if (_logout) {
+        hideLobbyPanel("freeSpinPanel");
+        localStorage().setGlobalFreespin(platform::loop::CurrentScheduler::get().epochMs());
+    }
+    _offer.drop();
+}
+
+void StartMenuMediator::onGlobalFreespinClick() {
+    if (_logout && _offer.hasGlobalFreeSpins() == FreeSpinOffer::DEPOSIT && _offer.linkToFreeFreeSpins()) {
+        openInBrowser(*_offer.linkToFreeFreeSpins());
+        hideLobbyPanel("freeSpinPanel");
+    }
+    _offer.drop();
+}
+
+void StartMenuMediator::hideLobbyPanel(const char* panel) {
+    if (auto object = _logout ? _logout->getChildByName(panel) : nullptr) {
+        object->setVisible(false);
+    }
 }
 
 void StartMenuMediator::showCredit(double credit) {

@@ -3,11 +3,15 @@
 #include "content/init/IShellServices.h"
 #include "mobile/data/EncryptedStorage.h"
 #include "mobile/model/User.h"
+#include "mobile/view/FreeSpinOffer.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/HttpExchange.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -49,6 +53,11 @@ public:
     static constexpr int SOUND_ON_BUTTON_TARGET_FRAME = 5;
     static constexpr int SOUND_OFF_BUTTON_TARGET_FRAME = 1;
     static constexpr int FPS = 30;
+    // How long after the lobby is built a pending free-spin offer shows, in seconds.
+    static constexpr double FREE_SPIN_DELAY = 1.5;
+    static constexpr double FREE_SPIN_IMAGE_WIDTH = 358.7;
+    static constexpr double FREE_SPIN_IMAGE_HEIGHT = 328.1;
+    static constexpr int FREE_SPIN_IMAGE_LOADED_FRAME = 5;
 
     // -1: no screen or the fun game list; 0: a splash; 1: the Login screen or the lobby.
     static inline int STATE = -1;
@@ -90,6 +99,9 @@ public:
     std::shared_ptr<platform::display::MovieClip> mist() const { return _mist; }
     const std::shared_ptr<model::User>& user() const { return _user; }
     double currentFunCredit() const { return _currentFunCredit; }
+    const FreeSpinOffer& freeSpinOffer() const { return _offer; }
+    // The last deposit-offer picture that finished loading; kept for the life of the app.
+    const platform::display::BitmapDataPtr& globalFreeSpinImage() const { return _globalFreeSpinImage; }
     bool gameActive() const { return _gameActive; }
 
     std::string className() const override { return "StartMenuMediator"; }
@@ -125,9 +137,20 @@ private:
     void urlLoader_complete(const std::string& reply);
     void initLogoutPage();
     void showCredit(double credit);
+    void decideFreeSpinOffer(const nlohmann::json& reply);
+    void loadFreeSpinPicture(const std::string& address);
+    void onCompleteScreen(const std::string& bytes);
+    void initGlobalFreeSpin();
+    void showDepositOffer(platform::display::DisplayObjectContainer& panel);
+    void onBirthdayGlobalFreespinClose();
+    void onActivateBirthdayGlobalFreespins();
+    void onGlobalFreespinClose();
+    void onGlobalFreespinClick();
+    void hideLobbyPanel(const char* panel);
     void wirePage(platform::events::Subscriptions& subscriptions,
                   platform::display::DisplayObjectContainer& screen, const char* control,
                   std::function<std::string()> address, const char* tracked = nullptr);
+    void openInBrowser(const std::string& url);
     void onRealPlay(const std::string& buttonName);
     void startLobbyService();
     void urlLoader_complete_egmid(const std::string& reply);
@@ -154,6 +177,10 @@ private:
     std::shared_ptr<platform::net::HttpExchange> urlLoaderGP;
     std::shared_ptr<platform::net::HttpExchange> urlLoaderLS;
     std::shared_ptr<platform::net::HttpExchange> urlLoaderCredit;
+    std::shared_ptr<platform::net::HttpExchange> urlLoaderPicture;
+    std::shared_ptr<platform::net::HttpExchange> urlLoaderBirthday;
+    FreeSpinOffer _offer;
+    platform::display::BitmapDataPtr _globalFreeSpinImage;
     bool _realGameIsOn = false;
     bool _funGameIsOn = false;
     bool _gameActive = false;

@@ -1,3 +1,5 @@
+#include "../../common/view/ArtChildrenSupport.h"
+
 #include "cindral/model/Constants.h"
 #include "cindral/symbol/ReelSymbols.h"
 #include "cindral/symbol/Sounds.h"
@@ -11,29 +13,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace cindral::symbol {
 namespace {
 
+using common::view::testing::expectChildren;
+using common::view::testing::Expected;
+using common::view::testing::find;
+using common::view::testing::Kind;
 using platform::display::DisplayObjectContainer;
 using platform::display::DisplayObjectPtr;
 using platform::display::MovieClip;
 using platform::display::TextField;
 
 const std::string ART = std::string(VELBROOK_ASSETS) + "/art/cindral";
-
-enum class Kind { Holder, Clip, Text };
-
-// A named child that the game view reaches, by its path of names below a class of the art.
-struct Expected {
-    std::string path;
-    Kind kind;
-    // The frames the code shows or plays, at least.
-    int frames = 1;
-};
 
 std::vector<Expected> gameChildren() {
     std::vector<Expected> expected;
@@ -66,38 +61,6 @@ std::vector<Expected> gameChildren() {
         expected.push_back({std::string(marker) + "." + WinplanBet::betRange, Kind::Clip});
     }
     return expected;
-}
-
-DisplayObjectPtr find(DisplayObjectPtr from, const std::string& path) {
-    std::istringstream names(path);
-    std::string name;
-    while (from && std::getline(names, name, '.')) {
-        const auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(from);
-        from = container ? container->getChildByName(name) : nullptr;
-    }
-    return from;
-}
-
-void expectChildren(const DisplayObjectPtr& root, const std::vector<Expected>& expected) {
-    for (const Expected& e : expected) {
-        SCOPED_TRACE(e.path);
-        const DisplayObjectPtr child = find(root, e.path);
-        ASSERT_NE(child, nullptr) << "missing";
-        switch (e.kind) {
-        case Kind::Holder:
-            EXPECT_NE(std::dynamic_pointer_cast<DisplayObjectContainer>(child), nullptr);
-            break;
-        case Kind::Clip: {
-            const auto clip = std::dynamic_pointer_cast<MovieClip>(child);
-            ASSERT_NE(clip, nullptr) << "not a clip";
-            EXPECT_GE(clip->totalFrames(), e.frames);
-            break;
-        }
-        case Kind::Text:
-            EXPECT_NE(std::dynamic_pointer_cast<TextField>(child), nullptr);
-            break;
-        }
-    }
 }
 
 class CindralArtTest : public ::testing::Test {

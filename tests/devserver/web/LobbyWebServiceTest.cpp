@@ -76,6 +76,33 @@ TEST(LobbyWebServiceTest, ListsMachinesAndUpdateInformation) {
     EXPECT_EQ(client.get(std::string(SERVICE) + "mobileUpdateInfo?mobileAppUser=Linux 6").status, 400u);
 }
 
+TEST(LobbyWebServiceTest, TheOfferSwitchPutsOneFreeSpinOfferWithHttpsAddressesIntoEveryLogin) {
+    struct Case {
+        const char* offer;
+        bool birthday;
+        bool deposit;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"none", false, false}, {"birthday", true, false}, {"deposit", false, true}}) {
+        auto options = withDemoAccount();
+        options.freeSpinOffer = c.offer;
+        RunningServer server(options);
+        HttpTestClient client(server.httpPort());
+        auto reply =
+            json::parse(client.get(std::string(SERVICE) + "login?userName=demo&password=demo1234").body);
+        EXPECT_EQ(reply["IsBirthdayBonusPossibleForPlayer"], c.birthday) << c.offer;
+        EXPECT_EQ(reply["IsDepositFreespinPossibleForPlayer"], c.deposit) << c.offer;
+        EXPECT_EQ(reply.contains("BirthdayBonusCall"), c.birthday) << c.offer;
+        if (c.deposit) {
+            EXPECT_EQ(reply["ActiveFreespinTemplate"]["WasClaimed"], false);
+            EXPECT_EQ(reply["ActiveFreespinTemplate"]["Resources"][0]["Key"], "indexBannerUrl");
+            EXPECT_EQ(reply["ClaimLink"].get<std::string>().rfind("https://", 0), 0u);
+        }
+    }
+    EXPECT_THROW(ServerOptions::parse({"--free-spin-offer", "always"}), UsageError);
+    EXPECT_EQ(ServerOptions::parse({"--free-spin-offer", "deposit"}).freeSpinOffer, "deposit");
+}
+
 TEST(LobbyWebServiceTest, RecordsPageViews) {
     RunningServer server(withDemoAccount());
     HttpTestClient client(server.httpPort());

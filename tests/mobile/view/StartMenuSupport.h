@@ -31,6 +31,9 @@ struct StartMenuMediatorTestAccess {
     static void machineReply(StartMenuMediator& startMenu, const std::string& reply) {
         startMenu.urlLoader_complete_egmid(reply);
     }
+    static void pictureLoaded(StartMenuMediator& startMenu, const std::string& bytes) {
+        startMenu.onCompleteScreen(bytes);
+    }
 };
 
 namespace support {

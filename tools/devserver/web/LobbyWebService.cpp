@@ -50,17 +50,31 @@ std::string LobbyWebService::login(const std::string& userName, const std::strin
     if (account == nullptr) {
         return json{{"ErrorMessage", "AUTHENTICATION_FAILED"}}.dump();
     }
-    return json{
+    json reply = {
         {"CreditTypeAmount",
          {{"Amount", amountOf(account->wallet.balance)}, {"Currency", account->wallet.currency}}},
         {"Nickname", account->nickname},
         {"LoginSession",
          {{"LoginSessionId", _state.accounts().openLoginSession(*account)}, {"UserId", account->userId}}},
-        {"IsBirthdayBonusPossibleForPlayer", false},
-        {"IsDepositFreespinPossibleForPlayer", false},
+        {"IsBirthdayBonusPossibleForPlayer", _freeSpinOffer == "birthday"},
+        {"IsDepositFreespinPossibleForPlayer", _freeSpinOffer == "deposit"},
         {"ClaimLink", ""},
+    };
+    const std::string site = OFFER_SITE;
+    if (_freeSpinOffer == "birthday") {
+        reply["BirthdayBonusCall"] = site + "/birthday/" + account->userId + "/";
+    } else if (_freeSpinOffer == "deposit") {
+        json resources = json::array();
+        for (const char* language : {"en", "de", "cz", "sk"}) {
+            resources.push_back({{"Key", "indexBannerUrl"},
+                                 {"Language", language},
+                                 {"Value", site + "/banner/" + language + ".png"}});
+        }
+        reply["ActiveFreespinTemplate"] = {
+            {"WasClaimed", false}, {"FreeSpins", 50}, {"MinimalDeposit", 20}, {"Resources", resources}};
+        reply["ClaimLink"] = site + "/claim/" + account->userId + "/";
     }
-        .dump();
+    return reply.dump();
 }
 
 std::string LobbyWebService::currentCredits(const std::string& loginId) {

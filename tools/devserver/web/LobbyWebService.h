@@ -9,12 +9,17 @@
 namespace devserver::web {
 
 // The operator's lobby web service: sign-in, credit, the machines of a game and update
-// information, each a GET under one path answered in JSON.
+// information, each a GET under one path answered in JSON. Every login answer carries the one
+// free-spin offer that the server was started with; its addresses are https ones that never
+// resolve, so that a client can show the offer without reaching anything.
 class LobbyWebService : public net::HttpHandler {
 public:
     static constexpr char PATH[] = "/ws/LobbyService/LobbyService.svc/";
 
-    LobbyWebService(game::ServerState& state, CommandLog& log) : _state(state), _log(log) {}
+    static constexpr char OFFER_SITE[] = "https://offers.devserver.invalid";
+
+    LobbyWebService(game::ServerState& state, CommandLog& log, std::string freeSpinOffer = "none")
+        : _state(state), _log(log), _freeSpinOffer(std::move(freeSpinOffer)) {}
 
     bool handle(const net::HttpRequest& request, const net::Responder& respond) override;
 
@@ -26,6 +31,7 @@ private:
 
     game::ServerState& _state;
     CommandLog& _log;
+    std::string _freeSpinOffer;
 };
 
 } // namespace devserver::web

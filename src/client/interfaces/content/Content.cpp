@@ -47,6 +47,7 @@
 #include "platform/app/BrowserOpener.h"
 #include "platform/app/PageBridge.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageScaleMode.h"
 #include "platform/loop/CurrentScheduler.h"
 
 namespace client::interfaces::content {
@@ -565,7 +566,7 @@ void Content::lockEntireScreen(double screenAlpha) {
     }
     if (!_screenLockerEntireScreen) {
         auto stage = clip ? clip->stage() : nullptr;
-        if (stage && stage->scaleMode() == "noScale") {
+        if (stage && stage->scaleMode() == platform::display::StageScaleMode::NO_SCALE) {
             _screenLockerEntireScreen = client::gui::components::LockScreen::create(
                 stage->stageWidth(), stage->stageHeight(), screenAlpha);
             _screenLockerEntireScreen->setX(-(stage->stageWidth() - client::util::Constants::DESIGN_WIDTH) /

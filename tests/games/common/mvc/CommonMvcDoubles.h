@@ -89,6 +89,45 @@ public:
     }
 };
 
+// A views factory that keeps the views, mediators and routes a view creator defines on it.
+class RecordingViewsFactory : public ViewsFactoryDouble {
+public:
+    using Route = std::pair<std::string, std::string>;
+    struct View {
+        std::string id;
+        std::string guiClass;
+        std::string mediatorId;
+        Placement placement;
+    };
+
+    void
+    defineMediator(const std::string& id,
+                   const online::mvc::client::interfaces::views::MediatorClassPtr& mediatorClass) override {
+        mediators.emplace_back(id, mediatorClass ? mediatorClass->name : "");
+    }
+    void defineMediatorAction(const std::string& actionId, const std::string& mediatorId) override {
+        routes.emplace_back(actionId, mediatorId);
+    }
+    void defineView(const std::string& id, const GuiClassPtr& guiClass, const std::string& mediatorId,
+                    const Placement& placement) override {
+        views.push_back({id, guiClass ? guiClass->name : "", mediatorId, placement});
+    }
+    // The actions routed to the mediator, in route order.
+    std::vector<std::string> routesTo(const std::string& mediatorId) const {
+        std::vector<std::string> ids;
+        for (const auto& [action, mediator] : routes) {
+            if (mediator == mediatorId) {
+                ids.push_back(action);
+            }
+        }
+        return ids;
+    }
+
+    std::vector<Route> mediators;
+    std::vector<Route> routes;
+    std::vector<View> views;
+};
+
 // A text element that keeps every text it was given, in order.
 class TextElement : public online::mvc::client::interfaces::views::ViewBaseSprite,
                     public online::mvc::client::interfaces::views::ITextGui {

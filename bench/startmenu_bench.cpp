@@ -1,0 +1,131 @@
+// The app's start and its memory, against the local game server on free ports, headless:
+// - from the creation of the shell's main class to the first frame drawn with the Login screen:
+//   the update check's request to the lobby web service, the host, the start menu and its art.
+//   Goal: under 400 ms.
+// - the resident memory of the process with one game running (fun-play Quintel, started from
+//   the start menu's fun list). Goal: under 150 MB.
+
+#include "content/init/ClientServices.h"
+#include "devserver/ServerProcessSupport.h"
+#include "e2e/RealTimeScheduler.h"
+#include "e2e/StartMenuAppSupport.h"
+#include "logging/Level.h"
+#include "logging/Logger.h"
+#include "platform/display/StageSnapshot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double START_GOAL_MS = 400;
+constexpr double MEMORY_GOAL_MB = 150;
+std::vector<double> startTimes;
+std::optional<double> residentWithGame;
+
+// The process's resident set in megabytes, from the kernel's status file.
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return 0;
+}
+
+std::unique_ptr<devserver::test::ServerProcess> startServer(benchmark::State& state,
+                                                            e2e::HostAddress& address) {
+    auto server = std::make_unique<devserver::test::ServerProcess>(
+        DEVSERVER_EXECUTABLE, std::vector<std::string>{"--socket-port", "0", "--http-port", "0"});
+    address = {"127.0.0.1", server->socketPort(), server->httpPort()};
+    if (address.socketPort == 0 || address.httpPort == 0) {
+        state.SkipWithError("the local game server did not start");
+        return nullptr;
+    }
+    return server;
+}
+
+void BM_StartUpToTheFirstFrameOfTheLoginScreen(benchmark::State& state) {
+    e2e::realTimeScheduler();
+    e2e::HostAddress address;
+    auto server = startServer(state, address);
+    if (!server) {
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        e2e::StartMenuApp app(address);
+        const bool login = app.runUntil([&app] { return app.host() && app.atLogin(); });
+        const auto frame = platform::display::StageSnapshot::capture(app.stage());
+        const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        benchmark::DoNotOptimize(frame);
+        if (!login) {
+            state.SkipWithError("the Login screen was not shown");
+            break;
+        }
+        state.SetIterationTime(elapsed);
+        startTimes.push_back(elapsed * 1000);
+    }
+}
+BENCHMARK(BM_StartUpToTheFirstFrameOfTheLoginScreen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+void BM_ResidentMemoryWithOneGameRunning(benchmark::State& state) {
+    e2e::HostAddress address;
+    auto server = startServer(state, address);
+    if (!server) {
+        return;
+    }
+    for (auto _ : state) {
+        e2e::StartMenuApp app(address);
+        if (!app.runUntil([&app] { return app.host() && app.atLogin(); }) || !app.chooseFunPlay() ||
+            !app.startGame("9")) {
+            state.SkipWithError("fun-play Quintel was not shown");
+            break;
+        }
+        // A few frames of the running game, as the window would draw them.
+        for (int frame = 0; frame < 3; ++frame) {
+            benchmark::DoNotOptimize(platform::display::StageSnapshot::capture(app.stage()));
+        }
+        residentWithGame = residentMegabytes();
+        state.counters["resident_MB"] = *residentWithGame;
+    }
+}
+BENCHMARK(BM_ResidentMemoryWithOneGameRunning)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    logging::Logger::getLogger("")->setLevel(&logging::Level::SEVERE);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    content::init::endClientServices();
+    if (!startTimes.empty()) {
+        std::sort(startTimes.begin(), startTimes.end());
+        const double median = startTimes[startTimes.size() / 2];
+        std::printf(
+            "time BM_StartUpToTheFirstFrameOfTheLoginScreen median = %.1f ms (goal under %.0f ms)%s\n",
+            median, START_GOAL_MS, median < START_GOAL_MS ? "" : "  MISSED");
+    }
+    if (residentWithGame) {
+        std::printf("memory BM_ResidentMemoryWithOneGameRunning = %.1f MB (goal under %.0f MB)%s\n",
+                    *residentWithGame, MEMORY_GOAL_MB, *residentWithGame < MEMORY_GOAL_MB ? "" : "  MISSED");
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "cindral/Cindral.h"
+
+#include "cindral/Content.h"
+
+namespace cindral {
+
+std::shared_ptr<Cindral> Cindral::create() {
+    return BrivaneCommonContentMovie::create<Cindral>();
+}
+
+Cindral::Cindral()
+    : BrivaneCommonContentMovie([](const std::shared_ptr<platform::display::MovieClip>& movie) {
+          return std::make_shared<Content>(movie);
+      }) {}
+
+} // namespace cindral

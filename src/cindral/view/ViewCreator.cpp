@@ -1,0 +1,65 @@
+#include "cindral/view/ViewCreator.h"
+
+#include "cindral/action/CNDActionCreator.h"
+#include "cindral/symbol/Game.h"
+#include "cindral/view/GameMediator.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "components/panel/CommonPanelViewCreator.h"
+#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "quellorylib/action/ActionCreator.h"
+
+namespace cindral::view {
+
+using A = common::actions::BrivaneActionCreator;
+using Q = quellorylib::action::ActionCreator;
+using online::mvc::client::interfaces::views::GuiClassPtr;
+using online::mvc::client::interfaces::views::MediatorClass;
+using online::mvc::client::interfaces::views::MediatorClassPtr;
+
+const std::string ViewCreator::GAME_VIEW = "GameView";
+const std::string ViewCreator::GAME_MEDIATOR_ID = "GameMediatorID";
+const online::mvc::client::interfaces::views::GuiConfigModel ViewCreator::GAME_CONFIG{"GameConfig", 0, 0, 0,
+                                                                                      0};
+
+GuiClassPtr ViewCreator::GAME_Class() {
+    return symbol::Game::guiClass();
+}
+
+MediatorClassPtr ViewCreator::GAME_MEDIATOR_Class() {
+    return MediatorClass::of<GameMediator>("cindral.GameMediator");
+}
+
+const std::vector<const std::string*>& ViewCreator::gameMediatorActions() {
+    static const std::vector<const std::string*> actions = {
+        &games::slot::common::actions::SlotCommonActionsCreator::START_SPINNING_ACTION,
+        &A::WINLINE_ANIMATION_ACTION,
+        &A::RESET_WIN_PRESENTATION_ACTION,
+        &A::INIT_SLOT_GAME,
+        &A::STOP_SPINNING,
+        &A::SHOW_WINPLAN_ACTION,
+        &A::HIDE_WINPLAN_ACTION,
+        &A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION,
+        &A::SET_BET_ACTION,
+        &action::CNDActionCreator::SET_WINTABLE,
+        &Q::NO_WINLINE_OCCURED,
+        &Q::FREE_GAMES_WON,
+        &Q::SCATTER_WIN_X3,
+        &Q::FREE_GAME_OCCURED,
+        &Q::ENTER_FREE_GAME,
+        &Q::LEAVE_LAST_FREE_GAME,
+    };
+    return actions;
+}
+
+void ViewCreator::configureViews() {
+    BrivaneViewCreator::configureViews();
+    components::panel::PanelViewCreatorVertical::configureViews(*_viewsFactory);
+    _viewsFactory->defineMediator(GAME_MEDIATOR_ID, GAME_MEDIATOR_Class());
+    _viewsFactory->defineView(GAME_VIEW, GAME_Class(), GAME_MEDIATOR_ID, GAME_CONFIG);
+    for (const auto* action : gameMediatorActions()) {
+        _viewsFactory->defineMediatorAction(*action, GAME_MEDIATOR_ID);
+    }
+}
+
+} // namespace cindral::view

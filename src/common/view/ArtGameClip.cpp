@@ -1,0 +1,43 @@
+#include "common/view/ArtGameClip.h"
+
+#include "common/view/GameArt.h"
+#include "platform/display/Sprite.h"
+
+namespace common::view {
+
+namespace {
+
+template <typename T, typename StandIn = T>
+std::shared_ptr<T> namedOr(const platform::display::DisplayObjectContainer& art, const std::string& name) {
+    if (auto found = std::dynamic_pointer_cast<T>(art.getChildByName(name))) {
+        return found;
+    }
+    auto standIn = std::make_shared<StandIn>();
+    standIn->setName(name);
+    return standIn;
+}
+
+} // namespace
+
+void ArtGameClip::drawArt(const std::string& library, const std::string& className) {
+    if (auto drawn = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+            GameArt::create(library, className))) {
+        _art = drawn;
+    }
+    addChild(_art);
+}
+
+std::shared_ptr<platform::display::DisplayObjectContainer>
+ArtGameClip::holder(const std::string& name) const {
+    return namedOr<platform::display::DisplayObjectContainer, platform::display::Sprite>(*_art, name);
+}
+
+platform::display::MovieClipPtr ArtGameClip::clip(const std::string& name) const {
+    return namedOr<platform::display::MovieClip>(*_art, name);
+}
+
+std::shared_ptr<platform::display::TextField> ArtGameClip::text(const std::string& name) const {
+    return namedOr<platform::display::TextField>(*_art, name);
+}
+
+} // namespace common::view

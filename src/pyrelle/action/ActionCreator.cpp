@@ -1,0 +1,38 @@
+#include "pyrelle/action/ActionCreator.h"
+
+#include "common/models/LineWin.h"
+#include "common/models/RoundModels.h"
+#include "pyrelle/model/BonusWin.h"
+#include "pyrelle/model/WheelBonusStop.h"
+#include "pyrelle/model/WinTable.h"
+
+namespace pyrelle::action {
+
+using online::mvc::client::interfaces::actions::ModelClass;
+
+const std::string ActionCreator::SET_WINTABLE = "ActionCreator.SET_WINTABLE";
+const std::string ActionCreator::BONUS_WIN = "ActionCreator.BONUS_WIN";
+const std::string ActionCreator::INIT_BONUS_REEL_POSITION = "ActionCreator.INIT_BONUS_REEL_POSITION";
+const std::string ActionCreator::BONUS_WIN_STOP = "ActionCreator.BONUS_WIN_STOP";
+
+const std::vector<ActionCreator::GameAction>& ActionCreator::gameActions() {
+    static const std::vector<GameAction> actions = {
+        {&SET_WINTABLE, ModelClass::of<model::WinTable>("pyrelle.WinTable")},
+        {&BONUS_WIN, ModelClass::of<model::WheelBonusStop>("WheelBonusStop")},
+        {&INIT_BONUS_REEL_POSITION, ModelClass::of<common::models::InitSlotGameModel>("InitSlotGameModel")},
+        {&BONUS_WIN_STOP, ModelClass::of<model::BonusWin>("BonusWin")},
+    };
+    return actions;
+}
+
+void ActionCreator::configureActions() {
+    BrivaneActionCreator::configureActions();
+    // Any LineWin passes, so the game's LineWinBonus does.
+    _actionsFactory->defineAction(WINLINE_ANIMATION_ACTION,
+                                  ModelClass::of<common::models::LineWin>("LineWin"));
+    for (const GameAction& action : gameActions()) {
+        _actionsFactory->defineAction(*action.id, action.modelClass);
+    }
+}
+
+} // namespace pyrelle::action

@@ -1,0 +1,40 @@
+#include "pyrelle/symbol/Game.h"
+
+#include "pyrelle/symbol/ReelSymbol.h"
+
+namespace pyrelle::symbol {
+
+namespace {
+
+platform::display::MovieClipPtr namedClip(const platform::display::MovieClip& parent,
+                                          const std::string& name) {
+    if (auto found = std::dynamic_pointer_cast<platform::display::MovieClip>(parent.getChildByName(name))) {
+        return found;
+    }
+    auto standIn = std::make_shared<platform::display::MovieClip>();
+    standIn->setName(name);
+    return standIn;
+}
+
+} // namespace
+
+std::shared_ptr<Game> Game::create() {
+    auto game = std::make_shared<Game>(Key{});
+    game->drawArt(ReelSymbol::LIBRARY, ART_CLASS);
+    return game;
+}
+
+online::mvc::client::interfaces::views::GuiClassPtr Game::guiClass() {
+    return std::make_shared<const online::mvc::client::interfaces::views::GuiClass>(
+        online::mvc::client::interfaces::views::GuiClass{ART_CLASS, [] { return create(); }});
+}
+
+platform::display::MovieClipPtr Game::winplanEntry(std::size_t index) const {
+    return namedClip(*clip(winplan), index < winplanEntries.size() ? winplanEntries[index] : "");
+}
+
+platform::display::MovieClipPtr Game::winplanBonusAnimation() const {
+    return namedClip(*clip(winplan), bonusAnimation);
+}
+
+} // namespace pyrelle::symbol

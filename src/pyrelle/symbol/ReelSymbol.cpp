@@ -1,0 +1,34 @@
+#include "pyrelle/symbol/ReelSymbol.h"
+
+#include "common/view/GameArt.h"
+#include "platform/display/MovieClip.h"
+
+#include <string>
+
+namespace pyrelle::symbol {
+
+slot::animation::GraphicClass ReelSymbol::graphic(const char* className) {
+    return [name = std::string(className)]() -> platform::display::DisplayObjectPtr {
+        if (auto instance = common::view::GameArt::create(LIBRARY, name)) {
+            return instance;
+        }
+        return std::make_shared<platform::display::MovieClip>();
+    };
+}
+
+slot::animation::GraphicClass ReelSymbol::symbol(std::int32_t id) {
+    const bool known = id >= 0 && id < model::Constants::NUM_SYMBOLS;
+    return graphic(known ? reelSymbols[static_cast<std::size_t>(id)] : "");
+}
+
+slot::animation::GraphicClass ReelSymbol::win(std::int32_t id) {
+    const bool known = id >= 1 && id <= model::Constants::NUM_WIN_SYMBOLS;
+    return graphic(known ? winClips[static_cast<std::size_t>(id - 1)] : "");
+}
+
+slot::animation::GraphicClass ReelSymbol::morph(std::int32_t id) {
+    const bool known = id >= 1 && id <= model::Constants::NUM_WIN_SYMBOLS;
+    return graphic(known ? jokerMorphs[static_cast<std::size_t>(id - 1)] : "");
+}
+
+} // namespace pyrelle::symbol

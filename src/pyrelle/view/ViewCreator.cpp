@@ -1,0 +1,55 @@
+#include "pyrelle/view/ViewCreator.h"
+
+#include "components/panel/CommonPanelViewCreator.h"
+#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "pyrelle/action/ActionCreator.h"
+#include "pyrelle/symbol/Game.h"
+#include "pyrelle/view/GameMediator.h"
+
+namespace pyrelle::view {
+
+using P = action::ActionCreator;
+using online::mvc::client::interfaces::views::GuiClassPtr;
+using online::mvc::client::interfaces::views::MediatorClass;
+using online::mvc::client::interfaces::views::MediatorClassPtr;
+
+const std::string ViewCreator::GAME_VIEW = "GameView";
+const std::string ViewCreator::GAME_MEDIATOR_ID = "GameMediatorID";
+const online::mvc::client::interfaces::views::GuiConfigModel ViewCreator::GAME_CONFIG{"GameConfig", 0, 0, 0,
+                                                                                      0};
+
+GuiClassPtr ViewCreator::GAME_Class() {
+    return symbol::Game::guiClass();
+}
+
+MediatorClassPtr ViewCreator::GAME_MEDIATOR_Class() {
+    return MediatorClass::of<GameMediator>("pyrelle.GameMediator");
+}
+
+const std::vector<const std::string*>& ViewCreator::gameMediatorActions() {
+    static const std::vector<const std::string*> actions = {
+        &games::slot::common::actions::SlotCommonActionsCreator::START_SPINNING_ACTION,
+        &P::STOP_SPINNING,
+        &P::WINLINE_ANIMATION_ACTION,
+        &P::RESET_WIN_PRESENTATION_ACTION,
+        &P::INIT_SLOT_GAME,
+        &P::SHOW_WINPLAN_ACTION,
+        &P::HIDE_WINPLAN_ACTION,
+        &P::STOP_BACKGROUND_WIN_PRESENTATION_ACTION,
+        &P::SET_WINTABLE,
+        &P::BONUS_WIN,
+        &P::INIT_BONUS_REEL_POSITION,
+        &P::BONUS_WIN_STOP,
+    };
+    return actions;
+}
+
+void ViewCreator::configureViews() {
+    BrivaneViewCreator::configureViews();
+    components::panel::PanelViewCreatorVertical::configureViews(*_viewsFactory);
+    defineGameView(GAME_VIEW, GAME_Class(), GAME_MEDIATOR_ID, GAME_MEDIATOR_Class(), GAME_CONFIG,
+                   gameMediatorActions());
+}
+
+} // namespace pyrelle::view

@@ -1,0 +1,96 @@
+#include "cindral/Cindral.h"
+
+#include "cindral/Content.h"
+#include "cindral/symbol/Game.h"
+#include "cindral/view/ViewCreator.h"
+#include "games/common/mvc/CommonMvcDoubles.h"
+#include "logging/LogRecord.h"
+#include "logging/Logger.h"
+#include "logging/TraceOutput.h"
+#include "params/MobileParameter.h"
+#include "platform/reflect/ClassRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace cindral {
+namespace {
+
+using games::common::mvc::testing::RecordingViewsFactory;
+using Route = RecordingViewsFactory::Route;
+
+struct FieldCapture : logging::TraceOutput {
+    void publish(const logging::LogRecord& record) override { fields.push_back(record.getLoggerName()); }
+    std::vector<std::string> fields;
+};
+
+class CindralTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        logging::Logger::ContentName("null");
+        params::MobileParameter::GAME_CLASS_Name = "null";
+    }
+};
+
+TEST_F(CindralTest, StartingByTheClassNameMakesTheRootAndItsContentCarriesTheTitle) {
+    auto capture = std::make_shared<FieldCapture>();
+    auto logger = logging::Logger::getLogger("net.lumora.games.cindral.test");
+    logger->addPublisher(capture);
+    platform::reflect::ClassRegistry<common::content::BrivaneCommonContentMovie> roots;
+    roots.add(Cindral::CLASS_NAME, [] { return Cindral::create(); });
+    const auto root = roots.create("Cindral");
+    logger->warning("after the root was made");
+    logger->removePublisher(capture);
+
+    ASSERT_TRUE(std::dynamic_pointer_cast<Cindral>(root));
+    EXPECT_EQ(root->className(), "Cindral");
+    EXPECT_TRUE(std::dynamic_pointer_cast<Content>(root->getContent()));
+    ASSERT_EQ(capture->fields.size(), 1u);
+    EXPECT_NE(capture->fields[0].find("Content: Cindral"), std::string::npos) << capture->fields[0];
+    params::MobileParameter::GAME_CLASS_Name = Cindral::CLASS_NAME;
+    EXPECT_EQ(params::MobileParameter::getRotationFactor(), Cindral::DIALOG_ROTATION);
+}
+
+TEST_F(CindralTest, TheViewCreatorRegistersTheVerticalPanelTheGameViewAndExactlyItsSixteenRoutes) {
+    auto factory = std::make_shared<RecordingViewsFactory>();
+    view::ViewCreator creator(factory);
+    creator.configureViews();
+
+    EXPECT_EQ(creator.gameView(), "GameView");
+    EXPECT_EQ(
+        factory->routesTo("GameMediatorID"),
+        (std::vector<std::string>{
+            "SlotCommon.StartSpinningAction", "Brivane.WINLINE_ANIMATION_ACTION",
+            "Brivane.RESET_WIN_PRESENTATION_ACTION", "Brivane.INIT_SLOT_GAME", "Brivane.STOP_SPINNING",
+            "Brivane.SHOW_WINPLAN_ACTION", "Brivane.HIDE_WINPLAN_ACTION",
+            "Brivane.STOP_BACKGROUND_WIN_PRESENTATION_ACTION", "Brivane.SET_BET_ACTION",
+            "CNDActionCreator.SET_WINTABLE", "ActionCreator.NO_WINLINE_OCCURED",
+            "ActionCreator.FREE_GAMES_WON", "ActionCreator.SCATTER_WIN_X3", "ActionCreator.FREE_GAME_OCCURED",
+            "ActionCreator.ENTER_FREE_GAME", "ActionCreator.LEAVE_LAST_FREE_GAME"}));
+    EXPECT_NE(std::find(factory->mediators.begin(), factory->mediators.end(),
+                        Route{"GameMediatorID", "cindral.GameMediator"}),
+              factory->mediators.end());
+
+    std::vector<std::string> viewIds;
+    std::vector<std::string> viewClasses;
+    for (const auto& view : factory->views) {
+        viewIds.push_back(view.id);
+        viewClasses.push_back(view.guiClass);
+    }
+    EXPECT_NE(std::find(viewIds.begin(), viewIds.end(), "GAMBLE_VIEW"), viewIds.end());
+    EXPECT_NE(std::find(viewIds.begin(), viewIds.end(), "PANEL_VIEW"), viewIds.end());
+    EXPECT_NE(std::find(viewClasses.begin(), viewClasses.end(), "BetPerGamePanelGuiVertical"),
+              viewClasses.end())
+        << "the turned game has the vertical panel";
+    ASSERT_EQ(viewIds.back(), "GameView") << "the game view comes after the panel";
+    const auto& game = factory->views.back();
+    EXPECT_EQ(game.guiClass, symbol::Game::ART_CLASS);
+    EXPECT_EQ(game.mediatorId, "GameMediatorID");
+    ASSERT_TRUE(game.placement);
+    EXPECT_EQ(game.placement->Id, "GameConfig");
+}
+
+} // namespace
+} // namespace cindral

@@ -1,0 +1,332 @@
+#include "cindral/view/GameMediator.h"
+
+#include "GameViewRig.h"
+
+#include "cindral/symbol/ReelSymbols.h"
+#include "cindral/symbol/Winplan.h"
+#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
+#include "platform/input/MouseEvent.h"
+#include "quellorylib/action/ActionCreator.h"
+
+#include <set>
+
+namespace cindral::view {
+namespace {
+
+using namespace testing;
+using Q = quellorylib::action::ActionCreator;
+using games::slot::common::logic::imp::xmlmodels::BasicScatterWonCombo;
+using games::slot::common::logic::imp::xmlmodels::ScatterSymbol;
+using symbol::AnimatedFire;
+using symbol::ReelSymbols;
+
+constexpr double MINUTE = 60000;
+
+std::shared_ptr<quellorylib::model::FreeGameCountInfo> pick(std::int32_t award) {
+    BasicScatterWonCombo combo;
+    combo.Symbol.emplace();
+    for (const auto& [reel, floor] :
+         std::vector<std::pair<const char*, std::int32_t>>{{"0", 1}, {"2", 0}, {"4", 2}}) {
+        auto symbol = std::make_shared<ScatterSymbol>();
+        symbol->SymbolId = "12";
+        symbol->ReelId = reel;
+        symbol->ReelFloor = floor;
+        combo.Symbol->push_back(symbol);
+    }
+    return std::make_shared<quellorylib::model::FreeGameCountInfo>(combo, award);
+}
+
+std::shared_ptr<quellorylib::model::FreeGameInfo> counters(std::int32_t left, std::int32_t total) {
+    auto info = std::make_shared<quellorylib::model::FreeGameInfo>();
+    info->numLeft = left;
+    info->numTotal = total;
+    return info;
+}
+
+class CindralPickAFireTest : public GameViewRig {
+protected:
+    // The pick-a-fire up to its burning scatters.
+    void startPick(std::int32_t award) {
+        handle(Q::FREE_GAME_OCCURED, pick(award));
+        // Timed calls fire on the frame after their time.
+        scheduler.advance(GameMediator::preWinTime * 1000 + 20);
+    }
+    const std::vector<platform::display::MovieClipPtr>& fires() const {
+        return mediator->shellAnimationList();
+    }
+    void tap(std::size_t fire) {
+        const auto button = tapped.at(fire);
+        button->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+    }
+    // The fires' buttons, kept so that a tap can still be tried after the fires are gone.
+    void keepButtons() {
+        tapped.clear();
+        for (const auto& fire : fires()) {
+            tapped.push_back(fire->getChildByName(AnimatedFire::button));
+        }
+    }
+    std::vector<std::string> shownNumbers() const {
+        std::vector<std::string> numbers;
+        for (const auto& fire : shownFires) {
+            numbers.push_back(std::dynamic_pointer_cast<platform::display::TextField>(
+                                  fire->getChildByName(AnimatedFire::value))
+                                  ->text());
+        }
+        return numbers;
+    }
+    void keepFires() { shownFires = fires(); }
+    std::string freeGamesText() const { return gui->text(Game::freeGamesText)->text(); }
+
+    std::vector<platform::display::DisplayObjectPtr> tapped;
+    std::vector<platform::display::MovieClipPtr> shownFires;
+};
+
+struct Reveal {
+    const char* name;
+    bool tap;
+    std::int32_t lowest;
+    std::int32_t step;
+};
+
+class CindralPickAFireRevealTest : public CindralPickAFireTest,
+                                   public ::testing::WithParamInterface<Reveal> {};
+
+// The chosen fire shows the award; every other fire another number, each a different one.
+TEST_P(CindralPickAFireRevealTest, TheChosenFireShowsTheAwardAndTheOthersDifferentDecoys) {
+    const auto& c = GetParam();
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        random = platform::random::SeededRandom(seed);
+        views.raised.clear();
+        startPick(20);
+        ASSERT_EQ(fires().size(), 3u);
+        EXPECT_EQ(childrenOf(Game::reelFreeWin), 3u);
+        keepFires();
+        keepButtons();
+        const std::size_t tappedFire = seed % 3;
+        if (c.tap) {
+            tap(tappedFire);
+        } else {
+            scheduler.advance(MINUTE);
+        }
+        const auto numbers = shownNumbers();
+        std::size_t awards = 0;
+        std::set<std::string> decoys;
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            const bool blended = shownFires[k]->getChildByName(AnimatedFire::blend)->visible();
+            if (numbers[k] == "20") {
+                ++awards;
+                EXPECT_FALSE(blended);
+                if (c.tap) {
+                    EXPECT_EQ(k, tappedFire);
+                }
+                continue;
+            }
+            EXPECT_TRUE(blended);
+            const int number = std::stoi(numbers[k]);
+            EXPECT_GE(number, c.lowest);
+            EXPECT_LE(number, 90);
+            EXPECT_EQ((number - c.lowest) % c.step, 0) << number;
+            decoys.insert(numbers[k]);
+        }
+        EXPECT_EQ(awards, 1u);
+        EXPECT_EQ(decoys.size(), 2u) << "two different decoys";
+        // Once the numbers show, no fire reacts to a tap.
+        for (std::size_t k = 0; k < 3; ++k) {
+            tap(k);
+        }
+        EXPECT_EQ(shownNumbers(), numbers);
+        ASSERT_GE(untilDone(), 0);
+        scheduler.advance(5000);
+        EXPECT_EQ(answers(A::PRESENTATION_DONE), 1u);
+        handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, CindralPickAFireRevealTest,
+                         ::testing::Values(Reveal{"tap", true, 15, 5}, Reveal{"timeOut", false, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CindralPickAFireTest, AFirstAwardOf15CountsUpInFifteenStepsOver2point25Seconds) {
+    startPick(15);
+    keepButtons();
+    tap(0);
+    EXPECT_TRUE(gui->text(Game::freeGamesText)->visible());
+    EXPECT_EQ(freeGamesText(), "FREE GAME 0 OF 0");
+    // Timed calls fire on the next frame; each look comes just after a step's frame.
+    scheduler.advance(20);
+    for (int step = 1; step <= 15; ++step) {
+        EXPECT_EQ(answers(A::PRESENTATION_DONE), 0u);
+        scheduler.advance(GameMediator::countUpFreeGameTime * 1000);
+        EXPECT_EQ(sounds.count(Sounds::count), static_cast<std::size_t>(step));
+        EXPECT_EQ(freeGamesText(), "FREE GAME 0 OF " + std::to_string(step));
+    }
+    EXPECT_EQ(answers(A::PRESENTATION_DONE), 1u) << "after the last step, at 2.25 s";
+    EXPECT_EQ(childrenOf(Game::reelFreeWin), 0u);
+    EXPECT_EQ(gui->holder(Game::winX3Animation)->numChildren(), 1);
+    EXPECT_EQ(sounds.playing(Sounds::backGr), 1u);
+    scheduler.advance(1000);
+    EXPECT_EQ(sounds.count(Sounds::count), 15u);
+}
+
+// A tap ends the time-out; every pick-a-fire gets its own full minute.
+TEST_F(CindralPickAFireTest, ASecondPickAFireGetsAFreshMinuteWhateverTheFirstsTimeOutHadLeft) {
+    startPick(10);
+    keepButtons();
+    scheduler.advance(10000);
+    tap(1);
+    EXPECT_FALSE(mediator->pickTimeOutArmed());
+    ASSERT_GE(untilDone(), 0);
+    handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(0));
+    views.raised.clear();
+
+    scheduler.advance(20000);
+    startPick(15);
+    keepFires();
+    scheduler.advance(MINUTE - 1000);
+    for (const auto& number : shownNumbers()) {
+        EXPECT_EQ(number, "") << "nothing is picked before the second pick-a-fire's own minute";
+    }
+    scheduler.advance(1000);
+    const auto numbers = shownNumbers();
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "15"), 1);
+    EXPECT_GE(untilDone(), 0);
+}
+
+TEST_F(CindralPickAFireTest, LeavingTheFreeGamesWithoutAWinShowsNoDialogAndTakesTheBadgeAndLoopAway) {
+    startPick(10);
+    keepButtons();
+    tap(0);
+    ASSERT_GE(untilDone(), 0);
+    views.raised.clear();
+    handle(Q::FREE_GAMES_WON, counters(10, 10));
+    EXPECT_EQ(answers(A::PRESENTATION_DONE), 1u);
+    for (std::int32_t left = 9; left >= 0; --left) {
+        handle(Q::ENTER_FREE_GAME, counters(left, 10));
+        EXPECT_EQ(freeGamesText(), "FREE GAME " + std::to_string(10 - left) + " OF 10");
+    }
+    views.raised.clear();
+    handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(0));
+    EXPECT_EQ(answers(A::PRESENTATION_DONE), 1u) << "at once";
+    EXPECT_EQ(gui->holder(Game::youWonPlaceHolder)->numChildren(), 0);
+    EXPECT_EQ(gui->holder(Game::winX3Animation)->numChildren(), 0);
+    EXPECT_EQ(sounds.playing(Sounds::backGr), 0u);
+    EXPECT_EQ(mediator->freeGameInfo(), nullptr);
+}
+
+TEST_F(CindralPickAFireTest, AWinAfterTheLastFreeGameIsShownInTheYouWonDialogBeforeTheAnswer) {
+    handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(12.5));
+    EXPECT_EQ(answers(A::PRESENTATION_DONE), 0u);
+    scheduler.advance(GameMediator::preWinTime * 1000 + 1);
+    ASSERT_EQ(gui->holder(Game::youWonPlaceHolder)->numChildren(), 1);
+    EXPECT_GE(untilDone(), 0);
+    EXPECT_EQ(gui->holder(Game::youWonPlaceHolder)->numChildren(), 0);
+}
+
+TEST_F(CindralPickAFireTest, ASeriesEnteredWithoutAPickAFireKeepsTheTextHiddenWithoutBadgeOrLoop) {
+    handle(Q::ENTER_FREE_GAME, counters(4, 5));
+    ASSERT_NE(mediator->freeGameInfo(), nullptr);
+    EXPECT_EQ(mediator->freeGameInfo()->numTotal, 5);
+    spinTo({3, 0, 3});
+    EXPECT_FALSE(gui->text(Game::freeGamesText)->visible());
+    EXPECT_EQ(gui->holder(Game::winX3Animation)->numChildren(), 0);
+    resetPresentation(false);
+    handle(A::WINLINE_ANIMATION_ACTION, [] {
+        auto win = std::make_shared<common::models::LineWin>();
+        win->winLine = 0;
+        win->winSymbol = Constants::KIRSCHE;
+        win->symbolPositions = {1, 1, 1, 1, 1};
+        win->numberOfSymbols(3);
+        return win;
+    }());
+    ASSERT_GE(untilDone(), 0);
+    EXPECT_EQ(sounds.count(Sounds::winX3), 0u) << "no badge to pulse";
+    EXPECT_EQ(sounds.count(Sounds::backGr), 0u);
+}
+
+TEST_F(CindralPickAFireTest, FreeGamesWonDuringFreeGamesCountTheAwardUpOnTopOfTheOldTotal) {
+    startPick(10);
+    keepButtons();
+    tap(0);
+    ASSERT_GE(untilDone(), 0);
+    handle(Q::FREE_GAMES_WON, counters(10, 10));
+    for (std::int32_t left = 9; left >= 6; --left) {
+        handle(Q::ENTER_FREE_GAME, counters(left, 10));
+    }
+    // The fifth free game wins 10 more: its counters already hold them when it is entered.
+    handle(Q::ENTER_FREE_GAME, counters(15, 20));
+    EXPECT_EQ(freeGamesText(), "FREE GAME 5 OF 10") << "the old total, one game more played";
+    views.raised.clear();
+    startPick(10);
+    keepButtons();
+    tap(2);
+    scheduler.advance(10 * GameMediator::countUpFreeGameTime * 1000 + 20);
+    EXPECT_EQ(freeGamesText(), "FREE GAME 5 OF 20");
+    EXPECT_EQ(answers(A::PRESENTATION_DONE), 1u);
+    handle(Q::FREE_GAMES_WON, counters(15, 20));
+    handle(Q::ENTER_FREE_GAME, counters(14, 20));
+    EXPECT_EQ(freeGamesText(), "FREE GAME 6 OF 20");
+}
+
+TEST_F(CindralPickAFireTest, TheThirdDevilMetInGamesWithoutAWinWinksWithItsSoundOnce) {
+    mediator->setJokerCounter(2);
+    spinTo({0, 3, 3});
+    for (int game = 1; game <= 3; ++game) {
+        SCOPED_TRACE(game);
+        views.raised.clear();
+        handle(Q::NO_WINLINE_OCCURED);
+        if (game < 3) {
+            EXPECT_EQ(answers(A::PRESENTATION_DONE), 1u) << "at once";
+            EXPECT_EQ(sounds.count(Sounds::zwink), 0u);
+            continue;
+        }
+        EXPECT_EQ(sounds.count(Sounds::zwink), 1u);
+        EXPECT_EQ(childrenOf(Game::reelWin), 1u);
+        EXPECT_EQ(answers(A::PRESENTATION_DONE), 0u);
+        const auto wink = std::dynamic_pointer_cast<platform::display::MovieClip>(
+            ReelSymbols::graphic(ReelSymbols::reelSymbolAnimatedDevil)());
+        EXPECT_NEAR(untilDone(), wink->totalFrames() * 1000.0 / 15, 2);
+        EXPECT_EQ(childrenOf(Game::reelWin), 0u);
+        EXPECT_GE(mediator->jokerCounter(), 0);
+        EXPECT_LT(mediator->jokerCounter(), 30);
+    }
+}
+
+TEST_F(CindralPickAFireTest, AViewDestroyedDuringThePickAFireIsNeverActedOnByItsTimeOut) {
+    startPick(10);
+    EXPECT_TRUE(mediator->pickTimeOutArmed());
+    mediator->destroy();
+    mediator.reset();
+    scheduler.advance(2 * MINUTE);
+    EXPECT_EQ(answers(A::PRESENTATION_DONE), 0u);
+}
+
+class CindralBonusGamesHelpTest : public CindralPickAFireTest {
+protected:
+    bool showHelp() const override { return true; }
+};
+
+TEST_F(CindralBonusGamesHelpTest, TheBonusGamesHelpShowsOnlyAtTheFirstPickAFire) {
+    const auto holder = gui->holder(Game::helpBonusGames);
+    for (int pickAFire = 1; pickAFire <= 2; ++pickAFire) {
+        SCOPED_TRACE(pickAFire);
+        views.raised.clear();
+        startPick(10);
+        ASSERT_EQ(fires().size(), 3u);
+        EXPECT_EQ(holder->numChildren(), pickAFire == 1 ? 1 : 0);
+        keepButtons();
+        tap(0);
+        EXPECT_EQ(holder->numChildren(), 0);
+        ASSERT_GE(untilDone(), 0);
+        handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(0));
+    }
+}
+
+TEST_F(CindralPickAFireTest, WithHelpOffNoBonusGamesHelpShows) {
+    startPick(10);
+    EXPECT_EQ(gui->holder(Game::helpBonusGames)->numChildren(), 0);
+}
+
+} // namespace
+} // namespace cindral::view

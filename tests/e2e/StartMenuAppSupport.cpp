@@ -1,0 +1,283 @@
+#include "e2e/StartMenuAppSupport.h"
+
+#include "e2e/RealTimeScheduler.h"
+
+#include "client/settings/VariableHolder.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneGambleLogic.h"
+#include "common/logic/BrivaneGameStateLogic.h"
+#include "common/logic/BrivaneLogicCreator.h"
+#include "common/view/GameArt.h"
+#include "common/view/GameSounds.h"
+#include "content/init/ClientServices.h"
+#include "content/init/MainInit.h"
+#include "content/main/ContentHooks.h"
+#include "events/MobileEvent.h"
+#include "forms/winForm/WinForm.h"
+#include "forms/winForm/WinFormLibrary.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/models/CommonGameStateModel.h"
+#include "mobile/MobileShellServices.h"
+#include "mobile/Velbrook.h"
+#include "mobile/symbol/StartMenuSymbols.h"
+#include "mobile/view/StartMenuMediator.h"
+#include "online/mvc/client/actions/ActionsFactory.h"
+#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "params/MobileParameter.h"
+#include "platform/display/TextField.h"
+#include "platform/input/MouseEvent.h"
+#include "preloader/CommonPreLoader.h"
+#include "quintel/GameArt.h"
+
+#include <chrono>
+
+namespace e2e {
+
+namespace {
+
+using client::settings::VariableHolder;
+using mobile::view::StartMenuMediator;
+using params::MobileParameter;
+using platform::display::DisplayObjectContainer;
+
+// One shell for the test program, as the app has one for its run.
+mobile::MobileShellServices& shell() {
+    static mobile::MobileShellServices services;
+    return services;
+}
+
+void click(const platform::display::DisplayObjectPtr& target) {
+    if (target) {
+        target->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+            platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+    }
+}
+
+std::shared_ptr<DisplayObjectContainer> screenOnView(const StartMenuMediator& menu) {
+    if (menu.login()) {
+        return menu.login();
+    }
+    if (menu.logout()) {
+        return menu.logout();
+    }
+    if (menu.funGameSelectionScreen()) {
+        return menu.funGameSelectionScreen();
+    }
+    return menu.splashScreen();
+}
+
+// Takes part in the game's dispatch and notes whether its interface takes a start.
+class InterfaceObserver : public online::mvc::client::interfaces::logic::LogicBase {
+public:
+    static constexpr const char* ID = "StartMenuApp.InterfaceObserver";
+    using LogicBase::LogicBase;
+    void handleAction(const std::string& actionId, const platform::ObjectPtr&,
+                      const online::mvc::client::interfaces::actions::InjectedData*) override {
+        using C = games::common::mvc::actions::CommonActionsCreator;
+        if (actionId == C::ENABLE_INTERFACE_ACTION) {
+            enabled = true;
+        } else if (actionId == C::DISABLE_INTERFACE_ACTION) {
+            enabled = false;
+        }
+    }
+    bool enabled = false;
+};
+
+const char* buttonOf(const std::string& contentId) {
+    for (const auto& game : mobile::symbol::StartMenuSymbols::GAME_BUTTONS) {
+        if (contentId == game.contentId) {
+            return game.button;
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+StartMenuApp::StartMenuApp(const HostAddress& endpoints) : _tweens(realTimeScheduler()) {
+    // The art and sounds from this tree, the start-up files from the server.
+    const std::string assets = VELBROOK_ASSETS;
+    forms::winform::WinFormLibrary::setFolder(assets + "/art/winform");
+    mobile::symbol::StartMenuSymbols::setFolder(assets + "/art/startmenu");
+    common::view::GameArt::setFolder(assets + "/art");
+    common::view::GameSounds::setFolder(assets + "/sounds");
+    quintel::GameArt::setFolder(assets + "/art/quintel");
+    quintel::GameArt::setSoundFolder(assets + "/sounds/quintel");
+    const std::string site = endpoints.host + ":" + std::to_string(endpoints.httpPort);
+    MobileParameter::CONTENT_LOCATION = "http://" + site;
+    MobileParameter::OPERATOR_SITE_HOST = site;
+    MobileParameter::START_PARAMETERS["dataServer"] =
+        endpoints.host + ":" + std::to_string(endpoints.socketPort);
+    VariableHolder::getInstance().CommunicationShema(nullptr);
+    content::init::ShellServices::install(&shell());
+    content::init::provideClientServices();
+    content::main::ContentHooks::setExitHook([this] { ++exits; });
+    StartMenuMediator::openPage = [](const std::string&) {};
+    _stage = std::make_shared<platform::display::Stage>(640, 1136);
+    _velbrook = mobile::Velbrook::create(_application, _device);
+    _stage->addChild(_velbrook);
+}
+
+StartMenuApp::~StartMenuApp() {
+    if (auto movie = host()) {
+        if (auto driver = movie->getMainInit()) {
+            driver->resetMainInit();
+        }
+    }
+    StartMenuMediator::init()->switchScreen(std::nullopt);
+    StartMenuMediator::init()->shutDown();
+    StartMenuMediator::openPage = nullptr;
+    _stage->removeChildren();
+    _velbrook.reset();
+    content::init::ShellServices::install(nullptr);
+    forgetTheHostsStart();
+}
+
+bool StartMenuApp::runUntil(const std::function<bool()>& condition) {
+    auto& context = realTimeScheduler().context();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        if (context.stopped()) {
+            context.restart();
+        }
+        context.run_one_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+bool StartMenuApp::atLogin() const {
+    return startMenu().login() != nullptr;
+}
+
+bool StartMenuApp::atLobby() const {
+    return startMenu().logout() != nullptr;
+}
+
+bool StartMenuApp::atFunList() const {
+    return startMenu().funGameSelectionScreen() != nullptr;
+}
+
+bool StartMenuApp::logIn(const std::string& userName, const std::string& password) {
+    auto screen = startMenu().login();
+    if (!screen) {
+        return false;
+    }
+    for (const auto& [field, text] :
+         {std::pair{"usernameTxt", userName}, std::pair{"passwordTxt", password}}) {
+        if (auto input =
+                std::dynamic_pointer_cast<platform::display::TextField>(screen->getChildByName(field))) {
+            input->setText(text);
+        }
+    }
+    press("loginBut");
+    return runUntil([this] {
+               return atLobby() || (startMenu().splashScreen() && StartMenuMediator::STATE == 0 &&
+                                    !startMenu().splashScreen()->getChildByName("loader")->visible());
+           }) &&
+           atLobby();
+}
+
+bool StartMenuApp::chooseFunPlay() {
+    auto screen = startMenu().login();
+    auto fun =
+        screen ? std::dynamic_pointer_cast<DisplayObjectContainer>(screen->getChildByName("playForFunBut"))
+               : nullptr;
+    click(fun ? fun->getChildByName("main") : nullptr);
+    return atFunList();
+}
+
+bool StartMenuApp::startGame(const std::string& contentId) {
+    press(buttonOf(contentId));
+    _interface.reset();
+    const bool shown = runUntil([this] {
+        auto driver = host() ? host()->getMainInit() : nullptr;
+        const bool failed = driver && driver->fatalErrorForm() && driver->fatalErrorForm()->parent();
+        return (driver && driver->gameShown()) || failed ||
+               (startMenu().splashScreen() &&
+                !startMenu().splashScreen()->getChildByName("loader")->visible());
+    });
+    auto driver = host()->getMainInit();
+    if (!shown || !driver || !driver->gameShown()) {
+        return false;
+    }
+    const auto& logic = driver->frameworkFactories().logicFactory;
+    auto observer = std::make_shared<InterfaceObserver>(logic.get());
+    logic->defineExternalLogic(InterfaceObserver::ID, observer);
+    using C = games::common::mvc::actions::CommonActionsCreator;
+    for (const auto& action : {C::ENABLE_INTERFACE_ACTION, C::DISABLE_INTERFACE_ACTION}) {
+        logic->defineExternalLogicAction(action, InterfaceObserver::ID);
+    }
+    _interface = observer;
+    return true;
+}
+
+void StartMenuApp::press(const std::string& control) {
+    auto screen = screenOnView(startMenu());
+    click(screen ? screen->getChildByName(control) : nullptr);
+}
+
+common::logic::BrivaneGameStateLogic& StartMenuApp::gameState() const {
+    return dynamic_cast<common::logic::BrivaneGameStateLogic&>(
+        *host()->getMainInit()->frameworkFactories().logicFactory->getLogicInstance(
+            common::logic::BrivaneLogicCreator::GAME_STATE_LOGIC_ID));
+}
+
+void StartMenuApp::invoke(const std::string& actionId, const platform::ObjectPtr& model) const {
+    host()->getMainInit()->frameworkFactories().actionsFactory->invokeAction(actionId, model);
+}
+
+bool StartMenuApp::gameAtIdle() const {
+    auto observer = std::dynamic_pointer_cast<InterfaceObserver>(_interface);
+    return observer && observer->enabled &&
+           gameState().GameState() == games::common::mvc::models::CommonGameStateModel::GAME_IDLE;
+}
+
+bool StartMenuApp::playRound() {
+    if (!runUntil([this] { return gameAtIdle(); })) {
+        return false;
+    }
+    invoke(common::actions::BrivaneActionCreator::START);
+    return runUntil([this] { return !gameAtIdle(); }) && finishRound();
+}
+
+bool StartMenuApp::finishRound() {
+    // A win offers the gamble: it is collected, so that the round ends.
+    return runUntil([this] {
+        auto& gamble = dynamic_cast<common::logic::BrivaneGambleLogic&>(
+            *host()->getMainInit()->frameworkFactories().logicFactory->getLogicInstance(
+                common::logic::BrivaneLogicCreator::GAMBLE_LOGIC_ID));
+        if (gamble.state() == common::logic::BrivaneGambleLogic::STATE_GAMBLE_OFFER) {
+            invoke(common::actions::BrivaneActionCreator::GAMBLE_COLLECT);
+        }
+        return gameAtIdle();
+    });
+}
+
+void StartMenuApp::goToStartMenu() {
+    auto game = host()->root_mc();
+    auto clip = game && game->numChildren() > 0 ? game->getChildAt(game->numChildren() - 1) : game;
+    clip->dispatchEvent(
+        std::make_shared<events::MobileEvent>(events::MobileEvent::GO_TO_START_MENU, nullptr, true));
+}
+
+std::string StartMenuApp::screenText(const std::string& name) const {
+    auto screen = screenOnView(startMenu());
+    auto field = screen
+                     ? std::dynamic_pointer_cast<platform::display::TextField>(screen->getChildByName(name))
+                     : nullptr;
+    return field ? field->text() : "";
+}
+
+StartMenuMediator& StartMenuApp::startMenu() const {
+    return *StartMenuMediator::init();
+}
+
+std::shared_ptr<content::init::InitMovie> StartMenuApp::host() const {
+    return _velbrook->preloader()->getInit();
+}
+
+} // namespace e2e

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "e2e/HostAppSupport.h"
+#include "platform/app/DeviceFacts.h"
+#include "platform/app/NativeApplication.h"
+#include "platform/display/Stage.h"
+#include "platform/store/StoreSupport.h"
+#include "platform/tween/CurrentTweenEngine.h"
+#include "platform/tween/TweenEngine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace mobile {
+class Velbrook;
+}
+namespace mobile::view {
+class StartMenuMediator;
+}
+namespace online::mvc::client::interfaces::logic {
+class ILogic;
+}
+namespace common::logic {
+class BrivaneGameStateLogic;
+}
+
+namespace e2e {
+
+// The whole app as `velbrook` starts it, headless, against the devserver executable on the
+// real-time loop: the shell's main class on a stage of the design size, the update check, the
+// host and the start menu. A test drives it as a player would, through the start menu's
+// controls, and reaches a running game by its content id.
+class StartMenuApp {
+public:
+    explicit StartMenuApp(const HostAddress& endpoints);
+    ~StartMenuApp();
+    StartMenuApp(const StartMenuApp&) = delete;
+    StartMenuApp& operator=(const StartMenuApp&) = delete;
+
+    // Turns the loop until the condition holds; false after a real-time cap.
+    bool runUntil(const std::function<bool()>& condition);
+
+    // The start menu shows its Login screen.
+    bool atLogin() const;
+    bool atLobby() const;
+    bool atFunList() const;
+    // Types the user name and password and presses the login button; true when the lobby shows.
+    bool logIn(const std::string& userName, const std::string& password);
+    // The Login screen's fun-play button; true when the fun game list shows.
+    bool chooseFunPlay();
+    // Presses the game button of the content id on the lobby or the fun list; true when the host
+    // shows the game.
+    bool startGame(const std::string& contentId);
+    // Presses the named control of the screen on view.
+    void press(const std::string& control);
+
+    // The running game's state logic; the game must be shown.
+    common::logic::BrivaneGameStateLogic& gameState() const;
+    void invoke(const std::string& actionId, const platform::ObjectPtr& model = nullptr) const;
+    // One spin round from idle back to idle; false when it did not end.
+    bool playRound();
+    // Lets the round under way end, collecting any win; false when it did not end.
+    bool finishRound();
+    bool gameAtIdle() const;
+    // The game's panel asks for the start menu, as its button does.
+    void goToStartMenu();
+
+    // A text of the screen on view, or "" when it has none of that name.
+    std::string screenText(const std::string& name) const;
+    mobile::view::StartMenuMediator& startMenu() const;
+    std::shared_ptr<content::init::InitMovie> host() const;
+    platform::display::Stage& stage() const { return *_stage; }
+    platform::app::NativeApplication& application() { return _application; }
+
+    int exits = 0;
+
+private:
+    platform::store::testsupport::TemporaryDataHome _home;
+    platform::tween::TweenEngine _tweens;
+    platform::tween::CurrentTweenEngine _currentTweens{_tweens};
+    platform::app::NativeApplication _application{"1.0.0"};
+    platform::app::DeviceFacts _device;
+    std::shared_ptr<platform::display::Stage> _stage;
+    std::shared_ptr<mobile::Velbrook> _velbrook;
+    // Notes the running game's interface state; made when the game shows.
+    std::shared_ptr<online::mvc::client::interfaces::logic::ILogic> _interface;
+};
+
+} // namespace e2e
