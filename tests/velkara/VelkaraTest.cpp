@@ -18,30 +18,8 @@
 namespace velkara {
 namespace {
 
-using Route = std::pair<std::string, std::string>;
-
-// A views factory that keeps the views, mediators and routes defined on it.
-class RecordingViewsFactory : public games::common::mvc::testing::ViewsFactoryDouble {
-public:
-    void
-    defineMediator(const std::string& id,
-                   const online::mvc::client::interfaces::views::MediatorClassPtr& mediatorClass) override {
-        mediators.emplace_back(id, mediatorClass ? mediatorClass->name : "");
-    }
-    void defineMediatorAction(const std::string& actionId, const std::string& mediatorId) override {
-        if (mediatorId == "GameMediatorID") {
-            routes.push_back(actionId);
-        }
-    }
-    void defineView(const std::string& id, const GuiClassPtr&, const std::string&,
-                    const Placement&) override {
-        views.push_back(id);
-    }
-
-    std::vector<Route> mediators;
-    std::vector<std::string> routes;
-    std::vector<std::string> views;
-};
+using games::common::mvc::testing::RecordingViewsFactory;
+using Route = RecordingViewsFactory::Route;
 
 // Keeps the logger field of every record.
 struct FieldCapture : logging::TraceOutput {
@@ -84,7 +62,7 @@ TEST_P(DravoskGameTest, TheViewCreatorRegistersThePanelTheGameViewAndItsFifteenR
     auto factory = std::make_shared<RecordingViewsFactory>();
     GetParam().viewCreator(factory)->configureViews();
     EXPECT_EQ(
-        factory->routes,
+        factory->routesTo("GameMediatorID"),
         (std::vector<std::string>{
             "SlotCommon.StartSpinningAction", "Brivane.WINLINE_ANIMATION_ACTION",
             "Brivane.RESET_WIN_PRESENTATION_ACTION", "Brivane.INIT_SLOT_GAME", "Brivane.STOP_SPINNING",
@@ -95,9 +73,13 @@ TEST_P(DravoskGameTest, TheViewCreatorRegistersThePanelTheGameViewAndItsFifteenR
     EXPECT_NE(std::find(factory->mediators.begin(), factory->mediators.end(),
                         Route{"GameMediatorID", GetParam().mediatorClass}),
               factory->mediators.end());
-    ASSERT_FALSE(factory->views.empty());
-    EXPECT_NE(std::find(factory->views.begin(), factory->views.end(), "PANEL_VIEW"), factory->views.end());
-    EXPECT_EQ(factory->views.back(), "GameView") << "the game view comes after the panel";
+    std::vector<std::string> views;
+    for (const auto& view : factory->views) {
+        views.push_back(view.id);
+    }
+    ASSERT_FALSE(views.empty());
+    EXPECT_NE(std::find(views.begin(), views.end(), "PANEL_VIEW"), views.end());
+    EXPECT_EQ(views.back(), "GameView") << "the game view comes after the panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,7 +12,8 @@ import math
 import os
 import sys
 
-from velkara_art import Library, ease, line_texture, r, star_path, text_layer, win_clip
+from artkit import Library, r
+from velkara_art import ease, line_texture, star_path, text_layer, win_clip
 
 CELL_W, CELL_H = 160, 158
 REEL_X = [150, 320, 490]
@@ -251,15 +252,14 @@ def game_parts(lib):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    out = os.path.normpath(os.path.join(root, sys.argv[1] if len(sys.argv) > 1 else "assets/art/lorimont"))
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     lib = Library("lorimont")
     cell(lib, "reelBackgroundNormal", SAIL, "#D9D2BF")
     cell(lib, "reelBackgroundBonus", AQUA, "#3E9C90")
     symbols(lib)
     win_clips(lib)
     game_parts(lib)
-    lib.write(out)
+    lib.write(sys.argv[1] if len(sys.argv) > 1 else root)
 
 
 if __name__ == "__main__":

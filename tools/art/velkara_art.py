@@ -4,72 +4,21 @@
 Copper steam works: riveted copper and dark-brown gauge-dial cells (teal-tinted in free games),
 brass ingots for the bars, three gears that mesh across the reels for the scatter, a brass
 nameplate for the logo. Every animated clip is made here as poses of its pictures, frame by
-frame. The helpers at the top also serve the Lorimont generator. Run it again after a change and
+frame. The helpers below also serve the Lorimont generator. Run it again after a change and
 commit what it writes.
 """
 
-import json
 import math
 import os
 import sys
 
+from artkit import Library, centred, r
+
 FONT = "DejaVu Sans Condensed"
-
-
-class Library:
-    """The pictures and classes of one clip library, written out together."""
-
-    def __init__(self, name):
-        self.name = name
-        self.svgs = {}
-        self.classes = {}
-
-    def svg(self, name, w, h, body, defs=""):
-        defs_part = f"<defs>{defs}</defs>" if defs else ""
-        self.svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                           f'viewBox="0 0 {w} {h}">{defs_part}{body}</svg>\n')
-        return name
-
-    def write(self, out):
-        os.makedirs(os.path.join(out, "svg"), exist_ok=True)
-        for old in os.listdir(os.path.join(out, "svg")):
-            os.remove(os.path.join(out, "svg", old))
-        for name, text in self.svgs.items():
-            with open(os.path.join(out, "svg", name), "w") as f:
-                f.write(text)
-        with open(os.path.join(out, "library.json"), "w") as f:
-            f.write(self.describe())
-
-    def describe(self):
-        """The description with one line per layer, so that a change shows as a change of its layer."""
-        def compact(value):
-            return json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
-        entries = []
-        for name, body in self.classes.items():
-            head = {key: value for key, value in body.items() if key != "layers"}
-            head_text = compact(head)[1:-1]
-            layers = ",\n".join("      " + compact(layer) for layer in body["layers"])
-            entries.append(f'    {compact(name)}: {{ {head_text}, "layers": [\n{layers} ] }}')
-        return f'{{ "library": "{self.name}",\n  "classes": {{\n' + ",\n".join(entries) + " } }\n"
-
-
-def r(value):
-    """A number as the description writes it: whole where it is whole, else two decimals."""
-    value = round(value, 2)
-    return int(value) if value == int(value) else value
 
 
 def ease(t):
     return t * t * (3 - 2 * t)
-
-
-def centred_pose(frame_pose, cx, cy):
-    """The pose that scales a picture about the point (cx, cy) of its own coordinates."""
-    scale = frame_pose.get("scale", 1)
-    pose = {"at": [r(cx - scale * cx), r(cy - scale * cy)], "scale": r(scale)}
-    if "alpha" in frame_pose:
-        pose["alpha"] = r(max(0, min(1, frame_pose["alpha"])))
-    return pose
 
 
 def text_layer(name, box, size, color, caption=None, align="center", bold=True, **more):
@@ -108,7 +57,7 @@ def win_clip(lib, name, symbol_class, w, h, frames, glow):
         else:
             t = (f - pop) / (frames - pop)
             scale = 1 + 0.12 * (1 - ease(t)) + 0.03 * math.sin(t * math.pi * 4) * (1 - t)
-        symbol_poses[str(f)] = centred_pose({"scale": scale}, w / 2, h / 2)
+        symbol_poses[str(f)] = centred(scale, w / 2, h / 2)
         pulse = 0.55 + 0.45 * math.sin(math.pi * 2 * (f - 1) / 12)
         glow_poses[str(f)] = {"alpha": r(pulse if f < frames else 0)}
     lib.classes[name] = {"size": [w, h], "frames": frames,
@@ -281,7 +230,7 @@ def win_clips(lib):
     poses = {}
     for f in range(1, frames + 1):
         t = (f - 1) / (frames - 1)
-        poses[str(f)] = centred_pose({"scale": 1 + 0.1 * math.sin(math.pi * t)}, CELL_W / 2, CELL_H / 2)
+        poses[str(f)] = centred(1 + 0.1 * math.sin(math.pi * t), CELL_W / 2, CELL_H / 2)
     lib.svg("x2_badge.svg", 64, 40, f'<rect x="2" y="2" width="60" height="36" rx="10" fill="{RED}" '
             f'stroke="{GOLD}" stroke-width="3"/>')
     badge = {str(f): {"alpha": r(min(1, f / 8))} for f in range(1, frames + 1)}
@@ -421,8 +370,7 @@ def game_parts(lib):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    out = os.path.normpath(os.path.join(root, sys.argv[1] if len(sys.argv) > 1 else "assets/art/velkara"))
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     lib = Library("velkara")
     cell(lib, "NormalBackground", "#5A3A26", COPPER)
     cell(lib, "BonusBackground", "#1F5A50", TEAL)
@@ -431,7 +379,7 @@ def main():
     symbols(lib)
     win_clips(lib)
     game_parts(lib)
-    lib.write(out)
+    lib.write(sys.argv[1] if len(sys.argv) > 1 else root)
 
 
 if __name__ == "__main__":
