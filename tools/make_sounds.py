@@ -328,6 +328,82 @@ LIBRARIES["halvane"] = halvane
 LOOPS |= {"roll", "walk"}
 
 
+def rattle(rng, d, f):
+    """Crackle over a hum that rises by a fifth: a machine shaking itself up."""
+    out, phase = [], 0.0
+    n = seconds(d)
+    for i, v in enumerate(noise(rng, d)):
+        t = i / n
+        phase += 2 * math.pi * f * (1 + 0.5 * t) / RATE
+        crackle = v * (0.6 if rng.random() < 0.08 else 0.1)
+        out.append(0.5 * math.sin(phase) * (0.3 + 0.7 * t) + crackle)
+    return out
+
+
+def spin_hum(rng, d, f, shimmer=False):
+    """The hum of turning reels with ticks over it, whole periods long."""
+    base = mix(hum(f, d, 0.5), [v * 0.6 for v in ticks(rng, 12, rng.uniform(500, 700), d)])
+    if shimmer:
+        base = mix(base, [v * 0.3 for v in sparkle(rng, d)])
+    return base[:seconds(d)]
+
+
+def velkara(rng):
+    r = 262
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    sounds = {}
+    for k in range(3):
+        sounds[f"reel{k}"] = spin_hum(rng, 1.6, 65 * 2 ** (k / 12))
+        sounds[f"reel{k}_bg"] = spin_hum(rng, 1.6, 130 * 2 ** (k / 12), shimmer=True)
+        sounds[f"joker{k}"] = chime(2 * note(2 * k), 0.4)
+        sounds[f"scatter{k}"] = pad(mix(thunk(rng, 300), click(rng, 1800 + 200 * k), at=[0, 0.05]), 0.3)
+    sounds["stopreel"] = pad(thunk(rng, 170), 0.1)
+    sounds["bonus_start"] = rattle(rng, 3.0, 80)
+    sounds["bonus_count"] = pad(mix(click(rng, 1500), [v * 0.6 for v in chime(2 * r, 0.15)]), 0.2)
+    sounds["scatter_x2"] = arp([note(k) for k in range(8)], 0.12, 1.2)
+    sounds["win_x2"] = mix(chord([r, r * 5 / 4, r * 3 / 2], 0.75), chord([2 * r, 2 * r * 5 / 4, 2 * r * 3 / 2], 0.75),
+                           at=[0, 0.75])
+    names = ["win_dollar", "win_cherries", "win_orange", "win_plums", "win_bells", "win_melon", "win_star",
+             "win_bar_x2", "win_bar_x3", "win_scatter"]
+    for step, name in enumerate(names):
+        sounds[name] = arp([note(step + k) for k in range(3)], 0.15, 1.0 if step < 3 else 1.5)
+    for k, name in enumerate(["win_bonus", "bonus", "joker", "start"]):
+        sounds[name] = chime(note(4 + k), 0.5)
+    return sounds
+
+
+def lorimont(rng):
+    r = 349
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    def waves(d, f):
+        return mix(whoosh(rng, d), [v * 0.5 for v in ticks(rng, 10, f, d)])[:seconds(d)]
+
+    sounds = {"normalSpin0": waves(1.5, 600), "bonusSpin0": waves(1.5, 900)}
+    for k in range(3):
+        sounds[f"joker{k}"] = chime(2 * note(2 * k), 0.4)
+        sounds[f"scatter{k}"] = bell(988, 0.5)
+    sounds["bonusStart"] = rattle(rng, 3.0, 90)
+    sounds["countUp"] = pad(click(rng, 1400), 0.15)
+    sounds["winScatterX2"] = arp([note(k) for k in range(8)], 0.12, 1.2)
+    sounds["winX2"] = mix(chord([r, r * 5 / 4, r * 3 / 2], 0.75), chord([2 * r, 2 * r * 5 / 4, 2 * r * 3 / 2], 0.75),
+                          at=[0, 0.75])
+    sounds["click"] = pad(click(rng, 2500), 0.06)
+    sounds["winCherry"] = arp([note(k) for k in range(3)], 0.15, 1.0)
+    return sounds
+
+
+LIBRARIES["velkara"] = velkara
+LIBRARIES["lorimont"] = lorimont
+
+
 def vorrick(rng):
     r = 392
     notes = scale(r)

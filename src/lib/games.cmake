@@ -1,5 +1,6 @@
 velbrook_library(games
     DIRS quintel quintellib halvane halvanelib quellorylib cindral pyrelle vorrick vorricklib astrevo
+         dravosklib velkara lorimont
     DEPS slotgame slotcommon reels mvc session comm gui foundation platform)
 
 # The symbol set and the line sets are compared with golden images through the display tests' helper;

@@ -4,8 +4,10 @@
 #include "cindral/Cindral.h"
 #include "common/content/BrivaneCommonContentMovie.h"
 #include "halvane/Halvane.h"
+#include "lorimont/Lorimont.h"
 #include "pyrelle/Pyrelle.h"
 #include "quintel/Quintel.h"
+#include "velkara/Velkara.h"
 #include "vorrick/Vorrick.h"
 
 #include <algorithm>
@@ -17,8 +19,8 @@ std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
     static std::vector<Entry> entries{
         {"AVO27", &common::content::BrivaneCommonContentMovie::create<astrevo::Astrevo>},
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
-        {"Velkara", nullptr},
-        {"Lorimont", nullptr},
+        {"Velkara", &common::content::BrivaneCommonContentMovie::create<velkara::Velkara>},
+        {"Lorimont", &common::content::BrivaneCommonContentMovie::create<lorimont::Lorimont>},
         {"Pyrelle", &common::content::BrivaneCommonContentMovie::create<pyrelle::Pyrelle>},
         {"Cindral", &common::content::BrivaneCommonContentMovie::create<cindral::Cindral>},
         {"Vorrick", &common::content::BrivaneCommonContentMovie::create<vorrick::Vorrick>},
