@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct GameUnderTest {
     std::string className;
     std::string contentId;
 };
+
+inline void PrintTo(const GameUnderTest& game, std::ostream* out) {
+    *out << game.className << " (" << game.contentId << ")";
+}
 
 // A game content that does what the host waits for: it asks for the game configuration and
 // reports itself configured when it arrives.
