@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -34,6 +35,15 @@ void PrintTo(const StartMenuGame& game, std::ostream* out) {
     *out << game.name << " (content " << game.contentId << (game.turned ? ", turned)" : ")");
 }
 
+// The host creates a root for the class value, as GameRootClasses::create does; asked without
+// making one, so that no game is built before the app has set its art up.
+bool inTheHostsTable(const std::string& gameClass) {
+    const auto& entries = content::init::GameRootClasses::entries();
+    const auto first = std::find_if(entries.begin(), entries.end(),
+                                    [&](const auto& entry) { return entry.name == gameClass; });
+    return first != entries.end() && first->construct != nullptr;
+}
+
 class StartMenuGamesTest : public DevServerFixture, public ::testing::WithParamInterface<StartMenuGame> {
 protected:
     ~StartMenuGamesTest() override { app.reset(); }
@@ -46,7 +56,7 @@ protected:
 
 TEST_P(StartMenuGamesTest, FunPlayFromItsTilePlaysSeededRoundsAtTheServersBalanceAndGoesBackToTheFunList) {
     const auto& game = GetParam();
-    if (!content::init::GameRootClasses::create(game.gameClass)) {
+    if (!inTheHostsTable(game.gameClass)) {
         GTEST_SKIP() << game.name << " is not in the host's table of games yet";
     }
     ASSERT_TRUE(startServer({}));
