@@ -2,6 +2,10 @@
 
 #include "e2e/RealTimeScheduler.h"
 
+#include "client/interfaces/money/IMoneyServices.h"
+#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
+#include "client/queue/CommandQueue.h"
+#include "client/service/ServiceFactory.h"
 #include "client/settings/VariableHolder.h"
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/logic/BrivaneGambleLogic.h"
@@ -31,6 +35,7 @@
 #include "quintel/GameArt.h"
 
 #include <chrono>
+#include <thread>
 
 namespace e2e {
 
@@ -95,7 +100,8 @@ const char* buttonOf(const std::string& contentId) {
 
 } // namespace
 
-StartMenuApp::StartMenuApp(const HostAddress& endpoints) : _tweens(realTimeScheduler()) {
+StartMenuApp::StartMenuApp(const HostAddress& endpoints, Clock clock)
+    : _ahead(makeClock(clock)), _tweens(scheduler()) {
     // The art and sounds from this tree, the start-up files from the server.
     const std::string assets = VELBROOK_ASSETS;
     forms::winform::WinFormLibrary::setFolder(assets + "/art/winform");
@@ -134,17 +140,48 @@ StartMenuApp::~StartMenuApp() {
     forgetTheHostsStart();
 }
 
+std::unique_ptr<StartMenuApp::ClockAhead> StartMenuApp::makeClock(Clock clock) {
+    if (clock == Clock::RealTime) {
+        return nullptr;
+    }
+    // The process-wide command queue outlives the app: it is made on the real-time loop first.
+    client::queue::CommandQueue::getInstance();
+    return std::make_unique<ClockAhead>();
+}
+
+platform::loop::Scheduler& StartMenuApp::scheduler() {
+    if (_ahead) {
+        return _ahead->scheduler;
+    }
+    return realTimeScheduler();
+}
+
 bool StartMenuApp::runUntil(const std::function<bool()>& condition) {
-    auto& context = realTimeScheduler().context();
+    // Milliseconds of the clock ahead per turn of the loop.
+    constexpr double STEP = 1000.0 / 60;
+    auto& realTime = realTimeScheduler().context();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > giveUp) {
             return false;
         }
+        if (realTime.stopped()) {
+            realTime.restart();
+        }
+        if (!_ahead) {
+            realTime.run_one_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        // What was made before the app (the process-wide command queue) keeps real time.
+        realTime.poll();
+        auto& context = _ahead->scheduler.context();
         if (context.stopped()) {
             context.restart();
         }
-        context.run_one_for(std::chrono::milliseconds(5));
+        if (context.run_one_for(std::chrono::milliseconds(1)) == 0 && context.stopped()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        _ahead->scheduler.advance(STEP);
     }
     return true;
 }
@@ -191,28 +228,35 @@ bool StartMenuApp::chooseFunPlay() {
 }
 
 bool StartMenuApp::startGame(const std::string& contentId) {
+    const auto driverBefore = host() ? host()->getMainInit() : nullptr;
+    const auto logicBefore = driverBefore ? driverBefore->frameworkFactories().logicFactory : nullptr;
     press(buttonOf(contentId));
     _interface.reset();
-    const bool shown = runUntil([this] {
+    const bool shown = runUntil([this, &logicBefore] {
         auto driver = host() ? host()->getMainInit() : nullptr;
+        // The observer joins as soon as the new game's framework is made, before the game can
+        // take its first start.
+        const auto logic = driver ? driver->frameworkFactories().logicFactory : nullptr;
+        if (!_interface && logic && logic != logicBefore) {
+            observeInterface(*logic);
+        }
         const bool failed = driver && driver->fatalErrorForm() && driver->fatalErrorForm()->parent();
         return (driver && driver->gameShown()) || failed ||
                (startMenu().splashScreen() &&
                 !startMenu().splashScreen()->getChildByName("loader")->visible());
     });
     auto driver = host()->getMainInit();
-    if (!shown || !driver || !driver->gameShown()) {
-        return false;
-    }
-    const auto& logic = driver->frameworkFactories().logicFactory;
-    auto observer = std::make_shared<InterfaceObserver>(logic.get());
-    logic->defineExternalLogic(InterfaceObserver::ID, observer);
+    return shown && driver && driver->gameShown() && _interface;
+}
+
+void StartMenuApp::observeInterface(online::mvc::client::logic::LogicFactoryC& logic) {
+    auto observer = std::make_shared<InterfaceObserver>(&logic);
+    logic.defineExternalLogic(InterfaceObserver::ID, observer);
     using C = games::common::mvc::actions::CommonActionsCreator;
     for (const auto& action : {C::ENABLE_INTERFACE_ACTION, C::DISABLE_INTERFACE_ACTION}) {
-        logic->defineExternalLogicAction(action, InterfaceObserver::ID);
+        logic.defineExternalLogicAction(action, InterfaceObserver::ID);
     }
     _interface = observer;
-    return true;
 }
 
 void StartMenuApp::press(const std::string& control) {
@@ -255,6 +299,27 @@ bool StartMenuApp::finishRound() {
         }
         return gameAtIdle();
     });
+}
+
+std::optional<double> StartMenuApp::serverCredits() {
+    using client::interfaces::money::event::GetCurrentCreditsCompletedEvent;
+    auto factory = VariableHolder::getInstance().getServiceFactory();
+    auto money = factory ? factory->getMoneyService() : nullptr;
+    if (!money) {
+        return std::nullopt;
+    }
+    std::optional<double> credits;
+    platform::events::Subscriptions listening;
+    listening.add(*money, GetCurrentCreditsCompletedEvent::GET_CURRENT_CREDITS_COMPLETED,
+                  [&credits](const platform::events::EventPtr& event) {
+                      auto answer = std::dynamic_pointer_cast<GetCurrentCreditsCompletedEvent>(event);
+                      if (answer && answer->credits()) {
+                          credits = answer->credits()->amount;
+                      }
+                  });
+    money->getCurrentCreditsAsync(nullptr);
+    runUntil([&credits] { return credits.has_value(); });
+    return credits;
 }
 
 void StartMenuApp::goToStartMenu() {

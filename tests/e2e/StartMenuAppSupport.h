@@ -4,12 +4,15 @@
 #include "platform/app/DeviceFacts.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
 #include "platform/store/StoreSupport.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "platform/tween/TweenEngine.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mobile {
@@ -20,6 +23,9 @@ class StartMenuMediator;
 }
 namespace online::mvc::client::interfaces::logic {
 class ILogic;
+}
+namespace online::mvc::client::logic {
+class LogicFactoryC;
 }
 namespace common::logic {
 class BrivaneGameStateLogic;
@@ -33,7 +39,15 @@ namespace e2e {
 // controls, and reaches a running game by its content id.
 class StartMenuApp {
 public:
-    explicit StartMenuApp(const HostAddress& endpoints);
+    enum class Clock {
+        RealTime,
+        // The whole app on a clock of its own that moves a frame further at every turn of the
+        // loop, so that the games' presentations and time-outs pass many times faster than real
+        // time while the server's answers come as they come.
+        AheadOfRealTime,
+    };
+
+    explicit StartMenuApp(const HostAddress& endpoints, Clock clock = Clock::RealTime);
     ~StartMenuApp();
     StartMenuApp(const StartMenuApp&) = delete;
     StartMenuApp& operator=(const StartMenuApp&) = delete;
@@ -63,6 +77,8 @@ public:
     // Lets the round under way end, collecting any win; false when it did not end.
     bool finishRound();
     bool gameAtIdle() const;
+    // The credits the running game's money service reports, asked afresh; none without an answer.
+    std::optional<double> serverCredits();
     // The game's panel asks for the start menu, as its button does.
     void goToStartMenu();
 
@@ -76,7 +92,17 @@ public:
     int exits = 0;
 
 private:
+    struct ClockAhead {
+        platform::loop::ManualScheduler scheduler;
+        platform::loop::CurrentScheduler current{scheduler};
+    };
+    static std::unique_ptr<ClockAhead> makeClock(Clock clock);
+    void observeInterface(online::mvc::client::logic::LogicFactoryC& logic);
+    platform::loop::Scheduler& scheduler();
+
     platform::store::testsupport::TemporaryDataHome _home;
+    // Made before and gone after everything the app schedules on it.
+    std::unique_ptr<ClockAhead> _ahead;
     platform::tween::TweenEngine _tweens;
     platform::tween::CurrentTweenEngine _currentTweens{_tweens};
     platform::app::NativeApplication _application{"1.0.0"};
