@@ -53,7 +53,7 @@ public:
     static constexpr const char* ID = "GamePlayFixture.Observer";
 
     using LogicBase::LogicBase;
-    void handleAction(const std::string& actionId, const platform::ObjectPtr&,
+    void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                       const online::mvc::client::interfaces::actions::InjectedData*) override {
         using C = games::common::mvc::actions::CommonActionsCreator;
         if (actionId == C::ENABLE_INTERFACE_ACTION) {
@@ -63,11 +63,13 @@ public:
         }
         ++seen[actionId];
         lastAt[actionId] = platform::loop::CurrentScheduler::get().now();
+        lastModel[actionId] = model;
     }
 
     bool enabled = false;
     std::map<std::string, int> seen;
     std::map<std::string, double> lastAt;
+    std::map<std::string, platform::ObjectPtr> lastModel;
 };
 
 // The game's own clock, installed once the host's connections are open on the real one, so
@@ -139,9 +141,9 @@ protected:
     }
 
     // Turns the loop until the condition holds: the network's completions as they come, and
-    // game time a frame further each turn. False after a real-time cap.
+    // game time a frame further each turn. False after giveUpAfter of real time.
     bool runUntil(const std::function<bool()>& condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto giveUp = std::chrono::steady_clock::now() + giveUpAfter;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > giveUp) {
                 return false;
@@ -201,6 +203,7 @@ protected:
 
     platform::loop::ManualScheduler& scheduler() { return clock->scheduler; }
 
+    std::chrono::seconds giveUpAfter{60};
     std::unique_ptr<GameClock> clock;
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(640, 1136);
     std::shared_ptr<GameObserver> observer;
