@@ -328,6 +328,141 @@ LIBRARIES["halvane"] = halvane
 LOOPS |= {"roll", "walk"}
 
 
+def rattle(rng, d, f):
+    """Crackle over a hum that rises by a fifth: a machine shaking itself up."""
+    out, phase = [], 0.0
+    n = seconds(d)
+    for i, v in enumerate(noise(rng, d)):
+        t = i / n
+        phase += 2 * math.pi * f * (1 + 0.5 * t) / RATE
+        crackle = v * (0.6 if rng.random() < 0.08 else 0.1)
+        out.append(0.5 * math.sin(phase) * (0.3 + 0.7 * t) + crackle)
+    return out
+
+
+def spin_hum(rng, d, f, shimmer=False):
+    """The hum of turning reels with ticks over it, whole periods long."""
+    base = mix(hum(f, d, 0.5), [v * 0.6 for v in ticks(rng, 12, rng.uniform(500, 700), d)])
+    if shimmer:
+        base = mix(base, [v * 0.3 for v in sparkle(rng, d)])
+    return base[:seconds(d)]
+
+
+def velkara(rng):
+    r = 262
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    sounds = {}
+    for k in range(3):
+        sounds[f"reel{k}"] = spin_hum(rng, 1.6, 65 * 2 ** (k / 12))
+        sounds[f"reel{k}_bg"] = spin_hum(rng, 1.6, 130 * 2 ** (k / 12), shimmer=True)
+        sounds[f"joker{k}"] = chime(2 * note(2 * k), 0.4)
+        sounds[f"scatter{k}"] = pad(mix(thunk(rng, 300), click(rng, 1800 + 200 * k), at=[0, 0.05]), 0.3)
+    sounds["stopreel"] = pad(thunk(rng, 170), 0.1)
+    sounds["bonus_start"] = rattle(rng, 3.0, 80)
+    sounds["bonus_count"] = pad(mix(click(rng, 1500), [v * 0.6 for v in chime(2 * r, 0.15)]), 0.2)
+    sounds["scatter_x2"] = arp([note(k) for k in range(8)], 0.12, 1.2)
+    sounds["win_x2"] = mix(chord([r, r * 5 / 4, r * 3 / 2], 0.75), chord([2 * r, 2 * r * 5 / 4, 2 * r * 3 / 2], 0.75),
+                           at=[0, 0.75])
+    names = ["win_dollar", "win_cherries", "win_orange", "win_plums", "win_bells", "win_melon", "win_star",
+             "win_bar_x2", "win_bar_x3", "win_scatter"]
+    for step, name in enumerate(names):
+        sounds[name] = arp([note(step + k) for k in range(3)], 0.15, 1.0 if step < 3 else 1.5)
+    for k, name in enumerate(["win_bonus", "bonus", "joker", "start"]):
+        sounds[name] = chime(note(4 + k), 0.5)
+    return sounds
+
+
+def lorimont(rng):
+    r = 349
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    def waves(d, f):
+        return mix(whoosh(rng, d), [v * 0.5 for v in ticks(rng, 10, f, d)])[:seconds(d)]
+
+    sounds = {"normalSpin0": waves(1.5, 600), "bonusSpin0": waves(1.5, 900)}
+    for k in range(3):
+        sounds[f"joker{k}"] = chime(2 * note(2 * k), 0.4)
+        sounds[f"scatter{k}"] = bell(988, 0.5)
+    sounds["bonusStart"] = rattle(rng, 3.0, 90)
+    sounds["countUp"] = pad(click(rng, 1400), 0.15)
+    sounds["winScatterX2"] = arp([note(k) for k in range(8)], 0.12, 1.2)
+    sounds["winX2"] = mix(chord([r, r * 5 / 4, r * 3 / 2], 0.75), chord([2 * r, 2 * r * 5 / 4, 2 * r * 3 / 2], 0.75),
+                          at=[0, 0.75])
+    sounds["click"] = pad(click(rng, 2500), 0.06)
+    sounds["winCherry"] = arp([note(k) for k in range(3)], 0.15, 1.0)
+    return sounds
+
+
+LIBRARIES["velkara"] = velkara
+LIBRARIES["lorimont"] = lorimont
+
+
+def vorrick(rng):
+    r = 392
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    def loop(f):
+        """The hum and a tick pattern over whole periods, so that it loops cleanly."""
+        base = hum(98, 1.0, 0.6)
+        return mix(base, [v * 0.5 for v in ticks(rng, 10, f, len(base) / RATE)])[:len(base)]
+
+    sounds = {f"reel{k}": loop(f) for k, f in ((1, 500), (2, 600), (3, 700))}
+    sounds["stop"] = pad(thunk(rng, 160), 0.1)
+    sounds["joker_bell"] = bell(1175, 1.2)
+    names = ["cherry", "lemon", "orange", "plum", "melon", "grape", "star", "seven", "joker"]
+    for sid, name in enumerate(names):
+        d = 1.4 if name in ("seven", "joker") else 1.0
+        sounds["win_" + name] = arp([note(sid + k) for k in (0, 2, 4)], d / 4, d)
+    return sounds
+
+
+LIBRARIES["vorrick"] = vorrick
+# The reel sounds loop until the last reel stops.
+LOOPS |= {("vorrick", "reel1"), ("vorrick", "reel2"), ("vorrick", "reel3")}
+
+
+def astrevo(rng):
+    r = 311
+    notes = scale(r)
+
+    def note(step):
+        return notes[step % len(notes)] * 2 ** (step // len(notes))
+
+    def spin(f, shimmer):
+        base = mix(whoosh(rng, 0.3), [v * 0.6 for v in ticks(rng, 12, f, 1.2)], at=[0, 0.3])
+        return mix(base, [v * 0.3 for v in sparkle(rng, 1.4)]) if shimmer else base
+
+    sounds = {}
+    for k, f in enumerate((600, 700, 800), start=1):
+        sounds[f"slots{k}"] = spin(f, False)
+        sounds[f"bonusslot{k}"] = spin(f, True)
+    sounds["reelstart"] = mix([v * 0.5 for v in noise(rng, 3.0)], [v * 0.6 for v in ticks(rng, 30, 400, 3.0)])
+    sounds["stop"] = pad(thunk(rng, 200), 0.1)
+    sounds["joker_blend"] = sweep(700, 2100, 0.8)
+    names = ["cherry", "dollar", "orange", "plum", "bell", "melon", "star", "bar_x2", "bar_x3"]
+    for sid, name in enumerate(names):
+        d = 3.6 if name == "bar_x3" else 2.4
+        sounds["win_" + name] = arp([note(sid + k) for k in (0, 2, 4, 7)], 0.3, d)
+    sounds["win_bonus"] = fanfare(r, 1.5)
+    sounds["bonus_count"] = pad(click(rng, 1500), 0.2)
+    for k in range(1, 4):
+        sounds[f"joker{k}"] = chime(note(k + 4) * 2, 0.4)
+    return sounds
+
+
+LIBRARIES["astrevo"] = astrevo
+
+
 def finish(samples, loop=False):
     peak = max(abs(v) for v in samples) or 1
     out = [v * PEAK / peak for v in samples]
@@ -355,7 +490,7 @@ def main():
         folder = os.path.join(root, "assets", "sounds", library)
         os.makedirs(folder, exist_ok=True)
         for name, samples in LIBRARIES[library](random.Random(library)).items():
-            write(os.path.join(folder, name + ".wav"), finish(samples, name in LOOPS))
+            write(os.path.join(folder, name + ".wav"), finish(samples, name in LOOPS or (library, name) in LOOPS))
 
 
 if __name__ == "__main__":

@@ -5,5 +5,5 @@ velbrook_library(session
          # The live-table services' interfaces that the factory and the restore name; their
          # library implements them.
          client/interfaces/card client/interfaces/chat client/interfaces/communication
-         client/interfaces/decision
+         client/interfaces/decision client/interfaces/chatGUI
     DEPS gui comm foundation platform)

@@ -6,8 +6,6 @@
 #include "common/actions/BrivaneActionCreator.h"
 #include "e2e/GamePlayFixture.h"
 #include "platform/input/MouseEvent.h"
-#include "platform/random/CurrentRandom.h"
-#include "platform/random/SeededRandom.h"
 #include "quellorylib/action/ActionCreator.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +24,6 @@ using cindral::symbol::Game;
 
 constexpr double CINDRAL = 10;
 constexpr int ROUNDS = 30;
-
-// The game's random source, installed with the game's clock.
-struct SeededPicks {
-    platform::random::SeededRandom random{7};
-    platform::random::CurrentRandom currentRandom{random};
-};
 
 // The game clip somewhere below the object.
 std::shared_ptr<Game> findGame(const platform::display::DisplayObjectPtr& object) {
@@ -64,7 +56,10 @@ std::string scriptWithAFireAward() {
 
 class CindralGameEndToEndTest : public e2e::GamePlayFixture {
 protected:
-    CindralGameEndToEndTest() { giveUpAfter = std::chrono::seconds(90); }
+    CindralGameEndToEndTest() {
+        giveUpAfter = std::chrono::seconds(90);
+        randomSeed = 7;
+    }
 
     // The burning scatters on the reels, in reel order.
     std::vector<platform::display::DisplayObjectPtr> fires() const {
@@ -87,8 +82,6 @@ protected:
         button->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
             platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
     }
-
-    std::optional<SeededPicks> picks;
 };
 
 // Thirty rounds in fun play, the first with a fire award forced: the player taps a burning scatter, the free
@@ -97,11 +90,7 @@ protected:
 // are revealed, both timed from the game's own clock.
 TEST_F(CindralGameEndToEndTest, ThirtySeededRoundsWithAFirePickItsFreeGamesAndTheTotalKeepTheServersBalance) {
     ASSERT_TRUE(startServer({"--script", scriptWithAFireAward()}));
-    startGame(CINDRAL,
-              [this] {
-                  picks.emplace();
-                  return cindral::Cindral::create();
-              },
+    startGame(CINDRAL, [] { return cindral::Cindral::create(); },
               {Q::FREE_GAME_OCCURED, Q::FREE_GAMES_WON, Q::ENTER_FREE_GAME, Q::LEAVE_LAST_FREE_GAME});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(findGame(stage), nullptr);

@@ -28,12 +28,15 @@
 #include "platform/display/StageSnapshot.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "platform/random/CurrentRandom.h"
+#include "platform/random/SeededRandom.h"
 #include "platform/tween/CurrentTweenEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,12 +76,18 @@ public:
 };
 
 // The game's own clock, installed once the host's connections are open on the real one, so
-// that the game's frames, tweens and timers run on it and the connections keep real time.
+// that the game's frames, tweens and timers run on it and the connections keep real time; and
+// its own random source, which picks the reels' first positions, so that a spin passes the
+// same symbols in every run.
 struct GameClock {
+    explicit GameClock(std::uint64_t seed) : random{seed} {}
+
     platform::loop::ManualScheduler scheduler;
     platform::loop::CurrentScheduler currentScheduler{scheduler};
     platform::tween::TweenEngine engine{scheduler};
     platform::tween::CurrentTweenEngine currentEngine{engine};
+    platform::random::SeededRandom random;
+    platform::random::CurrentRandom currentRandom{random};
 };
 
 class EnglishGui : public client::testing::GuiServicesDouble {
@@ -118,7 +127,7 @@ protected:
         choice.contentId = contentId;
         choice.configuredContentId = contentId;
         ASSERT_TRUE(host.openGame(choice)) << host.failure();
-        clock = std::make_unique<GameClock>();
+        clock = std::make_unique<GameClock>(randomSeed);
         client::localization::LocalizationService2::provideToServiceFactories();
         client::settings::VariableHolder::getInstance().BaseContentPath(std::string(VELBROOK_ASSETS) + "/");
         auto root = construct();
@@ -140,9 +149,10 @@ protected:
         ASSERT_TRUE(runUntil([&] { return atIdle(); })) << "the game did not come to idle";
     }
 
-    // Turns the loop until the condition holds: the network's completions as they come, and
-    // game time a frame further each turn. False after giveUpAfter of real time.
-    bool runUntil(const std::function<bool()>& condition) {
+    // Turns the loop until the condition holds: the network's completions as they come, and game
+    // time `step` further each turn (a step of 0 keeps the game's clock still and runs only what
+    // falls due now). False after giveUpAfter of real time.
+    bool runUntil(const std::function<bool()>& condition, double step = STEP) {
         const auto giveUp = std::chrono::steady_clock::now() + giveUpAfter;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > giveUp) {
@@ -152,17 +162,33 @@ protected:
                 context().restart();
             }
             context().run_one_for(std::chrono::microseconds(500));
-            scheduler().advance(STEP);
+            scheduler().advance(step);
         }
         return true;
+    }
+    // Moves game time on frame by frame, with nothing from the network in between.
+    void play(double ms) {
+        for (double played = 0; played + STEP / 2 < ms; played += STEP) {
+            scheduler().advance(STEP);
+        }
     }
     // Starts a round and plays it until its win is accounted and the game is idle again; the
     // gamble offer, when it comes, is handed to onOffer (collected without one), and every turn
     // of the loop to onTurn. False when the round did not end.
     bool playRound(const std::function<void()>& onOffer = {}, const std::function<void()>& onTurn = {}) {
+        return finishRound(startRound(), onOffer, onTurn);
+    }
+    // The two halves of playRound, for a test that looks at the round in between: startRound
+    // gives the count of accounted wins that finishRound waits to see passed.
+    int startRound() {
         using A = common::actions::BrivaneActionCreator;
         const int accounted = observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION];
         invoke(A::START);
+        return accounted;
+    }
+    bool finishRound(int accounted, const std::function<void()>& onOffer = {},
+                     const std::function<void()>& onTurn = {}) {
+        using A = common::actions::BrivaneActionCreator;
         return runUntil([&] {
             if (offered()) {
                 if (onOffer) {
@@ -204,6 +230,7 @@ protected:
     platform::loop::ManualScheduler& scheduler() { return clock->scheduler; }
 
     std::chrono::seconds giveUpAfter{60};
+    std::uint64_t randomSeed = 1;
     std::unique_ptr<GameClock> clock;
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(640, 1136);
     std::shared_ptr<GameObserver> observer;

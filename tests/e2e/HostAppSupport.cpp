@@ -14,14 +14,24 @@
 #include "client/service/ServiceCreators.h"
 #include "client/settings/VariableHolder.h"
 #include "client/transport/PayloadCodec.h"
+#include "client/util/Constants.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneGambleLogic.h"
+#include "common/logic/BrivaneGameStateLogic.h"
+#include "common/logic/BrivaneLogicCreator.h"
 #include "common/view/GameArt.h"
 #include "common/view/GameSounds.h"
 #include "content/main/ContentHooks.h"
 #include "events/MobileEvent.h"
 #include "forms/winForm/WinForm.h"
 #include "forms/winForm/WinFormLibrary.h"
+#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "games/common/mvc/models/CommonGameStateModel.h"
 #include "localization/LocalizationService.h"
+#include "online/mvc/client/actions/ActionsFactory.h"
+#include "online/mvc/client/logic/LogicFactoryC.h"
 #include "params/MobileParameter.h"
+#include "platform/display/StageSnapshot.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/load/TextLoader.h"
 #include "platform/net/IoWaitSupport.h"
@@ -123,7 +133,10 @@ HostApp::HostApp(const HostAddress& endpoints, GameUnderTest game,
     MobileParameter::REALPLAY = loginSessionId.has_value();
     MobileParameter::SESSIONID = loginSessionId.value_or("");
     VariableHolder::getInstance().CommunicationShema(nullptr);
+    _stage = std::make_shared<platform::display::Stage>(client::util::Constants::STAGE_WIDTH,
+                                                        client::util::Constants::STAGE_HEIGHT);
     _host = content::init::InitMovie::create(&content::init::MainInit::create, MobileParameter::getParams());
+    _stage->addChild(_host);
     VariableHolder::getInstance().StageMC(_host);
 }
 
@@ -131,6 +144,7 @@ HostApp::~HostApp() {
     if (auto current = _host->getMainInit()) {
         current->resetMainInit();
     }
+    _stage->removeChildren();
     forgetTheHostsStart();
 }
 
@@ -174,6 +188,68 @@ std::vector<std::string> HostApp::sent() const {
         texts.push_back(text);
     }
     return texts;
+}
+
+void HostApp::watchGame() {
+    auto current = driver();
+    const auto& logics = current ? current->frameworkFactories().logicFactory : nullptr;
+    if (_observer || !logics) {
+        return;
+    }
+    _observer = std::make_shared<GameObserver>(logics.get());
+    logics->defineExternalLogic(GameObserver::ID, _observer);
+    for (const auto& action : {games::common::mvc::actions::CommonActionsCreator::ENABLE_INTERFACE_ACTION,
+                               games::common::mvc::actions::CommonActionsCreator::DISABLE_INTERFACE_ACTION,
+                               common::actions::BrivaneActionCreator::ACCOUNT_WIN_PRESENTATION_DONE_ACTION}) {
+        logics->defineExternalLogicAction(action, GameObserver::ID);
+    }
+}
+
+namespace {
+
+template <typename Logic> const Logic* logicOf(const content::init::MainInit* driver, const std::string& id) {
+    const auto& logics = driver ? driver->frameworkFactories().logicFactory : nullptr;
+    return logics ? dynamic_cast<const Logic*>(logics->getLogicInstance(id).get()) : nullptr;
+}
+
+} // namespace
+
+bool HostApp::atIdle() const {
+    const auto* state = logicOf<common::logic::BrivaneGameStateLogic>(
+        driver().get(), common::logic::BrivaneLogicCreator::GAME_STATE_LOGIC_ID);
+    return _observer && _observer->enabled && state &&
+           state->GameState() == games::common::mvc::models::CommonGameStateModel::GAME_IDLE;
+}
+
+bool HostApp::gambleOffered() const {
+    const auto* gamble = logicOf<common::logic::BrivaneGambleLogic>(
+        driver().get(), common::logic::BrivaneLogicCreator::GAMBLE_LOGIC_ID);
+    return gamble && gamble->state() == common::logic::BrivaneGambleLogic::STATE_GAMBLE_OFFER;
+}
+
+void HostApp::invoke(const std::string& actionId, const platform::ObjectPtr& model) const {
+    if (auto current = driver(); current && current->frameworkFactories().actionsFactory) {
+        current->frameworkFactories().actionsFactory->invokeAction(actionId, model);
+    }
+}
+
+int HostApp::roundsAccounted() const {
+    if (!_observer) {
+        return 0;
+    }
+    const auto found =
+        _observer->seen.find(common::actions::BrivaneActionCreator::ACCOUNT_WIN_PRESENTATION_DONE_ACTION);
+    return found == _observer->seen.end() ? 0 : found->second;
+}
+
+double HostApp::accountedMoney() const {
+    const auto* state = logicOf<common::logic::BrivaneGameStateLogic>(
+        driver().get(), common::logic::BrivaneLogicCreator::GAME_STATE_LOGIC_ID);
+    return state ? state->CurrentMoney() : -1;
+}
+
+platform::display::BitmapDataPtr HostApp::screen() const {
+    return platform::display::StageSnapshot::capture(*_stage);
 }
 
 bool HostApp::shown() const {

@@ -4,7 +4,10 @@
 #include "content/init/GameContentStandIn.h"
 #include "content/init/GameRootClasses.h"
 #include "content/init/InitMovie.h"
+#include "e2e/GamePlayFixture.h"
 #include "online/mvc/client/interfaces/content/IContent.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "platform/tween/TweenEngine.h"
@@ -83,13 +86,30 @@ public:
     // Every message the client's transports sent, in order, as its text before encryption.
     std::vector<std::string> sent() const;
 
+    // The shown game played as its panel would play it. `watchGame` joins the observer to the
+    // game's logics as soon as the host has made them, before the game first takes input; call
+    // it while waiting for the game.
+    void watchGame();
+    // The panel takes input and the game state is idle.
+    bool atIdle() const;
+    bool gambleOffered() const;
+    void invoke(const std::string& actionId, const platform::ObjectPtr& model = nullptr) const;
+    // The money the game has accounted, as it shows it.
+    double accountedMoney() const;
+    // The rounds whose win presentation the game has accounted.
+    int roundsAccounted() const;
+    // What the screen shows.
+    platform::display::BitmapDataPtr screen() const;
+
     int exits = 0;
 
 private:
     // As the app runs them: the games' tweens on the real-time loop.
     platform::tween::TweenEngine _tweens;
     platform::tween::CurrentTweenEngine _currentTweens{_tweens};
+    std::shared_ptr<platform::display::Stage> _stage;
     std::shared_ptr<content::init::InitMovie> _host;
+    std::shared_ptr<GameObserver> _observer;
     content::init::GameRootClasses::ExtraEntry _standIn;
     std::shared_ptr<std::vector<std::string>> _sent = std::make_shared<std::vector<std::string>>();
     // The keys the connections agreed, to read what was sent under them.

@@ -3,17 +3,26 @@
 // is created, configured and shown.
 
 #include "client/interfaces/game/IGameServices.h"
+#include "client/interfaces/money/IMoneyServices.h"
+#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
+#include "client/interfaces/service/IServiceFactory.h"
 #include "client/settings/VariableHolder.h"
+#include "common/actions/BrivaneActionCreator.h"
 #include "content/init/MainInit.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/HostAppSupport.h"
 #include "e2e/HostDriverSupport.h"
 #include "forms/winForm/WinForm.h"
+#include "platform/display/GoldenImage.h"
 #include "platform/net/IoWaitSupport.h"
+#include "platform/random/CurrentRandom.h"
+#include "platform/random/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <sstream>
 
 namespace e2e {
@@ -40,6 +49,52 @@ protected:
     }
     bool reachesTheShownGame() {
         return runUntil(context(), [this] { return app->shown() || app->failed(); }) && app->shown();
+    }
+    // The shown game ready for the player's first round, its logics watched from their start.
+    bool reachesIdle() {
+        return runUntil(context(),
+                        [this] {
+                            app->watchGame();
+                            return app->atIdle() || app->failed();
+                        }) &&
+               app->atIdle();
+    }
+    // One round from the start button to the idle panel, every win collected at its offer.
+    bool playsARound() {
+        const int accounted = app->roundsAccounted();
+        app->invoke(common::actions::BrivaneActionCreator::START);
+        // Free games won in the round play on by themselves: the round may take a while.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!(app->roundsAccounted() > accounted && app->atIdle())) {
+            if (std::chrono::steady_clock::now() > giveUp || app->failed()) {
+                return false;
+            }
+            if (app->gambleOffered()) {
+                app->invoke(common::actions::BrivaneActionCreator::GAMBLE_COLLECT);
+            }
+            if (context().stopped()) {
+                context().restart();
+            }
+            context().run_one_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    // The credits that the game's own connection reports.
+    std::optional<double> serverCredits() {
+        auto money = client::settings::VariableHolder::getInstance().getServiceFactory()->getMoneyService();
+        std::optional<double> credits;
+        platform::events::Subscriptions answer;
+        using Completed = client::interfaces::money::event::GetCurrentCreditsCompletedEvent;
+        answer.add(*money, Completed::GET_CURRENT_CREDITS_COMPLETED,
+                   [&credits](const platform::events::EventPtr& event) {
+                       auto completed = std::dynamic_pointer_cast<Completed>(event);
+                       if (completed && completed->credits()) {
+                           credits = completed->credits()->amount;
+                       }
+                   });
+        money->getCurrentCreditsAsync(nullptr);
+        runUntil(context(), [&credits] { return credits.has_value(); });
+        return credits;
     }
     // The server's log of received commands up to and including the first line with the text.
     std::string serverLogUntil(const std::string& text) { return server->readUntil(false, text); }
@@ -103,6 +158,50 @@ TEST_F(HostStartTest, FunPlayOverTheSocketOpensBothSessionsAndShowsTheGame) {
     EXPECT_TRUE(has(*sentInit, "ContentSessionId=\"null\"")) << *sentInit;
     EXPECT_EQ(app->driver()->fatalErrorForm()->parent(), nullptr);
 }
+
+// The game the host made, scaled and showed is played as a player would play it, over either
+// transport; the money it shows follows the server's after every round.
+struct Transport {
+    const char* name;
+    std::vector<std::string> switches;
+    // The HTTP fallback draws from the client's random source before the reels do, so only the
+    // socket start shows the seeded first picture.
+    bool comparesThePicture;
+    // The server's outcomes: five short rounds, without free games that play on for minutes.
+    const char* seed;
+};
+
+void PrintTo(const Transport& transport, std::ostream* out) {
+    *out << transport.name;
+}
+
+class HostRoundsTest : public HostStartTest, public ::testing::WithParamInterface<Transport> {};
+
+TEST_P(HostRoundsTest, TheShownGamePlaysFiveRoundsKeepingTheServersBalance) {
+    // The reels' first stops are the client's own draw: seeded, the first picture repeats.
+    platform::random::SeededRandom draws(7);
+    platform::random::CurrentRandom installed(draws);
+    auto switches = GetParam().switches;
+    switches.insert(switches.end(), {"--seed", GetParam().seed});
+    startApp(switches);
+    ASSERT_TRUE(reachesTheShownGame());
+    ASSERT_TRUE(reachesIdle()) << "the shown game did not come to take input";
+    if (GetParam().comparesThePicture) {
+        EXPECT_TRUE(platform::display::testing::matchesGolden(*app->screen(), "host_shown_quintel", 12));
+    }
+    for (int round = 1; round <= 5; ++round) {
+        ASSERT_TRUE(playsARound()) << "round " << round << " did not come back to idle";
+        const auto credits = serverCredits();
+        ASSERT_TRUE(credits) << "round " << round << ": the server reported no credits";
+        EXPECT_EQ(cents(app->accountedMoney()), cents(*credits)) << "round " << round;
+    }
+    EXPECT_FALSE(app->failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, HostRoundsTest,
+                         ::testing::Values(Transport{"Socket", {}, true, "7"},
+                                           Transport{"Http", {"--refuse-socket"}, false, "6"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostStartTest, WithTheSocketRefusedTheStartFallsBackToHttpAndShowsTheGame) {
     startApp({"--refuse-socket"});

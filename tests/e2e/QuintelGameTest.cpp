@@ -19,6 +19,8 @@ using Q = quintellib::ActionCreator;
 
 constexpr double QUINTEL = 9;
 constexpr int ROUNDS = 50;
+// Game time from the first spin's start to its picture: every reel at full speed, none stopping.
+constexpr double REELS_SPINNING_AT = 600;
 
 class QuintelGameTest : public e2e::GamePlayFixture {
 protected:
@@ -31,8 +33,8 @@ protected:
 // Fifty rounds with free games forced onto the bonus line: each win is gambled once on red the
 // first time and collected every other time; the balance follows the server's after each round.
 // The screen is compared at a line win and at the first gamble offer, which are timed from
-// the game's own clock; how far spinning reels have turned depends on when the server's answer
-// came, so their picture is compared on manual time by the game's picture test instead.
+// the game's own clock, and with the reels spinning in the first round: the game's clock stands
+// still until the server's answer is in, so the reels have turned as far in every run.
 TEST_F(QuintelGameTest, FiftySeededRoundsWithFreeGamesADoublingAGambleAndCollectsKeepTheServersBalance) {
     ASSERT_TRUE(startServer({"--force", "freegames"}));
     startGame(QUINTEL, [] { return quintel::Quintel::create(); },
@@ -70,7 +72,20 @@ TEST_F(QuintelGameTest, FiftySeededRoundsWithFreeGamesADoublingAGambleAndCollect
                 expectScreen("quintel_e2e_line_win");
             }
         };
-        ASSERT_TRUE(playRound(onOffer, onTurn)) << "round " << round << " did not come back to idle";
+        const int accounted = startRound();
+        if (round == 1) {
+            ASSERT_TRUE(runUntil(
+                [&] {
+                    return state().GameState() ==
+                           games::common::mvc::models::CommonGameStateModel::PRIMARY_GAME_STARTED;
+                },
+                0))
+                << "the first wager was not answered";
+            play(REELS_SPINNING_AT);
+            expectScreen("quintel_e2e_reels_spinning");
+        }
+        ASSERT_TRUE(finishRound(accounted, onOffer, onTurn))
+            << "round " << round << " did not come back to idle";
         server = driver->credits();
         ASSERT_TRUE(server) << "round " << round << ": " << driver->failure();
         EXPECT_EQ(e2e::cents(state().CurrentMoney()), e2e::cents(*server)) << "round " << round;

@@ -7,8 +7,8 @@
 #include "quintel/GameMediator.h"
 #include "quintel/ReelSymbolGraphicSet.h"
 #include "slot/model/ReelGameResult.h"
-#include "slot/spin/BasicReelGraphic.h"
 #include "slot/spin/ISpinPhase.h"
+#include "slot/spin/MeasuredReel.h"
 #include "slot/spin/RunUpSpinFunctionFactory.h"
 #include "slot/spin/SpinController.h"
 
@@ -24,36 +24,8 @@ using testing::QuintelStrips;
 
 constexpr std::int32_t ROWS = QuintelStrips::ROWS;
 constexpr double FRAMES_PER_SECOND = 120;
-// Off the stage a drawing's move is the reel's velocity over 60 frames.
-constexpr double FRAMES_OFF_STAGE = 60;
-
-// The strip graphic of a reel, noting how far each drawing moved it.
-class MeasuredReel final : public slot::spin::IReelGraphic {
-public:
-    explicit MeasuredReel(const std::shared_ptr<slot::spin::ISymbolSet>& symbols) {
-        _reel.init(symbols, ROWS);
-    }
-    void update(const slot::spin::IReelSymbolMapper& mapper, double offset, double moveDistance,
-                std::int32_t hint) override {
-        moves.push_back(moveDistance);
-        _reel.update(mapper, offset, moveDistance, hint);
-    }
-    void getReelStopInfo(std::int32_t direction, slot::spin::ReelStopInfo& info) const override {
-        _reel.getReelStopInfo(direction, info);
-    }
-    std::shared_ptr<platform::display::DisplayObject> displayObject() const override {
-        return _reel.displayObject();
-    }
-    void setFreezeSymbolVisibility(std::int32_t floor, bool visible) override {
-        _reel.setFreezeSymbolVisibility(floor, visible);
-    }
-    void resetFreezeSymbolVisibility() override { _reel.resetFreezeSymbolVisibility(); }
-
-    std::vector<double> moves;
-
-private:
-    slot::spin::BasicReelGraphic _reel;
-};
+using slot::spin::testing::MeasuredReel;
+constexpr double FRAMES_OFF_STAGE = MeasuredReel::FRAMES_OFF_STAGE;
 
 // Three Quintel reels drawn from the symbol set, spun with the game view's set on manual time at 120
 // frames a second, the result there at 0.5 s; every instant is announced within a frame of it.
@@ -66,7 +38,7 @@ TEST(QuintelReelMotionTest, AllReelsHoldAtOneSpeedAndStopFromLeftToRight) {
     const auto symbols = std::make_shared<ReelSymbolGraphicSet>(GameGraphics::backgroundNormal());
     std::vector<std::shared_ptr<MeasuredReel>> reels;
     for (int reel = 0; reel < 3; ++reel) {
-        reels.push_back(std::make_shared<MeasuredReel>(symbols));
+        reels.push_back(std::make_shared<MeasuredReel>(symbols, ROWS));
     }
     std::vector<std::vector<double>> stops(3);
     std::vector<double> done;

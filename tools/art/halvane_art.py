@@ -248,9 +248,10 @@ def game_parts():
     row("WinplanSymbol", [3, 4, 5])
     row("WinplanSymbol4", [2, 3, 4, 5])
 
-    svg("winplan_background.svg", 600, 520, f'<rect x="2" y="2" width="596" height="516" rx="18" fill="{NIGHT}" '
+    # The rows fill the left 600 units; the doubled-win badge has a column of its own to their right.
+    svg("winplan_background.svg", 720, 520, f'<rect x="2" y="2" width="716" height="516" rx="18" fill="{NIGHT}" '
         f'opacity="0.92" stroke="{BLUE}" stroke-width="4"/>')
-    classes["WinplanBackground"] = {"size": [600, 520], "layers": [{"svg": "winplan_background.svg"}]}
+    classes["WinplanBackground"] = {"size": [720, 520], "layers": [{"svg": "winplan_background.svg"}]}
     svg("winplan_light.svg", 120, 500, '<rect width="120" height="500" fill="url(#l)"/>',
         '<linearGradient id="l" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/>'
         '<stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.35"/><stop offset="1" stop-color="#FFFFFF" '
@@ -272,9 +273,9 @@ def game_parts():
                        "at": [64, y]})
         layers.append({"child": "", "class": "reel" + name, "at": [4, y], "scale": 0.34})
     layers += [{"child": "winplanAnimation", "class": "WinplanLight", "at": [0, 10]},
-               {"child": "winX2Animation", "class": "WinplanBadge", "at": [470, 380]},
-               {"child": "winX2AnimationSlowWin", "class": "WinplanBadgeStill", "at": [470, 380]}]
-    classes["Winplan"] = {"size": [600, 520], "layers": layers}
+               {"child": "winX2Animation", "class": "WinplanBadge", "at": [596, 200]},
+               {"child": "winX2AnimationSlowWin", "class": "WinplanBadgeStill", "at": [596, 200]}]
+    classes["Winplan"] = {"size": [720, 520], "layers": layers}
 
     svg("game_backdrop.svg", 1136, 640,
         f'<rect width="1136" height="640" fill="{NIGHT}"/>'
@@ -282,14 +283,14 @@ def game_parts():
         f'rx="14" fill="#05070D" stroke="{LEAD}" stroke-width="6"/>')
     layers = [{"svg": "game_backdrop.svg"}]
     for group in ["reel", "reelDimmer", "win", "winBorder", "jokerReel"]:
-        if group == "win":
+        if group == "reelDimmer":
             layers.append({"child": "winLinesBackgroundPlaceHolder", "class": "@holder", "at": [WINDOW_X, WINDOW_Y]})
         layers += [{"child": f"{group}{k}", "class": "@holder", "at": [WINDOW_X + PITCH * (k - 1), WINDOW_Y]}
                    for k in range(1, 6)]
         if group == "win":
             layers.append({"child": "winLinesPlaceHolder", "class": "@holder", "at": [WINDOW_X, WINDOW_Y]})
     layers += [{"child": "winX2", "class": "WinX2", "at": [388, 162]},
-               {"child": "winplan", "class": "Winplan", "at": [268, 40]},
+               {"child": "winplan", "class": "Winplan", "at": [208, 40]},
                {"child": "wheelBetValue", "class": "WinlineBetObject", "at": [70, 111]},
                {"child": "youWon", "class": "@holder", "at": [568, 262]}]
     classes["Game"] = {"size": [1136, 640], "turn": 90, "origin": [0, 640], "layers": layers}

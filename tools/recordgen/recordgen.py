@@ -610,7 +610,10 @@ def reader_child_lines(description, f):
         lines.append("                return false;")
         lines.append("            }")
         return lines
-    lines.append(f"            auto value = std::make_shared<{qualified(f.type)}>();")
+    if f.form == "list":
+        lines.append(f"            auto value = {f.name}Items.make(child);")
+    else:
+        lines.append(f"            auto value = std::make_shared<{qualified(f.type)}>();")
     if target.sort == "enum":
         lines.append("            if (const NodeView first = child.firstChild()) {")
         lines.append("                if (!first.isText()) {")
@@ -623,7 +626,7 @@ def reader_child_lines(description, f):
         lines.append("                return false;")
         lines.append("            }")
     if f.form == "list":
-        lines.append(f"            appendRecord(std::move(value), record.{f.name}, child);")
+        lines.append(f"            {f.name}Items.append(std::move(value), record.{f.name});")
     else:
         lines.append(f"            record.{f.name} = std::move(value);")
     return lines
@@ -638,6 +641,9 @@ def reader_function(description, t):
     # A record whose children are all skipped keeps nothing from them.
     lines = [f"bool read{t.name}(NodeView element, [[maybe_unused]] {t.name}& record) {{"]
     lines.extend(reader_attribute_lines(description, t))
+    for f in reader_children(t):
+        if f.form == "list" and f.type in description.types and not skipped_child(description, f):
+            lines.append(f"    ListItems<{qualified(f.type)}> {f.name}Items;")
     lines.append("    for (NodeView child = element.firstChild(); child; child = child.nextSibling()) {")
     lines.append("        if (child.isText()) {")
     lines.append("            return false;")

@@ -3,6 +3,7 @@
 #include "client/betting/BettingServices.h"
 #include "client/card/CardServices.h"
 #include "client/chat/ChatServices.h"
+#include "client/chatGUI/ChatGUIServices.h"
 #include "client/communication/CommunicationServices.h"
 #include "client/decision/DecisionServices.h"
 #include "client/service/ServiceCreators.h"
@@ -18,6 +19,7 @@ void LiveTableServiceCreators::provideToServiceFactories() {
         return communication::CommunicationServices::create(factory);
     };
     creators.chat = [](const auto& factory) { return chat::ChatServices::create(factory); };
+    creators.chatGUI = [](const auto& factory) { return chatGUI::ChatGUIServices::create(factory); };
 }
 
 } // namespace client::livetable

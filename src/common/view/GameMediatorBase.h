@@ -56,6 +56,8 @@ protected:
     // The target of this mediator's timed calls and tweens.
     const platform::ObjectPtr& tweenOwner() const { return _tweenOwner; }
     bool cancelCommandInvoked() const { return _cancelCommandInvoked; }
+    // Sends the action, with no model, through the views factory.
+    void raise(const std::string& actionId);
 
     // Seconds before a replay behind a gamble starts again.
     double backgroundWinResetDuration = 1;
@@ -64,8 +66,6 @@ protected:
     const std::shared_ptr<utils::MultiFunction<>> cancelCommand = std::make_shared<utils::MultiFunction<>>();
 
 private:
-    void raise(const std::string& actionId);
-
     platform::ObjectPtr _tweenOwner = std::make_shared<platform::Object>();
     bool _cancelCommandInvoked = false;
     std::vector<std::weak_ptr<slot::animation::IReelWindowDisplayAdapter>> _winCellWindows;

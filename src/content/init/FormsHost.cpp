@@ -35,6 +35,17 @@ FormsHost::~FormsHost() {
     for (auto id : _timers) {
         platform::loop::CurrentScheduler::get().cancel(id);
     }
+    if (_loginForm) {
+        _loginForm->removeLoginEventListener();
+    }
+    if (_depositForm) {
+        _depositForm->removeDepositListener();
+    }
+    for (const auto& shown : _registrationForms) {
+        if (auto form = shown.lock()) {
+            form->removeRegistrationEvent();
+        }
+    }
 }
 
 void FormsHost::later(std::function<void()> step) {
@@ -101,6 +112,8 @@ void FormsHost::showDepositForm() {
 void FormsHost::showRegistrationForm() {
     auto form = forms::registerForm::RegisterForm::create();
     _registrationForm = form;
+    std::erase_if(_registrationForms, [](const auto& shown) { return shown.expired(); });
+    _registrationForms.push_back(form);
     show(form, forms::registerForm::RegisterForm::WIDTH, forms::registerForm::RegisterForm::HEIGHT);
     form->addRegistrationEvent([this](const platform::events::EventPtr& event) { register_(event); });
 }
@@ -116,11 +129,14 @@ void FormsHost::register_(const platform::events::EventPtr& event) {
     }
     _registrationForm = form;
     form->removeRegistrationEvent();
-    takeOff(form);
-    if (request->type() == forms::registerForm::RegistrationEvent::ONREGISTER && request->RegModel &&
-        _hooks.registerUser) {
-        _hooks.registerUser(*request->RegModel);
+    if (request->type() != forms::registerForm::RegistrationEvent::ONREGISTER || !request->RegModel) {
+        takeOff(form);
+        return;
     }
+    const bool sent = _hooks.registerUser && _hooks.registerUser(*request->RegModel);
+    form->showProgressMessage(sent ? REGISTRATION_SENT : REGISTRATION_NOT_SENT);
+    std::weak_ptr<forms::registerForm::RegisterForm> shown = form;
+    later([shown] { takeOff(shown.lock()); });
 }
 
 void FormsHost::handleLoginEvent(const platform::events::EventPtr& event) {
@@ -185,7 +201,7 @@ void FormsHost::deposit(const platform::events::EventPtr& event) {
 
 void FormsHost::loginUserCompleted(const client::interfaces::user::event::LoginUserCompletedEvent& event) {
     const auto& data = event.loginData();
-    const bool success = data && data->loginId != "-1" && !data->loginId.empty() &&
+    const bool success = data && data->loginId != "-1" && !data->loginId.empty() && !data->username.empty() &&
                          (data->statusCode == "OK" || data->statusCode == "ALREADY_LOGGEDIN");
     if (success) {
         _userLogged = true;

@@ -26,6 +26,9 @@ public:
     static inline const std::string DEPOSIT_COMPLETED = "Deposit completed";
     static inline const std::string DEPOSIT_FAILED = "Deposit failed: ";
     static inline const std::string DEPOSIT_NEEDS_LOGIN = "Please Register/Login First!";
+    // The server answers no registration: the form says whether it went out.
+    static inline const std::string REGISTRATION_SENT = "Registration sent";
+    static inline const std::string REGISTRATION_NOT_SENT = "Registration failed: no connection";
     static constexpr double CLOSE_DELAY_MS = 2000;
 
     struct Hooks {
@@ -35,12 +38,14 @@ public:
         std::function<void()> logoutUser;
         // False when the deposit was dropped for want of a login id.
         std::function<bool(double amount)> addDeposit;
-        std::function<void(const forms::registerForm::RegistrationModel&)> registerUser;
+        // False when no connection could take the registration.
+        std::function<bool(const forms::registerForm::RegistrationModel&)> registerUser;
         std::function<void()> launchLobby;
         std::function<void(const std::string& userName, const std::string& loginId)> savePermanentLogin;
     };
 
     FormsHost(Hooks hooks, ToolbarHost& toolbars);
+    // The forms stay on the game layer, which outlives the host, but no longer reach it.
     ~FormsHost();
     FormsHost(const FormsHost&) = delete;
     FormsHost& operator=(const FormsHost&) = delete;
@@ -49,7 +54,8 @@ public:
     void loginButtonClick();
     void showLoginForm();
     void showDepositForm();
-    // A new form at each show; an earlier one stays until its own buttons close it.
+    // A new form at each show; an earlier one stays until its own buttons close it: cancel at
+    // once, register after showing for 2000 ms whether the registration went out.
     void showRegistrationForm();
     void register_(const platform::events::EventPtr& event);
     void handleLoginEvent(const platform::events::EventPtr& event);
@@ -78,6 +84,8 @@ private:
     std::shared_ptr<forms::loginForm::MainLogin> _loginForm;
     std::shared_ptr<forms::deposit::DepositForm> _depositForm;
     std::shared_ptr<forms::registerForm::RegisterForm> _registrationForm;
+    // Every registration form shown, which may outlive this host on the game layer.
+    std::vector<std::weak_ptr<forms::registerForm::RegisterForm>> _registrationForms;
     bool _userLogged = false;
     std::vector<platform::loop::TimerId> _timers;
 };

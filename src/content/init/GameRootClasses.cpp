@@ -1,9 +1,14 @@
 #include "content/init/GameRootClasses.h"
 
+#include "astrevo/Astrevo.h"
 #include "cindral/Cindral.h"
 #include "common/content/BrivaneCommonContentMovie.h"
+#include "halvane/Halvane.h"
+#include "lorimont/Lorimont.h"
 #include "pyrelle/Pyrelle.h"
 #include "quintel/Quintel.h"
+#include "velkara/Velkara.h"
+#include "vorrick/Vorrick.h"
 
 #include <algorithm>
 
@@ -12,14 +17,14 @@ namespace content::init {
 // A game whose library is not built yet has no constructor and counts as an unknown name.
 std::vector<GameRootClasses::Entry>& GameRootClasses::table() {
     static std::vector<Entry> entries{
-        {"AVO27", nullptr},
+        {"AVO27", &common::content::BrivaneCommonContentMovie::create<astrevo::Astrevo>},
         {"Quintel", &common::content::BrivaneCommonContentMovie::create<quintel::Quintel>},
-        {"Velkara", nullptr},
-        {"Lorimont", nullptr},
+        {"Velkara", &common::content::BrivaneCommonContentMovie::create<velkara::Velkara>},
+        {"Lorimont", &common::content::BrivaneCommonContentMovie::create<lorimont::Lorimont>},
         {"Pyrelle", &common::content::BrivaneCommonContentMovie::create<pyrelle::Pyrelle>},
         {"Cindral", &common::content::BrivaneCommonContentMovie::create<cindral::Cindral>},
-        {"Vorrick", nullptr},
-        {"Halvane", nullptr},
+        {"Vorrick", &common::content::BrivaneCommonContentMovie::create<vorrick::Vorrick>},
+        {"Halvane", &common::content::BrivaneCommonContentMovie::create<halvane::Halvane>},
     };
     return entries;
 }

@@ -29,6 +29,7 @@
 #include "content/init/LoadContentEvent.h"
 #include "content/init/LoginMechanismType.h"
 #include "content/init/MainInit.h"
+#include "forms/registerForm/RegisterForm.h"
 #include "logging/Logger.h"
 #include "params/MobileParameter.h"
 #include "platform/loop/CurrentScheduler.h"
@@ -519,12 +520,35 @@ void InitContent::logoutUser() {
     }
 }
 
-void InitContent::addDeposit(double amount) {
+bool InitContent::registerUser(const forms::registerForm::RegistrationModel& registration) {
+    auto factory = operationsFactory();
+    auto user = factory ? factory->getUserService() : nullptr;
+    auto transport = factory ? factory->getTransportService() : nullptr;
+    if (!user || !transport || transport->isClosed()) {
+        return false;
+    }
+    auto model = std::make_shared<client::interfaces::user::model::CreateUserModel>();
+    model->firstName = registration.FirstName;
+    model->lastName = registration.LastName;
+    model->userName = registration.UserName;
+    model->password = registration.Password;
+    model->email = registration.Email;
+    model->description = registration.description;
+    model->culture = registration.culture;
+    model->dateOfBirth = registration.dateOfBirth;
+    model->country = registration.country;
+    model->gender = registration.gender;
+    model->nickName = registration.nickName;
+    user->createUserAsync(nullptr, model);
+    return true;
+}
+
+bool InitContent::addDeposit(double amount) {
     const auto& loginId = VariableHolder::getInstance().loginId();
     auto factory = operationsFactory();
     auto money = factory ? factory->getMoneyService() : nullptr;
     if (!loginId || loginId->empty() || !money) {
-        return;
+        return false;
     }
     auto deposit = std::make_shared<client::interfaces::money::model::AddDepositModel>();
     deposit->amount = amount;
@@ -533,6 +557,7 @@ void InitContent::addDeposit(double amount) {
         *money, client::interfaces::money::event::CashInResponseReceivedEvent::CASH_IN_RESPONSE_RECEIVED,
         [this](const platform::events::EventPtr& event) { eventHandler1(event); });
     money->addDepositAsync(nullptr, deposit);
+    return true;
 }
 
 void InitContent::startFailed(const std::string& reason) {

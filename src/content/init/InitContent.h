@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace forms::registerForm {
+class RegistrationModel;
+}
+
 namespace content::init {
 
 // The init session of a game start: connects to the game server of the start parameters, agrees
@@ -43,8 +47,10 @@ public:
     // this session's connection is closed. The password is never logged.
     void loginUser(const std::string& userName, const std::string& password, bool switchUser = false);
     void logoutUser();
-    // Nothing without a login id.
-    void addDeposit(double amount);
+    // Nothing without a login id: false when the deposit was dropped.
+    bool addDeposit(double amount);
+    // The eleven fields as the user service's registration; false when no connection takes it.
+    bool registerUser(const forms::registerForm::RegistrationModel& registration);
 
     std::string className() const override { return "InitContent"; }
 

@@ -24,6 +24,7 @@
 #include "client/util/Constants.h"
 #include "content/init/LoadContentEvent.h"
 #include "logging/Logger.h"
+#include "params/HostList.h"
 
 #include <algorithm>
 #include <map>
@@ -154,7 +155,7 @@ void InitManager::handleLaunchGameCompleted(
 }
 
 bool InitManager::hostAllowed(const std::string& server) const {
-    return std::find(_allowedGameHosts.begin(), _allowedGameHosts.end(), server) != _allowedGameHosts.end();
+    return params::HostList::contains(_allowedGameHosts, server);
 }
 
 void InitManager::initCommLinks(const std::shared_ptr<client::transport::TransportServiceInfo>& data) {

@@ -16,6 +16,7 @@
 #include "client/interfaces/gui/event/ContentConfigurationEvent.h"
 #include "client/interfaces/localization/ILocalizationServices.h"
 #include "client/interfaces/money/IMoneyServices.h"
+#include "client/interfaces/money/event/CashInResponseReceivedEvent.h"
 #include "client/interfaces/transport/ITransportServices.h"
 #include "client/interfaces/transport/event/TransportDisconnectionEvent.h"
 #include "client/interfaces/transport/event/TransportTimeEvent.h"
@@ -45,6 +46,7 @@
 #include "online/mvc/client/interfaces/logic/ILogic.h"
 #include "online/mvc/client/logic/LogicFactoryC.h"
 #include "online/mvc/client/views/ViewsFactory.h"
+#include "params/HostList.h"
 #include "params/MobileParameter.h"
 #include "platform/app/BrowserOpener.h"
 #include "platform/app/PageBridge.h"
@@ -73,23 +75,6 @@ const char* const INIT_CONTENT_EVENTS[] = {
     "HelpAbout",          "SoundRequest",           StartFailedEvent::START_FAILED};
 // The desktop toolbar's requests of a game content; no toolbar is loaded on the phone.
 const char* const TOOLBAR_REQUESTS[] = {"OnLobby", "HelpRequest", "HelpAbout", "SoundRequest", "OnRegister"};
-
-// A comma-separated list of host names.
-std::vector<std::string> allowedGameHosts(const std::optional<std::string>& list) {
-    std::vector<std::string> hosts;
-    std::string host;
-    for (char c : list.value_or("") + ",") {
-        if (c == ',') {
-            if (!host.empty()) {
-                hosts.push_back(host);
-            }
-            host.clear();
-        } else if (c != ' ') {
-            host += c;
-        }
-    }
-    return hosts;
-}
 
 platform::loop::Scheduler& scheduler() {
     return platform::loop::CurrentScheduler::get();
@@ -129,7 +114,49 @@ MainInit::MainInit(const std::shared_ptr<InitMovie>& hostMovie,
     hooks.toolbarRequest = [this](const platform::events::EventPtr& event) {
         _toolbars->passOnRequest(event);
     };
+    hooks.menuToolbarLoaded = [this] {
+        _menuToolbarLoaded = true;
+        chechLoadingState();
+    };
+    hooks.loginClick = [this](const platform::events::EventPtr&) { _forms->loginButtonClick(); };
+    hooks.registerClick = [this](const platform::events::EventPtr&) { _forms->showRegistrationForm(); };
+    hooks.depositClick = [this](const platform::events::EventPtr&) { _forms->showDepositForm(); };
     _toolbars = std::make_unique<ToolbarHost>(std::move(hooks));
+    _toolbars->showRegistrationForm = [this] { _forms->showRegistrationForm(); };
+    makeForms();
+}
+
+void MainInit::makeForms() {
+    FormsHost::Hooks hooks;
+    hooks.gameLayer = [this] { return contentHolder(); };
+    hooks.loginUser = [this](const std::string& userName, const std::string& password, bool switchDealer) {
+        if (auto session = initSession()) {
+            session->loginUser(userName, password, switchDealer);
+        }
+    };
+    hooks.logoutUser = [this] {
+        if (auto session = initSession()) {
+            session->logoutUser();
+        }
+    };
+    hooks.addDeposit = [this](double amount) {
+        auto session = initSession();
+        return session && session->addDeposit(amount);
+    };
+    hooks.registerUser = [this](const forms::registerForm::RegistrationModel& registration) {
+        auto session = initSession();
+        return session && session->registerUser(registration);
+    };
+    // The lobby request leads nowhere in this app.
+    hooks.launchLobby = [] {};
+    hooks.savePermanentLogin = [this](const std::string& username, const std::string& loginId) {
+        savePermanentLogin(username, loginId);
+    };
+    _forms = std::make_unique<FormsHost>(std::move(hooks), *_toolbars);
+}
+
+std::shared_ptr<InitContent> MainInit::initSession() const {
+    return std::dynamic_pointer_cast<InitContent>(_initContent2);
 }
 
 // A driver dropped without its teardown leaves no timer behind.
@@ -336,6 +363,7 @@ void MainInit::xsdLoaded() {
             throw std::runtime_error("the schema did not compile");
         }
         holder().CommunicationShema(shema);
+        _shemaCompiled = true;
     } catch (const std::exception& error) {
         // Without a schema no command can be read: say so instead of waiting for ever.
         log()->severe(std::string("Cannot compile the protocol schema: ") + error.what());
@@ -345,7 +373,17 @@ void MainInit::xsdLoaded() {
     initFirstContent();
 }
 
+void MainInit::chechLoadingState() {
+    if (_menuToolbarLoaded && _shemaCompiled) {
+        initFirstContent();
+    }
+}
+
 void MainInit::initFirstContent() {
+    // A toolbar built after the start must not start the running session a second time.
+    if (_initStarted || _tornDown) {
+        return;
+    }
     if (!_initContent2) {
         InitContentArguments arguments;
         arguments.transportData = _transportData;
@@ -357,7 +395,7 @@ void MainInit::initFirstContent() {
         arguments.egmId = _egmId;
         arguments.tournamentId = _tournamentId;
         arguments.positionId = _positionId;
-        arguments.allowedGameHosts = allowedGameHosts(present("allowedGameHosts"));
+        arguments.allowedGameHosts = params::HostList::parse(present("allowedGameHosts"));
         auto& maker = IInitContent::factory();
         _initContent2 = maker ? maker(arguments) : InitContent::create(arguments);
         if (!_initContent2) {
@@ -370,6 +408,7 @@ void MainInit::initFirstContent() {
                                   [this](const platform::events::EventPtr& event) { eventHandler(event); });
     }
     holder().VexelLoadingStarted(false);
+    _initStarted = true;
     _initContent2->startContent(nullptr);
 }
 
@@ -508,6 +547,9 @@ void MainInit::eventHandler(const platform::events::EventPtr& event) {
         loginUserCompleted(event);
     } else if (type == generalEvent::MoneyInfoChangedEvent::MONEY_INFO_CHANGED) {
         moneyInfoChanged(event);
+    } else if (type ==
+               client::interfaces::money::event::CashInResponseReceivedEvent::CASH_IN_RESPONSE_RECEIVED) {
+        cashInResponseReceived(event);
     } else if (type == transportEvent::TransportDisconnectionEvent::DISCONNECT) {
         onDisconnection();
     } else if (type == generalEvent::ContentConfiguredEvent::CONTENT_CONFIGURED) {
@@ -622,7 +664,7 @@ void MainInit::initContent(
             _gameListeners.add(*transport, transportEvent::TransportDisconnectionEvent::DISCONNECT, handle);
         }
         _depositCallback = std::make_shared<const std::function<void(const platform::events::EventPtr&)>>(
-            [](const platform::events::EventPtr&) { log()->fine("No deposit form on this device"); });
+            [this](const platform::events::EventPtr&) { _forms->showDepositForm(); });
         _fullScreenCallback = std::make_shared<const std::function<void(const platform::events::EventPtr&)>>(
             [this](const platform::events::EventPtr& event) { setFullScreen(event); });
         gui->addDepositEventListener(_depositCallback);
@@ -801,7 +843,9 @@ void MainInit::showContent() {
     }
     auto launch = launchConfiguration();
     if (launch && launch->hideUserToolbar == 0) {
-        _toolbars->showUserToolbar();
+        if (_toolbars->showUserToolbar()) {
+            _forms->setUserLogged(true);
+        }
     } else {
         _toolbars->hideUserToolbar();
         if (holderClip) {
@@ -826,14 +870,18 @@ void MainInit::onKeepAliveHandler() {
 
 void MainInit::loginUserCompleted(const platform::events::EventPtr& event) {
     auto login = std::dynamic_pointer_cast<client::interfaces::user::event::LoginUserCompletedEvent>(event);
-    const auto data = login ? login->loginData() : nullptr;
-    if (data && !data->loginId.empty() && data->loginId != "-1" && !data->username.empty() &&
-        (data->statusCode == client::util::Constants::LOGIN_STATUS_CODE_OK ||
-         data->statusCode == client::util::Constants::LOGIN_STATUS_CODE_ALREADY_LOGGEDIN)) {
-        savePermanentLogin(data->username, data->loginId);
+    if (!login) {
+        holder().username(std::nullopt);
         return;
     }
-    holder().username(std::nullopt);
+    _forms->loginUserCompleted(*login);
+}
+
+void MainInit::cashInResponseReceived(const platform::events::EventPtr& event) {
+    if (auto answer =
+            std::dynamic_pointer_cast<client::interfaces::money::event::CashInResponseReceivedEvent>(event)) {
+        _forms->cashInResponseReceived(*answer);
+    }
 }
 
 void MainInit::moneyInfoChanged(const platform::events::EventPtr& event) {
@@ -858,6 +906,7 @@ void MainInit::onDisconnection() {
         startFailed("the game connection was lost before the game was shown");
         return;
     }
+    _forms->transportDisconnected();
     auto request =
         hostDialog(getTranslations("disconnected"), getTranslations("connectionToServerLost"),
                    MessageTypes::ERROR_MESSAGE, OptionTypes::DEFAULT_OPTION, MessageLevelsEnum::SERVER_ERROR);

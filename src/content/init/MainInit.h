@@ -3,6 +3,7 @@
 #include "client/interfaces/gui/ConfigFormModel.h"
 #include "client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
 #include "client/transport/TransportServiceInfo.h"
+#include "content/init/FormsHost.h"
 #include "content/init/GameRootClasses.h"
 #include "content/init/IInitContent.h"
 #include "content/init/LoadContentEvent.h"
@@ -31,6 +32,7 @@ class IGuiServices;
 namespace content::init {
 
 class InitMovie;
+class InitContent;
 
 // Drives one game start: makes the placeholder current, reads the logging configuration, then
 // takes the start parameters, loads and compiles the protocol schema and creates and starts the
@@ -82,7 +84,10 @@ public:
     // The address with the client version appended, so that a cache never hands out another's.
     static platform::net::UrlRequest getURLRequest(const std::string& url);
     std::shared_ptr<IInitContent> CurrentInitContent() const { return _initContent2; }
+    // Creates the init session, or takes the existing one, and starts it once per driver.
     void initFirstContent();
+    // With the menu toolbar built and the schema compiled, the init session starts.
+    void chechLoadingState();
     void loadCommunicationShema();
 
     // Creates and equips the game of the event's launch, once per start.
@@ -152,6 +157,8 @@ public:
         return guiServices;
     }
     bool keepAliveRunning() const { return _keepAliveTimer != 0; }
+    ToolbarHost& toolbars() { return *_toolbars; }
+    FormsHost& forms() { return *_forms; }
     bool gameShown() const { return _gameShown; }
 
 protected:
@@ -167,6 +174,7 @@ private:
     // The start cannot go on: the connection-error form, unless the game already shows.
     void startFailed(const std::string& reason);
     void loginUserCompleted(const platform::events::EventPtr& event);
+    void cashInResponseReceived(const platform::events::EventPtr& event);
     void moneyInfoChanged(const platform::events::EventPtr& event);
     void onDisconnection();
     void contentIsConfigured(const platform::events::EventPtr& event);
@@ -190,6 +198,10 @@ private:
     std::shared_ptr<platform::load::TextLoader> _shemaLoader;
     platform::events::Subscriptions _loaderListeners;
     platform::events::Subscriptions _initContentListeners;
+    // The init session as the forms' requests need it; none before it exists or for a stand-in.
+    std::shared_ptr<InitContent> initSession() const;
+    void makeForms();
+
     std::shared_ptr<client::transport::TransportServiceInfo> _transportData;
     double _contentId = 0;
     double _configuredContentId = 0;
@@ -214,8 +226,13 @@ private:
     platform::events::Subscriptions _dialogListeners;
     // The desktop toolbars; nothing on the phone builds them, so their operations find none.
     std::unique_ptr<ToolbarHost> _toolbars;
+    // The desktop forms, whose requests go to the init session.
+    std::unique_ptr<FormsHost> _forms;
     std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>> _depositCallback;
     std::shared_ptr<const std::function<void(const platform::events::EventPtr&)>> _fullScreenCallback;
+    bool _menuToolbarLoaded = false;
+    bool _shemaCompiled = false;
+    bool _initStarted = false;
     bool _gameShown = false;
     bool _tornDown = false;
     bool _startEnded = false;

@@ -54,6 +54,9 @@ void ToolbarHost::menuToolbarLoaded() {
     hideMenuToolbar();
     listenToMenuToolbar(*toolbar);
     setMenuToolbarData(0, 0, 0, 0, 0);
+    if (_hooks.menuToolbarLoaded) {
+        _hooks.menuToolbarLoaded();
+    }
 }
 
 void ToolbarHost::listenToMenuToolbar(MenuToolbar& toolbar) {

@@ -27,6 +27,8 @@ public:
         // The menu toolbar's requests ("OnLobby", "HelpRequest", "HelpAbout", "SoundRequest",
         // "OnRegister") and its chips' "chipSelected".
         platform::events::Listener toolbarRequest;
+        // The menu toolbar has been built.
+        std::function<void()> menuToolbarLoaded;
         // The user toolbar's three buttons.
         platform::events::Listener loginClick;
         platform::events::Listener registerClick;

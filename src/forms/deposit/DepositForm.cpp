@@ -94,17 +94,11 @@ void DepositForm::showComponents() {
 }
 
 void DepositForm::showProgressMessage(const std::string& message) {
-    if (!_progress) {
-        _progress = forms::loginForm::ProgressScreen::create(WIDTH, HEIGHT);
-    }
-    _progress->progress_txt->setText(message);
-    addChild(_progress);
+    forms::loginForm::ProgressScreen::showOver(*this, _progress, WIDTH, HEIGHT, message);
 }
 
 void DepositForm::removeProgressMessage() {
-    if (_progress && _progress->parent()) {
-        removeChild(_progress);
-    }
+    forms::loginForm::ProgressScreen::takeOff(*this, _progress);
 }
 
 void DepositForm::addDepositListener(const platform::events::Listener& listener) {

@@ -82,4 +82,21 @@ std::shared_ptr<ProgressScreen> ProgressScreen::create(double width, double heig
     return screen;
 }
 
+void ProgressScreen::showOver(platform::display::DisplayObjectContainer& form,
+                              std::shared_ptr<ProgressScreen>& panel, double width, double height,
+                              const std::string& message) {
+    if (!panel) {
+        panel = create(width, height);
+    }
+    panel->progress_txt->setText(message);
+    form.addChild(panel);
+}
+
+void ProgressScreen::takeOff(platform::display::DisplayObjectContainer& form,
+                             const std::shared_ptr<ProgressScreen>& panel) {
+    if (panel && panel->parent()) {
+        form.removeChild(panel);
+    }
+}
+
 } // namespace forms::loginForm

@@ -29,6 +29,13 @@ struct FormParts {
 class ProgressScreen : public platform::display::MovieClip {
 public:
     static std::shared_ptr<ProgressScreen> create(double width, double height);
+    // Lays the form's panel, made at the first need, with the message over the form.
+    static void showOver(platform::display::DisplayObjectContainer& form,
+                         std::shared_ptr<ProgressScreen>& panel, double width, double height,
+                         const std::string& message);
+    // Takes the form's panel away if it is shown.
+    static void takeOff(platform::display::DisplayObjectContainer& form,
+                        const std::shared_ptr<ProgressScreen>& panel);
     std::shared_ptr<platform::display::TextField> progress_txt;
     std::string className() const override { return "ProgressScreen"; }
 };

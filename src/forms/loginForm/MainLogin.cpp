@@ -70,17 +70,11 @@ void MainLogin::cancelPressed() {
 }
 
 void MainLogin::showProgressMessage(const std::string& message) {
-    if (!_progress) {
-        _progress = ProgressScreen::create(WIDTH, HEIGHT);
-    }
-    _progress->progress_txt->setText(message);
-    addChild(_progress);
+    ProgressScreen::showOver(*this, _progress, WIDTH, HEIGHT, message);
 }
 
 void MainLogin::removeProgressMessage() {
-    if (_progress && _progress->parent()) {
-        removeChild(_progress);
-    }
+    ProgressScreen::takeOff(*this, _progress);
     for (const auto& part : controls()) {
         part->setVisible(true);
     }

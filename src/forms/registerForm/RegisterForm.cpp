@@ -189,4 +189,8 @@ void RegisterForm::removeRegistrationEvent() {
     _listeners.clear();
 }
 
+void RegisterForm::showProgressMessage(const std::string& message) {
+    forms::loginForm::ProgressScreen::showOver(*this, _progress, WIDTH, HEIGHT, message);
+}
+
 } // namespace forms::registerForm

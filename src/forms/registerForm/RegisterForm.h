@@ -42,6 +42,9 @@ public:
     RegisterForm* getRegisterForm() { return this; }
     void addRegistrationEvent(const platform::events::Listener& listener);
     void removeRegistrationEvent();
+    // What became of the registration, over the form.
+    void showProgressMessage(const std::string& message);
+    std::shared_ptr<forms::loginForm::ProgressScreen> progress() const { return _progress; }
 
     // A whole address of the allowed characters with a final part of two to four letters.
     static bool isValidEmail(const std::string& address);
@@ -66,6 +69,7 @@ private:
 
     platform::events::Subscriptions _buttons;
     platform::events::Subscriptions _listeners;
+    std::shared_ptr<forms::loginForm::ProgressScreen> _progress;
 };
 
 } // namespace forms::registerForm

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "halvanelib/Constants.h"
+#include "platform/display/DisplayObject.h"
 
 #include <array>
+#include <string>
 
 namespace halvane::symbol {
 
 // The symbol art by symbol id: the stills of the symbol set (ids 0 to 8) and the win clips
 // (ids 0 to 7; the joker has none).
 struct ReelSymbols {
+    // The clip library of the game's art.
+    static constexpr const char* LIBRARY = "halvane";
+
+    // A new instance of the art class of that name; an empty clip where the art lacks it.
+    static platform::display::DisplayObjectPtr create(const std::string& className);
+
     static constexpr std::array<const char*, halvanelib::Constants::NUM_SYMBOLS> STILLS = {
         "reelSeven", "reelMelon",  "reelGrape",   "reelPlum", "reelOrange",
         "reelLemon", "reelCherry", "reelScatter", "reelJoker"};

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "platform/sound/Sound.h"
+
 #include <array>
+#include <string>
 
 namespace halvane::symbol {
 
 // The game's sounds, by the names of their files.
 struct Sounds {
+    // The shared sound of that name, from the sound library of the game's art; one of no length
+    // when its file cannot be read.
+    static const platform::sound::SoundPtr& get(const std::string& name);
+
     static constexpr std::array<const char*, 3> START = {"start0", "start1", "start2"};
     static constexpr const char* ROLL = "roll";
     static constexpr const char* STOP = "stop";

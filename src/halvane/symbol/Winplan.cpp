@@ -44,6 +44,10 @@ Winplan::Winplan(platform::display::MovieClipPtr clip) : _clip(std::move(clip)) 
 
 Winplan::~Winplan() {
     *_alive = false;
+    // A game torn down after its loop's engine has no pending steps left to cancel.
+    if (!platform::tween::CurrentTweenEngine::installed()) {
+        return;
+    }
     for (const auto& clip : {_winplanAnimation, _winX2Animation}) {
         if (clip) {
             tweens().removeAllTweens(*clip);

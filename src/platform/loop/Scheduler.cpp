@@ -1,7 +1,5 @@
 #include "platform/loop/Scheduler.h"
 
-#include <vector>
-
 namespace platform::loop {
 
 Scheduler::Scheduler() = default;
@@ -74,13 +72,20 @@ void Scheduler::setFrameRate(double framesPerSecond) {
 }
 
 void Scheduler::pulseFrame() {
-    // Listeners added during the pulse wait for the next one; removed ones are skipped.
-    std::vector<std::pair<FrameListenerId, std::shared_ptr<Callback>>> snapshot(_frameListeners.begin(),
-                                                                                _frameListeners.end());
+    // Listeners added during the pulse wait for the next one; removed ones are skipped. The
+    // snapshot's storage is kept from pulse to pulse; a pulse raised from inside a listener finds
+    // it taken and uses a list of its own.
+    FrameSnapshot snapshot;
+    snapshot.swap(_frameSnapshot);
+    snapshot.assign(_frameListeners.begin(), _frameListeners.end());
     for (const auto& [id, listener] : snapshot) {
         if (_frameListeners.contains(id)) {
             (*listener)();
         }
+    }
+    snapshot.clear();
+    if (snapshot.capacity() > _frameSnapshot.capacity()) {
+        _frameSnapshot.swap(snapshot);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform::loop {
 
@@ -69,6 +71,8 @@ private:
 
     TimerQueue _queue;
     std::map<FrameListenerId, std::shared_ptr<Callback>> _frameListeners;
+    using FrameSnapshot = std::vector<std::pair<FrameListenerId, std::shared_ptr<Callback>>>;
+    FrameSnapshot _frameSnapshot;
     FrameListenerId _nextFrameListener = 1;
     TimerId _framePulse = 0;
     double _frameRate = DEFAULT_FRAME_RATE;

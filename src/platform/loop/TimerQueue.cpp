@@ -59,9 +59,10 @@ void TimerQueue::fireFirst(double now) {
     if (_order.empty()) {
         return;
     }
-    auto first = _order.begin();
-    TimerId id = first->second;
-    _order.erase(first);
+    // The queue's node is taken out and, for a repeating entry, put back under its next due
+    // time, so that a steady timer (the frame pulse) allocates nothing.
+    auto node = _order.extract(_order.begin());
+    TimerId id = node.mapped();
     Entry& entry = _entries.at(id);
     auto callback = entry.callback;
     if (entry.period == 0) {
@@ -78,7 +79,9 @@ void TimerQueue::fireFirst(double now) {
             entry.ticks = 0;
             next = now + entry.period;
         }
-        enqueue(id, entry, next);
+        entry.key = {next, _nextSequence++};
+        node.key() = entry.key;
+        _order.insert(std::move(node));
     }
     (*callback)();
 }

@@ -63,6 +63,7 @@ protected:
         made.logoutUser = [this] { ++logouts; };
         made.registerUser = [this](const forms::registerForm::RegistrationModel& model) {
             registered.push_back(model.UserName);
+            return registrationSent;
         };
         made.addDeposit = [this](double amount) {
             deposits.push_back(amount);
@@ -85,6 +86,7 @@ protected:
     int logouts = 0;
     std::vector<std::string> registered;
     bool depositSent = true;
+    bool registrationSent = true;
 };
 
 TEST_F(FormsHostTest, LoginFormIsCentredAndSendsTheLogin) {
@@ -194,15 +196,65 @@ TEST_F(FormsHostTest, EachRegistrationFormStaysUntilItsOwnButtonCloses) {
     forms.showRegistrationForm();
     auto first = forms.registrationForm();
     forms.showRegistrationForm();
+    auto second = forms.registrationForm();
     EXPECT_EQ(layer->numChildren(), 2);
     first->userName_txt->setText("carol");
     first->password_txt->setText("pw");
     first->password2_txt->setText("pw");
     click(first->register_btn);
     EXPECT_EQ(registered, std::vector<std::string>{"carol"});
-    EXPECT_FALSE(first->parent());
     EXPECT_EQ(forms.registrationForm(), first) << "the form that raised the event is the current one";
-    EXPECT_EQ(layer->numChildren(), 1);
+    EXPECT_EQ(first->progress()->progress_txt->text(), FormsHost::REGISTRATION_SENT);
+    click(second->cancel_btn);
+    EXPECT_FALSE(second->parent()) << "cancel closes at once";
+    client::testing::testScheduler().advance(1999);
+    EXPECT_EQ(first->parent(), layer);
+    client::testing::testScheduler().advance(1);
+    EXPECT_EQ(layer->numChildren(), 0);
+}
+
+// The server answers no registration; a registration that no connection took says so rather
+// than vanish as if it had gone out.
+TEST_F(FormsHostTest, ARegistrationThatCouldNotBeSentSaysSoOnItsForm) {
+    registrationSent = false;
+    forms.showRegistrationForm();
+    auto form = forms.registrationForm();
+    form->userName_txt->setText("carol");
+    form->password_txt->setText("pw");
+    form->password2_txt->setText("pw");
+    click(form->register_btn);
+    EXPECT_EQ(form->progress()->progress_txt->text(), FormsHost::REGISTRATION_NOT_SENT);
+    EXPECT_EQ(form->parent(), layer);
+    client::testing::testScheduler().advance(FormsHost::CLOSE_DELAY_MS);
+    EXPECT_FALSE(form->parent());
+}
+
+// The next game start makes a new host; the forms the last one left on the game layer must not
+// call back into it.
+TEST_F(FormsHostTest, FormsLeftOnTheLayerByAnEndedHostNoLongerReachIt) {
+    auto ended = std::make_unique<FormsHost>(hooks(), toolbars);
+    ended->showLoginForm();
+    ended->showDepositForm();
+    ended->showRegistrationForm();
+    auto first = ended->registrationForm();
+    ended->showRegistrationForm();
+    auto login = ended->loginForm();
+    auto deposit = ended->depositForm();
+    auto second = ended->registrationForm();
+    ended.reset();
+    login->userName_txt->setText("bob");
+    login->password_txt->setText("secret");
+    click(login->login_btn);
+    click(deposit->cancel_btn);
+    for (const auto& form : {first, second}) {
+        form->userName_txt->setText("carol");
+        form->password_txt->setText("pw");
+        form->password2_txt->setText("pw");
+        click(form->register_btn);
+    }
+    EXPECT_TRUE(logins.empty());
+    EXPECT_TRUE(registered.empty());
+    EXPECT_EQ(layer->numChildren(), 4) << "the forms stay where the ended host left them";
 }
 
 TEST_F(FormsHostTest, ADisconnectTakesOffOnlyTheLoginFormWhenTheRegistrationFormIsUpToo) {

@@ -131,7 +131,10 @@ ScriptedServices::ScriptedServices() {
         lobbies.push_back(std::make_shared<ScriptedLobby>());
         return lobbies.back();
     };
-    creators.user = [](const auto&) { return std::make_shared<ScriptedUser>(); };
+    creators.user = [this](const auto&) {
+        users.push_back(std::make_shared<ScriptedUser>());
+        return users.back();
+    };
     creators.money = [this](const auto&) {
         money.push_back(std::make_shared<ScriptedMoney>());
         return money.back();

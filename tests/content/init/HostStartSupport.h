@@ -91,15 +91,24 @@ public:
 class ScriptedUser : public client::interfaces::user::IUserServices {
 public:
     std::string getServiceId() const override { return "UserServices"; }
-    void loginUserAsync(const platform::ObjectPtr&, const std::optional<std::string>&,
-                        const std::optional<std::string>&, bool) override {}
-    void createUserAsync(const platform::ObjectPtr&,
-                         const std::shared_ptr<client::interfaces::user::model::CreateUserModel>&) override {}
-    void logoutUser() override {}
+    void loginUserAsync(const platform::ObjectPtr&, const std::optional<std::string>& username,
+                        const std::optional<std::string>&, bool) override {
+        logins.push_back(username.value_or(""));
+    }
+    void
+    createUserAsync(const platform::ObjectPtr&,
+                    const std::shared_ptr<client::interfaces::user::model::CreateUserModel>& model) override {
+        registrations.push_back(model);
+    }
+    void logoutUser() override { ++logouts; }
     std::optional<std::string> getUserIdentification() const override { return std::nullopt; }
     void getAvatars() override {}
     void setAvatar(const std::shared_ptr<client::interfaces::user::model::SetAvatarModel>&) override {}
     void banUser(const std::shared_ptr<client::interfaces::user::model::BanUserModel>&) override {}
+
+    std::vector<std::string> logins;
+    std::vector<std::shared_ptr<client::interfaces::user::model::CreateUserModel>> registrations;
+    int logouts = 0;
 };
 
 class ScriptedMoney : public client::testing::MoneyDouble {
@@ -145,6 +154,7 @@ struct ScriptedServices {
     std::vector<std::shared_ptr<ScriptedTransport>> transports;
     std::vector<std::shared_ptr<ScriptedGeneral>> generals;
     std::vector<std::shared_ptr<ScriptedLobby>> lobbies;
+    std::vector<std::shared_ptr<ScriptedUser>> users;
     std::vector<std::shared_ptr<ScriptedMoney>> money;
     std::vector<std::shared_ptr<ScriptedTexts>> texts;
     bool textsAtOnce = true;

@@ -107,6 +107,29 @@ TEST_F(MainInitTest, ASecondStartCompilesTheSchemaAgainAndMakesANewInitSession) 
     EXPECT_EQ(placeholder->getContent(), nullptr);
 }
 
+// The desktop's menu toolbar, once built, lets the start go on; built before the schema it
+// waits for it, and built again after the start it never starts the running session twice.
+TEST_F(MainInitTest, ABuiltMenuToolbarStartsTheInitSessionOnceTheSchemaIsThereAndNeverTwice) {
+    host->dispatchEvent(std::make_shared<::events::MobileEvent>(
+        ::events::MobileEvent::DO_RESET,
+        std::make_shared<platform::Text>(::events::MobileEvent::FINISHED_LOG_PROCESS)));
+    auto driver = host->getMainInit();
+    ASSERT_NE(driver, nullptr);
+    driver->toolbars().loadMenuToolbar(std::nullopt);
+    EXPECT_TRUE(sessions.empty()) << "started before the schema was compiled";
+    ASSERT_NE(driver->toolbars().getMenuToolbar(), nullptr);
+    EXPECT_FALSE(driver->toolbars().getMenuToolbar()->visible());
+    for (int i = 0; i < 50; ++i) {
+        client::testing::testScheduler().advance(10);
+    }
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]->starts, 1);
+    driver->toolbars().loadMenuToolbar(std::nullopt);
+    EXPECT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]->starts, 1) << "the running session was started again";
+    driver->toolbars().unloadMenuToolbar();
+}
+
 TEST_F(MainInitTest, RealPlayTakesTheLoginSessionAndTheMachine) {
     params::MobileParameter::REALPLAY = true;
     params::MobileParameter::EGMID = "77";

@@ -96,6 +96,24 @@ TEST_F(HalvaneWinplanTest, TheWinplanGoesWhileItsCyclesRun) {
     SUCCEED();
 }
 
+// A game's views may go after the loop that ran them, as when a host tears down a finished game.
+TEST(HalvaneWinplanTeardownTest, AWinplanOutlivingItsLoopsEngineGoesQuietly) {
+    std::string error;
+    const auto library = platform::display::ClipLibrary::load(ART, error);
+    ASSERT_NE(library, nullptr) << error;
+    std::unique_ptr<Winplan> winplan;
+    {
+        platform::loop::ManualScheduler scheduler;
+        platform::loop::CurrentScheduler currentScheduler{scheduler};
+        platform::tween::TweenEngine engine{scheduler};
+        platform::tween::CurrentTweenEngine currentEngine{engine};
+        winplan = std::make_unique<Winplan>(std::dynamic_pointer_cast<MovieClip>(library->create("Winplan")));
+        scheduler.advance(700);
+    }
+    ASSERT_FALSE(platform::tween::CurrentTweenEngine::installed());
+    EXPECT_NO_THROW(winplan.reset());
+}
+
 TEST_F(HalvaneWinplanTest, RowsSetFramesInRangeAndOnlyTheCherrysRowHasTwoSymbols) {
     Winplan winplan(clip);
     for (int id = 0; id < halvanelib::Constants::NUM_WIN_SYMBOLS; ++id) {

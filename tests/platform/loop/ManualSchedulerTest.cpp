@@ -113,18 +113,54 @@ TEST(ManualSchedulerTest, FramesAndTimersInterleaveInTimeOrder) {
     scheduler.removeFrameListener(frame);
 }
 
-TEST(ManualSchedulerTest, FrameListenerRemovedDuringAPulseIsSkipped) {
+TEST(ManualSchedulerTest, FrameListenerRemovedDuringAPulseIsSkippedAndOneAddedWaitsForTheNext) {
     ManualScheduler scheduler;
     std::vector<std::string> calls;
     platform::loop::FrameListenerId second = 0;
+    platform::loop::FrameListenerId added = 0;
     auto first = scheduler.addFrameListener([&] {
         calls.push_back("first");
         scheduler.removeFrameListener(second);
+        if (added == 0) {
+            added = scheduler.addFrameListener([&] { calls.push_back("added"); });
+        }
     });
     second = scheduler.addFrameListener([&] { calls.push_back("second"); });
     scheduler.advance(20);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    scheduler.advance(17);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "added"}));
     scheduler.removeFrameListener(first);
+    scheduler.removeFrameListener(added);
+}
+
+// A listener that moves the clock on raises the next pulse from inside the current one; the
+// inner pulse calls every listener there is by then, and the outer one still calls the rest of
+// its own list, without the listener added during it.
+TEST(ManualSchedulerTest, PulseRaisedFromInsideAListenerLeavesTheOuterPulseWhole) {
+    ManualScheduler scheduler;
+    std::vector<std::string> calls;
+    platform::loop::FrameListenerId added = 0;
+    auto first = scheduler.addFrameListener([&] {
+        calls.push_back("first");
+        if (added == 0) {
+            added = scheduler.addFrameListener([&] { calls.push_back("added"); });
+            scheduler.advance(1000.0 / 60);
+        }
+    });
+    auto second = scheduler.addFrameListener([&] { calls.push_back("second"); });
+    scheduler.advance(17);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "second", "added", "second"}));
+    calls.clear();
+    scheduler.advance(100);
+    ASSERT_FALSE(calls.empty());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i], (std::vector<std::string>{"first", "second", "added"})[i % 3]) << i;
+    }
+    EXPECT_EQ(calls.size() % 3, 0u);
+    for (auto id : {first, second, added}) {
+        scheduler.removeFrameListener(id);
+    }
 }
 
 TEST(ManualSchedulerTest, EpochFollowsTheManualClock) {

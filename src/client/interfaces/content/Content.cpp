@@ -3,6 +3,7 @@
 #include "client/interfaces/betting/IBettingServices.h"
 #include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
 #include "client/interfaces/content/ContentRequests.h"
+#include "client/interfaces/content/betting/BettingManager.h"
 #include "client/interfaces/content/betting/ContentBetHandlers.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
@@ -24,6 +25,7 @@
 #include "client/interfaces/gui/MessageLevelsEnum.h"
 #include "client/interfaces/gui/OptionsScreenModel.h"
 #include "client/interfaces/gui/WinFormEvent.h"
+#include "client/interfaces/lobby/model/ContentInfoModel.h"
 #include "client/interfaces/localization/ILocalizationServices.h"
 #include "client/interfaces/money/IMoneyServices.h"
 #include "client/interfaces/money/event/CashInResponseReceivedEvent.h"
@@ -460,11 +462,37 @@ void Content::announcementPopupClosed() {
 
 void Content::reconfigureMenuToolbar(const std::optional<std::string>& configuredChips) {
     auto request = ContentRequests::chipReconfiguration(configuredChips);
+    if (!request.chips.empty()) {
+        // The toolbar's chips are the ones the bookkeeping places, in the order of the text.
+        auto& limits = bets().Betting()->BettingData().BetLimits;
+        if (limits) {
+            ::client::interfaces::betting::model::BetLimitModel::ChipList chips;
+            for (const auto& [name, value] : request.chips) {
+                auto chip = std::make_shared<::client::interfaces::betting::model::ChipModel>();
+                chip->name(name);
+                chip->value(value);
+                chips.push_back(chip);
+            }
+            limits->ChipValues(std::move(chips));
+        } else {
+            log()->warning("No bet limits yet: the toolbar's chips do not reach the bets");
+        }
+    }
     auto event = std::make_shared<client::menutoolbar::components::MenuToolbarReconfigurationEvent>();
     event->ReconfigurationModel = request.model;
     if (auto clip = mainMovieMC()) {
         clip->dispatchEvent(event);
     }
+}
+
+std::optional<::client::interfaces::chatGUI::model::ChatExternalServerInfo>
+Content::GetExternalChatServerInfo() const {
+    if (!_contentConfiguration) {
+        return std::nullopt;
+    }
+    return ::client::interfaces::chatGUI::model::ChatExternalServerInfo::fromText(
+        _contentConfiguration->chatServer, _contentConfiguration->contentId,
+        _contentConfiguration->configuredContentId);
 }
 
 void Content::showRegisterDialog(const platform::events::EventPtr&) {

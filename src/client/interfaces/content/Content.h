@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/components/LockScreen.h"
+#include "client/interfaces/chatGUI/model/ChatConfigModel.h"
 #include "client/interfaces/content/ContentAnnouncements.h"
 #include "client/interfaces/content/IContentBetting.h"
 #include "client/interfaces/gui/ConfigFormModel.h"
@@ -134,6 +135,9 @@ public:
     client::gui::components::LockScreenPtr screenLocker() const { return _screenLockerEntireScreen; }
 
 protected:
+    // The separate chat server the content information names; none without one.
+    std::optional<::client::interfaces::chatGUI::model::ChatExternalServerInfo>
+    GetExternalChatServerInfo() const;
     void removeAllEventListeners();
     void handleDisconnectEvent(const platform::events::EventPtr& event = nullptr);
     void loadLocalization();

@@ -55,19 +55,6 @@ ContentRequests::chipReconfiguration(const std::optional<std::string>& configure
     return request;
 }
 
-std::optional<ContentRequests::ChatServer> ContentRequests::chatServer(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    ChatServer server;
-    const auto colon = text.find(':');
-    server.server = text.substr(0, colon);
-    if (colon != std::string::npos) {
-        server.port = std::atoi(text.c_str() + colon + 1);
-    }
-    return server;
-}
-
 void ContentRequests::omAutobetCycle(const platform::display::DisplayObjectContainer& mainClip,
                                      const platform::display::DisplayObjectPtr& positionClip, double stake,
                                      const std::vector<double>& chipValues) {

@@ -18,15 +18,9 @@ public:
         // The chips' values in the order of the text.
         std::vector<std::pair<std::string, double>> chips;
     };
-    struct ChatServer {
-        std::string server;
-        int port = 0;
-    };
 
     // "red|1;blue|5": ShowChips with the map red 1, blue 5; an empty text: no chips.
     static ChipRequest chipReconfiguration(const std::optional<std::string>& configuredChips);
-    // "host:5222" gives that host and port; without a usable port, 0; an empty text, none.
-    static std::optional<ChatServer> chatServer(const std::string& text);
     // Clicks the largest chip of `chipValues` that fits what is left of the stake, then the
     // position, until nothing fits or the chip clip "chip<value>_mc" is missing.
     static void omAutobetCycle(const platform::display::DisplayObjectContainer& mainClip,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/interfaces/serialization/IXSDShema.h"
+#include "client/serialization/XMLSerialization/RecordSlab.h"
 #include "client/serialization/XMLSerialization/ValueText.h"
 #include "platform/reflect/FieldConversion.h"
 #include "platform/xml/Node.h"
@@ -243,16 +244,47 @@ inline std::size_t itemsFrom(platform::xml::NodeView first) {
     return count;
 }
 
-// A list of records gets room for all its items when its first comes: lists of records often
-// hold dozens, and growing to that many costs as much as the items' own allocations.
-template <typename Item>
-void appendRecord(std::shared_ptr<Item> item, std::optional<std::vector<std::shared_ptr<Item>>>& list,
-                  platform::xml::NodeView element) {
-    if (!list) {
-        list.emplace().reserve(itemsFrom(element));
+// The records of one list member as a reader makes them: when the first item comes, its list
+// gets room for all of them, and the records of a long list share one slab. A short list's few
+// records gain nothing from a slab: the heap serves them from its per-size caches.
+template <typename Item> class ListItems {
+public:
+    static constexpr std::size_t SLAB_FROM_ITEMS = 8;
+
+    ListItems() = default;
+    ListItems(const ListItems&) = delete;
+    ListItems& operator=(const ListItems&) = delete;
+    ~ListItems() {
+        if (_slab) {
+            _slab->close();
+        }
     }
-    list->push_back(std::move(item));
-}
+
+    // A new record for the item of that element.
+    std::shared_ptr<Item> make(platform::xml::NodeView element) {
+        if (_expected == 0) {
+            _expected = itemsFrom(element);
+            if (_expected >= SLAB_FROM_ITEMS) {
+                _slab = RecordSlab::open(_expected, RecordSlab::roomFor<Item>());
+            }
+        }
+        if (_slab) {
+            return std::allocate_shared<Item>(RecordSlabAllocator<Item>(*_slab));
+        }
+        return std::make_shared<Item>();
+    }
+
+    void append(std::shared_ptr<Item> item, std::optional<std::vector<std::shared_ptr<Item>>>& list) const {
+        if (!list) {
+            list.emplace().reserve(_expected);
+        }
+        list->push_back(std::move(item));
+    }
+
+private:
+    std::size_t _expected = 0;
+    RecordSlab* _slab = nullptr;
+};
 
 } // namespace direct
 } // namespace client::serialization::xmlserialization

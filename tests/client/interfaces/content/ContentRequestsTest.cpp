@@ -33,23 +33,6 @@ TEST(ContentRequests, ChipTextGivesTheChipsInOrderAndShowsThem) {
     }
 }
 
-TEST(ContentRequests, ChatServerTextGivesHostAndPort) {
-    struct Case {
-        std::string text;
-        std::string server;
-        int port;
-    };
-    for (const auto& c : std::vector<Case>{{"chat.example:5222", "chat.example", 5222},
-                                           {"chat.example", "chat.example", 0},
-                                           {"chat.example:x", "chat.example", 0}}) {
-        auto info = ContentRequests::chatServer(c.text);
-        ASSERT_TRUE(info) << c.text;
-        EXPECT_EQ(info->server, c.server);
-        EXPECT_EQ(info->port, c.port) << c.text;
-    }
-    EXPECT_FALSE(ContentRequests::chatServer(""));
-}
-
 TEST(ContentRequests, AutobetClicksTheLargestFittingChipThenThePosition) {
     struct Case {
         std::vector<double> chips;

@@ -3,11 +3,14 @@
 #include "ContentDoubles.h"
 #include "client/LogCapture.h"
 #include "client/TestScheduler.h"
+#include "client/interfaces/content/betting/BettingManager.h"
+#include "client/interfaces/content/betting/ContentBetHandlers.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
 #include "client/interfaces/gui/WinFormEvent.h"
+#include "client/interfaces/lobby/model/ContentInfoModel.h"
 #include "client/interfaces/restore/RestoreStatusEvent.h"
 #include "client/menutoolbar/components/MenuToolbarReconfigurationEvent.h"
 #include "content/main/ContentHooks.h"
@@ -30,6 +33,7 @@ public:
     using Content::_selfExclusionButton;
     using Content::checkDemoPlay;
     using Content::Content;
+    using Content::GetExternalChatServerInfo;
     using Content::loadLocalization;
     using Content::lockEntireScreen;
     using Content::removeAllEventListeners;
@@ -149,6 +153,58 @@ TEST_F(ContentFixture, HostRequestsAreRaisedWhereTheHostListens) {
     EXPECT_EQ(raised, (std::vector<std::string>{"OnLobby", "OnRegister"}));
     ASSERT_TRUE(requested);
     EXPECT_TRUE(requested->ShowChips());
+}
+
+// The chips the toolbar offers are the chips the bookkeeping bets with, in the text's order; an
+// empty text leaves the bet limits as they were.
+TEST_F(ContentFixture, AChipReconfigurationSetsTheChipValuesOfTheBetLimits) {
+    auto content = std::make_shared<OpenContent>(clip);
+    content->startContent(factory);
+    auto& limits = content->bets().Betting()->BettingData().BetLimits;
+    limits = std::make_shared<client::interfaces::betting::model::BetLimitModel>();
+    content->reconfigureMenuToolbar(std::string("red|1;blue|5;red|2"));
+    ASSERT_TRUE(limits->ChipValues());
+    std::vector<std::pair<std::string, double>> chips;
+    for (const auto& chip : *limits->ChipValues()) {
+        chips.emplace_back(chip->name().value_or(""), chip->value());
+    }
+    EXPECT_EQ(chips, (std::vector<std::pair<std::string, double>>{{"red", 1}, {"blue", 5}, {"red", 2}}));
+    content->reconfigureMenuToolbar(std::string(""));
+    EXPECT_EQ(limits->ChipValues()->size(), 3u);
+    content->stopContent();
+}
+
+// A content information naming a chat server "host:port" gives that server with the content's
+// ids; one without a port gives port 0, and none without a chat server text.
+TEST_F(ContentFixture, TheContentInformationsChatServerGivesTheExternalChatServer) {
+    struct Case {
+        std::string text;
+        std::optional<std::string> server;
+        int port;
+    };
+    OpenContent content(clip);
+    EXPECT_FALSE(content.GetExternalChatServerInfo()) << "no content information";
+    for (const auto& c : std::vector<Case>{{"chat.example:5222", "chat.example", 5222},
+                                           {"chat.example", "chat.example", 0},
+                                           {"chat.example:x", "chat.example", 0},
+                                           {"", std::nullopt, 0}}) {
+        auto info = std::make_shared<client::interfaces::lobby::model::ContentInfoModel>();
+        info->chatServer = c.text;
+        info->contentId = 9;
+        info->configuredContentId = 19;
+        content.setContentInfo(info);
+        const auto server = content.GetExternalChatServerInfo();
+        ASSERT_EQ(server.has_value(), c.server.has_value()) << c.text;
+        if (server) {
+            EXPECT_EQ(server->server, *c.server);
+            EXPECT_EQ(server->port, c.port) << c.text;
+            EXPECT_EQ(server->contentId, 9);
+            EXPECT_EQ(server->configuredContentId, 19);
+            EXPECT_EQ(server->toString(), "TransportServiceInfo object: server=" + *c.server +
+                                              ", port=" + std::to_string(c.port) +
+                                              ", configured content=19, contentID:9");
+        }
+    }
 }
 
 TEST_F(ContentFixture, TheSelfExclusionButtonNeedsAConfiguredPage) {

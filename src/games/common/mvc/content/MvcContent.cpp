@@ -22,9 +22,7 @@
 #include "online/mvc/client/interfaces/logic/ILogicFactory.h"
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/number/NumberText.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace games::common::mvc::content {
@@ -37,32 +35,14 @@ using models::CommonMeterModel;
 namespace {
 constexpr int CONFIGURATION_STEPS = 3;
 
-// A whole number that fits 32 bits, else 0.
-std::int32_t int32Or0(double value) {
-    return std::isfinite(value) && value >= INT32_MIN && value <= INT32_MAX ? static_cast<std::int32_t>(value)
-                                                                            : 0;
-}
-
-// "host:port" of the launch information as a chat server; the port is the whole number at the
-// start of the text after the first ":", 0 when there is none.
+// The launch information's chat server, if it names one.
 std::optional<::client::interfaces::chatGUI::model::ChatExternalServerInfo>
 chatServerOf(const std::shared_ptr<::client::interfaces::lobby::model::ContentInfoModel>& info) {
-    if (!info || info->chatServer.empty()) {
+    if (!info) {
         return std::nullopt;
     }
-    ::client::interfaces::chatGUI::model::ChatExternalServerInfo server;
-    server.contentId = int32Or0(info->contentId);
-    server.configuredContentId = int32Or0(info->configuredContentId);
-    const auto colon = info->chatServer.find(':');
-    server.server = info->chatServer.substr(0, colon);
-    if (colon != std::string::npos) {
-        const auto end = info->chatServer.find(':', colon + 1);
-        server.port = int32Or0(platform::number::parseInt(
-            std::string_view(info->chatServer)
-                .substr(colon + 1, end == std::string::npos ? end : end - colon - 1),
-            10));
-    }
-    return server;
+    return ::client::interfaces::chatGUI::model::ChatExternalServerInfo::fromText(
+        info->chatServer, info->contentId, info->configuredContentId);
 }
 } // namespace
 

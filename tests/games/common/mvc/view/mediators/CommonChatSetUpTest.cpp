@@ -2,6 +2,7 @@
 #include "games/common/mvc/view/mediators/CommonChatMediator.h"
 
 #include "client/LogCapture.h"
+#include "client/interfaces/chatGUI/ChatComponentDouble.h"
 #include "client/interfaces/chatGUI/IChatGUIServices.h"
 #include "games/common/mvc/CommonMvcDoubles.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
@@ -16,7 +17,7 @@ using actions::CommonActionsCreator;
 using logic::components::CommonChatConfigurationLogic;
 using models::CommonChatLoadingConfigModel;
 
-class ChatComponent : public platform::display::Sprite, public client::interfaces::chatGUI::IChat {};
+using ChatComponent = client::testing::ChatComponentDouble;
 
 class ChatGuiServicesDouble : public client::interfaces::chatGUI::IChatGUIServices {
 public:
@@ -34,8 +35,23 @@ public:
         connect = connectWhenLoaded;
         callBack();
     }
+    void loadChat(const std::shared_ptr<client::interfaces::chatGUI::model::ChatConfigModel>&,
+                  const ExternalServer&, std::function<void()>,
+                  const std::shared_ptr<platform::display::DisplayObjectContainer>&, bool, bool) override {
+        calls.push_back("loadChat");
+    }
     void showChatWindow() override { calls.push_back("show"); }
     void hideChatWindow() override { calls.push_back("hide"); }
+    bool ChatIsVisible() const override { return false; }
+    bool IsConfigured() const override { return false; }
+    void IsConfigured(bool) override {}
+    std::shared_ptr<platform::display::DisplayObject> getChatMC() const override { return nullptr; }
+    void enterChat(const std::string&) override {}
+    void leaveChat() override {}
+    void viewSwitched(const std::string&) override {}
+    bool IsMinimized() const override { return false; }
+    void stopContent() override {}
+    void UpdateWithUserInformationFromContent(const platform::ObjectPtr&) override {}
 
     std::vector<std::string> calls;
     std::shared_ptr<client::interfaces::chatGUI::model::ChatConfigModel> config;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/logic/BrivaneLogicCreator.h"
+
+namespace astrevo::logic {
+
+// Astrevo's logic registry: the slot game layer's routes, with the game's state logic and win
+// chain in their role slots.
+class LogicCreator : public common::logic::BrivaneLogicCreator {
+public:
+    using BrivaneLogicCreator::BrivaneLogicCreator;
+
+    void defineGameSpecificLogic() override;
+};
+
+} // namespace astrevo::logic

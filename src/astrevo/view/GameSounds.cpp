@@ -1,0 +1,16 @@
+#include "astrevo/view/GameSounds.h"
+
+#include "astrevo/view/GameGraphics.h"
+#include "common/view/GameSounds.h"
+
+namespace astrevo::view {
+
+const platform::sound::SoundPtr& GameSounds::get(const std::string& name) {
+    return common::view::GameSounds::get(GameGraphics::LIBRARY, name);
+}
+
+double GameSounds::lengthOf(const std::string& name) {
+    return get(name)->length() / 1000;
+}
+
+} // namespace astrevo::view

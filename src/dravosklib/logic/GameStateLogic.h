@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/logic/BrivaneGameStateLogic.h"
+
+namespace dravosklib::logic {
+
+// The spin round of the Dravosk games: no state per bet level; the pay table of the new bet goes
+// to the view after every bet setting.
+class GameStateLogic : public common::logic::BrivaneGameStateLogic {
+public:
+    using BrivaneGameStateLogic::BrivaneGameStateLogic;
+
+protected:
+    void setGameBetState() override;
+};
+
+} // namespace dravosklib::logic

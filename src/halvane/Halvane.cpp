@@ -1,0 +1,16 @@
+#include "halvane/Halvane.h"
+
+#include "halvane/Content.h"
+
+namespace halvane {
+
+std::shared_ptr<Halvane> Halvane::create() {
+    return BrivaneCommonContentMovie::create<Halvane>();
+}
+
+Halvane::Halvane()
+    : BrivaneCommonContentMovie([](const std::shared_ptr<platform::display::MovieClip>& movie) {
+          return std::make_shared<Content>(movie);
+      }) {}
+
+} // namespace halvane

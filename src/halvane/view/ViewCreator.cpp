@@ -1,0 +1,64 @@
+#include "halvane/view/ViewCreator.h"
+
+#include "common/actions/BrivaneActionCreator.h"
+#include "components/panel/CommonPanelViewCreator.h"
+#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "halvane/symbol/Game.h"
+#include "halvane/view/GameMediator.h"
+#include "halvanelib/ActionCreator.h"
+#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+
+namespace halvane::view {
+
+using A = common::actions::BrivaneActionCreator;
+using H = halvanelib::ActionCreator;
+using online::mvc::client::interfaces::views::GuiClassPtr;
+using online::mvc::client::interfaces::views::MediatorClass;
+using online::mvc::client::interfaces::views::MediatorClassPtr;
+
+const std::string ViewCreator::GAME_VIEW = "GameView";
+const std::string ViewCreator::GAME_MEDIATOR_ID = "GameMediatorID";
+const online::mvc::client::interfaces::views::GuiConfigModel ViewCreator::GAME_CONFIG{"GameConfig", 0, 0, 0,
+                                                                                      0};
+
+GuiClassPtr ViewCreator::GAME_Class() {
+    return symbol::Game::guiClass();
+}
+
+MediatorClassPtr ViewCreator::GAME_MEDIATOR_Class() {
+    return MediatorClass::of<GameMediator>("halvane.view.GameMediator");
+}
+
+const std::vector<const std::string*>& ViewCreator::gameMediatorActions() {
+    static const std::vector<const std::string*> actions = {
+        &games::slot::common::actions::SlotCommonActionsCreator::START_SPINNING_ACTION,
+        &A::WINLINE_ANIMATION_ACTION,
+        &A::RESET_WIN_PRESENTATION_ACTION,
+        &A::INIT_SLOT_GAME,
+        &A::STOP_SPINNING,
+        &A::SHOW_WINPLAN_ACTION,
+        &A::HIDE_WINPLAN_ACTION,
+        &A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION,
+        &A::SET_BET_ACTION,
+        &H::SET_WINTABLE,
+        &H::WIN_X2,
+        &H::JOKER_ROUND_OCCURED,
+        &H::JOKER_ROUND_STEP,
+        &H::JOKER_ROUND_FINISHED,
+        &H::WIN_SCATTER,
+        &H::ALL_WINS_DONE,
+    };
+    return actions;
+}
+
+void ViewCreator::configureViews() {
+    BrivaneViewCreator::configureViews();
+    components::panel::PanelViewCreatorVertical::configureViews(*_viewsFactory);
+    _viewsFactory->defineMediator(GAME_MEDIATOR_ID, GAME_MEDIATOR_Class());
+    _viewsFactory->defineView(GAME_VIEW, GAME_Class(), GAME_MEDIATOR_ID, GAME_CONFIG);
+    for (const auto* action : gameMediatorActions()) {
+        _viewsFactory->defineMediatorAction(*action, GAME_MEDIATOR_ID);
+    }
+}
+
+} // namespace halvane::view

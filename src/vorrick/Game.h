@@ -1,0 +1,82 @@
+#pragma once
+
+#include "online/mvc/client/interfaces/views/IGui.h"
+#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
+#include "vorricklib/model/Constants.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace vorrick {
+
+// The line-count indicators beside the reels: which set of lines is in play.
+struct WinlineButton final {
+    static constexpr int FRAME_7 = 1;
+    static constexpr int FRAME_81 = 2;
+    // While the reels spin.
+    static constexpr int FRAME_EMPTY = 3;
+};
+
+// The pay-table entries: a text `value`, plain or highlighted.
+struct WinplanEntry final {
+    static constexpr int FRAME_READY = 1;
+    static constexpr int FRAME_WIN = 2;
+    static constexpr const char* VALUE = "value";
+};
+
+// The graphic of the game view, drawn from the art's class "Game", which is authored in the
+// landscape frame and turned: the art stays one child of the view, so that its turn holds. A
+// part the art lacks stands in empty, so that the game runs on, showing less.
+class Game : public online::mvc::client::interfaces::views::ViewBaseVexel {
+public:
+    static constexpr const char* ART_CLASS = "Game";
+    static constexpr int REELS = vorricklib::model::Constants::NUM_REELS;
+
+    static constexpr std::array<const char*, REELS> reel = {"reel1", "reel2", "reel3", "reel4"};
+    static constexpr std::array<const char*, REELS> reelWin = {"reelWin1", "reelWin2", "reelWin3",
+                                                               "reelWin4"};
+    static constexpr const char* winlines7 = "winlines7";
+    static constexpr const char* winlines81 = "winlines81";
+    static constexpr const char* winplan = "winplan";
+    static constexpr std::array<const char*, 6> winLineButtons = {"winLineButtonLU", "winLineButtonLM",
+                                                                  "winLineButtonLL", "winLineButtonRU",
+                                                                  "winLineButtonRM", "winLineButtonRL"};
+    // The pay-table entries of the overlay, by symbol id.
+    static constexpr std::array<const char*, vorricklib::model::Constants::NUM_SYMBOLS> winplanEntries = {
+        "winplanCherry", "winplanLemon", "winplanOrange", "winplanPlum", "winplanMelon",
+        "winplanGrapes", "winplanStar",  "winplanSeven",  "winplanJoker"};
+
+    // A new game clip drawn from the art, its indicators blank.
+    static std::shared_ptr<Game> create();
+    // The views factory's class of the clip.
+    static online::mvc::client::interfaces::views::GuiClassPtr guiClass();
+
+    struct Key {
+    private:
+        Key() = default;
+        friend class Game;
+    };
+    explicit Game(Key) {}
+
+    // The turned art, in whose landscape frame every part stands.
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& art() const { return _art; }
+    std::shared_ptr<platform::display::DisplayObjectContainer> holder(const std::string& name) const;
+    // The reel's holder by index from 0; null outside 0 to 3.
+    std::shared_ptr<platform::display::DisplayObjectContainer>
+    holder(const std::array<const char*, REELS>& names, int index) const;
+    platform::display::MovieClipPtr clip(const std::string& name) const;
+    // The pay-table entry of the symbol id; null outside 0 to 8.
+    platform::display::MovieClipPtr winplanEntry(int id) const;
+
+    std::string className() const override { return "vorrick.Game"; }
+
+private:
+    void drawArt();
+
+    std::shared_ptr<platform::display::DisplayObjectContainer> _art;
+};
+
+} // namespace vorrick

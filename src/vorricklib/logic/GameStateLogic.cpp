@@ -1,0 +1,14 @@
+#include "vorricklib/logic/GameStateLogic.h"
+
+#include "vorricklib/action/ActionCreator.h"
+#include "vorricklib/model/CommonWinTable.h"
+
+namespace vorricklib::logic {
+
+void GameStateLogic::setGameBetState() {
+    if (const auto config = SlotConfigModel()) {
+        raise(action::ActionCreator::SET_WINTABLE, std::make_shared<model::CommonWinTable>(*config));
+    }
+}
+
+} // namespace vorricklib::logic

@@ -1,0 +1,104 @@
+#include "astrevo/view/AstrevoStrips.h"
+
+#include "astrevo/action/ActionCreator.h"
+#include "astrevo/view/GameMediator.h"
+#include "client/ServiceFactoryDouble.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "common/logic/BrivaneDenominationLogic.h"
+#include "common/models/CommonWinTable.h"
+#include "common/models/Denomination.h"
+#include "common/models/RoundModels.h"
+#include "common/view/GameArt.h"
+#include "games/common/mvc/CommonMvcDoubles.h"
+#include "games/common/mvc/content/ContentTestSupport.h"
+#include "games/common/mvc/content/support/MvcLocalization.h"
+#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/GoldenImage.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/loop/ManualScheduler.h"
+#include "platform/tween/CurrentTweenEngine.h"
+#include "slot/model/ReelGameResult.h"
+
+#include <gtest/gtest.h>
+
+namespace astrevo::view {
+namespace {
+
+using A = common::actions::BrivaneActionCreator;
+using V = action::ActionCreator;
+using games::common::mvc::content::support::MvcLocalization;
+
+// The game as the player sees it during a free game: the reels on the free-game art, the lines
+// and markers lit after the bet was set, and the counter plate.
+class AstrevoGamePictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::view::GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
+        MvcLocalization::setLocalizationService2(texts);
+        texts->texts["freeSpins"] = "FREE GAMES";
+        texts->texts["plusFreeSpinsNumber"] = "+%0 FREE GAMES";
+        common::logic::BrivaneDenominationLogic::denomination =
+            std::make_shared<common::models::Denomination>(100);
+        gui = Game::create();
+        mediator->setViewFactory(&views);
+        mediator->setGuiInstance(gui);
+        const auto result = std::make_shared<slot::model::ReelGameResult>(strips);
+        result->pos() = {19, 4, 0};
+        auto init = std::make_shared<common::models::InitSlotGameModel>();
+        init->slotStaticModel = strips;
+        init->reelGameResult = result;
+        mediator->handleAction(A::INIT_SLOT_GAME, init, nullptr);
+    }
+    void TearDown() override {
+        mediator->destroy();
+        MvcLocalization::setLocalizationService2(nullptr);
+        common::logic::BrivaneDenominationLogic::denomination.reset();
+    }
+
+    std::shared_ptr<platform::display::BitmapData> render() {
+        auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+        stage->addChild(gui);
+        auto target = std::make_shared<platform::display::BitmapData>(640, 1136, false, 0xFF000000);
+        platform::display::Renderer().renderStage(*stage, *target);
+        return target;
+    }
+
+    platform::loop::ManualScheduler scheduler;
+    platform::loop::CurrentScheduler currentScheduler{scheduler};
+    platform::tween::TweenEngine engine{scheduler};
+    platform::tween::CurrentTweenEngine currentEngine{engine};
+    std::shared_ptr<games::common::mvc::testing::LocalizationDouble> texts =
+        std::make_shared<games::common::mvc::testing::LocalizationDouble>(
+            std::make_shared<client::testing::ServiceFactoryDouble>());
+    games::common::mvc::testing::ViewsFactoryDouble views;
+    std::shared_ptr<testing::AstrevoStrips> strips = std::make_shared<testing::AstrevoStrips>();
+    std::shared_ptr<Game> gui;
+    std::unique_ptr<GameMediator> mediator = std::make_unique<GameMediator>();
+};
+
+TEST_F(AstrevoGamePictureTest, AFreeGameShowsTheFreeGameArtAndThePlateWithGamesPlayedOfTotal) {
+    auto info = std::make_shared<common::models::FreeGameInfo>();
+    info->numLeft = 8;
+    info->numTotal = 10;
+    mediator->handleAction(V::ENTER_FREE_GAME, info, nullptr);
+    games::slot::common::logic::imp::models::SlotCommonConfigModel config;
+    mediator->handleAction(V::SET_WINTABLE, std::make_shared<common::models::CommonWinTable>(config),
+                           nullptr);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*render(), "astrevo_free_game_plate"));
+}
+
+TEST_F(AstrevoGamePictureTest, ThePayTablesWinPageWithALitEntry) {
+    games::slot::common::logic::imp::models::SlotCommonConfigModel config;
+    auto table = std::make_shared<common::models::CommonWinTable>(config);
+    table->symbolWins = {0.6, 0.95, 1.19, 1.43, 2.39, 2.98, 5.96, 9.54};
+    mediator->handleAction(V::SET_WINTABLE, table, nullptr);
+    mediator->handleAction(A::SHOW_WINPLAN_ACTION, nullptr, nullptr);
+    gui->winplanEntry(6)->gotoAndStop(2);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*render(), "astrevo_paytable"));
+}
+
+} // namespace
+} // namespace astrevo::view

@@ -1,0 +1,49 @@
+// Astrevo played end to end against the devserver executable, the first round dealt with an
+// award of free games that its first free game re-triggers.
+
+#include "e2e/SlotGamePlaySupport.h"
+
+#include "astrevo/Astrevo.h"
+#include "astrevo/action/ActionCreator.h"
+#include "common/models/FreeGameInfo.h"
+#include "params/MobileParameter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using V = astrevo::action::ActionCreator;
+using common::models::FreeGameInfo;
+
+constexpr double ASTREVO = 17;
+constexpr int ROUNDS = 30;
+
+class AstrevoGameTest : public e2e::SlotGamePlayTest {
+protected:
+    AstrevoGameTest() { params::MobileParameter::GAME_CLASS_Name = astrevo::Astrevo::GAME_CLASS; }
+    ~AstrevoGameTest() override { params::MobileParameter::GAME_CLASS_Name = _gameClass; }
+
+private:
+    std::string _gameClass = params::MobileParameter::GAME_CLASS_Name;
+};
+
+// A joker on the top row of every reel awards five games; the first of them awards three more.
+TEST_F(AstrevoGameTest, ThirtySeededRoundsFromAnAwardAndItsReTriggerKeepTheServersBalance) {
+    ASSERT_TRUE(startServer(
+        {"--script", writeScript("astrevo.script", {"stops=20,4,0 award=5", "stops=20,4,0 award=3"})}));
+    ASSERT_TRUE(startGame(astrevo::Astrevo::create(), ASTREVO,
+                          {V::FREE_GAMES_WON, V::ENTER_FREE_GAME, V::LEAVE_LAST_FREE_GAME, V::UPDATE_STATE}));
+    ASSERT_TRUE(playRound(1));
+    EXPECT_EQ(observer->seen[V::FREE_GAMES_WON], 2) << "the award and its re-trigger";
+    EXPECT_EQ(observer->seen[V::ENTER_FREE_GAME], 8);
+    EXPECT_EQ(observer->seen[V::LEAVE_LAST_FREE_GAME], 1);
+    const auto last = std::dynamic_pointer_cast<FreeGameInfo>(observer->lastModel[V::ENTER_FREE_GAME]);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->numTotal - last->numLeft, 8) << "the counter reached 8/8";
+    for (int round = 2; round <= ROUNDS; ++round) {
+        ASSERT_TRUE(playRound(round));
+    }
+    EXPECT_EQ(observer->seen[V::UPDATE_STATE], ROUNDS) << "one state update an accounted game";
+}
+
+} // namespace

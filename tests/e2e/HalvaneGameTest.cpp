@@ -1,0 +1,151 @@
+// Halvane played end to end against the devserver executable: the game's root, made from the
+// host's table by its class name, started on the game connection with the vertical panel, the
+// gamble and the game view, and played round after round on a clock of its own that runs ahead of
+// real time. The first round is dealt from a script, with a scatter win and a whole joker round.
+
+#include "client/settings/VariableHolder.h"
+#include "common/actions/BrivaneActionCreator.h"
+#include "content/init/GameRootClasses.h"
+#include "e2e/GamePlaySupport.h"
+#include "e2e/HostAppSupport.h"
+#include "halvane/Halvane.h"
+#include "halvanelib/ActionCreator.h"
+#include "halvanelib/JokerRoundStep.h"
+#include "params/MobileParameter.h"
+#include "platform/net/IoWaitSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+using A = common::actions::BrivaneActionCreator;
+using H = halvanelib::ActionCreator;
+
+constexpr double HALVANE = 6;
+constexpr int ROUNDS = 30;
+// Reels 1, 2 and 5 stop with a scatter in their top row: a scatter win of three; the joker
+// walks its whole path.
+constexpr const char* SCRIPT = "stops=10,12,0,0,0 joker=14\n";
+
+long cents(double amount) {
+    return std::lround(amount * 100);
+}
+
+// Notes where the joker last moved to on its path.
+class Observer : public e2e::GameObserver {
+public:
+    static const std::vector<std::string>& actions() {
+        static const std::vector<std::string> ids = {H::WIN_SCATTER, H::JOKER_ROUND_OCCURED,
+                                                     H::JOKER_ROUND_STEP, H::JOKER_ROUND_FINISHED,
+                                                     A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION};
+        return ids;
+    }
+
+    using GameObserver::GameObserver;
+
+    std::int32_t lastPosition = -1;
+
+protected:
+    void heard(const std::string&, const platform::ObjectPtr& model) override {
+        if (auto step = std::dynamic_pointer_cast<halvanelib::JokerRoundStep>(model)) {
+            lastPosition = step->jokerPositionId();
+        }
+    }
+};
+
+class HalvaneGameTest : public e2e::GamePlayFixture {
+protected:
+    HalvaneGameTest() {
+        params::MobileParameter::GAME_CLASS_Name = "Halvane";
+        std::ofstream(_script) << SCRIPT;
+    }
+    ~HalvaneGameTest() override {
+        params::MobileParameter::GAME_CLASS_Name = _className;
+        std::filesystem::remove(_script);
+    }
+
+    const std::string& script() const { return _script; }
+    Observer& notes() const { return static_cast<Observer&>(*observer); }
+
+private:
+    std::string _className = params::MobileParameter::GAME_CLASS_Name;
+    std::string _script =
+        (std::filesystem::temp_directory_path() / ("halvane_e2e_" + std::to_string(::getpid()) + ".script"))
+            .string();
+};
+
+// Thirty rounds, every gamble offer collected; the balance follows the server's after each. The
+// screen is compared at the joker's sixth move and at the total-win dialog, both timed from the
+// game's own clock while the reels rest on the script's stops.
+TEST_F(HalvaneGameTest, ThirtySeededRoundsWithAJokerRoundAndAScatterWinKeepTheServersBalance) {
+    ASSERT_TRUE(startServer({"--script", script()}));
+    ASSERT_TRUE(startGame(
+        HALVANE, [] { return content::init::GameRootClasses::create("Halvane"); },
+        [](auto* logics) { return std::make_shared<Observer>(logics); }, Observer::actions()));
+    ASSERT_TRUE(runUntil([&] { return atIdle(); })) << "the game did not come to idle";
+    auto server = driver->credits();
+    ASSERT_TRUE(server) << driver->failure();
+    EXPECT_EQ(cents(state().reportedMoney()), cents(*server));
+
+    bool stepShot = false;
+    bool dialogShot = false;
+    int collected = 0;
+    for (int round = 1; round <= ROUNDS; ++round) {
+        const int accounted = observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION];
+        invoke(A::START);
+        const bool done = runUntil([&] {
+            if (offered()) {
+                ++collected;
+                invoke(A::GAMBLE_COLLECT);
+            }
+            if (!stepShot && notes().lastPosition == 5 && since(H::JOKER_ROUND_STEP) >= 850) {
+                stepShot = true;
+                expectScreen("halvane_e2e_joker_step");
+            }
+            if (!dialogShot && observer->seen[H::JOKER_ROUND_FINISHED] > 0 &&
+                since(H::JOKER_ROUND_FINISHED) >= 1400) {
+                dialogShot = true;
+                expectScreen("halvane_e2e_total_win");
+            }
+            return observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION] > accounted && atIdle();
+        });
+        ASSERT_TRUE(done) << "round " << round << " did not come back to idle";
+        server = driver->credits();
+        ASSERT_TRUE(server) << "round " << round << ": " << driver->failure();
+        EXPECT_EQ(cents(state().CurrentMoney()), cents(*server)) << "round " << round;
+    }
+    EXPECT_EQ(observer->seen[H::JOKER_ROUND_OCCURED], 1);
+    EXPECT_EQ(observer->seen[H::JOKER_ROUND_STEP], 14) << "the whole path was walked";
+    EXPECT_EQ(observer->seen[H::JOKER_ROUND_FINISHED], 1);
+    EXPECT_GE(observer->seen[H::WIN_SCATTER], 1);
+    EXPECT_TRUE(stepShot);
+    EXPECT_TRUE(dialogShot);
+    EXPECT_GT(collected, 0);
+}
+
+class HalvaneHostStartTest : public e2e::DevServerFixture {
+protected:
+    ~HalvaneHostStartTest() override { params::MobileParameter::GAME_CLASS_Name = _className; }
+
+private:
+    std::string _className = params::MobileParameter::GAME_CLASS_Name;
+};
+
+TEST_F(HalvaneHostStartTest, FunPlayThroughTheHostShowsTheTurnedGame) {
+    ASSERT_TRUE(startServer({}));
+    e2e::HostApp app({endpoints.host, endpoints.socketPort, endpoints.httpPort}, {"Halvane", "6"});
+    app.start();
+    ASSERT_TRUE(platform::net::test::runUntil(context(), [&] { return app.shown() || app.failed(); }));
+    ASSERT_TRUE(app.shown()) << "the start ended on the fatal-error form";
+    EXPECT_TRUE(std::dynamic_pointer_cast<halvane::Halvane>(
+        client::settings::VariableHolder::getInstance().currentContent()));
+    EXPECT_EQ(params::MobileParameter::getRotationFactor(), halvane::Halvane::DIALOG_ROTATION);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// Vorrick played end to end against the devserver executable, turned as the player holds it, the
+// first round dealt with a joker in view.
+
+#include "e2e/SlotGamePlaySupport.h"
+
+#include "common/actions/BrivaneActionCreator.h"
+#include "params/MobileParameter.h"
+#include "vorrick/Game.h"
+#include "vorrick/Vorrick.h"
+#include "vorricklib/action/ActionCreator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using A = common::actions::BrivaneActionCreator;
+using V = vorricklib::action::ActionCreator;
+
+constexpr double VORRICK = 12;
+constexpr int ROUNDS = 30;
+
+class VorrickGameTest : public e2e::SlotGamePlayTest {
+protected:
+    VorrickGameTest() { params::MobileParameter::GAME_CLASS_Name = vorrick::Vorrick::CLASS_NAME; }
+    ~VorrickGameTest() override { params::MobileParameter::GAME_CLASS_Name = _gameClass; }
+
+    std::vector<int> indicatorFrames() const {
+        std::vector<int> frames;
+        const auto game = std::dynamic_pointer_cast<vorrick::Game>(find("vorrick.Game"));
+        for (const char* name : vorrick::Game::winLineButtons) {
+            frames.push_back(game ? game->clip(name)->currentFrame() : 0);
+        }
+        return frames;
+    }
+
+private:
+    std::string _gameClass = params::MobileParameter::GAME_CLASS_Name;
+};
+
+// Reel 1 stops with the joker in its middle row; every later round is dealt from the seed.
+TEST_F(VorrickGameTest, ThirtySeededRoundsFromAJokerInViewKeepTheServersBalance) {
+    ASSERT_TRUE(startServer({"--script", writeScript("vorrick.script", {"stops=17,0,3,6"})}));
+    ASSERT_TRUE(
+        startGame(vorrick::Vorrick::create(), VORRICK,
+                  {A::WINLINE_ANIMATION_ACTION, V::SET_WINTABLE, V::ALL_WIN_LINES_DONE, V::UPDATE_STATE}));
+    EXPECT_EQ(observer->seen[V::SET_WINTABLE], 1) << "the pay table of the default bet";
+    ASSERT_TRUE(playRound(1));
+    EXPECT_EQ(indicatorFrames(), std::vector<int>(6, vorrick::WinlineButton::FRAME_81))
+        << "the joker is in view";
+    for (int round = 2; round <= ROUNDS; ++round) {
+        ASSERT_TRUE(playRound(round));
+    }
+    EXPECT_EQ(observer->seen[V::UPDATE_STATE], ROUNDS) << "one state update a game";
+    EXPECT_GT(observer->seen[A::WINLINE_ANIMATION_ACTION], 0) << "line wins were shown";
+    EXPECT_GT(observer->seen[V::ALL_WIN_LINES_DONE], 0) << "the pause after the line wins";
+    EXPECT_GT(gambleOffers, 0);
+}
+
+} // namespace
