@@ -10,11 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,46 +23,24 @@ using cindral::symbol::Game;
 constexpr double CINDRAL = 10;
 constexpr int ROUNDS = 30;
 
-// The game clip somewhere below the object.
-std::shared_ptr<Game> findGame(const platform::display::DisplayObjectPtr& object) {
-    if (auto game = std::dynamic_pointer_cast<Game>(object)) {
-        return game;
-    }
-    if (auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(object)) {
-        for (int k = 0; k < container->numChildren(); ++k) {
-            if (auto game = findGame(container->getChildAt(k))) {
-                return game;
-            }
-        }
-    }
-    return nullptr;
-}
-
 // The server's deals of the first games: three fires on the first three reels awarding ten
 // free games, then ten free games that show no fire (four kings on the lowest line); every later
 // game is drawn from the seeded source.
-std::string scriptWithAFireAward() {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("cindral-e2e-script-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream script(path);
-    script << "stops=5,11,11,0,0 award=10\n";
-    for (int game = 0; game < 10; ++game) {
-        script << "stops=0,0,0,0,0\n";
-    }
-    return path.string();
+std::vector<std::string> scriptWithAFireAward() {
+    std::vector<std::string> lines = {"stops=5,11,11,0,0 award=10"};
+    lines.insert(lines.end(), 10, "stops=0,0,0,0,0");
+    return lines;
 }
 
 class CindralGameEndToEndTest : public e2e::GamePlayFixture {
 protected:
-    CindralGameEndToEndTest() {
-        giveUpAfter = std::chrono::seconds(90);
-        randomSeed = 7;
-    }
+    CindralGameEndToEndTest() { seed = 7; }
 
+    std::shared_ptr<Game> game() const { return std::dynamic_pointer_cast<Game>(find("cindral.Game")); }
     // The burning scatters on the reels, in reel order.
     std::vector<platform::display::DisplayObjectPtr> fires() const {
         std::vector<platform::display::DisplayObjectPtr> found;
-        if (const auto game = findGame(stage)) {
+        if (const auto game = this->game()) {
             for (int reel = 0; reel < Game::REELS; ++reel) {
                 const auto holder = game->holder(Game::reelFreeWin, reel);
                 for (int k = 0; k < holder->numChildren(); ++k) {
@@ -89,14 +65,12 @@ protected:
 // server's after each round. The screen is compared while the fires burn and once the numbers
 // are revealed, both timed from the game's own clock.
 TEST_F(CindralGameEndToEndTest, ThirtySeededRoundsWithAFirePickItsFreeGamesAndTheTotalKeepTheServersBalance) {
-    ASSERT_TRUE(startServer({"--script", scriptWithAFireAward()}));
+    ASSERT_TRUE(startServer({"--script", writeScript("cindral.script", scriptWithAFireAward())}));
     startGame(CINDRAL, [] { return cindral::Cindral::create(); },
               {Q::FREE_GAME_OCCURED, Q::FREE_GAMES_WON, Q::ENTER_FREE_GAME, Q::LEAVE_LAST_FREE_GAME});
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(findGame(stage), nullptr);
-    auto server = driver->credits();
-    ASSERT_TRUE(server) << driver->failure();
-    EXPECT_EQ(e2e::cents(state().reportedMoney()), e2e::cents(*server));
+    ASSERT_NE(game(), nullptr);
+    expectServersBalance(state().reportedMoney(), "at the start");
 
     int tapped = 0;
     std::optional<double> tappedAt;
@@ -104,8 +78,7 @@ TEST_F(CindralGameEndToEndTest, ThirtySeededRoundsWithAFirePickItsFreeGamesAndTh
     for (int round = 1; round <= ROUNDS; ++round) {
         const bool done = playRound({}, [&] {
             const int picked = observer->seen[Q::FREE_GAME_OCCURED];
-            if (picked > tapped && !fires().empty() &&
-                scheduler().now() - observer->lastAt[Q::FREE_GAME_OCCURED] >= 800) {
+            if (picked > tapped && !fires().empty() && since(Q::FREE_GAME_OCCURED) >= 800) {
                 if (tapped == 0) {
                     expectScreen("cindral_e2e_burning_fires");
                     tappedAt = scheduler().now();
@@ -119,9 +92,7 @@ TEST_F(CindralGameEndToEndTest, ThirtySeededRoundsWithAFirePickItsFreeGamesAndTh
             }
         });
         ASSERT_TRUE(done) << "round " << round << " did not come back to idle";
-        server = driver->credits();
-        ASSERT_TRUE(server) << "round " << round << ": " << driver->failure();
-        EXPECT_EQ(e2e::cents(state().CurrentMoney()), e2e::cents(*server)) << "round " << round;
+        expectServersBalance(state().CurrentMoney(), "round " + std::to_string(round));
     }
     EXPECT_GE(observer->seen[Q::FREE_GAME_OCCURED], 1) << "the forced pick-a-fire";
     EXPECT_EQ(tapped, observer->seen[Q::FREE_GAME_OCCURED]) << "a fire was tapped at every pick";

@@ -6,7 +6,7 @@
 #include "client/settings/VariableHolder.h"
 #include "common/actions/BrivaneActionCreator.h"
 #include "content/init/GameRootClasses.h"
-#include "e2e/GamePlaySupport.h"
+#include "e2e/GamePlayFixture.h"
 #include "e2e/HostAppSupport.h"
 #include "halvane/Halvane.h"
 #include "halvanelib/ActionCreator.h"
@@ -16,11 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,19 +28,14 @@ constexpr double HALVANE = 6;
 constexpr int ROUNDS = 30;
 // Reels 1, 2 and 5 stop with a scatter in their top row: a scatter win of three; the joker
 // walks its whole path.
-constexpr const char* SCRIPT = "stops=10,12,0,0,0 joker=14\n";
-
-long cents(double amount) {
-    return std::lround(amount * 100);
-}
+constexpr const char* SCRIPT = "stops=10,12,0,0,0 joker=14";
 
 // Notes where the joker last moved to on its path.
 class Observer : public e2e::GameObserver {
 public:
     static const std::vector<std::string>& actions() {
         static const std::vector<std::string> ids = {H::WIN_SCATTER, H::JOKER_ROUND_OCCURED,
-                                                     H::JOKER_ROUND_STEP, H::JOKER_ROUND_FINISHED,
-                                                     A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION};
+                                                     H::JOKER_ROUND_STEP, H::JOKER_ROUND_FINISHED};
         return ids;
     }
 
@@ -61,49 +53,40 @@ protected:
 
 class HalvaneGameTest : public e2e::GamePlayFixture {
 protected:
+    // Spinning reels are costly to draw in a checked build; the pictures are those of the game
+    // clock's own times at either frame rate.
     HalvaneGameTest() {
+        framesPerSecond = 30;
         params::MobileParameter::GAME_CLASS_Name = "Halvane";
-        std::ofstream(_script) << SCRIPT;
     }
-    ~HalvaneGameTest() override {
-        params::MobileParameter::GAME_CLASS_Name = _className;
-        std::filesystem::remove(_script);
-    }
+    ~HalvaneGameTest() override { params::MobileParameter::GAME_CLASS_Name = _className; }
 
-    const std::string& script() const { return _script; }
     Observer& notes() const { return static_cast<Observer&>(*observer); }
 
 private:
     std::string _className = params::MobileParameter::GAME_CLASS_Name;
-    std::string _script =
-        (std::filesystem::temp_directory_path() / ("halvane_e2e_" + std::to_string(::getpid()) + ".script"))
-            .string();
 };
 
 // Thirty rounds, every gamble offer collected; the balance follows the server's after each. The
 // screen is compared at the joker's sixth move and at the total-win dialog, both timed from the
 // game's own clock while the reels rest on the script's stops.
 TEST_F(HalvaneGameTest, ThirtySeededRoundsWithAJokerRoundAndAScatterWinKeepTheServersBalance) {
-    ASSERT_TRUE(startServer({"--script", script()}));
-    ASSERT_TRUE(startGame(
-        HALVANE, [] { return content::init::GameRootClasses::create("Halvane"); },
-        [](auto* logics) { return std::make_shared<Observer>(logics); }, Observer::actions()));
-    ASSERT_TRUE(runUntil([&] { return atIdle(); })) << "the game did not come to idle";
-    auto server = driver->credits();
-    ASSERT_TRUE(server) << driver->failure();
-    EXPECT_EQ(cents(state().reportedMoney()), cents(*server));
+    ASSERT_TRUE(startServer({"--script", writeScript("halvane.script", {SCRIPT})}));
+    startGame(
+        HALVANE, [] { return content::init::GameRootClasses::create("Halvane"); }, Observer::actions(),
+        [](auto* logics) { return std::make_shared<Observer>(logics); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(expectServersBalance(state().reportedMoney(), "the start"));
 
     bool stepShot = false;
     bool dialogShot = false;
     int collected = 0;
     for (int round = 1; round <= ROUNDS; ++round) {
-        const int accounted = observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION];
-        invoke(A::START);
-        const bool done = runUntil([&] {
-            if (offered()) {
-                ++collected;
-                invoke(A::GAMBLE_COLLECT);
-            }
+        const auto collect = [&] {
+            ++collected;
+            invoke(A::GAMBLE_COLLECT);
+        };
+        const bool done = playRound(collect, [&] {
             if (!stepShot && notes().lastPosition == 5 && since(H::JOKER_ROUND_STEP) >= 850) {
                 stepShot = true;
                 expectScreen("halvane_e2e_joker_step");
@@ -113,12 +96,10 @@ TEST_F(HalvaneGameTest, ThirtySeededRoundsWithAJokerRoundAndAScatterWinKeepTheSe
                 dialogShot = true;
                 expectScreen("halvane_e2e_total_win");
             }
-            return observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION] > accounted && atIdle();
         });
         ASSERT_TRUE(done) << "round " << round << " did not come back to idle";
-        server = driver->credits();
-        ASSERT_TRUE(server) << "round " << round << ": " << driver->failure();
-        EXPECT_EQ(cents(state().CurrentMoney()), cents(*server)) << "round " << round;
+        ASSERT_NO_FATAL_FAILURE(
+            expectServersBalance(state().CurrentMoney(), "round " + std::to_string(round)));
     }
     EXPECT_EQ(observer->seen[H::JOKER_ROUND_OCCURED], 1);
     EXPECT_EQ(observer->seen[H::JOKER_ROUND_STEP], 14) << "the whole path was walked";

@@ -1,15 +1,17 @@
 // Vorrick played end to end against the devserver executable, turned as the player holds it, the
 // first round dealt with a joker in view.
 
-#include "e2e/SlotGamePlaySupport.h"
-
 #include "common/actions/BrivaneActionCreator.h"
+#include "e2e/GamePlayFixture.h"
 #include "params/MobileParameter.h"
 #include "vorrick/Game.h"
 #include "vorrick/Vorrick.h"
 #include "vorricklib/action/ActionCreator.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,7 +21,7 @@ using V = vorricklib::action::ActionCreator;
 constexpr double VORRICK = 12;
 constexpr int ROUNDS = 30;
 
-class VorrickGameTest : public e2e::SlotGamePlayTest {
+class VorrickGameTest : public e2e::GamePlayFixture {
 protected:
     VorrickGameTest() { params::MobileParameter::GAME_CLASS_Name = vorrick::Vorrick::CLASS_NAME; }
     ~VorrickGameTest() override { params::MobileParameter::GAME_CLASS_Name = _gameClass; }
@@ -40,15 +42,24 @@ private:
 // Reel 1 stops with the joker in its middle row; every later round is dealt from the seed.
 TEST_F(VorrickGameTest, ThirtySeededRoundsFromAJokerInViewKeepTheServersBalance) {
     ASSERT_TRUE(startServer({"--script", writeScript("vorrick.script", {"stops=17,0,3,6"})}));
-    ASSERT_TRUE(
-        startGame(vorrick::Vorrick::create(), VORRICK,
-                  {A::WINLINE_ANIMATION_ACTION, V::SET_WINTABLE, V::ALL_WIN_LINES_DONE, V::UPDATE_STATE}));
+    startGame(VORRICK, [] { return vorrick::Vorrick::create(); },
+              {A::WINLINE_ANIMATION_ACTION, V::SET_WINTABLE, V::ALL_WIN_LINES_DONE, V::UPDATE_STATE});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(expectServersBalance(state().reportedMoney(), "the start"));
     EXPECT_EQ(observer->seen[V::SET_WINTABLE], 1) << "the pay table of the default bet";
-    ASSERT_TRUE(playRound(1));
-    EXPECT_EQ(indicatorFrames(), std::vector<int>(6, vorrick::WinlineButton::FRAME_81))
-        << "the joker is in view";
-    for (int round = 2; round <= ROUNDS; ++round) {
-        ASSERT_TRUE(playRound(round));
+    int gambleOffers = 0;
+    const auto collect = [&] {
+        ++gambleOffers;
+        invoke(A::GAMBLE_COLLECT);
+    };
+    for (int round = 1; round <= ROUNDS; ++round) {
+        const std::string when = "round " + std::to_string(round);
+        ASSERT_TRUE(playRound(collect)) << when << " did not come back to idle";
+        ASSERT_NO_FATAL_FAILURE(expectServersBalance(state().CurrentMoney(), when));
+        if (round == 1) {
+            EXPECT_EQ(indicatorFrames(), std::vector<int>(6, vorrick::WinlineButton::FRAME_81))
+                << "the joker is in view";
+        }
     }
     EXPECT_EQ(observer->seen[V::UPDATE_STATE], ROUNDS) << "one state update a game";
     EXPECT_GT(observer->seen[A::WINLINE_ANIMATION_ACTION], 0) << "line wins were shown";

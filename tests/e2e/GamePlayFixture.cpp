@@ -1,5 +1,6 @@
-#include "e2e/SlotGamePlaySupport.h"
+#include "e2e/GamePlayFixture.h"
 
+#include "client/GuiServicesDouble.h"
 #include "client/localization/LocalizationService2.h"
 #include "client/settings/VariableHolder.h"
 #include "common/actions/BrivaneActionCreator.h"
@@ -12,9 +13,10 @@
 #include "online/mvc/client/interfaces/ClassSlots.h"
 #include "online/mvc/client/logic/LogicFactoryC.h"
 #include "online/mvc/client/views/ViewsFactory.h"
+#include "platform/display/GoldenImage.h"
+#include "platform/display/StageSnapshot.h"
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -24,13 +26,6 @@ namespace {
 
 using A = common::actions::BrivaneActionCreator;
 using C = games::common::mvc::actions::CommonActionsCreator;
-
-// Milliseconds of game time per turn of the loop.
-constexpr double STEP = 1000.0 / 60;
-
-long cents(double amount) {
-    return std::lround(amount * 100);
-}
 
 class EnglishGui : public client::testing::GuiServicesDouble {
 public:
@@ -56,7 +51,7 @@ platform::display::DisplayObjectPtr findBelow(const platform::display::DisplayOb
 
 } // namespace
 
-void PlayObserver::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
+void GameObserver::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                                 const online::mvc::client::interfaces::actions::InjectedData*) {
     if (actionId == C::ENABLE_INTERFACE_ACTION) {
         enabled = true;
@@ -64,16 +59,18 @@ void PlayObserver::handleAction(const std::string& actionId, const platform::Obj
         enabled = false;
     }
     ++seen[actionId];
+    lastAt[actionId] = platform::loop::CurrentScheduler::get().now();
     lastModel[actionId] = model;
+    heard(actionId, model);
 }
 
-SlotGamePlayTest::SlotGamePlayTest()
+GamePlayFixture::GamePlayFixture()
     : _basePath(client::settings::VariableHolder::getInstance().BaseContentPath()) {
     common::view::GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
     common::view::GameSounds::setFolder(std::string(VELBROOK_ASSETS) + "/sounds");
 }
 
-SlotGamePlayTest::~SlotGamePlayTest() {
+GamePlayFixture::~GamePlayFixture() {
     if (started.factories.logicFactory) {
         started.factories.logicFactory->destroy();
         started.factories.viewsFactory->destroy();
@@ -84,7 +81,7 @@ SlotGamePlayTest::~SlotGamePlayTest() {
     clock.reset();
 }
 
-std::string SlotGamePlayTest::writeScript(const std::string& name, const std::vector<std::string>& lines) {
+std::string GamePlayFixture::writeScript(const std::string& name, const std::vector<std::string>& lines) {
     const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
     std::ofstream file(path);
     for (const auto& line : lines) {
@@ -93,73 +90,36 @@ std::string SlotGamePlayTest::writeScript(const std::string& name, const std::ve
     return path;
 }
 
-bool SlotGamePlayTest::startGame(const std::shared_ptr<common::content::BrivaneCommonContentMovie>& root,
-                                 double contentId, const std::vector<std::string>& watched) {
+void GamePlayFixture::startGame(double contentId, const MakeRoot& makeRoot,
+                                const std::vector<std::string>& observed, const MakeObserver& makeObserver) {
     auto& host = newDriver();
     GameChoice choice;
     choice.contentId = contentId;
     choice.configuredContentId = contentId;
-    if (!host.openGame(choice)) {
-        ADD_FAILURE() << host.failure();
-        return false;
-    }
-    clock = std::make_unique<GameClock>();
+    ASSERT_TRUE(host.openGame(choice)) << host.failure();
+    clock = std::make_unique<GameClock>(framesPerSecond, seed);
     client::localization::LocalizationService2::provideToServiceFactories();
     client::settings::VariableHolder::getInstance().BaseContentPath(std::string(VELBROOK_ASSETS) + "/");
+    const auto root = makeRoot();
+    ASSERT_TRUE(root) << "no root was made";
     stage->addChild(root);
     started = online::mvc::client::ContentStart::run(root->getContent(), host.gameConnection()->factory(),
                                                      std::make_shared<EnglishGui>(), nullptr, root);
-    if (!started.factories.logicFactory) {
-        ADD_FAILURE() << "the content did not start";
-        return false;
+    ASSERT_TRUE(started.factories.logicFactory) << "the content did not start";
+    auto* logics = started.factories.logicFactory.get();
+    observer = makeObserver ? makeObserver(logics) : std::make_shared<GameObserver>(logics);
+    logics->defineExternalLogic(GameObserver::ID, observer);
+    for (const std::string& action :
+         {C::ENABLE_INTERFACE_ACTION, C::DISABLE_INTERFACE_ACTION, A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION}) {
+        logics->defineExternalLogicAction(action, GameObserver::ID);
     }
-    observer = std::make_shared<PlayObserver>(started.factories.logicFactory.get());
-    started.factories.logicFactory->defineExternalLogic(PlayObserver::ID, observer);
-    std::vector<std::string> actions = {C::ENABLE_INTERFACE_ACTION, C::DISABLE_INTERFACE_ACTION,
-                                        A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION};
-    actions.insert(actions.end(), watched.begin(), watched.end());
-    for (const auto& action : actions) {
-        started.factories.logicFactory->defineExternalLogicAction(action, PlayObserver::ID);
+    for (const auto& action : observed) {
+        logics->defineExternalLogicAction(action, GameObserver::ID);
     }
-    if (!runUntil([&] { return atIdle(); })) {
-        ADD_FAILURE() << "the game did not come to idle";
-        return false;
-    }
-    const auto server = host.credits();
-    if (!server) {
-        ADD_FAILURE() << host.failure();
-        return false;
-    }
-    EXPECT_EQ(cents(state().reportedMoney()), cents(*server));
-    return true;
+    ASSERT_TRUE(runUntil([&] { return atIdle(); })) << "the game did not come to idle";
 }
 
-bool SlotGamePlayTest::playRound(int round) {
-    const int accounted = observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION];
-    invoke(A::START);
-    bool collecting = false;
-    const bool done = runUntil([&] {
-        if (gamble().state() == common::logic::BrivaneGambleLogic::STATE_GAMBLE_OFFER && !collecting) {
-            collecting = true;
-            ++gambleOffers;
-            invoke(A::GAMBLE_COLLECT);
-        }
-        return observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION] > accounted && atIdle();
-    });
-    if (!done) {
-        ADD_FAILURE() << "round " << round << " did not come back to idle";
-        return false;
-    }
-    const auto server = driver->credits();
-    if (!server) {
-        ADD_FAILURE() << "round " << round << ": " << driver->failure();
-        return false;
-    }
-    EXPECT_EQ(cents(state().CurrentMoney()), cents(*server)) << "round " << round;
-    return true;
-}
-
-bool SlotGamePlayTest::runUntil(const std::function<bool()>& condition) {
+bool GamePlayFixture::runUntil(const std::function<bool()>& condition, double step) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > giveUp) {
@@ -169,37 +129,85 @@ bool SlotGamePlayTest::runUntil(const std::function<bool()>& condition) {
             context().restart();
         }
         context().run_one_for(std::chrono::microseconds(500));
-        scheduler().advance(STEP);
+        scheduler().advance(step);
     }
     return true;
 }
 
-common::logic::BrivaneGameStateLogic& SlotGamePlayTest::state() const {
+void GamePlayFixture::play(double ms) {
+    for (double played = 0; played + STEP / 2 < ms; played += STEP) {
+        scheduler().advance(STEP);
+    }
+}
+
+bool GamePlayFixture::playRound(const std::function<void()>& onOffer, const std::function<void()>& onTurn) {
+    return finishRound(startRound(), onOffer, onTurn);
+}
+
+int GamePlayFixture::startRound() {
+    const int accounted = observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION];
+    invoke(A::START);
+    return accounted;
+}
+
+bool GamePlayFixture::finishRound(int accounted, const std::function<void()>& onOffer,
+                                  const std::function<void()>& onTurn) {
+    return runUntil([&] {
+        if (offered()) {
+            if (onOffer) {
+                onOffer();
+            } else {
+                invoke(A::GAMBLE_COLLECT);
+            }
+        }
+        if (onTurn) {
+            onTurn();
+        }
+        return observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION] > accounted && atIdle();
+    });
+}
+
+common::logic::BrivaneGameStateLogic& GamePlayFixture::state() const {
     return dynamic_cast<common::logic::BrivaneGameStateLogic&>(
         *started.factories.logicFactory->getLogicInstance(
             common::logic::BrivaneLogicCreator::GAME_STATE_LOGIC_ID));
 }
 
-common::logic::BrivaneGambleLogic& SlotGamePlayTest::gamble() const {
+common::logic::BrivaneGambleLogic& GamePlayFixture::gamble() const {
     return dynamic_cast<common::logic::BrivaneGambleLogic&>(*started.factories.logicFactory->getLogicInstance(
         common::logic::BrivaneLogicCreator::GAMBLE_LOGIC_ID));
 }
 
-bool SlotGamePlayTest::atIdle() const {
+bool GamePlayFixture::atIdle() const {
     return observer->enabled &&
            state().GameState() == games::common::mvc::models::CommonGameStateModel::GAME_IDLE;
 }
 
-void SlotGamePlayTest::invoke(const std::string& actionId, const platform::ObjectPtr& model) {
+bool GamePlayFixture::offered() const {
+    return gamble().state() == common::logic::BrivaneGambleLogic::STATE_GAMBLE_OFFER;
+}
+
+void GamePlayFixture::invoke(const std::string& actionId, const platform::ObjectPtr& model) {
     started.factories.actionsFactory->invokeAction(actionId, model);
 }
 
-platform::loop::ManualScheduler& SlotGamePlayTest::scheduler() {
-    return clock->scheduler;
+void GamePlayFixture::expectServersBalance(double money, const std::string& when) {
+    const auto server = driver->credits();
+    ASSERT_TRUE(server) << when << ": " << driver->failure();
+    EXPECT_EQ(cents(money), cents(*server)) << when;
 }
 
-platform::display::DisplayObjectPtr SlotGamePlayTest::find(const std::string& className) const {
+double GamePlayFixture::since(const std::string& actionId) {
+    return scheduler().now() - observer->lastAt[actionId];
+}
+
+platform::display::DisplayObjectPtr GamePlayFixture::find(const std::string& className) const {
     return findBelow(*stage, className);
+}
+
+void GamePlayFixture::expectScreen(const std::string& name) {
+    const auto picture = platform::display::StageSnapshot::capture(*stage);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*picture, name, 12)) << name;
 }
 
 } // namespace e2e
