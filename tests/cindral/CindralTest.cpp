@@ -3,10 +3,9 @@
 #include "cindral/Content.h"
 #include "cindral/symbol/Game.h"
 #include "cindral/view/ViewCreator.h"
+#include "client/LogCapture.h"
 #include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/LogRecord.h"
 #include "logging/Logger.h"
-#include "logging/TraceOutput.h"
 #include "params/MobileParameter.h"
 #include "platform/reflect/ClassRegistry.h"
 
@@ -21,11 +20,6 @@ namespace {
 using games::common::mvc::testing::RecordingViewsFactory;
 using Route = RecordingViewsFactory::Route;
 
-struct FieldCapture : logging::TraceOutput {
-    void publish(const logging::LogRecord& record) override { fields.push_back(record.getLoggerName()); }
-    std::vector<std::string> fields;
-};
-
 class CindralTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -35,20 +29,19 @@ protected:
 };
 
 TEST_F(CindralTest, StartingByTheClassNameMakesTheRootAndItsContentCarriesTheTitle) {
-    auto capture = std::make_shared<FieldCapture>();
+    ::client::testing::LogCapture capture("net.lumora.games.cindral.test");
     auto logger = logging::Logger::getLogger("net.lumora.games.cindral.test");
-    logger->addPublisher(capture);
     platform::reflect::ClassRegistry<common::content::BrivaneCommonContentMovie> roots;
     roots.add(Cindral::CLASS_NAME, [] { return Cindral::create(); });
     const auto root = roots.create("Cindral");
     logger->warning("after the root was made");
-    logger->removePublisher(capture);
 
     ASSERT_TRUE(std::dynamic_pointer_cast<Cindral>(root));
     EXPECT_EQ(root->className(), "Cindral");
     EXPECT_TRUE(std::dynamic_pointer_cast<Content>(root->getContent()));
-    ASSERT_EQ(capture->fields.size(), 1u);
-    EXPECT_NE(capture->fields[0].find("Content: Cindral"), std::string::npos) << capture->fields[0];
+    ASSERT_EQ(capture.loggerFields().size(), 1u);
+    EXPECT_NE(capture.loggerFields()[0].find("Content: Cindral"), std::string::npos)
+        << capture.loggerFields()[0];
     params::MobileParameter::GAME_CLASS_Name = Cindral::CLASS_NAME;
     EXPECT_EQ(params::MobileParameter::getRotationFactor(), Cindral::DIALOG_ROTATION);
 }

@@ -11,7 +11,8 @@
 
 namespace client::testing {
 
-// Records "LEVEL message" for every record of one named logger while it lives.
+// Records "LEVEL message" and the logger field (which carries the content's name) for every
+// record of one named logger while it lives.
 class LogCapture {
 public:
     explicit LogCapture(const std::string& loggerName)
@@ -23,6 +24,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& lines() const { return _publisher->lines; }
+    const std::vector<std::string>& loggerFields() const { return _publisher->loggerFields; }
     bool contains(const std::string& line) const {
         return std::find(lines().begin(), lines().end(), line) != lines().end();
     }
@@ -43,8 +45,10 @@ private:
     struct Publisher : logging::TraceOutput {
         void publish(const logging::LogRecord& record) override {
             lines.push_back(record.getLevel().getName() + " " + record.getMessage());
+            loggerFields.push_back(record.getLoggerName());
         }
         std::vector<std::string> lines;
+        std::vector<std::string> loggerFields;
     };
 
     std::shared_ptr<logging::Logger> _logger;

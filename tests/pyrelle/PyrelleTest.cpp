@@ -1,9 +1,8 @@
 #include "pyrelle/Pyrelle.h"
 
+#include "client/LogCapture.h"
 #include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/LogRecord.h"
 #include "logging/Logger.h"
-#include "logging/TraceOutput.h"
 #include "params/MobileParameter.h"
 #include "platform/reflect/ClassRegistry.h"
 #include "pyrelle/Content.h"
@@ -19,12 +18,6 @@ namespace {
 
 using games::common::mvc::testing::RecordingViewsFactory;
 
-// Keeps the logger field of every record.
-struct FieldCapture : logging::TraceOutput {
-    void publish(const logging::LogRecord& record) override { fields.push_back(record.getLoggerName()); }
-    std::vector<std::string> fields;
-};
-
 class PyrelleTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -36,17 +29,16 @@ protected:
 TEST_F(PyrelleTest, StartingByTheClassNameMakesTheRootWhoseContentCarriesTheTitle) {
     platform::reflect::ClassRegistry<common::content::BrivaneCommonContentMovie> roots;
     roots.add(Pyrelle::CLASS_NAME, [] { return Pyrelle::create(); });
-    auto capture = std::make_shared<FieldCapture>();
+    ::client::testing::LogCapture capture("net.lumora.games.pyrelle.test");
     auto logger = logging::Logger::getLogger("net.lumora.games.pyrelle.test");
-    logger->addPublisher(capture);
     const auto root = roots.create("Pyrelle");
     logger->warning("after the root was made");
-    logger->removePublisher(capture);
 
     ASSERT_TRUE(std::dynamic_pointer_cast<Pyrelle>(root));
     EXPECT_TRUE(std::dynamic_pointer_cast<Content>(root->getContent()));
-    ASSERT_EQ(capture->fields.size(), 1u);
-    EXPECT_NE(capture->fields[0].find("Content: Pyrelle"), std::string::npos) << capture->fields[0];
+    ASSERT_EQ(capture.loggerFields().size(), 1u);
+    EXPECT_NE(capture.loggerFields()[0].find("Content: Pyrelle"), std::string::npos)
+        << capture.loggerFields()[0];
 }
 
 TEST_F(PyrelleTest, ARunningPyrelleTurnsTheFrameworksDialogs) {

@@ -63,15 +63,9 @@ std::vector<Expected> gameChildren() {
     return expected;
 }
 
-class GameArtTest : public ::testing::Test {
+class GameArtTest : public common::view::testing::ArtLibraryTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        library = platform::display::ClipLibrary::load(ART, error);
-        ASSERT_NE(library, nullptr) << error;
-    }
-
-    std::shared_ptr<platform::display::ClipLibrary> library;
+    GameArtTest() : ArtLibraryTest(ART) {}
 };
 
 TEST_F(GameArtTest, TheGameClipHasEveryChildTheViewReaches) {

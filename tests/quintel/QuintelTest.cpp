@@ -1,9 +1,8 @@
 #include "quintel/Quintel.h"
 
+#include "client/LogCapture.h"
 #include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/LogRecord.h"
 #include "logging/Logger.h"
-#include "logging/TraceOutput.h"
 #include "platform/reflect/ClassRegistry.h"
 #include "quintel/Content.h"
 #include "quintel/Game.h"
@@ -19,12 +18,6 @@ namespace {
 using games::common::mvc::testing::RecordingViewsFactory;
 using Route = RecordingViewsFactory::Route;
 
-// Keeps the logger field of every record.
-struct FieldCapture : logging::TraceOutput {
-    void publish(const logging::LogRecord& record) override { fields.push_back(record.getLoggerName()); }
-    std::vector<std::string> fields;
-};
-
 class QuintelTest : public ::testing::Test {
 protected:
     void TearDown() override { logging::Logger::ContentName("null"); }
@@ -33,18 +26,17 @@ protected:
 TEST_F(QuintelTest, StartingByTheClassNameMakesTheRootWhoseContentCarriesTheTitle) {
     platform::reflect::ClassRegistry<common::content::BrivaneCommonContentMovie> roots;
     roots.add(Quintel::CLASS_NAME, [] { return Quintel::create(); });
-    auto capture = std::make_shared<FieldCapture>();
+    ::client::testing::LogCapture capture("net.lumora.games.quintel.test");
     auto logger = logging::Logger::getLogger("net.lumora.games.quintel.test");
-    logger->addPublisher(capture);
     const auto root = roots.create("Quintel");
     logger->warning("after the root was made");
-    logger->removePublisher(capture);
 
     ASSERT_TRUE(std::dynamic_pointer_cast<Quintel>(root));
     EXPECT_EQ(root->className(), "Quintel");
     EXPECT_TRUE(std::dynamic_pointer_cast<Content>(root->getContent()));
-    ASSERT_EQ(capture->fields.size(), 1u);
-    EXPECT_NE(capture->fields[0].find("Content: Quintel"), std::string::npos) << capture->fields[0];
+    ASSERT_EQ(capture.loggerFields().size(), 1u);
+    EXPECT_NE(capture.loggerFields()[0].find("Content: Quintel"), std::string::npos)
+        << capture.loggerFields()[0];
 }
 
 TEST_F(QuintelTest, TheViewCreatorRegistersThePanelTheGameViewAndExactlyItsFifteenRoutes) {

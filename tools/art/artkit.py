@@ -1,5 +1,5 @@
 """The pieces every art generator uses: the SVG pictures and classes of one clip library, whole
-or rounded numbers, poses, text layers and the writer of library.json with its svg/ folder."""
+or rounded numbers, easing, poses, text layers and the writer of library.json with its svg/ folder."""
 
 import json
 import os
@@ -9,6 +9,16 @@ def r(value):
     """A coordinate rounded to hundredths, written as a whole number where it is one."""
     value = round(value, 2)
     return int(value) if value == int(value) else value
+
+
+def ease(t):
+    """Smooth step: 0 at 0 and 1 at 1, flat at both ends."""
+    return t * t * (3 - 2 * t)
+
+
+def json_description(name, classes):
+    """library.json as plain JSON indented by one."""
+    return json.dumps({"library": name, "classes": classes}, indent=1) + "\n"
 
 
 class Library:
@@ -33,9 +43,10 @@ class Library:
         layer.update(more)
         return layer
 
-    def write(self, root):
-        """Writes assets/art/<name>/library.json and its pictures, dropping pictures no longer made."""
-        folder = os.path.join(root, "assets", "art", self.name)
+    def write(self, root, description=json_description, folder=None):
+        """Writes library.json (its text from description(name, classes)) and the pictures into folder,
+        by default assets/art/<name> under root, dropping pictures no longer made."""
+        folder = folder or os.path.join(root, "assets", "art", self.name)
         pictures = os.path.join(folder, "svg")
         os.makedirs(pictures, exist_ok=True)
         for name in os.listdir(pictures):
@@ -45,8 +56,7 @@ class Library:
             with open(os.path.join(pictures, name), "w") as f:
                 f.write(content)
         with open(os.path.join(folder, "library.json"), "w") as f:
-            json.dump({"library": self.name, "classes": self.classes}, f, indent=1)
-            f.write("\n")
+            f.write(description(self.name, self.classes))
 
 
 def centred(scale, cx, cy, alpha=None, rotation=None):

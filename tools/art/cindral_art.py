@@ -8,9 +8,10 @@ landscape frame (1136 x 640) and turned. Every animated clip is made here as pos
 pictures, frame by frame. Run it again after a change and commit what it writes.
 """
 
-import json
 import math
 import os
+
+from artkit import Library, centred as kit_centred, r
 
 BASALT = "#1B0F0E"
 BASALT_LIGHT = "#2E1B18"
@@ -32,36 +33,15 @@ SYMBOLS = ["Teufel", "Melone", "Pflaume", "Kirsche", "Orange", "Zitrone", "Ass",
            "Zehn", "Neun", "CND"]
 RANKS = {"Ass": "A", "Koenig": "K", "Dame": "Q", "Bube": "J", "Zehn": "10", "Neun": "9"}
 
-svgs = {}
-classes = {}
+LIBRARY = Library("cindral", FONT)
+svg = LIBRARY.svg
+text_layer = LIBRARY.text_layer
+classes = LIBRARY.classes
 
 
-def svg(name, w, h, body, defs=""):
-    defs_part = f"<defs>{defs}</defs>" if defs else ""
-    svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-                  f"{defs_part}{body}</svg>\n")
-    return name
-
-
-def r(value):
-    value = round(value, 2)
-    return int(value) if value == int(value) else value
-
-
-def centred(scale, alpha=None, cx=CELL_W / 2, cy=CELL_H / 2, dx=0, dy=0):
+def centred(scale, alpha=None):
     """The pose that scales a cell-sized picture about the cell's centre."""
-    pose = {"at": [r(cx - scale * cx + dx), r(cy - scale * cy + dy)], "scale": r(scale)}
-    if alpha is not None:
-        pose["alpha"] = r(max(0, min(1, alpha)))
-    return pose
-
-
-def text_layer(name, box, size, color, caption=None, align="center", bold=True, **more):
-    layer = {"text": name, "box": box, "font": FONT, "size": size, "bold": bold, "color": color, "align": align}
-    if caption is not None:
-        layer["caption"] = caption
-    layer.update(more)
-    return layer
+    return kit_centred(scale, CELL_W / 2, CELL_H / 2, alpha)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -223,7 +203,7 @@ def feature_clips():
     fire, glow = {}, {}
     for f in range(1, frames + 1):
         t = (f - 1) / (frames - 1)
-        fire[str(f)] = centred(1 + 0.1 * math.sin(2 * math.pi * 2 * t), dy=0)
+        fire[str(f)] = centred(1 + 0.1 * math.sin(2 * math.pi * 2 * t))
         glow[str(f)] = centred(0.8 + 0.4 * math.sin(math.pi * t), alpha=math.sin(math.pi * t))
     classes["reelWinSymbolCND"] = {"size": [CELL_W, CELL_H], "frames": frames, "layers": [
         {"svg": flare, "poses": glow},
@@ -403,8 +383,6 @@ def help_bonus_games():
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    folder = os.path.join(root, "assets", "art", "cindral")
-    os.makedirs(os.path.join(folder, "svg"), exist_ok=True)
     classes["backgroundNormal"] = {"size": [CELL_W, CELL_H], "layers": [{"svg": cell_background()}]}
     symbol_classes(symbol_pictures())
     feature_clips()
@@ -412,12 +390,7 @@ def main():
     winplan()
     game()
     help_bonus_games()
-    for name, content in svgs.items():
-        with open(os.path.join(folder, "svg", name), "w") as f:
-            f.write(content)
-    with open(os.path.join(folder, "library.json"), "w") as f:
-        json.dump({"library": "cindral", "classes": classes}, f, indent=1)
-        f.write("\n")
+    LIBRARY.write(root)
 
 
 if __name__ == "__main__":

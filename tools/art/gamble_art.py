@@ -6,9 +6,10 @@ club, a card with a diamond-lattice back in the middle, and the win, lose and sa
 the two amounts. Run it again after a change and commit what it writes.
 """
 
-import json
 import math
 import os
+
+from artkit import Library, r
 
 VELVET = "#1B2A22"
 VELVET_DARK = "#111C16"
@@ -30,20 +31,9 @@ ICON_W, ICON_H = 84, 60
 CARD_W, CARD_H = 120, 170
 ICON_FRAMES = 24
 
-svgs = {}
-classes = {}
-
-
-def svg(name, w, h, body, defs=""):
-    defs_part = f"<defs>{defs}</defs>" if defs else ""
-    svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-                  f"{defs_part}{body}</svg>\n")
-    return name
-
-
-def r(value):
-    value = round(value, 2)
-    return int(value) if value == int(value) else value
+LIBRARY = Library("gamble", FONT)
+svg = LIBRARY.svg
+classes = LIBRARY.classes
 
 
 # Suit shapes in a 40 x 40 box, drawn at (x, y) with scale s.
@@ -161,7 +151,6 @@ def card_face(name, kind, colour):
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    folder = os.path.join(root, "assets", "art", "gamble")
 
     svg("gamble_button_active.svg", BUTTON_W, BUTTON_H,
         f'<rect x="3" y="1" width="144" height="90" rx="15" fill="none" stroke="{AMBER}" stroke-width="4"/>')
@@ -231,13 +220,7 @@ def main():
         ],
     }
 
-    os.makedirs(os.path.join(folder, "svg"), exist_ok=True)
-    for name, content in svgs.items():
-        with open(os.path.join(folder, "svg", name), "w") as f:
-            f.write(content)
-    with open(os.path.join(folder, "library.json"), "w") as f:
-        json.dump({"library": "gamble", "classes": classes}, f, indent=1)
-        f.write("\n")
+    LIBRARY.write(root)
 
 
 if __name__ == "__main__":

@@ -6,8 +6,9 @@ so that a bubble placed at (x - 60, y - 155) points at (x, y). Run it again afte
 commit what it writes.
 """
 
-import json
 import os
+
+from artkit import Library
 
 CARD = "#F4F6F9"
 AMBER = "#F2B233"
@@ -15,26 +16,23 @@ INK = "#1C1F26"
 FONT = "DejaVu Sans Condensed"
 
 
+LIBRARY = Library("help", FONT)
+
+
 def bubble(w, h, tip):
     """A rounded body of w x (h - 25) with a pointer down to tip."""
     body = h - 25
     tx, ty = tip
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f'<path d="M14 2 H{w - 14} Q{w - 2} 2 {w - 2} 14 V{body - 12} Q{w - 2} {body} {w - 14} {body} '
+    return (f'<path d="M14 2 H{w - 14} Q{w - 2} 2 {w - 2} 14 V{body - 12} Q{w - 2} {body} {w - 14} {body} '
             f'H{tx + 18} L{tx} {ty} L{tx - 18} {body} H14 Q2 {body} 2 {body - 12} V14 Q2 2 14 2 Z" '
-            f'fill="{CARD}" stroke="{AMBER}" stroke-width="3" stroke-linejoin="round"/></svg>\n')
+            f'fill="{CARD}" stroke="{AMBER}" stroke-width="3" stroke-linejoin="round"/>')
 
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    folder = os.path.join(root, "assets", "art", "help")
-    os.makedirs(os.path.join(folder, "svg"), exist_ok=True)
-    with open(os.path.join(folder, "svg", "help_paylines.svg"), "w") as f:
-        f.write(bubble(320, 160, (60, 155)))
-    with open(os.path.join(folder, "svg", "help_hit.svg"), "w") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="320" height="160" viewBox="0 0 320 160">'
-                '<rect x="0" y="0" width="320" height="160" fill="#000000"/></svg>\n')
-    classes = {
+    LIBRARY.svg("help_paylines.svg", 320, 160, bubble(320, 160, (60, 155)))
+    LIBRARY.svg("help_hit.svg", 320, 160, '<rect x="0" y="0" width="320" height="160" fill="#000000"/>')
+    LIBRARY.classes.update({
         "HelpPaylines": {
             "size": [320, 160],
             "layers": [
@@ -45,10 +43,8 @@ def main():
                 {"child": "hitarea", "class": "svg", "svg": "help_hit.svg"},
             ],
         },
-    }
-    with open(os.path.join(folder, "library.json"), "w") as f:
-        json.dump({"library": "help", "classes": classes}, f, indent=1)
-        f.write("\n")
+    })
+    LIBRARY.write(root)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@ import json
 import math
 import os
 
+from artkit import Library, r
+
 FONT = "DejaVu Sans Condensed"
 GRAPHITE = "#16181D"
 PANEL = "#2A2E36"
@@ -29,50 +31,28 @@ TEAL = "#19A7A0"
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
-class Library:
-    def __init__(self, name):
-        self.name = name
-        self.svgs = {}
-        self.classes = {}
-
-    def svg(self, name, w, h, body, defs=""):
-        defs_part = f"<defs>{defs}</defs>" if defs else ""
-        self.svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                           f'viewBox="0 0 {w} {h}">{defs_part}{body}</svg>\n')
-        return name
-
-    def write(self):
-        folder = os.path.join(ROOT, "assets", "art", self.name)
-        os.makedirs(os.path.join(folder, "svg"), exist_ok=True)
-        for name, text in self.svgs.items():
-            with open(os.path.join(folder, "svg", name), "w") as f:
-                f.write(text)
-        lines = ['{', f'  "library": "{self.name}",', '  "classes": {']
-        entries = []
-        for cls, desc in self.classes.items():
-            layers = desc.pop("layers")
-            head = json.dumps(desc)[1:-1]
-            body = ",\n".join("        " + json.dumps(layer) for layer in layers)
-            entries.append(f'    "{cls}": {{ {head},\n      "layers": [\n{body}\n      ] }}')
-        lines.append(",\n".join(entries))
-        lines += ['  }', '}']
-        with open(os.path.join(folder, "library.json"), "w") as f:
-            f.write("\n".join(lines) + "\n")
+def describe(library, classes):
+    """The description with one line per layer, so that a change shows as a change of its layer."""
+    lines = ['{', f'  "library": "{library}",', '  "classes": {']
+    entries = []
+    for cls, desc in classes.items():
+        head = json.dumps({key: value for key, value in desc.items() if key != "layers"})[1:-1]
+        body = ",\n".join("        " + json.dumps(layer) for layer in desc["layers"])
+        entries.append(f'    "{cls}": {{ {head},\n      "layers": [\n{body}\n      ] }}')
+    lines.append(",\n".join(entries))
+    lines += ['  }', '}']
+    return "\n".join(lines) + "\n"
 
 
 def text(name, box, size, color=TEXT, bold=False, align="left", caption=None, frames=None):
-    layer = {"text": name, "box": box, "font": FONT, "size": size, "bold": bold, "color": color, "align": align}
-    if caption is not None:
-        layer["caption"] = caption
-    if frames:
-        layer["frames"] = frames
-    return layer
+    more = {"frames": frames} if frames else {}
+    return panel.text_layer(name, box, size, color, caption, align, bold, **more)
 
 
 # ---------------------------------------------------------------------------------------------
 # panel
 
-panel = Library("panel")
+panel = Library("panel", FONT)
 
 FACE = {1: RAISED, 2: OVER, 3: DOWN, 4: PANEL}
 
@@ -330,16 +310,11 @@ panel.classes["PanelVertical"] = {"size": [1136, 640], "turn": 90, "origin": [0,
 # ---------------------------------------------------------------------------------------------
 # gamebase: the you-won clips
 
-gamebase = Library("gamebase")
-
-
-def r2(v):
-    v = round(v, 2)
-    return int(v) if v == int(v) else v
+gamebase = Library("gamebase", FONT)
 
 
 def centred(w, h, scale):
-    return [r2(-w / 2 * scale), r2(-h / 2 * scale)]
+    return [r(-w / 2 * scale), r(-h / 2 * scale)]
 
 
 def pop_poses(w, h, frames_in, hold_to, fade_from, last, at=None):
@@ -353,9 +328,9 @@ def pop_poses(w, h, frames_in, hold_to, fade_from, last, at=None):
         else:
             s = 1
         alpha = 1 if f < fade_from else max(0, 1 - (f - fade_from + 1) / (last - fade_from + 1))
-        pose = {"at": [r2(ox * s), r2(oy * s)], "scale": r2(s)}
+        pose = {"at": [r(ox * s), r(oy * s)], "scale": r(s)}
         if alpha < 1:
-            pose["alpha"] = r2(alpha)
+            pose["alpha"] = r(alpha)
         poses[str(f)] = pose
     return poses
 
@@ -377,7 +352,7 @@ shine_poses = {}
 for f in range(1, YF + 1):
     if 11 <= f <= 60:
         x = -200 + (f - 11) / 49 * 340
-        shine_poses[str(f)] = {"at": [r2(x), -90], "alpha": 1}
+        shine_poses[str(f)] = {"at": [r(x), -90], "alpha": 1}
     else:
         shine_poses[str(f)] = {"at": [-200, -90], "alpha": 0}
 gamebase.classes["YouWonDialog"] = {"size": [YW, YH], "frames": YF, "layers": [
@@ -406,5 +381,5 @@ gamebase.classes["FreeSpinSummary"] = {"size": [SW, SH], "frames": SF, "layers":
 ]}
 
 if __name__ == "__main__":
-    panel.write()
-    gamebase.write()
+    panel.write(ROOT, describe)
+    gamebase.write(ROOT, describe)

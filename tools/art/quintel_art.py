@@ -12,6 +12,8 @@ import math
 import os
 import sys
 
+from artkit import Library, ease, r
+
 CELL_W, CELL_H = 156, 150
 REEL_X = [66, 242, 418]
 WINDOW_Y = 300
@@ -29,21 +31,10 @@ FONT = "DejaVu Sans Condensed"
 
 SYMBOLS = ["Cherry", "Dollar", "Orange", "Plum", "Bell", "Melon", "Star", "Bar", "Joker"]
 
-svgs = {}
-classes = {}
-
-
-def svg(name, w, h, body, defs=""):
-    defs_part = f"<defs>{defs}</defs>" if defs else ""
-    svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-                  f"{defs_part}{body}</svg>\n")
-    return name
-
-
-def r(value):
-    """A number as the description writes it: whole where it is whole, else two decimals."""
-    value = round(value, 2)
-    return int(value) if value == int(value) else value
+LIBRARY = Library("quintel", FONT)
+svg = LIBRARY.svg
+text_layer = LIBRARY.text_layer
+classes = LIBRARY.classes
 
 
 def centred_pose(frame_pose, cx=CELL_W / 2, cy=CELL_H / 2):
@@ -59,10 +50,6 @@ def centred_pose(frame_pose, cx=CELL_W / 2, cy=CELL_H / 2):
     if "alpha" in frame_pose:
         pose["alpha"] = r(max(0, min(1, frame_pose["alpha"])))
     return pose
-
-
-def ease(t):
-    return t * t * (3 - 2 * t)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -201,14 +188,6 @@ def symbol_svgs():
         '<linearGradient id="mask" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFE680"/>'
         f'<stop offset="0.5" stop-color="{GOLD}"/><stop offset="1" stop-color="#A0781A"/></linearGradient>')
     return pics
-
-
-def text_layer(name, box, size, color, caption=None, align="center", bold=True, **more):
-    layer = {"text": name, "box": box, "font": FONT, "size": size, "bold": bold, "color": color, "align": align}
-    if caption is not None:
-        layer["caption"] = caption
-    layer.update(more)
-    return layer
 
 
 def symbol_classes(pics):
@@ -490,17 +469,10 @@ def main():
     win_clips()
     morph_clips()
     game_parts()
-    os.makedirs(os.path.join(out, "svg"), exist_ok=True)
-    for old in os.listdir(os.path.join(out, "svg")):
-        os.remove(os.path.join(out, "svg", old))
-    for name, text in svgs.items():
-        with open(os.path.join(out, "svg", name), "w") as f:
-            f.write(text)
-    with open(os.path.join(out, "library.json"), "w") as f:
-        f.write(describe(classes))
+    LIBRARY.write(root, describe, out)
 
 
-def describe(all_classes):
+def describe(library, all_classes):
     """The description with one line per layer, so that a change shows as a change of its layer."""
     def compact(value):
         return json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
@@ -510,7 +482,7 @@ def describe(all_classes):
         head_text = compact(head)[1:-1]
         layers = ",\n".join("      " + compact(layer) for layer in body["layers"])
         entries.append(f'    {compact(name)}: {{ {head_text}, "layers": [\n{layers} ] }}')
-    return '{ "library": "quintel",\n  "classes": {\n' + ",\n".join(entries) + " } }\n"
+    return '{ "library": "' + library + '",\n  "classes": {\n' + ",\n".join(entries) + " } }\n"
 
 
 if __name__ == "__main__":

@@ -10,22 +10,19 @@ import json
 import math
 import os
 
+from artkit import Library
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-OUT = os.path.join(ROOT, "assets", "art", "startmenu")
-SVG = os.path.join(OUT, "svg")
-os.makedirs(SVG, exist_ok=True)
-for f in os.listdir(SVG):
-    os.remove(os.path.join(SVG, f))
 
 ORANGE, CHARCOAL, CREAM, PEACH, GREEN = "#DE5415", "#1E1E24", "#FFF4EC", "#FFB38A", "#2BB673"
 FONT = "DejaVu Sans Condensed"
 
+LIBRARY = Library("startmenu", FONT)
+classes = LIBRARY.classes
+
 def svg(name, w, h, body, defs=""):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            + (f"<defs>{defs}</defs>" if defs else "") + "\n" + body + "\n</svg>\n")
-    assert len(text) < 8192, (name, len(text))
-    with open(os.path.join(SVG, name), "w") as f:
-        f.write(text)
+    LIBRARY.svg(name, w, h, "\n" + body + "\n", defs)
+    assert len(LIBRARY.svgs[name]) < 8192, (name, len(LIBRARY.svgs[name]))
     return name
 
 def lg(id_, c1, c2, vertical=True):
@@ -45,8 +42,6 @@ def text(name, box, size, color, bold=False, align="left", caption=None, **extra
         layer["caption"] = caption
     layer.update(extra)
     return layer
-
-classes = {}
 
 # ---------------------------------------------------------------- buttons
 def button_svgs(style, w, h, r):
@@ -458,15 +453,17 @@ classes["UpdateRememberGui"] = {"size": [640, 1136], "layers": [
 def compact(value):
     return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
 
-with open(os.path.join(OUT, "library.json"), "w") as f:
-    f.write('{\n  "library": "startmenu",\n  "classes": {\n')
-    names = list(classes)
+def describe(library, all_classes):
+    text = f'{{\n  "library": "{library}",\n  "classes": {{\n'
+    names = list(all_classes)
     for n, name in enumerate(names):
-        body = dict(classes[name])
+        body = dict(all_classes[name])
         layers = body.pop("layers")
         head = compact(body)[1:-1]
-        f.write(f'    "{name}": {{{head + ", " if head else ""}"layers": [\n')
-        f.write(",\n".join("      " + compact(layer) for layer in layers))
-        f.write("\n    ]}" + ("," if n + 1 < len(names) else "") + "\n")
-    f.write("  }\n}\n")
-print(len(classes), "classes", len(os.listdir(SVG)), "pictures")
+        text += f'    "{name}": {{{head + ", " if head else ""}"layers": [\n'
+        text += ",\n".join("      " + compact(layer) for layer in layers)
+        text += "\n    ]}" + ("," if n + 1 < len(names) else "") + "\n"
+    return text + "  }\n}\n"
+
+LIBRARY.write(ROOT, describe)
+print(len(classes), "classes", len(LIBRARY.svgs), "pictures")

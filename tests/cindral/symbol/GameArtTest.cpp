@@ -63,18 +63,9 @@ std::vector<Expected> gameChildren() {
     return expected;
 }
 
-class CindralArtTest : public ::testing::Test {
+class CindralArtTest : public common::view::testing::ArtLibraryTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        library = platform::display::ClipLibrary::load(ART, error);
-        ASSERT_NE(library, nullptr) << error;
-    }
-    std::shared_ptr<MovieClip> clip(const std::string& className) const {
-        return std::dynamic_pointer_cast<MovieClip>(library->create(className));
-    }
-
-    std::shared_ptr<platform::display::ClipLibrary> library;
+    CindralArtTest() : ArtLibraryTest(ART) {}
 };
 
 TEST_F(CindralArtTest, TheGameClipHasEveryChildTheViewReachesAndIsTurned) {

@@ -7,8 +7,6 @@
 #include "common/logic/BrivaneLogicCreator.h"
 #include "common/view/BrivaneViewCreator.h"
 #include "games/common/mvc/content/ContentTestSupport.h"
-#include "logging/LogRecord.h"
-#include "logging/TraceOutput.h"
 #include "online/mvc/client/ContentStart.h"
 #include "online/mvc/client/actions/ActionsFactory.h"
 #include "online/mvc/client/interfaces/ClassSlots.h"
@@ -132,12 +130,6 @@ private:
           }) {}
 };
 
-// Keeps the logger field of every record of one logger.
-struct FieldCapture : logging::TraceOutput {
-    void publish(const logging::LogRecord& record) override { fields.push_back(record.getLoggerName()); }
-    std::vector<std::string> fields;
-};
-
 class BrivaneCommonContentTest : public ::testing::Test {
 protected:
     void SetUp() override { heard().clear(); }
@@ -172,14 +164,13 @@ protected:
 };
 
 TEST_F(BrivaneCommonContentTest, LogLinesCarryTheGamesTitleFromTheContentsMakingOn) {
-    auto capture = std::make_shared<FieldCapture>();
+    ::client::testing::LogCapture capture("net.lumora.online.brivane.test");
     auto logger = logging::Logger::getLogger("net.lumora.online.brivane.test");
-    logger->addPublisher(capture);
     BrivaneCommonContentMovie::create<TestGame>();
     logger->warning("after the content was made");
-    logger->removePublisher(capture);
-    ASSERT_EQ(capture->fields.size(), 1u);
-    EXPECT_NE(capture->fields[0].find("Content: TestGame"), std::string::npos) << capture->fields[0];
+    ASSERT_EQ(capture.loggerFields().size(), 1u);
+    EXPECT_NE(capture.loggerFields()[0].find("Content: TestGame"), std::string::npos)
+        << capture.loggerFields()[0];
 }
 
 TEST_F(BrivaneCommonContentTest, TheStageRunsAtSixtyFramesEachTimeTheRootClipIsAdded) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace common::view::testing {
@@ -57,5 +60,25 @@ inline void expectChildren(const platform::display::DisplayObjectPtr& root,
         }
     }
 }
+
+// A test of one clip library, loaded from its folder before each test.
+class ArtLibraryTest : public ::testing::Test {
+protected:
+    explicit ArtLibraryTest(std::string folder) : _folder(std::move(folder)) {}
+
+    void SetUp() override {
+        std::string error;
+        library = platform::display::ClipLibrary::load(_folder, error);
+        ASSERT_NE(library, nullptr) << error;
+    }
+    std::shared_ptr<platform::display::MovieClip> clip(const std::string& className) const {
+        return std::dynamic_pointer_cast<platform::display::MovieClip>(library->create(className));
+    }
+
+    std::shared_ptr<platform::display::ClipLibrary> library;
+
+private:
+    std::string _folder;
+};
 
 } // namespace common::view::testing

@@ -27,18 +27,9 @@ using platform::display::TextField;
 
 const std::string ART = std::string(VELBROOK_ASSETS) + "/art/pyrelle";
 
-class PyrelleArtTest : public ::testing::Test {
+class PyrelleArtTest : public common::view::testing::ArtLibraryTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        library = platform::display::ClipLibrary::load(ART, error);
-        ASSERT_NE(library, nullptr) << error;
-    }
-    std::shared_ptr<MovieClip> clip(const std::string& className) const {
-        return std::dynamic_pointer_cast<MovieClip>(library->create(className));
-    }
-
-    std::shared_ptr<platform::display::ClipLibrary> library;
+    PyrelleArtTest() : ArtLibraryTest(ART) {}
 };
 
 TEST_F(PyrelleArtTest, TheGameClipHasEveryChildTheViewReachesAndIsTurned) {

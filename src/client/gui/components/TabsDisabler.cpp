@@ -22,9 +22,9 @@ bool isClipWithChildren(const std::shared_ptr<DisplayObject>& object) {
     return clip && clip->numChildren() > 0;
 }
 
-} // namespace
-
-void TabsDisabler::disableTabs(const std::shared_ptr<DisplayObject>& movie) {
+// Tab-key focus off for the movie and, through disableTabs, in the clips below its children;
+// onInput is applied to each of its direct children that takes input.
+void disableBelow(const std::shared_ptr<DisplayObject>& movie, void (*onInput)(DisplayObject&)) {
     if (!movie) {
         return;
     }
@@ -35,31 +35,22 @@ void TabsDisabler::disableTabs(const std::shared_ptr<DisplayObject>& movie) {
     }
     for (const auto& child : clip->children()) {
         if (isClipWithChildren(child)) {
-            disableTabs(child);
+            TabsDisabler::disableTabs(child);
         }
         if (takesInput(*child)) {
-            child->setTabEnabled(false);
+            onInput(*child);
         }
     }
 }
 
+} // namespace
+
+void TabsDisabler::disableTabs(const std::shared_ptr<DisplayObject>& movie) {
+    disableBelow(movie, [](DisplayObject& child) { child.setTabEnabled(false); });
+}
+
 void TabsDisabler::disableFocusRect(const std::shared_ptr<DisplayObject>& movie) {
-    if (!movie) {
-        return;
-    }
-    movie->setTabEnabled(false);
-    auto clip = std::dynamic_pointer_cast<MovieClip>(movie);
-    if (!clip) {
-        return;
-    }
-    for (const auto& child : clip->children()) {
-        if (isClipWithChildren(child)) {
-            disableTabs(child);
-        }
-        if (takesInput(*child)) {
-            child->setFocusRect(false);
-        }
-    }
+    disableBelow(movie, [](DisplayObject& child) { child.setFocusRect(false); });
 }
 
 } // namespace client::gui::components
