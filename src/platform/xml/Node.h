@@ -36,18 +36,20 @@ public:
     explicit operator bool() const { return _attribute != nullptr; }
     std::string_view name() const { return _name; }
     // Whether the name is exactly that text, told without measuring the name.
-    bool nameIs(std::string_view expected) const { return steps::sameName(_name, expected); }
-    std::string_view value() const { return steps::valueOf(_attribute); }
+    PLATFORM_XML_STEP bool nameIs(std::string_view expected) const {
+        return steps::sameName(_name, expected);
+    }
+    PLATFORM_XML_STEP std::string_view value() const { return steps::valueOf(_attribute); }
     // The value as the document holds it, ended by a NUL.
-    const char* valueText() const { return steps::valueOf(_attribute); }
+    PLATFORM_XML_STEP const char* valueText() const { return steps::valueOf(_attribute); }
     // The element's next attribute, or an empty view after the last.
-    AttributeView next() const { return from(steps::nextOf(_attribute)); }
+    PLATFORM_XML_STEP AttributeView next() const { return from(steps::nextOf(_attribute)); }
 
 private:
     friend class Node;
     friend class NodeView;
     // The first attribute from this one on that is no namespace declaration.
-    static AttributeView from(pugi::xml_attribute_struct* attribute);
+    PLATFORM_XML_STEP static AttributeView from(pugi::xml_attribute_struct* attribute);
 
     pugi::xml_attribute_struct* _attribute = nullptr;
     // Kept from the declaration test, which has read it already.
@@ -65,26 +67,30 @@ public:
     // The name without its prefix; "" for a text node.
     std::string_view localName() const;
     // Whether an element's name as written, prefix and all, is exactly that text.
-    bool nameIs(std::string_view expected) const { return !_isText && steps::sameName(_content, expected); }
+    PLATFORM_XML_STEP bool nameIs(std::string_view expected) const {
+        return !_isText && steps::sameName(_content, expected);
+    }
     // A text node's text; "" for an element.
     std::string_view text() const { return _isText ? std::string_view(_content) : std::string_view{}; }
     // Whether both are elements with the same name as written.
     bool sameNameAs(const NodeView& other) const {
         return !_isText && !other._isText && std::strcmp(_content, other._content) == 0;
     }
-    AttributeView firstAttribute() const { return AttributeView::from(steps::firstAttributeOf(_node)); }
+    PLATFORM_XML_STEP AttributeView firstAttribute() const {
+        return AttributeView::from(steps::firstAttributeOf(_node));
+    }
     // Whether the element or any element below it declares a namespace, which their attributes
     // do not show.
     bool declaresNamespaceWithin() const;
     // The first child element or text node.
-    NodeView firstChild() const { return from(steps::firstChildOf(_node)); }
+    PLATFORM_XML_STEP NodeView firstChild() const { return from(steps::firstChildOf(_node)); }
     // The next child element or text node of the same parent.
-    NodeView nextSibling() const { return from(steps::nextSiblingOf(_node)); }
+    PLATFORM_XML_STEP NodeView nextSibling() const { return from(steps::nextSiblingOf(_node)); }
 
 private:
     friend class Node;
     // The first element or text node from this one on.
-    static NodeView from(pugi::xml_node_struct* node);
+    PLATFORM_XML_STEP static NodeView from(pugi::xml_node_struct* node);
 
     pugi::xml_node_struct* _node = nullptr;
     // The element's name or the text, kept from the kind test, which has read the node already.
@@ -92,7 +98,7 @@ private:
     bool _isText = false;
 };
 
-inline AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
+PLATFORM_XML_STEP AttributeView AttributeView::from(pugi::xml_attribute_struct* attribute) {
     AttributeView view;
     for (; attribute != nullptr; attribute = steps::nextOf(attribute)) {
         const char* name = steps::nameOf(attribute);
@@ -114,7 +120,7 @@ inline std::string_view NodeView::localName() const {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-inline NodeView NodeView::from(pugi::xml_node_struct* node) {
+PLATFORM_XML_STEP NodeView NodeView::from(pugi::xml_node_struct* node) {
     NodeView view;
     for (; node != nullptr; node = steps::nextSiblingOf(node)) {
         const int type = steps::typeOf(node);
