@@ -7,9 +7,11 @@ and turned. Win clips are made here as poses of their pictures, frame by frame. 
 after a change and commit what it writes.
 """
 
-import json
 import math
 import os
+import sys
+
+from artkit import Library, centred, r
 
 GREEN = "#2E7D32"
 LEAF = "#4F9A2A"
@@ -28,35 +30,10 @@ CX, CY = CELL_W / 2, CELL_H / 2
 
 NAMES = ["Cherry", "Lemon", "Orange", "Plum", "Melon", "Grapes", "Star", "Seven", "Joker"]
 
-svgs = {}
-classes = {}
-
-
-def svg(name, w, h, body, defs=""):
-    defs_part = f"<defs>{defs}</defs>" if defs else ""
-    svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-                  f"{defs_part}{body}</svg>\n")
-    return name
-
-
-def r(value):
-    value = round(value, 2)
-    return int(value) if value == int(value) else value
-
-
-def centred(scale, alpha=None):
-    pose = {"at": [r(CX - scale * CX), r(CY - scale * CY)], "scale": r(scale)}
-    if alpha is not None:
-        pose["alpha"] = r(max(0, min(1, alpha)))
-    return pose
-
-
-def text_layer(name, box, size, color, caption=None, align="center", bold=True, **more):
-    layer = {"text": name, "box": box, "font": FONT, "size": size, "bold": bold, "color": color, "align": align}
-    if caption is not None:
-        layer["caption"] = caption
-    layer.update(more)
-    return layer
+LIBRARY = Library("vorrick", FONT)
+svg = LIBRARY.svg
+text_layer = LIBRARY.text_layer
+classes = LIBRARY.classes
 
 
 def glossy(id_, light, mid, dark):
@@ -154,7 +131,7 @@ def symbols():
         pulse, halo = {}, {}
         for f in range(1, frames + 1):
             t = (f - 1) / (frames - 1)
-            pulse[str(f)] = centred(1 + 0.14 * math.sin(math.pi * t) * math.cos(2 * math.pi * t) ** 2)
+            pulse[str(f)] = centred(1 + 0.14 * math.sin(math.pi * t) * math.cos(2 * math.pi * t) ** 2, CX, CY)
             halo[str(f)] = {"alpha": r(math.sin(math.pi * t))}
         classes["ReelWin" + name] = {"size": [CELL_W, CELL_H], "frames": frames, "layers": [
             {"svg": "background.svg"},
@@ -227,20 +204,13 @@ def game():
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    folder = os.path.join(root, "assets", "art", "vorrick")
-    os.makedirs(os.path.join(folder, "svg"), exist_ok=True)
     classes["background"] = {"size": [CELL_W, CELL_H], "layers": [{"svg": background()}]}
     pictures()
     symbols()
     indicator()
     winplan()
     game()
-    for name, content in svgs.items():
-        with open(os.path.join(folder, "svg", name), "w") as f:
-            f.write(content)
-    with open(os.path.join(folder, "library.json"), "w") as f:
-        json.dump({"library": "vorrick", "classes": classes}, f, indent=1)
-        f.write("\n")
+    LIBRARY.write(sys.argv[1] if len(sys.argv) > 1 else root)
 
 
 if __name__ == "__main__":
