@@ -7,9 +7,11 @@ Every animated clip is made here as poses of its pictures, frame by frame. Run i
 change and commit what it writes.
 """
 
-import json
 import math
 import os
+import sys
+
+from artkit import Library, centred, r
 
 NIGHT = "#070B24"
 DEEP = "#1C2A6B"
@@ -29,35 +31,10 @@ CX, CY = CELL_W / 2, CELL_H / 2
 
 NAMES = ["Cherry", "Dollar", "Orange", "Plum", "Bell", "Melon", "Star", "Bar", "Joker"]
 
-svgs = {}
-classes = {}
-
-
-def svg(name, w, h, body, defs=""):
-    defs_part = f"<defs>{defs}</defs>" if defs else ""
-    svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-                  f"{defs_part}{body}</svg>\n")
-    return name
-
-
-def r(value):
-    value = round(value, 2)
-    return int(value) if value == int(value) else value
-
-
-def centred(scale, alpha=None, cx=CX, cy=CY):
-    pose = {"at": [r(cx - scale * cx), r(cy - scale * cy)], "scale": r(scale)}
-    if alpha is not None:
-        pose["alpha"] = r(max(0, min(1, alpha)))
-    return pose
-
-
-def text_layer(name, box, size, color, caption=None, align="center", bold=True, **more):
-    layer = {"text": name, "box": box, "font": FONT, "size": size, "bold": bold, "color": color, "align": align}
-    if caption is not None:
-        layer["caption"] = caption
-    layer.update(more)
-    return layer
+LIBRARY = Library("astrevo", FONT)
+svg = LIBRARY.svg
+text_layer = LIBRARY.text_layer
+classes = LIBRARY.classes
 
 
 def glossy(id_, light, mid, dark):
@@ -138,7 +115,7 @@ def symbols():
         pulse, halo = {}, {}
         for f in range(1, frames + 1):
             t = (f - 1) / (frames - 1)
-            pulse[str(f)] = centred(1 + 0.12 * math.sin(math.pi * t))
+            pulse[str(f)] = centred(1 + 0.12 * math.sin(math.pi * t), CX, CY)
             halo[str(f)] = {"alpha": r(0.3 + 0.7 * math.sin(math.pi * t))}
         classes["ReelWin" + name] = {"size": [CELL_W, CELL_H], "frames": frames, "layers": [
             {"svg": glow, "poses": halo},
@@ -148,8 +125,8 @@ def symbols():
             out, into = {}, {}
             for f in range(1, frames + 1):
                 t = (f - 1) / (frames - 1)
-                out[str(f)] = centred(max(0.01, 1 - t), alpha=1 - t)
-                into[str(f)] = centred(max(0.01, t), alpha=t)
+                out[str(f)] = centred(max(0.01, 1 - t), CX, CY, 1 - t)
+                into[str(f)] = centred(max(0.01, t), CX, CY, t)
             classes["ReelJoker" + name] = {"size": [CELL_W, CELL_H], "frames": frames, "layers": [
                 {"child": "", "class": "ReelSymbolJoker", "poses": out},
                 {"child": "", "class": "ReelSymbol" + name, "poses": into}]}
@@ -283,8 +260,6 @@ def game():
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    folder = os.path.join(root, "assets", "art", "astrevo")
-    os.makedirs(os.path.join(folder, "svg"), exist_ok=True)
     backgrounds()
     pictures()
     symbols()
@@ -292,12 +267,7 @@ def main():
     winplan()
     plate_and_dialogs()
     game()
-    for name, content in svgs.items():
-        with open(os.path.join(folder, "svg", name), "w") as f:
-            f.write(content)
-    with open(os.path.join(folder, "library.json"), "w") as f:
-        json.dump({"library": "astrevo", "classes": classes}, f, indent=1)
-        f.write("\n")
+    LIBRARY.write(sys.argv[1] if len(sys.argv) > 1 else root)
 
 
 if __name__ == "__main__":
