@@ -13,6 +13,8 @@ import math
 import os
 import sys
 
+from artkit import Library, centred, ease, r
+
 CELL_W, CELL_H = 175, 151
 PITCH = 185
 WINDOW_X, WINDOW_Y = 113, 36
@@ -31,38 +33,14 @@ FONT = "DejaVu Sans Condensed"
 # Symbol ids 0 to 8.
 SYMBOLS = ["Seven", "Melon", "Grape", "Plum", "Orange", "Lemon", "Cherry", "Scatter", "Joker"]
 
-svgs = {}
-classes = {}
+LIBRARY = Library("halvane", FONT)
+svg = LIBRARY.svg
+text_layer = LIBRARY.text_layer
+classes = LIBRARY.classes
 
 
-def svg(name, w, h, body, defs=""):
-    defs_part = f"<defs>{defs}</defs>" if defs else ""
-    svgs[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-                  f"{defs_part}{body}</svg>\n")
-    return name
-
-
-def r(value):
-    value = round(value, 2)
-    return int(value) if value == int(value) else value
-
-
-def ease(t):
-    return t * t * (3 - 2 * t)
-
-
-def centred_pose(scale=1, alpha=None, cx=CELL_W / 2, cy=CELL_H / 2):
-    pose = {"at": [r(cx - cx * scale), r(cy - cy * scale)], "scale": r(scale)}
-    if alpha is not None:
-        pose["alpha"] = r(max(0, min(1, alpha)))
-    return pose
-
-
-def text_layer(name, box, size, color, caption=None, align="center", bold=True):
-    layer = {"text": name, "box": box, "font": FONT, "size": size, "bold": bold, "color": color, "align": align}
-    if caption is not None:
-        layer["caption"] = caption
-    return layer
+def centred_pose(scale=1, alpha=None):
+    return centred(scale, CELL_W / 2, CELL_H / 2, alpha)
 
 
 def glass(cid, light, dark):
@@ -296,7 +274,7 @@ def game_parts():
     classes["Game"] = {"size": [1136, 640], "turn": 90, "origin": [0, 640], "layers": layers}
 
 
-def describe(all_classes):
+def describe(library, all_classes):
     def compact(value):
         return json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
     entries = []
@@ -305,7 +283,7 @@ def describe(all_classes):
         head_text = compact(head)[1:-1]
         layers = ",\n".join("      " + compact(layer) for layer in body["layers"])
         entries.append(f'    {compact(name)}: {{ {head_text}{", " if head_text else ""}"layers": [\n{layers} ] }}')
-    return '{ "library": "halvane",\n  "classes": {\n' + ",\n".join(entries) + " } }\n"
+    return '{ "library": "' + library + '",\n  "classes": {\n' + ",\n".join(entries) + " } }\n"
 
 
 def main():
@@ -315,14 +293,7 @@ def main():
     win_clips()
     joker_clips()
     game_parts()
-    os.makedirs(os.path.join(out, "svg"), exist_ok=True)
-    for old in os.listdir(os.path.join(out, "svg")):
-        os.remove(os.path.join(out, "svg", old))
-    for name, text in svgs.items():
-        with open(os.path.join(out, "svg", name), "w") as f:
-            f.write(text)
-    with open(os.path.join(out, "library.json"), "w") as f:
-        f.write(describe(classes))
+    LIBRARY.write(root, describe, out)
 
 
 if __name__ == "__main__":
