@@ -54,11 +54,8 @@ const std::vector<const std::string*>& ViewCreator::gameMediatorActions() {
 void ViewCreator::configureViews() {
     BrivaneViewCreator::configureViews();
     components::panel::PanelViewCreatorVertical::configureViews(*_viewsFactory);
-    _viewsFactory->defineMediator(GAME_MEDIATOR_ID, GAME_MEDIATOR_Class());
-    _viewsFactory->defineView(GAME_VIEW, GAME_Class(), GAME_MEDIATOR_ID, GAME_CONFIG);
-    for (const auto* action : gameMediatorActions()) {
-        _viewsFactory->defineMediatorAction(*action, GAME_MEDIATOR_ID);
-    }
+    defineGameView(GAME_VIEW, GAME_Class(), GAME_MEDIATOR_ID, GAME_MEDIATOR_Class(), GAME_CONFIG,
+                   gameMediatorActions());
 }
 
 } // namespace halvane::view
