@@ -1,5 +1,7 @@
-# The two commands of the README, and the benchmarks. CI sets CI=true and gets the strict preset.
-PRESET ?= $(if $(CI),ci,dev)
+# The two commands of the README, and the benchmarks and fuzzing. CI runs `make test` as it stands.
+# `make test` builds with the sanitizers and warnings as errors; `make run` starts the optimised
+# release build, as a player sees the app. PRESET=clang tests the clang build instead.
+PRESET ?= ci
 JOBS ?= $(shell nproc)
 # Seconds that `make fuzz` runs each fuzz target.
 FUZZ_SECONDS ?= 60
@@ -16,8 +18,11 @@ build: deps
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-run: build
-	scripts/run-app build/$(PRESET)
+# Only the app and the local server: what it runs.
+run: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset run -j $(JOBS)
+	scripts/run-app build/release
 
 bench: deps
 	cmake --preset release >/dev/null
