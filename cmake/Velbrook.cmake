@@ -36,6 +36,33 @@ if(VELBROOK_DEVELOPER_MODE)
 endif()
 target_compile_definitions(velbrook_options INTERFACE VELBROOK_VERSION="${PROJECT_VERSION}")
 
+# Every test runs with a data folder of this build's own, so that no test reads or overwrites
+# what the user's app keeps (a remembered login, the store's key); a test that stores makes a
+# folder of its own below it or elsewhere.
+set(VELBROOK_TEST_DATA_HOME ${CMAKE_BINARY_DIR}/test-data-home)
+set(VELBROOK_TEST_ENVIRONMENT XDG_DATA_HOME=${VELBROOK_TEST_DATA_HOME})
+file(MAKE_DIRECTORY ${VELBROOK_TEST_DATA_HOME})
+
+# velbrook_discover_tests(PROGRAM [TIMEOUT seconds])
+#   Registers each test of the Google Test program with CTest, in the test environment.
+function(velbrook_discover_tests program)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${VELBROOK_TEST_ENVIRONMENT}")
+endfunction()
+
+# Gives the plain tests (add_test) of the current folder the test environment; called at the end
+# of each folder that adds some.
+function(velbrook_set_test_environment)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    if(tests)
+        set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${VELBROOK_TEST_ENVIRONMENT}")
+    endif()
+endfunction()
+
 function(_velbrook_glob out root suffix)
     set(files)
     foreach(dir IN LISTS ARGN)
@@ -79,8 +106,7 @@ function(velbrook_library name)
             target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
             target_compile_definitions(${name}_tests PRIVATE
                 VELBROOK_TEST_DATA="${VELBROOK_TEST_ROOT}" VELBROOK_ASSETS="${PROJECT_SOURCE_DIR}/assets")
-            gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                                 PROPERTIES TIMEOUT 120)
+            velbrook_discover_tests(${name}_tests)
         endif()
     endif()
 endfunction()

@@ -22,6 +22,5 @@ if(TARGET shell_tests AND NOT VELBROOK_DEVELOPER_MODE)
     target_include_directories(shell_developer_mode_tests PRIVATE ${VELBROOK_TEST_ROOT})
     target_link_libraries(shell_developer_mode_tests PRIVATE shell GTest::gmock GTest::gtest_main)
     velbrook_layer(shell_developer_mode_tests tests/mobile/DeveloperModeTests.cpp)
-    gtest_discover_tests(shell_developer_mode_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120)
+    velbrook_discover_tests(shell_developer_mode_tests)
 endif()
