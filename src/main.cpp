@@ -1,5 +1,7 @@
 #include "client/livetable/LiveTableServiceCreators.h"
 #include "client/settings/VariableHolder.h"
+#include "common/view/GameArt.h"
+#include "common/view/GameSounds.h"
 #include "content/init/ClientServices.h"
 #include "content/init/InitMovie.h"
 #include "content/main/ContentHooks.h"
@@ -11,8 +13,10 @@
 #include "mobile/view/StartMenuMediator.h"
 #include "params/MobileParameter.h"
 #include "platform/app/AppRunner.h"
+#include "platform/app/AssetFolder.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/display/Stage.h"
+#include "quintel/GameArt.h"
 
 #include <functional>
 #include <iostream>
@@ -29,6 +33,24 @@ bool isAddress(const std::string& location) {
     return location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0;
 }
 
+// The art and sounds that ship with the app, for a content location that is a web address or
+// none: those the binary finds beside itself, so that the start folder does not matter.
+void useShippedArt() {
+    const auto executable = platform::app::AssetFolder::ownExecutable();
+    const auto folder = executable ? platform::app::AssetFolder::beside(*executable) : std::nullopt;
+    if (!folder) {
+        std::cerr << "velbrook: no art and sounds beside the program; its parts are drawn empty\n";
+        return;
+    }
+    const std::string root = folder->string();
+    forms::winform::WinFormLibrary::setFolder(root + "/art/winform");
+    mobile::symbol::StartMenuSymbols::setFolder(root + "/art/startmenu");
+    common::view::GameArt::setFolder(root + "/art");
+    common::view::GameSounds::setFolder(root + "/sounds");
+    quintel::GameArt::setFolder(root + "/art/quintel");
+    quintel::GameArt::setSoundFolder(root + "/sounds/quintel");
+}
+
 // The content location and start parameters of the command line. The player's choice of game
 // (CONTENT_ID, GAME_CLASS_Name) goes where the start menu would put it.
 void applyOptions(const LaunchOptions& options) {
@@ -42,6 +64,9 @@ void applyOptions(const LaunchOptions& options) {
             forms::winform::WinFormLibrary::setFolder(location + "/art/winform");
             mobile::symbol::StartMenuSymbols::setFolder(location + "/art/startmenu");
         }
+    }
+    if (!options.content || isAddress(*options.content)) {
+        useShippedArt();
     }
     for (const auto& [name, value] : options.params) {
         if (name == "CONTENT_ID") {
