@@ -2,6 +2,7 @@
 
 #include "platform/app/DeviceFacts.h"
 #include "platform/app/NativeApplication.h"
+#include "platform/app/ScriptedInput.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageFramePulse.h"
 #include "platform/display/StageSnapshot.h"
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 namespace platform::app {
 
@@ -94,7 +96,18 @@ int AppRunner::run() {
     if (_startHook) {
         release = _startHook(*stage, application, device, _options);
     }
+    std::unique_ptr<ScriptedInput> driver;
+    if (_options.driven) {
+        try {
+            driver = std::make_unique<ScriptedInput>(scheduler.context(), STDIN_FILENO, std::cout, stage,
+                                                     application);
+        } catch (const boost::system::system_error& error) {
+            std::cerr << "velbrook: --driven cannot read standard input (" << error.what() << ")\n";
+            application.exit(1);
+        }
+    }
     scheduler.context().run();
+    driver.reset();
     if (release) {
         release();
     }

@@ -34,6 +34,8 @@ std::variant<LaunchOptions, std::string> LaunchOptions::parse(const std::vector<
             options.help = true;
         } else if (option == "--headless") {
             options.headless = true;
+        } else if (option == "--driven") {
+            options.driven = true;
         } else if (option == "--screenshot") {
             options.screenshot = arguments[++i];
             if (options.screenshot->empty()) {
