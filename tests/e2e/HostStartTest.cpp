@@ -64,7 +64,8 @@ protected:
         const int accounted = app->roundsAccounted();
         app->invoke(common::actions::BrivaneActionCreator::START);
         // Free games won in the round play on by themselves: the round may take a while.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        // Generous for a sanitized build on a machine busy at twice its cores.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         while (!(app->roundsAccounted() > accounted && app->atIdle())) {
             if (std::chrono::steady_clock::now() > giveUp || app->failed()) {
                 return false;

@@ -157,12 +157,20 @@ platform::loop::Scheduler& StartMenuApp::scheduler() {
 }
 
 bool StartMenuApp::runUntil(const std::function<bool()>& condition) {
+    using Clock = std::chrono::steady_clock;
     // Milliseconds of the clock ahead per turn of the loop.
     constexpr double STEP = 1000.0 / 60;
+    // The clock ahead runs at most this many times faster than real time. The server answers in
+    // real time, slower on a busy machine; a clock that raced on while the app waits for it would
+    // fire the app's own time-outs (a connection's, a game start's) before the answer came.
+    constexpr double MOST_AHEAD = 8;
     auto& realTime = realTimeScheduler().context();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto start = Clock::now();
+    const double aheadAtStart = _ahead ? _ahead->scheduler.now() : 0;
+    // Generous for a sanitized build on a machine busy at twice its cores.
+    const auto giveUp = start + std::chrono::seconds(180);
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
+        if (Clock::now() > giveUp) {
             return false;
         }
         if (realTime.stopped()) {
@@ -181,7 +189,10 @@ bool StartMenuApp::runUntil(const std::function<bool()>& condition) {
         if (context.run_one_for(std::chrono::milliseconds(1)) == 0 && context.stopped()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        _ahead->scheduler.advance(STEP);
+        const double realMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (_ahead->scheduler.now() - aheadAtStart < MOST_AHEAD * realMs) {
+            _ahead->scheduler.advance(STEP);
+        }
     }
     return true;
 }

@@ -56,9 +56,7 @@ protected:
 
 TEST_P(StartMenuGamesTest, FunPlayFromItsTilePlaysSeededRoundsAtTheServersBalanceAndGoesBackToTheFunList) {
     const auto& game = GetParam();
-    if (!inTheHostsTable(game.gameClass)) {
-        GTEST_SKIP() << game.name << " is not in the host's table of games yet";
-    }
+    ASSERT_TRUE(inTheHostsTable(game.gameClass)) << game.name << " is not in the host's table of games";
     ASSERT_TRUE(startServer({}));
     app =
         std::make_unique<StartMenuApp>(HostAddress{endpoints.host, endpoints.socketPort, endpoints.httpPort},
@@ -84,7 +82,7 @@ TEST_P(StartMenuGamesTest, FunPlayFromItsTilePlaysSeededRoundsAtTheServersBalanc
     EXPECT_EQ(app->exits, 0);
 }
 
-// The start menu's game tiles; the rows of games not built yet skip themselves.
+// The start menu's game tiles.
 INSTANTIATE_TEST_SUITE_P(Games, StartMenuGamesTest,
                          ::testing::Values(StartMenuGame{"Quintel", "Quintel", "9", false},
                                            StartMenuGame{"Astrevo", "AVO27", "17", false},

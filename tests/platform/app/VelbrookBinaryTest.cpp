@@ -202,9 +202,7 @@ private:
 };
 
 TEST(VelbrookBinary, ShowsAWindowUnderXvfbAndEndsCleanly) {
-    if (!onPath("Xvfb")) {
-        GTEST_SKIP() << "Xvfb is not installed; scripts/install-deps installs it";
-    }
+    ASSERT_TRUE(onPath("Xvfb")) << "Xvfb is not installed; scripts/install-deps installs it";
     VirtualDisplay display;
     ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
     const std::string out = scratch("window.png");

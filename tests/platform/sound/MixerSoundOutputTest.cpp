@@ -19,15 +19,13 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         output = MixerSoundOutput::open(scheduler);
-        if (!output) {
-            GTEST_SKIP() << "SDL has no dummy audio device here";
-        }
+        ASSERT_TRUE(output) << "SDL opens no dummy audio device";
     }
     void TearDown() override { output.reset(); }
 
-    // Runs the scheduler until the condition holds or two seconds have passed.
+    // Runs the scheduler until the condition holds; the cap is generous for a busy machine.
     template <typename Condition> void runUntil(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!condition() && std::chrono::steady_clock::now() < deadline) {
             scheduler.context().run_for(std::chrono::milliseconds(10));
             scheduler.context().restart();
