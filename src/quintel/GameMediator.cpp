@@ -5,7 +5,6 @@
 #include "common/models/RoundModels.h"
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
-#include "logging/Logger.h"
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "platform/tween/Easing.h"
@@ -32,11 +31,6 @@ using Q = quintellib::ActionCreator;
 using common::models::FreeGameInfo;
 using platform::display::MovieClip;
 using platform::display::MovieClipPtr;
-
-const std::shared_ptr<logging::Logger>& logger() {
-    static const auto instance = logging::Logger::getLogger("net.lumora.games.quintel.GameMediator");
-    return instance;
-}
 
 std::size_t index(std::int32_t value) {
     return static_cast<std::size_t>(value);
@@ -419,8 +413,10 @@ void GameMediator::countUpFreeGames() {
 void GameMediator::endCountUp() {
     if (!FreeGameInfo::equals(*_lineWin->freeGameInfo, _freeGameInfo)) {
         // The logics and the view counted differently: nothing shown from here on can be right,
-        // so the presentation stops and the line never answers.
-        logger()->severe(FREE_GAME_INFO_MISMATCH);
+        // so the presentation stops, the line never answers and the round ends in its error.
+        showLine(false);
+        _lineWin.reset();
+        fail(FREE_GAME_INFO_MISMATCH);
         return;
     }
     later(slowWinTime, [this] {

@@ -29,7 +29,7 @@ std::int64_t cents(double amount) {
 } // namespace
 
 ClientSlotReader::ClientSlotReader() {
-    for (const char* logger : {"net.lumora.online.games.slot.common.protocol.SlotSerializationUtil",
+    for (const char* logger : {"net.Lumora.online.games.slot.common.protocol.SlotSerializationUtil",
                                "client.serialization.XMLSerialization.XMLDeserializer",
                                "client.serialization.XMLSerialization.XMLSerializationController",
                                "client.serialization.XMLSerialization.XMLSerializationUtil",

@@ -65,7 +65,7 @@ protected:
     }
     // Before the accounting, which in autoplay already starts the next round.
     void accountWin() override {
-        accounted.push_back(_currentMoney);
+        accounted.push_back(_reportedMoney);
         BrivaneGameStateLogic::accountWin();
     }
 };

@@ -346,13 +346,18 @@ TEST_F(GameMediatorTest, AwardedFreeGamesCountUpOnTheBonusLineAndThenCountPlayed
     EXPECT_FALSE(gui->freeGame().clip()->visible());
 }
 
-TEST_F(GameMediatorTest, ACountUpThatDisagreesWithTheLogicsNeverAnswers) {
+TEST_F(GameMediatorTest, ACountUpThatDisagreesWithTheLogicsEndsTheRoundInTheTypedErrorInsteadOfAnswering) {
+    std::vector<std::string> errors;
+    views.guard.addHandler(
+        [&errors](const std::string&, const std::exception& error) { errors.emplace_back(error.what()); });
     auto win = line({0, 0, 0}, Constants::CHERRY);
     win->numberOfWonFreeGames = 10;
     win->freeGameInfo = counter(8, 8);
     handle(A::WINLINE_ANIMATION_ACTION, win);
     views.raised.clear();
     EXPECT_EQ(untilDone(), -1);
+    EXPECT_EQ(errors, std::vector<std::string>{GameMediator::FREE_GAME_INFO_MISMATCH});
+    EXPECT_FALSE(mediator->lineSet()->displayObject()->visible());
 }
 
 // The first pixel of each symbol lies on the cell background.

@@ -21,7 +21,7 @@ constexpr const char* NOT_IDLE =
     "GameIdle. Not ending game, waiting for additional msg.";
 
 std::shared_ptr<logging::Logger> logger() {
-    return logging::Logger::getLogger("net.lumora.online.common.logic.BrivaneBettingLogic");
+    return logging::Logger::getLogger("net.lumora.online.brivane.common.logic.BrivaneBettingLogic");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/logic/BrivaneFullScreenLogic.h"
 
 #include "common/actions/BrivaneActionCreator.h"
+#include "content/main/ContentHooks.h"
 #include "platform/display/Stage.h"
 
 namespace common::logic {
@@ -11,8 +12,6 @@ namespace {
 constexpr const char* NORMAL_DISPLAY_STATE = "normal";
 }
 
-std::function<void()> BrivaneFullScreenLogic::exitApplication;
-
 void BrivaneFullScreenLogic::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                                           const online::mvc::client::interfaces::actions::InjectedData*) {
     if (actionId == BrivaneActionCreator::INIT_STAGE) {
@@ -21,9 +20,7 @@ void BrivaneFullScreenLogic::handleAction(const std::string& actionId, const pla
         if (auto stage = _stage.lock()) {
             stage->setDisplayState(NORMAL_DISPLAY_STATE);
         }
-        if (exitApplication) {
-            exitApplication();
-        }
+        ::content::main::ContentHooks::closeApp();
     }
 }
 

@@ -11,7 +11,7 @@ namespace common::logic {
 
 namespace {
 std::shared_ptr<logging::Logger> logger() {
-    return logging::Logger::getLogger("net.lumora.online.common.logic.BrivaneGameConfigurationLogic");
+    return logging::Logger::getLogger("net.lumora.online.brivane.common.logic.BrivaneGameConfigurationLogic");
 }
 } // namespace
 

@@ -66,6 +66,10 @@ std::shared_ptr<logging::Logger> logger() {
     return logging::Logger::getLogger("net.lumora.online.brivane.common.logic.BrivaneGameStateLogic");
 }
 
+std::shared_ptr<logging::Logger> slotLayerLogger() {
+    return logging::Logger::getLogger(games::slot::common::logic::imp::SlotCommonGameStateLogic::LOGGER_NAME);
+}
+
 template <typename T> std::shared_ptr<T> as(const platform::ObjectPtr& model) {
     return std::dynamic_pointer_cast<T>(model);
 }
@@ -152,12 +156,21 @@ void BrivaneGameStateLogic::handleAction(
     } else if (actionId == A::END_FREE_GAMES_DONE_ACTION) {
         endPrimaryGame();
     } else if (actionId == C::SECONDARY_GAME_WAGER_RESPONSE_ACTION) {
-        GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
-        handleSecondaryGameWagerResponse(as<gameModel::SecondaryWagerResponseModel>(model));
+        auto answer = as<gameModel::SecondaryWagerResponseModel>(model);
+        if (answer && awaitsAnswer("gamble", answer->gameId(), true)) {
+            GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+            handleSecondaryGameWagerResponse(answer);
+        }
     } else if (actionId == A::SECONDARY_GAME_ENDED_RESPONSE) {
-        handleSecondaryGameEndedWagerResponse(as<gameModel::SecondaryGameEndedResponseModel>(model));
+        auto answer = as<gameModel::SecondaryGameEndedResponseModel>(model);
+        if (answer && awaitsAnswer("gamble end", answer->gameId(), true)) {
+            handleSecondaryGameEndedWagerResponse(answer);
+        }
     } else if (actionId == A::SECONDARY_GAME_REJECTED_RESPONSE) {
-        handleSecondaryGameRejectedWagerResponse(as<gameModel::SecondaryGameRejectedResponseModel>(model));
+        auto answer = as<gameModel::SecondaryGameRejectedResponseModel>(model);
+        if (answer && awaitsAnswer("gamble refusal", answer->gameId(), true)) {
+            handleSecondaryGameRejectedWagerResponse(answer);
+        }
     } else if (actionId == A::END_GAMBLE_DONE_ACTION) {
         accountWin();
     } else if (actionId == A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION) {
@@ -264,7 +277,7 @@ void BrivaneGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& data
         return;
     }
     _slotConfigModels[id] = dataModel;
-    logger()->fine("setting base gameId to: " + id);
+    slotLayerLogger()->fine("setting base gameId to: " + id);
     _baseGameId = id;
     CurrentGameId(_baseGameId);
     setGameConfigurationBetType(dataModel);
@@ -427,8 +440,24 @@ BrivaneGameStateLogic::outcomeOf(const client::interfaces::general::model::Gener
     return slot ? slot->SlotGameOutcome : nullptr;
 }
 
+bool BrivaneGameStateLogic::awaitsAnswer(const std::string& answerName, const std::string& gameId,
+                                         bool waiting) const {
+    const auto& running = PrimaryWagerResponse();
+    const bool runningGame = running && running->gameId() == gameId;
+    if (waiting && runningGame) {
+        return true;
+    }
+    logger()->warning("Ignored " + answerName + " answer for game " + gameId + " (running game " +
+                      (running ? running->gameId() : std::string()) + ", state " + GameState() + ")");
+    return false;
+}
+
 void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerResponsePtr& answer) {
-    if (!answer || GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+    if (!answer) {
+        return;
+    }
+    if (GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+        logger()->warning("Ignored wager answer for game " + answer->gameId() + " in state " + GameState());
         return;
     }
     GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
@@ -457,13 +486,19 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
         return;
     }
     SlotOutcome(outcome);
+    _gameEndAwaited = true;
     if (stopReelsAfterEscrow) {
         invokeStopReelsAction(CurrentGameId(), false);
     }
 }
 
 void BrivaneGameStateLogic::handlePrimaryWagerResponseRejected(const PrimaryWagerResponsePtr& answer) {
-    if (!answer || GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+    if (!answer) {
+        return;
+    }
+    if (GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+        logger()->warning("Ignored refused wager answer for game " + answer->gameId() + " in state " +
+                          GameState());
         return;
     }
     GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
@@ -544,9 +579,12 @@ void BrivaneGameStateLogic::handleSpinningDone() {
 // The game end, free games and the gamble.
 
 void BrivaneGameStateLogic::handlePrimaryGameResponse(const PrimaryGameEndedResponsePtr& answer) {
-    if (!answer) {
+    if (!answer ||
+        !awaitsAnswer("game-end", answer->gameId(),
+                      _gameEndAwaited && GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED)) {
         return;
     }
+    _gameEndAwaited = false;
     _primaryGameEndedResponseModel = answer;
     if (answer->finished() && SlotConfigModel()->GameType == SlotCommonGameType::FREE_SPIN) {
         raise(SlotCommonActionsCreator::END_FREE_GAMES_ACTION);
@@ -565,7 +603,7 @@ void BrivaneGameStateLogic::endPrimaryGame() {
         return;
     }
     if (answer->gameState() == games::common::mvc::logic::CommonOutcomeLogic::GAME_IDLE_STATE) {
-        _currentMoney = answer->finalCredits();
+        _reportedMoney = answer->finalCredits();
         accountWin();
     } else if (answer->secondaryGame()) {
         auto choice = std::make_shared<gameModel::SecondaryGameChoiceModel>();
@@ -598,6 +636,7 @@ void BrivaneGameStateLogic::startAdditionalGame(const PrimaryGameEndedResponsePt
             raise(A::PROHIBIT_BACKGROUND_WIN);
         }
     }
+    _gameEndAwaited = true;
     raise(SlotCommonActionsCreator::START_FREE_GAMES_ACTION, it->second);
 }
 
@@ -650,7 +689,7 @@ void BrivaneGameStateLogic::handleSecondaryGameWagerResponse(
 void BrivaneGameStateLogic::handleSecondaryGameEndedWagerResponse(
     const std::shared_ptr<gameModel::SecondaryGameEndedResponseModel>& answer) {
     if (answer) {
-        _currentMoney = answer->finalCredits();
+        _reportedMoney = answer->finalCredits();
     }
     stopSecondaryGame();
 }
@@ -658,7 +697,7 @@ void BrivaneGameStateLogic::handleSecondaryGameEndedWagerResponse(
 void BrivaneGameStateLogic::handleSecondaryGameRejectedWagerResponse(
     const std::shared_ptr<gameModel::SecondaryGameRejectedResponseModel>& answer) {
     if (answer) {
-        _currentMoney = answer->finalCredits();
+        _reportedMoney = answer->finalCredits();
     }
     handleSecondaryGameRejectedParams(answer);
 }
@@ -682,8 +721,8 @@ void BrivaneGameStateLogic::stopSecondaryGame() {
 // Accounting and the way back to idle.
 
 void BrivaneGameStateLogic::accountWin() {
-    const double win = pointsOf(_currentMoney - CurrentMoney());
-    CurrentMoney(_currentMoney);
+    const double win = pointsOf(_reportedMoney - CurrentMoney());
+    CurrentMoney(_reportedMoney);
     if (win != 0) {
         _gameStatistic.winGameCounter.increment();
         _gameStatistic.betWin.win += win;
@@ -691,7 +730,7 @@ void BrivaneGameStateLogic::accountWin() {
             _globalFreeSpinStatistics->win += win;
         }
     }
-    raise(A::ACCOUNT_WIN_ACTION, std::make_shared<platform::Number>(_currentMoney));
+    raise(A::ACCOUNT_WIN_ACTION, std::make_shared<platform::Number>(_reportedMoney));
 }
 
 void BrivaneGameStateLogic::startGameBetStateUpdate() {
@@ -922,10 +961,10 @@ void BrivaneGameStateLogic::onRealityCheckTimer() {
 }
 
 void BrivaneGameStateLogic::handleMoneySet(double value) {
-    if (logger()->isFineEnabled()) {
-        logger()->fine("Money set to " + platform::number::toString(value));
+    if (const auto log = slotLayerLogger(); log->isFineEnabled()) {
+        log->fine("Money set to " + platform::number::toString(value));
     }
-    _currentMoney = value;
+    _reportedMoney = value;
     if (GameState() == CommonGameStateModel::GAME_IDLE && !_moneyInitialized) {
         _moneyInitialized = true;
         auto* factory = getLogicFactory();
@@ -959,6 +998,7 @@ void BrivaneGameStateLogic::recoverFromRoundError(const std::string& text) {
     stopBackgroundWin();
     _gambleState = STATE_GAMBLE_OFF;
     _primaryGameEndedResponseModel.reset();
+    _gameEndAwaited = false;
     CurrentGameId(_baseGameId);
     GameState(CommonGameStateModel::GAME_IDLE);
     raise(CommonActionsCreator::ENABLE_INTERFACE_ACTION);
@@ -1015,7 +1055,7 @@ double BrivaneGameStateLogic::stakeInMoney() const {
 }
 
 bool BrivaneGameStateLogic::checkMoney() {
-    return BetSelection::checkMoney(*SlotConfigModel(), denomination(), _currentMoney, globalFreeSpinMode);
+    return BetSelection::checkMoney(*SlotConfigModel(), denomination(), _reportedMoney, globalFreeSpinMode);
 }
 
 std::shared_ptr<client::interfaces::gui::IGuiServices> BrivaneGameStateLogic::guiServices() const {

@@ -95,7 +95,7 @@ public:
     bool WinplanOn() const { return _winplanOn; }
     std::int32_t stateBackgroundWin() const { return _stateBackgroundWin; }
     // The money last reported by the server; CurrentMoney is the money already accounted.
-    double reportedMoney() const { return _currentMoney; }
+    double reportedMoney() const { return _reportedMoney; }
     const models::AutoPlayState& autoplayState() const { return *_autoplayState; }
     std::int32_t oneShotAutoStartState() const { return _oneShotAutoStartState; }
     bool GlobalFreeSpinMode() const { return globalFreeSpinMode; }
@@ -215,6 +215,10 @@ protected:
     static const models::Denomination& denomination();
     // SET_BET_ACTION with the base game's bet, then the per-bet state hook.
     void announceBet();
+    // Whether an answer of the round is one this logic waits for: it belongs to the running game
+    // and the round is in a state that waits for it. Any other answer is logged at WARNING and
+    // must be ignored: a repeated or stray answer would play its part of the round again.
+    bool awaitsAnswer(const std::string& answerName, const std::string& gameId, bool waiting) const;
     // The GUI service of the game start; none before its holder has been defined.
     virtual std::shared_ptr<client::interfaces::gui::IGuiServices> guiServices() const;
     // The slot outcome of the named parameter "SlotGameOutcome"; none when absent or unreadable.
@@ -230,11 +234,13 @@ protected:
     bool _winplanOn = false;
     std::int32_t _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
     PrimaryGameEndedResponsePtr _primaryGameEndedResponseModel;
+    // A game of the round has been played and its game-end answer is still to come.
+    bool _gameEndAwaited = false;
     std::int32_t _oneShotAutoStartState = DISSALLOWED;
     // The wager plays a portal free spin.
     bool globalFreeSpinMode = false;
     // The money last reported by the server.
-    double _currentMoney = 0;
+    double _reportedMoney = 0;
     BetSelection _bets;
     bool realityCheckPending = false;
     std::unique_ptr<dialogs::DorazoDuvereDialogs> dorazoDuvereDialogs;

@@ -5,21 +5,21 @@
 
 namespace common::logic {
 
-std::shared_ptr<::client::interfaces::gui::IGuiServices> BrivaneGuiServicesLogic::_guiService;
-
 namespace {
-// Emptied at each game start, so that no game reads the service of the one before.
+// Process-wide, and emptied at each game start, so that no game reads the service of the one
+// before.
+std::shared_ptr<::client::interfaces::gui::IGuiServices> guiService;
 [[maybe_unused]] const bool startValuesKept =
-    online::mvc::client::interfaces::ClassSlots::keepStartValues(BrivaneGuiServicesLogic::_guiService);
+    online::mvc::client::interfaces::ClassSlots::keepStartValues(guiService);
 } // namespace
 
 void BrivaneGuiServicesLogic::setService(online::mvc::client::interfaces::logic::InjectedService service) {
     LogicBaseC::setService(std::move(service));
-    _guiService = Service<::client::interfaces::gui::IGuiServices>();
+    guiService = Service<::client::interfaces::gui::IGuiServices>();
 }
 
 std::shared_ptr<::client::interfaces::gui::IGuiServices> BrivaneGuiServicesLogic::GuiService() {
-    return _guiService;
+    return guiService;
 }
 
 } // namespace common::logic

@@ -21,11 +21,9 @@ public:
     }
     void setService(online::mvc::client::interfaces::logic::InjectedService service) override;
 
-    // The GUI service of the latest game start; none before the first.
+    // The GUI service of the latest game start; none before the first, and none again from the
+    // next game start until its service is set.
     static std::shared_ptr<::client::interfaces::gui::IGuiServices> GuiService();
-
-    // Process-wide, put back at each game start.
-    static std::shared_ptr<::client::interfaces::gui::IGuiServices> _guiService;
 };
 
 } // namespace common::logic

@@ -19,7 +19,7 @@ constexpr const char* SKIP_WIN_LABEL = "skipWin";
 constexpr const char* NO_PANEL = "skip win allowed before the panel handed over its button, ignored";
 
 std::shared_ptr<logging::Logger> logger() {
-    return logging::Logger::getLogger("net.lumora.online.common.logic.BrivaneSkipWinLogic");
+    return logging::Logger::getLogger("net.lumora.online.brivane.common.logic.BrivaneSkipWinLogic");
 }
 } // namespace
 

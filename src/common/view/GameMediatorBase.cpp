@@ -5,6 +5,8 @@
 #include "common/localization/BrivaneLocalization.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
 #include "common/view/GameArt.h"
+#include "logging/Logger.h"
+#include "online/mvc/client/interfaces/actions/ActionError.h"
 #include "online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "slot/animation/ReelWindowAnimation.h"
@@ -13,6 +15,14 @@
 namespace common::view {
 
 using A = common::actions::BrivaneActionCreator;
+
+namespace {
+const std::shared_ptr<logging::Logger>& logger() {
+    static const auto instance =
+        logging::Logger::getLogger("net.lumora.online.brivane.common.view.GameMediatorBase");
+    return instance;
+}
+} // namespace
 
 void GameMediatorBase::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                                     const online::mvc::client::interfaces::actions::InjectedData*) {
@@ -137,6 +147,17 @@ void GameMediatorBase::raise(const std::string& actionId) {
     if (auto* factory = ViewFactory()) {
         factory->invokeAction(actionId, nullptr);
     }
+}
+
+void GameMediatorBase::fail(const std::string& text) {
+    auto* factory = ViewFactory();
+    auto* guard = factory ? factory->errorGuard() : nullptr;
+    if (!guard) {
+        logger()->severe(text);
+        return;
+    }
+    guard->dispatch("a timed step of the game view",
+                    [&text] { throw online::mvc::client::interfaces::actions::ActionError(text); });
 }
 
 } // namespace common::view

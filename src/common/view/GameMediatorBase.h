@@ -58,6 +58,10 @@ protected:
     bool cancelCommandInvoked() const { return _cancelCommandInvoked; }
     // Sends the action, with no model, through the views factory.
     void raise(const std::string& actionId);
+    // Ends the round with the layer's typed error for an impossible state that a timed step of
+    // the view found: the error guard logs it and the round's handler shows its popup and goes
+    // back to idle, as for an error out of an action handler.
+    void fail(const std::string& text);
 
     // Seconds before a replay behind a gamble starts again.
     double backgroundWinResetDuration = 1;

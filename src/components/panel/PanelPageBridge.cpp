@@ -1,5 +1,6 @@
 #include "components/panel/PanelPageBridge.h"
 
+#include "online/mvc/client/interfaces/ClassSlots.h"
 #include "platform/app/PageBridge.h"
 #include "ui/external/ExternalButton.h"
 #include "ui/external/ExternalPanel.h"
@@ -9,6 +10,10 @@
 namespace components::panel {
 
 namespace {
+
+// The panel holds the controls of one game only.
+[[maybe_unused]] const bool panelReset = online::mvc::client::interfaces::ClassSlots::keepStartState(
+    [] { ui::external::ExternalPanel::instance().reset(); });
 
 platform::reflect::Value shown(const std::optional<double>& points) {
     return points.value_or(std::numeric_limits<double>::quiet_NaN());

@@ -35,10 +35,21 @@ void ExternalPanel::addControl(std::uint32_t id, std::shared_ptr<IExternalContro
 }
 
 void ExternalPanel::activate(const platform::display::StagePtr& stage) {
+    if (_stage.lock() != stage) {
+        _frameListener.clear();
+    }
     _stage = stage;
     if (_dirty) {
         listenForNextFrame();
     }
+}
+
+void ExternalPanel::reset() {
+    _frameListener.clear();
+    _stage.reset();
+    _dirty = false;
+    _controls.clear();
+    _states.clear();
 }
 
 void ExternalPanel::markDirty() {

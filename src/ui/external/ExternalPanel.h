@@ -17,7 +17,8 @@ public:
     // The page function that receives the list of states.
     static inline const std::string ON_STATE_UPDATE = "onStateUpdate";
 
-    // The one panel of the program, never reset: controls stay registered for the app's life.
+    // The one panel of the program; each game start resets it with the class slots, so that no
+    // control of an earlier game stays registered.
     static ExternalPanel& instance();
 
     ExternalPanel() = default;
@@ -27,8 +28,11 @@ public:
     // Ids run from 0 without gaps; an id in use replaces that control. An id beyond the next
     // free one is refused, since the report has no place for the missing ids.
     void addControl(std::uint32_t id, std::shared_ptr<IExternalControl> control);
-    // Reports pending changes at the stage's next frame, and later ones as they come.
+    // Reports pending changes at the stage's next frame, and later ones as they come; a new
+    // stage takes over a report that waits for the frame of the one before.
     void activate(const platform::display::StagePtr& stage);
+    // Drops every control, the stage and a pending report.
+    void reset();
 
 private:
     void markDirty();

@@ -116,7 +116,8 @@ protected:
         platform::sound::SoundOutput::install(&sounds);
         common::logic::BrivaneDenominationLogic::denomination =
             std::make_shared<common::models::Denomination>(100);
-        common::logic::BrivaneGuiServicesLogic::_guiService = guiServices;
+        common::logic::BrivaneGuiServicesLogic(nullptr).setService(
+            std::shared_ptr<::client::interfaces::gui::IGuiServices>(guiServices));
         guiServices->getGlobalParameters()->showHelp = showHelp();
         gui = Game::create();
         mediator = std::make_unique<GameMediator>();
@@ -133,7 +134,8 @@ protected:
         }
         platform::sound::SoundOutput::install(nullptr);
         common::logic::BrivaneDenominationLogic::denomination.reset();
-        common::logic::BrivaneGuiServicesLogic::_guiService.reset();
+        common::logic::BrivaneGuiServicesLogic(nullptr).setService(
+            std::shared_ptr<::client::interfaces::gui::IGuiServices>());
     }
     virtual bool showHelp() const { return false; }
 

@@ -6,7 +6,9 @@
 #include "common/logic/BrivaneFreePlayLogic.h"
 #include "common/logic/BrivaneFullScreenLogic.h"
 #include "common/logic/BrivaneGuiServicesLogic.h"
+#include "common/logic/BrivaneRoundSupport.h"
 #include "common/logic/BrivaneSoundOnOffLogic.h"
+#include "content/main/ContentHooks.h"
 #include "games/common/mvc/CommonMvcDoubles.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/content/ContentTestSupport.h"
@@ -59,12 +61,22 @@ TEST(BrivaneSoundOnOffLogic, TheSwitchSilencesAnyVolumeAndRestoresFullVolume) {
                                    "Brivane.ON_SOUND_CHANGED on"}));
 }
 
-TEST(BrivaneFullScreenLogic, ClosingEndsTheAppWithOrWithoutAStage) {
+// Counts the calls of the app's exit hook while it lives.
+struct ExitHookCounter {
+    ExitHookCounter() {
+        ::content::main::ContentHooks::setExitHook([this] { ++exits; });
+    }
+    ~ExitHookCounter() {
+        ::content::main::ContentHooks::setExitHook([] {});
+    }
     int exits = 0;
-    BrivaneFullScreenLogic::exitApplication = [&] { ++exits; };
+};
+
+TEST(BrivaneFullScreenLogic, ClosingEndsTheAppWithOrWithoutAStage) {
+    ExitHookCounter hook;
     OnRegistry<BrivaneFullScreenLogic> noStage;
     noStage.logic.handleAction(BrivaneActionCreator::CLOSE_APPLICATION, nullptr, nullptr);
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(hook.exits, 1);
 
     auto stage = std::make_shared<platform::display::Stage>(640, 1136);
     stage->setDisplayState("fullScreen");
@@ -74,8 +86,14 @@ TEST(BrivaneFullScreenLogic, ClosingEndsTheAppWithOrWithoutAStage) {
     EXPECT_EQ(stage->displayState(), "fullScreen");
     withStage.logic.handleAction(BrivaneActionCreator::CLOSE_APPLICATION, nullptr, nullptr);
     EXPECT_EQ(stage->displayState(), "normal");
-    EXPECT_EQ(exits, 2);
-    BrivaneFullScreenLogic::exitApplication = nullptr;
+    EXPECT_EQ(hook.exits, 2);
+}
+
+TEST(BrivaneFullScreenLogic, TheActionRaisedInTheGamesRegistriesEndsTheApp) {
+    ExitHookCounter hook;
+    testing::BrivaneRound game;
+    game.raise(BrivaneActionCreator::CLOSE_APPLICATION);
+    EXPECT_EQ(hook.exits, 1);
 }
 
 TEST(BrivaneGuiServicesLogic, EachGameStartsServiceReplacesTheOneBefore) {

@@ -18,7 +18,7 @@ using Ids = std::vector<std::string>;
 namespace betting = client::interfaces::betting::model;
 namespace gameModel = client::interfaces::game::model;
 
-constexpr const char* LOGGER = "net.lumora.online.common.logic.BrivaneBettingLogic";
+constexpr const char* LOGGER = "net.lumora.online.brivane.common.logic.BrivaneBettingLogic";
 
 std::shared_ptr<platform::List> oneBetWager() {
     auto bet = std::make_shared<betting::BetModel>();

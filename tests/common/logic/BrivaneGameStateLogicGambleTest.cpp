@@ -49,6 +49,8 @@ TEST(BrivaneGameStateLogicTest, AnOfferTheGambleCannotShowIsDeclinedAndTheRoundA
         game.ready();
         game.view().holdSpinning = true;
         game.spin();
+        // The offer and its answers belong to the game of the accepted wager.
+        game.answerWager(testing::outcome("1", "2|3|4"), 99.5);
         const auto from = game.mark();
         game.raise(CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION, c.offer);
         const auto raised = game.raisedSince(from);

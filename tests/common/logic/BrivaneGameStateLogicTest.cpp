@@ -8,17 +8,22 @@
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/logic/BrivaneRoundSupport.h"
 #include "common/models/RoundModels.h"
+#include "common/view/GameMediatorBase.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "games/common/mvc/models/CommonGameStateModel.h"
 #include "games/common/mvc/models/CommonMeterModel.h"
 #include "games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "games/slot/common/logic/imp/SlotCommonGameStateLogic.h"
 #include "games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
 #include "games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
 #include "games/slot/common/logic/imp/xmlModels/Slot.h"
 #include "games/slot/common/protocol/SlotSerializationUtil.h"
+#include "logging/Level.h"
+#include "logging/Logger.h"
 #include "online/mvc/client/interfaces/actions/ActionError.h"
+#include "online/mvc/client/views/ViewsFactory.h"
 #include "params/MobileParameter.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +260,12 @@ TEST(BrivaneGameStateLogicTest, AnAcceptedAnswerWithoutAReadableOutcomeEndsLikeA
     }
 }
 
+// A game view that reports an impossible state.
+class FailingView : public view::GameMediatorBase {
+public:
+    using GameMediatorBase::fail;
+};
+
 // The states that a correct server and view never produce end the chain of actions with the
 // fixed text, which the dispatch where the chain began logs; the game goes back to idle with the
 // interface enabled and autoplay off, and the test process goes on.
@@ -265,7 +276,9 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
         std::function<void(BrivaneRound&)> provoke;
     };
     auto deadEnd = [](BrivaneRound& g) {
+        g.answerWager(outcome("1", "2|3|4"), 99.5);
         auto answer = std::make_shared<game::PrimaryGameEndedResponseModel>();
+        answer->gameId("G1");
         answer->finished(true);
         answer->gameState("GameCycleStates.SecondaryGameChoice");
         g.raise(A::PRIMARY_GAME_RESPONSE_ACTION, answer);
@@ -299,6 +312,15 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
              meter->Type = games::common::mvc::models::CommonMeterModel::CREDIT_METER;
              g.raise(CommonActionsCreator::ANIMATE_METER_ACTION, meter);
          }},
+        {"freeGameInfo mismatch",
+         [](BrivaneRound& g) {
+             // A game view's timed step, outside any dispatch.
+             auto views =
+                 std::make_shared<online::mvc::client::views::ViewsFactory>(g.round.actions, nullptr);
+             FailingView view;
+             view.setViewFactory(views.get());
+             view.fail("freeGameInfo mismatch");
+         }},
         {"CommonActionsCreator.SET_AUTOPLAY_ACTION not supported",
          [](BrivaneRound& g) {
              g.raise(CommonActionsCreator::SET_AUTOPLAY_ACTION, std::make_shared<platform::Flag>(true));
@@ -330,6 +352,29 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
             (Ids{CommonActionsCreator::GAME_IDLE_ACTION, CommonActionsCreator::ENABLE_INTERFACE_ACTION}))
             << c.text;
     }
+}
+
+// The layer writes its configuration and money steps under the slot layer's logger.
+TEST(BrivaneGameStateLogicTest, TheConfigurationAndMoneyStepsGoToTheSlotLayersLogger) {
+    const auto slotLogger =
+        logging::Logger::getLogger(games::slot::common::logic::imp::SlotCommonGameStateLogic::LOGGER_NAME);
+    const auto layerLogger = logging::Logger::getLogger(LOGGER);
+    slotLogger->setLevel(&logging::Level::FINE);
+    layerLogger->setLevel(&logging::Level::FINE);
+    {
+        const ::client::testing::LogCapture slotLog(slotLogger->getName());
+        const ::client::testing::LogCapture layerLog(LOGGER);
+        BrivaneRound game;
+        game.ready(100);
+        EXPECT_TRUE(slotLog.contains("FINE setting base gameId to: 1"));
+        EXPECT_TRUE(slotLog.contains("FINE Money set to 100"));
+        for (const auto& line : layerLog.lines()) {
+            EXPECT_EQ(line.find("Money set to"), std::string::npos) << line;
+            EXPECT_EQ(line.find("setting base gameId"), std::string::npos) << line;
+        }
+    }
+    slotLogger->setLevel(nullptr);
+    layerLogger->setLevel(nullptr);
 }
 
 TEST(BrivaneGameStateLogicTest, TheRefusedOperationsAndAMissingBetStateRaiseTheTypedError) {

@@ -44,7 +44,8 @@ BrivaneRound::BrivaneRound()
           StubGameView::define(*logics);
       }),
       round(slot.round) {
-    logic::BrivaneGuiServicesLogic::_guiService = gui;
+    logic::BrivaneGuiServicesLogic(nullptr).setService(
+        std::shared_ptr<::client::interfaces::gui::IGuiServices>(gui));
 }
 
 int PopupNotingGui::showMessage(const ::client::interfaces::gui::ConfigFormModelPtr& request) {

@@ -19,7 +19,7 @@ class TestStateLogic : public logic::BrivaneGameStateLogic {
 public:
     using BrivaneGameStateLogic::BrivaneGameStateLogic;
     void autoplay(bool on) { setAutoPlay(on, on ? ENDLESS : 0); }
-    using BrivaneGameStateLogic::_currentMoney;
+    using BrivaneGameStateLogic::_reportedMoney;
     // The statuses the bet-failed dialog was asked to name.
     std::vector<std::string> betFailed;
 

@@ -3,6 +3,7 @@
 // test.
 
 #include "client/LogCapture.h"
+#include "client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
 #include "common/actions/BrivaneActionCreator.h"
 #include "common/logic/BrivaneRoundSupport.h"
 #include "games/common/mvc/actions/CommonActionsCreator.h"
@@ -255,6 +256,44 @@ TEST(BrivaneRoundTest, AnAdditionalGameThatIsNoFreeGameEndsTheRoundWithTheErrorP
     const auto raised = game.raisedSince(from);
     EXPECT_EQ(roundSteps(raised).back(), C::ENABLE_INTERFACE_ACTION);
     EXPECT_EQ(std::count(raised.begin(), raised.end(), C::MAKE_BET_ACTION), 0) << "autoplay ended";
+}
+
+// Once the round has taken its game-end answer, neither that answer again nor one for another
+// game plays any part of the round: no money is accounted twice, the state stays, and autoplay
+// starts no extra game; each is logged at WARNING.
+TEST(BrivaneRoundTest, ARepeatedOrStrayGameEndAnswerChangesNoMoneyAndNoState) {
+    // The answer as the outcome logic hands it on, whatever command it came with.
+    const auto gameEnd = [](const std::string& gameId, double credits) {
+        auto answer = std::make_shared<::client::interfaces::game::model::PrimaryGameEndedResponseModel>();
+        answer->gameId(gameId);
+        answer->finished(true);
+        answer->gameState(IDLE);
+        answer->finalCredits(credits);
+        return answer;
+    };
+    for (const bool autoplay : {false, true}) {
+        BrivaneRound game;
+        game.ready();
+        game.state().autoplay(autoplay);
+        const ::client::testing::LogCapture log(
+            "net.lumora.online.brivane.common.logic.BrivaneGameStateLogic");
+        game.spin();
+        game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+        game.raise(A::PRIMARY_GAME_RESPONSE_ACTION, gameEnd("G9", 300));
+        EXPECT_EQ(game.count(A::ACCOUNT_WIN_ACTION), 0u) << autoplay;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::PRIMARY_GAME_STARTED) << autoplay;
+        game.raise(A::PRIMARY_GAME_RESPONSE_ACTION, gameEnd("G1", 105));
+        EXPECT_EQ(game.count(A::ACCOUNT_WIN_ACTION), 1u) << autoplay;
+        const auto state = game.state().GameState();
+        const double money = game.state().CurrentMoney();
+        const auto from = game.mark();
+        game.raise(A::PRIMARY_GAME_RESPONSE_ACTION, gameEnd("G1", 200));
+        // Nothing follows the answer: no accounting, no game over, no autoplay start.
+        EXPECT_EQ(roundSteps(game.raisedSince(from)), Ids{A::PRIMARY_GAME_RESPONSE_ACTION}) << autoplay;
+        EXPECT_EQ(game.state().GameState(), state) << autoplay;
+        EXPECT_DOUBLE_EQ(game.state().CurrentMoney(), money) << autoplay;
+        EXPECT_EQ(log.atLevel("WARNING").size(), 2u) << autoplay;
+    }
 }
 
 } // namespace

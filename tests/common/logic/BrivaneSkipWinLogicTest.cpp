@@ -84,7 +84,7 @@ TEST_F(BrivaneSkipWinLogicTest, ThePresentationLendsTheSpinButtonToSkipWinAndTak
 }
 
 TEST_F(BrivaneSkipWinLogicTest, SkipWinBeforeThePanelsButtonIsIgnored) {
-    const ::client::testing::LogCapture log("net.lumora.online.common.logic.BrivaneSkipWinLogic");
+    const ::client::testing::LogCapture log("net.lumora.online.brivane.common.logic.BrivaneSkipWinLogic");
     allow(true);
     EXPECT_EQ(log.atLevel("WARNING").size(), 1u);
     logic->handleAction(BrivaneActionCreator::SET_PANEL_CONTROLLER, controller, nullptr);

@@ -159,10 +159,12 @@ protected:
         GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");
         GameSounds::setFolder(std::string(VELBROOK_ASSETS) + "/sounds");
         platform::sound::SoundOutput::install(&sounds);
-        common::logic::BrivaneGuiServicesLogic::_guiService = guiServices;
+        common::logic::BrivaneGuiServicesLogic(nullptr).setService(
+            std::shared_ptr<::client::interfaces::gui::IGuiServices>(guiServices));
     }
     void TearDown() override {
-        common::logic::BrivaneGuiServicesLogic::_guiService.reset();
+        common::logic::BrivaneGuiServicesLogic(nullptr).setService(
+            std::shared_ptr<::client::interfaces::gui::IGuiServices>());
         platform::sound::SoundOutput::install(nullptr);
     }
     void helpOn(bool on) { guiServices->getGlobalParameters()->showHelp = on; }

@@ -3,6 +3,7 @@
 #include "components/panel/PanelKeys.h"
 
 #include "common/models/KeyCommand.h"
+#include "online/mvc/client/interfaces/ClassSlots.h"
 #include "platform/app/FakePageBridge.h"
 #include "platform/display/MovieClip.h"
 #include "platform/input/MouseEvent.h"
@@ -72,6 +73,17 @@ TEST_F(PanelPageBridgeTest, TheGettersGiveWhatThePanelShowsAndNotANumberWhileUns
     EXPECT_EQ(std::get<double>(page.invoke("getWin")), 40);
     EXPECT_EQ(std::get<double>(page.invoke("getBet")), 5);
     EXPECT_EQ(std::get<double>(page.invoke("getLastWin")), 12);
+}
+
+// The next game start's factories reset the class slots; the panel lets go of this game's
+// controls and the button clips they hold with them.
+TEST_F(PanelPageBridgeTest, TheNextGameStartReleasesTheControlsOfTheGameBefore) {
+    wire();
+    const std::weak_ptr<ui::ButtonController> released = primary;
+    primary.reset();
+    ASSERT_FALSE(released.expired()) << "the panel holds the control while the game runs";
+    online::mvc::client::interfaces::ClassSlots::resetAll();
+    EXPECT_TRUE(released.expired());
 }
 
 TEST_F(PanelPageBridgeTest, WithoutAPageNothingIsRegistered) {

@@ -107,6 +107,31 @@ TEST_F(ExternalPanelFixture, ChangesWithinOneFrameMakeOneReport) {
     EXPECT_EQ(reports().size(), 3U) << "writing the same state is still a change, reported once";
 }
 
+TEST_F(ExternalPanelFixture, AResetDropsTheControlsAndAPendingReport) {
+    panel.activate(stage);
+    registerGameControls();
+    panel.reset();
+    stage->advanceFrame();
+    EXPECT_TRUE(page.calls().empty());
+
+    panel.activate(stage);
+    panel.addControl(0, gameState);
+    gameState->setState("idle");
+    stage->advanceFrame();
+    EXPECT_EQ(reports(), (std::vector<States>{{"idle"}}));
+}
+
+TEST_F(ExternalPanelFixture, APendingReportMovesToANewStage) {
+    panel.activate(stage);
+    registerGameControls();
+    const auto next = std::make_shared<platform::display::Stage>(640, 1136);
+    panel.activate(next);
+    stage->advanceFrame();
+    EXPECT_TRUE(page.calls().empty()) << "the old stage's frame reports nothing";
+    next->advanceFrame();
+    EXPECT_EQ(reports().size(), 1U);
+}
+
 TEST_F(ExternalPanelFixture, AStateNeverWrittenIsReportedAsNone) {
     panel.activate(stage);
     registerGameControls();

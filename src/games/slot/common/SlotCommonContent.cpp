@@ -10,7 +10,7 @@ namespace games::slot::common {
 SlotCommonContent::SlotCommonContent(
     const std::shared_ptr<platform::display::DisplayObjectContainer>& mainMovie)
     : MvcContent(mainMovie),
-      _logger(logging::Logger::getLogger("net.lumora.online.games.slot.common.SlotCommonContent")) {}
+      _logger(logging::Logger::getLogger("net.Lumora.online.games.slot.common.SlotCommonContent")) {}
 
 void SlotCommonContent::startLoadingGame(const LogicFactoryPtr& logicFactory,
                                          const ViewsFactoryPtr& viewsFactory,

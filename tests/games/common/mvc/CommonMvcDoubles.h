@@ -87,6 +87,9 @@ public:
     std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const override {
         return nullptr;
     }
+    online::mvc::client::interfaces::actions::ActionErrorGuard* errorGuard() override { return &guard; }
+
+    online::mvc::client::interfaces::actions::ActionErrorGuard guard;
 };
 
 // A views factory that keeps the views, mediators and routes a view creator defines on it.

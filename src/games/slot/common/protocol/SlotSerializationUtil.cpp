@@ -20,7 +20,7 @@ namespace {
 
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("net.lumora.online.games.slot.common.protocol.SlotSerializationUtil");
+        logging::Logger::getLogger("net.Lumora.online.games.slot.common.protocol.SlotSerializationUtil");
     return instance;
 }
 

@@ -302,7 +302,7 @@ SlotCommonViewsCreator::SlotCommonViewsCreator(
     std::shared_ptr<online::mvc::client::interfaces::views::IViewsFactory> factory)
     : CommonViewsCreator(std::move(factory)),
       _logger(
-          logging::Logger::getLogger("net.lumora.online.games.slot.common.views.SlotCommonViewsCreator")) {}
+          logging::Logger::getLogger("net.Lumora.online.games.slot.common.views.SlotCommonViewsCreator")) {}
 
 void SlotCommonViewsCreator::reconfigureInjectionRelatedViews() {
     CommonViewsCreator::reconfigureInjectionRelatedViews();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace online::mvc::client::interfaces {
@@ -15,6 +16,11 @@ public:
     // in a constant at namespace scope right after the slots' definitions.
     template <typename... Slot> static bool keepStartValues(Slot&... slots) {
         (resets().push_back([&slots, start = slots] { slots = start; }), ...);
+        return true;
+    }
+    // A process-wide state without a value to copy: the reset puts it back to its start.
+    static bool keepStartState(std::function<void()> reset) {
+        resets().push_back(std::move(reset));
         return true;
     }
     static void resetAll() {

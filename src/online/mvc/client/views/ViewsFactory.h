@@ -77,6 +77,9 @@ public:
     void createDynamicElement(const std::string& viewId, const std::string& graphicsId,
                               const interfaces::views::IGui& parentGui) override;
     void destroyDynamicElement(const interfaces::views::IGui& gui) override;
+    interfaces::actions::ActionErrorGuard* errorGuard() override {
+        return _actionsFactory ? &_actionsFactory->errorGuard() : nullptr;
+    }
     std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const override {
         return _mainMC.lock();
     }

@@ -18,7 +18,7 @@ namespace {
 
 using namespace logic::imp::xmlmodels;
 
-constexpr const char* LOGGER = "net.lumora.online.games.slot.common.protocol.SlotSerializationUtil";
+constexpr const char* LOGGER = "net.Lumora.online.games.slot.common.protocol.SlotSerializationUtil";
 
 std::shared_ptr<Slot> read(const std::string& text) {
     return SlotProtocol::xmlSerializationUtil()->readSlot(text);

@@ -21,7 +21,7 @@ namespace actionModel = slot::common::actions::model;
 namespace {
 
 std::shared_ptr<logging::Logger> logger() {
-    return logging::Logger::getLogger("net.lumora.online.games.slot.common.logic.imp.DrawSlotLineLogic");
+    return logging::Logger::getLogger("net.Lumora.online.games.slot.common.logic.imp.DrawSlotLineLogic");
 }
 
 } // namespace
@@ -68,6 +68,10 @@ void DrawSlotLineLogic::handleAction(
 
 void DrawSlotLineLogic::createPaylines(const std::shared_ptr<models::SlotCommonConfigModel>& config) {
     _slotConfigModel = config;
+    // Lines of an earlier configuration would be drawn under the ids of this one's.
+    if (_paylines) {
+        _paylines->clear();
+    }
     for (std::int32_t i = 0; i < config->NumberOfPaylines; ++i) {
         const std::int32_t n = i + 1;
         auto line = std::make_shared<models::SlotCommonDrawLineModel>();

@@ -21,7 +21,7 @@ class SlotCommonConfigModel;
 
 namespace games::slot::common::logic::imp {
 
-// Draws paylines as coloured polylines: one shape per payline of each configuration, painted
+// Draws paylines as coloured polylines: one shape per payline of the last configuration, painted
 // into the lines layer's bitmap on request and hidden again by a one-shot timer.
 class DrawSlotLineLogic : public online::mvc::client::interfaces::logic::LogicBase {
 public:

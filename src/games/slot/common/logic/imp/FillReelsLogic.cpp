@@ -20,7 +20,7 @@ namespace actionModel = slot::common::actions::model;
 namespace {
 
 std::shared_ptr<logging::Logger> logger() {
-    return logging::Logger::getLogger("net.lumora.online.games.slot.common.logic.imp.FillReelsLogic");
+    return logging::Logger::getLogger("net.Lumora.online.games.slot.common.logic.imp.FillReelsLogic");
 }
 
 // The name of the first symbol with that id; none for an id no symbol has.

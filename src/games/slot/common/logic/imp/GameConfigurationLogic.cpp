@@ -20,6 +20,7 @@
 #include "logging/Logger.h"
 #include "platform/number/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -95,7 +96,7 @@ GameConfigurationLogic::GameConfigurationLogic(
     online::mvc::client::interfaces::logic::ILogicFactory* logicFactory)
     : CommonConfigurationLogic(logicFactory), _slotCommConfModel(std::make_shared<SlotCommonConfigModel>()),
       _slotLogger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.logic.imp.GameConfigurationLogic")) {
+          "net.Lumora.online.games.slot.common.logic.imp.GameConfigurationLogic")) {
     _slotLogger->fine("GameConfigurationLogic consturctor invoked.");
 }
 
@@ -295,20 +296,26 @@ void GameConfigurationLogic::fillWinCombosModel(
         combo->winComboType = record->WinComboType;
         combo->winComboId = record->WinComboId;
         combo->winComboTriggerString = record->WinComboTrigger;
-        // The symbols before the first empty place make the combination; unknown ids are skipped.
+        // The symbols before the first empty place make the combination; an unknown id is
+        // skipped, which makes the win count fewer symbols, so it is reported.
         for (const std::string& entry : split(record->WinComboTrigger, FIELD_DELIMITER[0])) {
             if (entry == SYMBOL_ID_NONE) {
                 break;
             }
-            if (!symbols) {
+            std::shared_ptr<models::SlotCommonSymbolModel> found;
+            if (symbols) {
+                const auto it = std::find_if(symbols->begin(), symbols->end(), [&entry](const auto& symbol) {
+                    return symbol && symbol->Id == entry;
+                });
+                found = it == symbols->end() ? nullptr : *it;
+            }
+            if (!found) {
+                _slotLogger->warning("Win combination " + record->WinComboId + " (" +
+                                     record->WinComboTrigger + ") names symbol id " + entry +
+                                     ", which the symbol list lacks; skipped");
                 continue;
             }
-            for (const auto& symbol : *symbols) {
-                if (symbol && symbol->Id == entry) {
-                    combo->winComboTrigger.push_back(symbol);
-                    break;
-                }
-            }
+            combo->winComboTrigger.push_back(found);
         }
         _slotCommConfModel->addWinComboToListOfWinCombos(combo);
     }

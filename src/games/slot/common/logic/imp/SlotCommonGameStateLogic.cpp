@@ -45,8 +45,7 @@ constexpr const char* LOGO_VIEW_ID = "SlotCommon.LogoOsView";
 constexpr std::int32_t PAYLINE_SHOW_TIME_MS = 1500;
 
 std::shared_ptr<logging::Logger> logger() {
-    return logging::Logger::getLogger(
-        "net.lumora.online.games.slot.common.logic.imp.SlotCommonGameStateLogic");
+    return logging::Logger::getLogger(SlotCommonGameStateLogic::LOGGER_NAME);
 }
 
 std::string numberText(double value) {
@@ -110,10 +109,7 @@ void SlotCommonGameStateLogic::handleAction(
     } else if (actionId == CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION) {
         takeRejectedWager(model);
     } else if (actionId == CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION) {
-        GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
-        if (auto answer = std::dynamic_pointer_cast<gameModel::SecondaryWagerResponseModel>(model)) {
-            setWinMeter(answer->winAmount());
-        }
+        takeSecondaryWagerAnswer(model);
     } else if (actionId == S::FILL_REELS_ACTION) {
         if (auto fill = std::dynamic_pointer_cast<actionModel::SlotCommonFillReelsModel>(model);
             fill && fill->ReelId) {
@@ -151,6 +147,9 @@ platform::ObjectPtr SlotCommonGameStateLogic::readProperty(const std::string& na
     if (name == "StopPositions") {
         auto stop = StopPositions();
         return stop ? std::make_shared<platform::Text>(*stop) : nullptr;
+    }
+    if (name == "ReelSetConfiguration") {
+        return ReelSetConfiguration();
     }
     if (name == "SerUtilRef" || name == "SerializationUtil") {
         return std::make_shared<protocol::SlotSerializationUtilRef>(_serializationUtil);
@@ -478,7 +477,11 @@ SlotCommonGameStateLogic::OutcomePtr SlotCommonGameStateLogic::readOutcome(
 
 void SlotCommonGameStateLogic::takeWagerAnswer(const platform::ObjectPtr& model) {
     auto answer = std::dynamic_pointer_cast<gameModel::PrimaryWagerResponseModel>(model);
-    if (!answer || (GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW && !ProcessingRestore())) {
+    if (!answer) {
+        return;
+    }
+    if (GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW && !ProcessingRestore()) {
+        logger()->warning("Ignored wager answer for game " + answer->gameId() + " in state " + GameState());
         return;
     }
     if (ProcessingRestore()) {
@@ -527,7 +530,12 @@ void SlotCommonGameStateLogic::useSubstituteOutcome() {
 
 void SlotCommonGameStateLogic::takeRejectedWager(const platform::ObjectPtr& model) {
     auto answer = std::dynamic_pointer_cast<gameModel::PrimaryWagerResponseModel>(model);
-    if (!answer || GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+    if (!answer) {
+        return;
+    }
+    if (GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+        logger()->warning("Ignored refused wager answer for game " + answer->gameId() + " in state " +
+                          GameState());
         return;
     }
     GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
@@ -537,6 +545,23 @@ void SlotCommonGameStateLogic::takeRejectedWager(const platform::ObjectPtr& mode
     setWinMeter(0);
     setCreditMeter(answer->finalCredits());
     invokeStopReelsAction(_baseGameId, true);
+}
+
+void SlotCommonGameStateLogic::takeSecondaryWagerAnswer(const platform::ObjectPtr& model) {
+    auto answer = std::dynamic_pointer_cast<gameModel::SecondaryWagerResponseModel>(model);
+    if (!answer) {
+        return;
+    }
+    // The gamble's answers come after the offer, one per gamble step, for the game of the wager.
+    const bool gambling = GameState() == CommonGameStateModel::SECONDARY_GAME_CHOICE ||
+                          GameState() == CommonGameStateModel::SECONDARY_GAME_STARTED;
+    const auto& running = PrimaryWagerResponse();
+    if (!gambling || !running || running->gameId() != answer->gameId()) {
+        logger()->warning("Ignored gamble answer for game " + answer->gameId() + " in state " + GameState());
+        return;
+    }
+    GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+    setWinMeter(answer->winAmount());
 }
 
 std::string SlotCommonGameStateLogic::primaryWagerRejectedOutcome() {
@@ -720,6 +745,10 @@ void SlotCommonGameStateLogic::handleBonusSpinGame() {
     const auto& wager = PrimaryWagerResponse();
     raise(SlotCommonActionsCreator::END_BONUS_GAME_ACTION,
           std::make_shared<platform::Text>(wager ? wager->gameId() : std::string()));
+}
+
+void SlotCommonGameStateLogic::linesTimerElapsed() {
+    invokeHidePaylines();
 }
 
 void SlotCommonGameStateLogic::overrideDefaultSlotConfiguration(const ConfigPtr& config) {

@@ -27,6 +27,10 @@ namespace games::slot::common::logic::imp {
 // handleAction what it does not take over.
 class SlotCommonGameStateLogic : public games::common::mvc::logic::CommonGameStateLogic {
 public:
+    // The layer's subclass writes its configuration and money steps to this logger too.
+    static constexpr const char* LOGGER_NAME =
+        "net.Lumora.online.games.slot.common.logic.imp.SlotCommonGameStateLogic";
+
     using ConfigPtr = std::shared_ptr<models::SlotCommonConfigModel>;
     using OutcomePtr = std::shared_ptr<xmlmodels::SlotGameOutcome>;
 
@@ -94,9 +98,16 @@ protected:
     void handleBonusGame(
         const std::shared_ptr<client::interfaces::game::model::PrimaryGameEndedResponseModel>& answer);
     void handlePrimaryWagerResponseOnRestore();
+    // A gamble answer for the running game while the gamble is offered or played; any other is
+    // logged at WARNING and ignored.
+    void takeSecondaryWagerAnswer(const platform::ObjectPtr& model);
     void checkIfFirstSpin();
     void autostartGame();
     void autoplayDelayTimerCompleted();
+    // The end of a payline display time: hides the paylines through the hook, which does nothing
+    // here. No game of this app starts a timer for it.
+    void linesTimerElapsed();
+    virtual void invokeHidePaylines() {}
     void spinReel(const std::string& reelId, const std::optional<std::string>& gameId);
     std::string getReelSymbolName(std::int32_t index, const std::optional<std::string>& gameId) const;
     void overrideDefaultSlotConfiguration(const ConfigPtr& config);

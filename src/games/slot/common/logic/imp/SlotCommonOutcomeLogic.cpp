@@ -31,7 +31,7 @@ namespace {
     online::mvc::client::interfaces::ClassSlots::keepStartValues(SlotCommonOutcomeLogic::_inFg);
 
 std::shared_ptr<logging::Logger> logger() {
-    return logging::Logger::getLogger("net.lumora.online.games.slot.common.logic.imp.SlotCommonOutcomeLogic");
+    return logging::Logger::getLogger("net.Lumora.online.games.slot.common.logic.imp.SlotCommonOutcomeLogic");
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 
 std::shared_ptr<logging::Logger> logger() {
     return logging::Logger::getLogger(
-        "net.lumora.online.games.slot.common.logic.imp.SlotCommonDecisionLogic");
+        "net.Lumora.online.games.slot.common.logic.imp.SlotCommonDecisionLogic");
 }
 
 } // namespace

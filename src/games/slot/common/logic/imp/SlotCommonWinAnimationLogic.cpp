@@ -29,7 +29,7 @@ constexpr double ONE_WIN_MS = 3000;
 
 std::shared_ptr<logging::Logger> logger() {
     return logging::Logger::getLogger(
-        "net.lumora.online.games.slot.common.logic.imp.SlotCommonWinAnimationLogic");
+        "net.Lumora.online.games.slot.common.logic.imp.SlotCommonWinAnimationLogic");
 }
 
 // A list's count member, limited to the items present; an absent list counts 0.

@@ -12,7 +12,7 @@ using games::common::mvc::actions::CommonActionsCreator;
 
 SlotCommonAutoplayMediator::SlotCommonAutoplayMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonAutoplayMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonAutoplayMediator")) {}
 
 void SlotCommonAutoplayMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     _autoplay_button = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::IButtonGui>(gui);

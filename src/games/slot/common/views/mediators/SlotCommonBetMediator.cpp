@@ -11,7 +11,7 @@ using games::common::mvc::actions::CommonActionsCreator;
 
 SlotCommonBetMediator::SlotCommonBetMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonBetMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonBetMediator")) {}
 
 void SlotCommonBetMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     bet_button = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::IButtonGui>(gui);

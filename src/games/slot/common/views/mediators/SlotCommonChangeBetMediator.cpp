@@ -13,7 +13,7 @@ using games::common::mvc::actions::CommonActionsCreator;
 
 SlotCommonChangeBetMediator::SlotCommonChangeBetMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonChangeBetMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonChangeBetMediator")) {}
 
 void SlotCommonChangeBetMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     changeBet_button = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::IButtonGui>(gui);

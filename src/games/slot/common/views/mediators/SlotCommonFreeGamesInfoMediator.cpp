@@ -10,7 +10,7 @@ using actions::SlotCommonActionsCreator;
 
 SlotCommonFreeGamesInfoMediator::SlotCommonFreeGamesInfoMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonFreeGamesInfoMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonFreeGamesInfoMediator")) {}
 
 void SlotCommonFreeGamesInfoMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     _gui = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::IFreeGamesInfoGui>(gui);

@@ -10,7 +10,7 @@ using games::common::mvc::actions::CommonActionsCreator;
 
 SlotCommonGameInfoMediator::SlotCommonGameInfoMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonGameInfoMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonGameInfoMediator")) {}
 
 void SlotCommonGameInfoMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     _gui = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::ITextGui>(gui);

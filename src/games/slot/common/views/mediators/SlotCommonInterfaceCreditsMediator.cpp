@@ -14,7 +14,7 @@ using actions::SlotCommonActionsCreator;
 
 SlotCommonInterfaceCreditsMediator::SlotCommonInterfaceCreditsMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonInterfaceCreditsMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonInterfaceCreditsMediator")) {}
 
 void SlotCommonInterfaceCreditsMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     _gui = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::ITextGui>(gui);

@@ -11,7 +11,7 @@ void SlotCommonInterfaceForegroundMediator::setGuiInstance(const platform::Objec
     _gui = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::IDisablingGui>(gui);
     if (!_gui) {
         static const auto logger = logging::Logger::getLogger(
-            "net.lumora.online.games.slot.common.views.mediators.SlotCommonInterfaceForegroundMediator");
+            "net.Lumora.online.games.slot.common.views.mediators.SlotCommonInterfaceForegroundMediator");
         logger->warning("received gui is not IDisableGui");
     }
 }

@@ -10,7 +10,7 @@ namespace games::slot::common::views::mediators {
 
 SlotCommonLinesMediator::SlotCommonLinesMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonLinesMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonLinesMediator")) {}
 
 SlotCommonLinesMediator::~SlotCommonLinesMediator() = default;
 

@@ -7,7 +7,7 @@ namespace games::slot::common::views::mediators {
 
 SlotCommonReelForeMediator::SlotCommonReelForeMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonReelForeMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonReelForeMediator")) {}
 
 void SlotCommonReelForeMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     _gui = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::ViewBaseVexel>(gui);

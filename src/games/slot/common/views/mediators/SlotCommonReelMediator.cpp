@@ -31,7 +31,7 @@ std::vector<SlotCommonReelMediator*>& liveReelMediators() {
 
 SlotCommonReelMediator::SlotCommonReelMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonReelMediator")) {
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonReelMediator")) {
     liveReelMediators().push_back(this);
 }
 

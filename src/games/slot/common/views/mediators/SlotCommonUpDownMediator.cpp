@@ -14,7 +14,7 @@ using games::common::mvc::actions::CommonActionsCreator;
 
 SlotCommonUpDownMediator::SlotCommonUpDownMediator()
     : _logger(logging::Logger::getLogger(
-          "net.lumora.online.games.slot.common.views.mediators.SlotCommonLinesButtonMediator")) {}
+          "net.Lumora.online.games.slot.common.views.mediators.SlotCommonLinesButtonMediator")) {}
 
 void SlotCommonUpDownMediator::setGuiInstance(const platform::ObjectPtr& gui) {
     _gui = std::dynamic_pointer_cast<online::mvc::client::interfaces::views::IUpDownButtonGui>(gui);

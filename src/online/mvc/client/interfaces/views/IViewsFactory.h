@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
 #include "online/mvc/client/interfaces/views/GuiConfigModel.h"
 #include "online/mvc/client/interfaces/views/IGui.h"
 #include "online/mvc/client/interfaces/views/MediatorClass.h"
@@ -42,6 +43,9 @@ public:
                                       const IGui& parentGui) = 0;
     virtual void destroyDynamicElement(const IGui& gui) = 0;
     virtual std::shared_ptr<platform::display::DisplayObjectContainer> StageInstance() const = 0;
+    // Where a view reports an impossible state found outside a dispatch (in a timed step); none
+    // without an action registry.
+    virtual actions::ActionErrorGuard* errorGuard() = 0;
 };
 
 } // namespace online::mvc::client::interfaces::views

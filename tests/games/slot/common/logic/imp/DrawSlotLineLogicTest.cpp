@@ -79,6 +79,20 @@ TEST_F(DrawSlotLineLogicTest, MissingRowsCountAsTheTopRowAndExtraRowsAreIgnored)
     EXPECT_TRUE((*logic.paylines())[0]->SquareReels->empty());
 }
 
+TEST_F(DrawSlotLineLogicTest, ANewConfigurationReplacesThePreparedLines) {
+    logic.handleAction(SlotCommonActionsCreator::SET_SLOT_CONFIGURATION, config, nullptr);
+    auto next = testing::baseConfig("FS", 5);
+    next->NumberOfPaylines = 2;
+    (*next->ListOfPaylines)[0]->ReelFloorList = "2|2|2|2|2";
+    logic.handleAction(SlotCommonActionsCreator::SET_SLOT_CONFIGURATION, next, nullptr);
+    ASSERT_EQ(logic.paylines()->size(), 2u);
+    EXPECT_EQ((*logic.paylines())[0]->LineId, "1");
+    EXPECT_EQ(*(*logic.paylines())[0]->CrossPositions, (std::vector<std::int32_t>{2, 2, 2, 2, 2}));
+    show(request({{0, 0}}));
+    EXPECT_EQ(pixel(100, 75), 0u) << "the first configuration's line 1 is gone";
+    EXPECT_EQ(pixel(100, 375) & 0xFFFFFF, LINE_1_COLOUR);
+}
+
 TEST_F(DrawSlotLineLogicTest, NoPaylinesPrepareNothing) {
     config->NumberOfPaylines = 0;
     logic.handleAction(SlotCommonActionsCreator::SET_SLOT_CONFIGURATION, config, nullptr);
@@ -135,7 +149,7 @@ TEST_F(DrawSlotLineLogicTest, PicturesReplaceThePixelsBeneathAndLinesWithoutOneA
 
 TEST_F(DrawSlotLineLogicTest, WrongModelsAndMissingLayersAreDropped) {
     const ::client::testing::LogCapture log(
-        "net.lumora.online.games.slot.common.logic.imp.DrawSlotLineLogic");
+        "net.Lumora.online.games.slot.common.logic.imp.DrawSlotLineLogic");
     logic.handleAction(SlotCommonActionsCreator::SET_SLOT_CONFIGURATION,
                        std::make_shared<platform::Text>("x"), nullptr);
     logic.handleAction(SlotCommonActionsCreator::SHOW_LINES_ACTION, request({{0, 100}}), nullptr);

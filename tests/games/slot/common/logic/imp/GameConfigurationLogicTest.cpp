@@ -33,7 +33,7 @@ using online::mvc::client::interfaces::logic::LogicStates;
 using SlotActions = games::slot::common::actions::SlotCommonActionsCreator;
 using ::client::interfaces::general::model::SetGameConfigurationModel;
 
-constexpr const char* LOGGER = "net.lumora.online.games.slot.common.logic.imp.GameConfigurationLogic";
+constexpr const char* LOGGER = "net.Lumora.online.games.slot.common.logic.imp.GameConfigurationLogic";
 
 // Hears the conversion's announcements, keeping every slot model it is handed.
 class AnnouncementLogic : public online::mvc::client::interfaces::logic::LogicBase {
@@ -193,11 +193,15 @@ TEST(GameConfigurationLogicTest, OnlyTheVariationNamedBaseFillsItsReels) {
 
 TEST(GameConfigurationLogicTest, TheVariationIsConvertedIntoItsModel) {
     SlotGameStart start;
+    const ::client::testing::LogCapture log(LOGGER);
     start.answer(configuration(slotDocument(BASE_GAME)));
+    EXPECT_EQ(log.atLevel("WARNING"),
+              std::vector<std::string>{"WARNING Win combination b (3|9|4|65535) names symbol id 9, which the "
+                                       "symbol list lacks; skipped"});
     ASSERT_EQ(AnnouncementLogic::models.size(), 1u);
     const auto& model = *AnnouncementLogic::models[0];
 
-    // Triggers resolve up to the first empty place; unknown ids are skipped.
+    // Triggers resolve up to the first empty place; unknown ids are skipped, with the warning.
     auto trigger = [&](std::size_t row) {
         std::string ids;
         for (const auto& symbol : model.ListOfWinCombos->at(row)->winComboTrigger) {
@@ -348,7 +352,7 @@ TEST_P(ServerGameConfigurationTest, EveryVariationBecomesAModelBaseFirst) {
     ASSERT_NE(slot.find("<Slot"), std::string::npos) << slot;
     std::vector<std::unique_ptr<::client::testing::LogCapture>> captures;
     for (const char* logger : {LOGGER, "net.lumora.online.games.common.mvc.logic.ComonConfigurationLogic",
-                               "net.lumora.online.games.slot.common.protocol.SlotSerializationUtil",
+                               "net.Lumora.online.games.slot.common.protocol.SlotSerializationUtil",
                                "client.serialization.XMLSerialization.XMLDeserializer",
                                "client.serialization.XMLSerialization.XMLSerializationController",
                                "client.serialization.XMLSerialization.XMLSerializationUtil",

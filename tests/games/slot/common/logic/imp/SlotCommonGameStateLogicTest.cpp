@@ -28,7 +28,7 @@ using games::common::mvc::models::CommonGameStateModel;
 using testing::SlotRound;
 using Ids = std::vector<std::string>;
 
-constexpr const char* LOGGER = "net.lumora.online.games.slot.common.logic.imp.SlotCommonGameStateLogic";
+constexpr const char* LOGGER = "net.Lumora.online.games.slot.common.logic.imp.SlotCommonGameStateLogic";
 
 class SlotCommonGameStateLogicTest : public ::testing::Test {
 protected:
@@ -417,6 +417,55 @@ TEST_F(SlotCommonGameStateLogicTest, GambleActionsMoveTheGameState) {
         EXPECT_EQ(slot.state().GameState(), state) << actionId;
     }
     EXPECT_EQ(slot.count("CommonMVCActions.SetMeter WinMeter=4"), 1u);
+}
+
+// Answers that come when the round does not wait for them, or for another game, change nothing.
+TEST_F(SlotCommonGameStateLogicTest, StrayWagerAndGambleAnswersAreLoggedAndIgnored) {
+    ready();
+    const ::client::testing::LogCapture log(LOGGER);
+    auto strayGamble = std::make_shared<::client::interfaces::game::model::SecondaryWagerResponseModel>();
+    strayGamble->winAmount(4);
+    slot.raise(CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION, strayGamble);
+    EXPECT_EQ(slot.state().GameState(), CommonGameStateModel::GAME_IDLE);
+
+    spin();
+    slot.answerWager(SlotRound::parameter("SlotGameOutcome", testing::outcomeDocument("1", "0|0|0")), 90);
+    const auto stopsBefore = stops().size();
+    slot.answerWager(SlotRound::parameter("SlotGameOutcome", testing::outcomeDocument("1", "1|1|1")), 80);
+    EXPECT_EQ(stops().size(), stopsBefore) << "the reels stopped once";
+    EXPECT_DOUBLE_EQ(slot.state().CurrentMoney(), 90);
+
+    slot.raise(CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION,
+               std::make_shared<::client::interfaces::game::model::SecondaryGameChoiceModel>());
+    strayGamble->gameId("G9");
+    slot.raise(CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION, strayGamble);
+    EXPECT_EQ(slot.state().GameState(), CommonGameStateModel::SECONDARY_GAME_CHOICE);
+    EXPECT_EQ(slot.count("CommonMVCActions.SetMeter WinMeter=4"), 0u);
+    const auto warnings = log.atLevel("WARNING");
+    EXPECT_EQ(
+        std::count_if(warnings.begin(), warnings.end(),
+                      [](const std::string& line) { return line.rfind("WARNING Ignored gamble", 0) == 0; }),
+        2);
+}
+
+// The layer's hooks that no game of this app reaches through the registries.
+class HookProbe : public SlotCommonGameStateLogic {
+public:
+    using SlotCommonGameStateLogic::linesTimerElapsed;
+    using SlotCommonGameStateLogic::SlotCommonGameStateLogic;
+    void invokeHidePaylines() override { ++paylinesHidden; }
+    int paylinesHidden = 0;
+};
+
+TEST_F(SlotCommonGameStateLogicTest, TheReelSetIsReadByNameAndThePaylineTimerHidesThePaylines) {
+    ready();
+    const auto reelSet = slot.state().readProperty("ReelSetConfiguration");
+    ASSERT_NE(reelSet, nullptr);
+    EXPECT_EQ(reelSet, slot.state().SlotConfigModel()->ReelSet);
+
+    HookProbe probe(nullptr);
+    probe.linesTimerElapsed();
+    EXPECT_EQ(probe.paylinesHidden, 1);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ using testing::SlotRound;
 using Ids = std::vector<std::string>;
 
 constexpr const char* WIN_LOGGER =
-    "net.lumora.online.games.slot.common.logic.imp.SlotCommonWinAnimationLogic";
+    "net.Lumora.online.games.slot.common.logic.imp.SlotCommonWinAnimationLogic";
 
 // Two payline wins on lines 0 and 2 and a scatter of C, which reels 0 and 2 of the window
 // A,B,C|D,E,F|C,H,C show (reel 2 twice).

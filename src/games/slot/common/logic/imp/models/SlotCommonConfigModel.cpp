@@ -15,7 +15,7 @@ namespace {
 // The configuration model logs under the name of the older model class it stands for.
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("net.lumora.online.games.slot.common.SlotCommonModel");
+        logging::Logger::getLogger("net.Lumora.online.games.slot.common.SlotCommonModel");
     return instance;
 }
 

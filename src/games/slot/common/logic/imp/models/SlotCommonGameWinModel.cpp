@@ -10,7 +10,7 @@ namespace {
 // The win model logs under the name of the older class it stands for.
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance =
-        logging::Logger::getLogger("net.lumora.online.games.slot.common.GameWinModel");
+        logging::Logger::getLogger("net.Lumora.online.games.slot.common.GameWinModel");
     return instance;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 const std::shared_ptr<logging::Logger>& logger() {
     static const auto instance = logging::Logger::getLogger(
-        "net.lumora.online.games.slot.common.logic.imp.models.SlotCommonLinesModel");
+        "net.Lumora.online.games.slot.common.logic.imp.models.SlotCommonLinesModel");
     return instance;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Object.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,8 +33,9 @@ struct SlotCommonReelModel {
     std::string toString() const;
 };
 
-// The reels of a variation; reel i is at position i.
-struct SlotCommonReelSetModel {
+// The reels of a variation; reel i is at position i. An object, so that a logic can hand it on
+// as a property.
+struct SlotCommonReelSetModel : platform::Object {
     std::int32_t NumberOfReelsInReelSet = 0;
     std::shared_ptr<std::vector<std::shared_ptr<SlotCommonReelModel>>> Reels =
         std::make_shared<std::vector<std::shared_ptr<SlotCommonReelModel>>>();
