@@ -12,7 +12,7 @@ namespace online::mvc::client::logic {
 using namespace interfaces::logic;
 
 namespace {
-constexpr const char* LOGGER_NAME = "net.lumora.online.client.logic.LogicFactory";
+constexpr const char* LOGGER_NAME = "net.ostelric.online.mvc.client.logic.LogicFactory";
 constexpr const char* CLASS_NOT_FOUND = "logicClass not found";
 } // namespace
 

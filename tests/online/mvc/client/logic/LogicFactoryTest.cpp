@@ -16,7 +16,7 @@ using mvc::testing::CallLog;
 using mvc::testing::OtherLogic;
 using mvc::testing::RecordingLogic;
 
-constexpr const char* LOGGER = "net.lumora.online.client.logic.LogicFactory";
+constexpr const char* LOGGER = "net.ostelric.online.mvc.client.logic.LogicFactory";
 
 class LogicFactoryTest : public ::testing::Test {
 protected:
