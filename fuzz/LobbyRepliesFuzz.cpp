@@ -5,6 +5,8 @@
 
 #include "mobile/symbol/StartMenuSymbols.h"
 #include "mobile/view/StartMenuMediator.h"
+#include "platform/loop/CurrentScheduler.h"
+#include "platform/tween/CurrentTweenEngine.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,16 +34,33 @@ struct StartMenuMediatorTestAccess {
 
 namespace {
 
-// The start menu keeps the user's record in the encrypted store: a folder of the fuzz run's own.
+std::string& dataHome() {
+    static std::string path;
+    return path;
+}
+
+// The start menu keeps the user's record in the encrypted store: a folder of the fuzz run's own,
+// gone when the run ends.
 void useOwnDataHome() {
     static const bool done = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "velbrook-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data())) {
+            dataHome() = pattern;
             setenv("XDG_DATA_HOME", pattern.c_str(), 1);
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(dataHome(), ignored);
+            });
         }
         return true;
     }();
     (void)done;
+}
+
+// The lobby screens tween their buttons: on the fuzz run's manual time.
+void useTweens() {
+    static platform::tween::TweenEngine engine{platform::loop::CurrentScheduler::get()};
+    static platform::tween::CurrentTweenEngine installed{engine};
 }
 
 } // namespace
@@ -50,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::quietLogs();
     fuzz::useManualTime();
     useOwnDataHome();
+    useTweens();
     mobile::symbol::StartMenuSymbols::setFolder(fuzz::assetsFolder() + "/art/startmenu");
     const std::string input(reinterpret_cast<const char*>(data), size);
     const auto lineEnd = input.find('\n');
