@@ -24,6 +24,10 @@ void useManualTime() {
     static platform::loop::CurrentScheduler installed(scheduler);
 }
 
+std::string assetsFolder() {
+    return VELBROOK_ASSETS;
+}
+
 void installProtocolSchema() {
     static const bool installed = [] {
         std::ifstream file(std::string(VELBROOK_ASSETS) + "/dorazoduvere.xsd");

@@ -36,4 +36,12 @@ content::init::IShellSound& MobileShellServices::sound() {
     return sound;
 }
 
+bool MobileShellServices::feedBackForm(const std::string& title, const std::string& message, int messageType,
+                                       int optionType, client::interfaces::gui::FormCallback callback,
+                                       int messageLevel) {
+    ::util::Common::feedBackForm(title, message, messageType, optionType, nullptr, std::move(callback),
+                                 messageLevel);
+    return true;
+}
+
 } // namespace mobile

@@ -11,6 +11,8 @@ public:
     std::shared_ptr<content::init::IStartMenu> startMenu() override;
     std::shared_ptr<platform::display::DisplayObject> createUpdateCheck() override;
     content::init::IShellSound& sound() override;
+    bool feedBackForm(const std::string& title, const std::string& message, int messageType, int optionType,
+                      client::interfaces::gui::FormCallback callback, int messageLevel) override;
 };
 
 } // namespace mobile

@@ -136,4 +136,11 @@ std::string MobileParameter::encodeQueryValue(const std::string& value) {
     return encoded;
 }
 
+std::optional<std::string> MobileParameter::encodePathSegment(const std::string& value) {
+    if (value == "." || value == "..") {
+        return std::nullopt;
+    }
+    return encodeQueryValue(value);
+}
+
 } // namespace params

@@ -73,6 +73,9 @@ public:
 
     // UTF-8 bytes, everything but ASCII letters, digits and -_.!~*'() as "%XX".
     static std::string encodeQueryValue(const std::string& value);
+    // The value as one path segment of an address, encoded as a query value; none for "." and
+    // "..", which a browser would read as a step up the path however they were encoded.
+    static std::optional<std::string> encodePathSegment(const std::string& value);
 };
 
 } // namespace params

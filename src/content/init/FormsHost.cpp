@@ -264,4 +264,14 @@ void FormsHost::transportDisconnected() {
     }
 }
 
+void FormsHost::gameLoading() {
+    if (!_loginForm) {
+        return;
+    }
+    _loginForm->removeProgressMessage();
+    if (onLayer(_loginForm)) {
+        takeOff(_loginForm);
+    }
+}
+
 } // namespace content::init

@@ -65,6 +65,8 @@ public:
     void cashInResponseReceived(const client::interfaces::money::event::CashInResponseReceivedEvent& event);
     // Takes the deposit form, else the login form, else the registration form off the game layer.
     void transportDisconnected();
+    // The game is being made: the login form loses its progress message and leaves the game layer.
+    void gameLoading();
     // Called when the user toolbar shows a known login.
     void setUserLogged(bool logged) { _userLogged = logged; }
     bool userLogged() const { return _userLogged; }

@@ -34,16 +34,20 @@ struct InitContentArguments {
 };
 
 // The start cannot go on: the game session could not open, or its connection was lost before
-// the game was shown.
+// the game was shown. When the session already shows the player a message of its own, the
+// driver ends the start without laying its connection-error form over it.
 class StartFailedEvent : public platform::events::Event {
 public:
     static constexpr const char* START_FAILED = "startFailed";
-    explicit StartFailedEvent(std::string reason) : Event(START_FAILED), _reason(std::move(reason)) {}
+    explicit StartFailedEvent(std::string reason, bool messageShown = false)
+        : Event(START_FAILED), _reason(std::move(reason)), _messageShown(messageShown) {}
     const std::string& reason() const { return _reason; }
+    bool messageShown() const { return _messageShown; }
     std::string className() const override { return "StartFailedEvent"; }
 
 private:
     std::string _reason;
+    bool _messageShown;
 };
 
 // What the driver requires of the init session: it starts on its own factory and raises on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/interfaces/gui/ConfigFormModel.h"
 #include "platform/display/Sprite.h"
 
 #include <memory>
@@ -46,6 +47,14 @@ public:
     // A new update check screen; its construction starts the request.
     virtual std::shared_ptr<platform::display::DisplayObject> createUpdateCheck() = 0;
     virtual IShellSound& sound() = 0;
+    // Shows a popup in a message box of its own, weighed against no other popup; false when the
+    // shell has none, and the caller shows it itself.
+    virtual bool feedBackForm(const std::string& title, const std::string& message, int messageType,
+                              int optionType, client::interfaces::gui::FormCallback callback,
+                              int messageLevel) {
+        (void)title, (void)message, (void)messageType, (void)optionType, (void)callback, (void)messageLevel;
+        return false;
+    }
 
     static ShellServices& current();
     static void install(ShellServices* services);

@@ -132,6 +132,7 @@ InitContent::~InitContent() {
 
 void InitContent::startContent(const ServiceFactoryPtr& serviceFactory) {
     _stopped = false;
+    _startEnded = false;
     auto factory = getServiceFactory() ? serviceFactory : nullptr;
     if (!factory) {
         factory = std::make_shared<client::service::ServiceFactory>();
@@ -151,6 +152,8 @@ void InitContent::startContent(const ServiceFactoryPtr& serviceFactory) {
 void InitContent::setupServices() {
     auto factory = getServiceFactory();
     factory->setGuiServices(std::make_shared<services::gui::GuiServices>());
+    // Made now, so that it is registered with the connection before a chat element can arrive.
+    factory->getChatService();
     if (auto user = factory->getUserService()) {
         _sessionListeners.add(*user, LoginUserCompletedEvent::LOGIN_USER_COMPLETED,
                               [this](const platform::events::EventPtr& event) { eventHandler1(event); });
@@ -225,6 +228,10 @@ void InitContent::eventHandler1(const platform::events::EventPtr& event) {
     } else if (type == LoginUserCompletedEvent::LOGIN_USER_COMPLETED) {
         loginCompleted(event);
     } else if (type == LoadContentEvent::LOAD_CONTENT) {
+        if (_startEnded) {
+            reportDone(event);
+            return;
+        }
         auto load = std::dynamic_pointer_cast<LoadContentEvent>(event);
         auto relayed = std::make_shared<LoadContentEvent>();
         if (load) {
@@ -249,7 +256,7 @@ void InitContent::eventHandler1(const platform::events::EventPtr& event) {
 
 // An answer that comes before the texts waits for them, looked at again every 500 ms.
 void InitContent::initAnswered(const platform::events::EventPtr& event) {
-    if (_stopped) {
+    if (_stopped || _startEnded) {
         return;
     }
     if (!_localizationLoadedFlag) {
@@ -292,6 +299,7 @@ void InitContent::initData(const std::optional<std::string>& contentSessionStatu
                         getTranslations("sessionExpired", _localizationClassName),
                         MessageTypes::ERROR_MESSAGE, OptionTypes::DEFAULT_OPTION, nullptr, nullptr,
                         std::nullopt, std::nullopt, false, nullptr, MessageLevelsEnum::FATAL_ERROR);
+            startFailed("the login session expired", true);
             return;
         }
     }
@@ -300,6 +308,7 @@ void InitContent::initData(const std::optional<std::string>& contentSessionStatu
         if (contentSessionStatus == "BLACK_LIST_ERROR") {
             showPopup(title, text("blackList", "You are on black list."), MessageLevelsEnum::ERROR, 0, 0,
                       true);
+            startFailed("the user is on the black list", true);
             return;
         }
         if (loginSessionStatus == "UNAUTHORIZED" && sharedObjectLogin()) {
@@ -311,6 +320,9 @@ void InitContent::initData(const std::optional<std::string>& contentSessionStatu
                     text("initFailed", "Initialization failed."), MessageTypes::ERROR_MESSAGE,
                     OptionTypes::DEFAULT_OPTION, nullptr, nullptr, std::nullopt, std::nullopt, false, nullptr,
                     MessageLevelsEnum::ERROR);
+        startFailed("the init session was refused with the content status " +
+                        contentSessionStatus.value_or("none"),
+                    true);
         return;
     }
     if (!_contentSessionId) {
@@ -372,12 +384,16 @@ std::shared_ptr<InitManager> InitContent::createInitManager() {
     if (!_initManager) {
         _initManager = std::make_shared<InitManager>(getServiceFactory(), mainMovieMC(), this);
         _initManager->allowGameHosts(_allowedGameHosts);
-        _initManager->onStartFailed([this](const std::string& reason) { startFailed(reason); });
+        _initManager->onStartFailed(
+            [this](const std::string& reason, bool messageShown) { startFailed(reason, messageShown); });
     }
     return _initManager;
 }
 
 void InitContent::launchGameAsync() {
+    if (_startEnded) {
+        return;
+    }
     auto opener = createInitManager();
     _openerListeners.clear();
     for (const char* type : {LoadContentEvent::LOAD_CONTENT, LoginUserCompletedEvent::LOGIN_USER_COMPLETED}) {
@@ -434,7 +450,7 @@ void InitContent::restoreSelected(const client::interfaces::general::model::Rest
 }
 
 void InitContent::handleServerDown(const platform::events::EventPtr& event) {
-    if (_stopped) {
+    if (_stopped || _startEnded) {
         return;
     }
     if (!_localizationLoadedFlag) {
@@ -445,10 +461,11 @@ void InitContent::handleServerDown(const platform::events::EventPtr& event) {
     showPopup(getTranslations("IOerror", _localizationClassName),
               getTranslations("serverNotAvailable", _localizationClassName), MessageLevelsEnum::SERVER_ERROR,
               client::util::Constants::STAGE_WIDTH, client::util::Constants::STAGE_HEIGHT, true);
+    startFailed("the server is not available", true);
 }
 
 void InitContent::disconnectFinishedEventHandler(const platform::events::EventPtr& event) {
-    if (_stopped) {
+    if (_stopped || _startEnded) {
         return;
     }
     log()->info("The socket could not connect; the init session starts again over HTTP");
@@ -459,11 +476,15 @@ void InitContent::disconnectFinishedEventHandler(const platform::events::EventPt
     reportDone(event);
 }
 
-void InitContent::stopSession() {
+void InitContent::cancelRetries() {
     for (auto id : _retries) {
         platform::loop::CurrentScheduler::get().cancel(id);
     }
     _retries.clear();
+}
+
+void InitContent::stopSession() {
+    cancelRetries();
     _sessionListeners.clear();
     _generalListeners.clear();
     if (auto factory = getServiceFactory()) {
@@ -560,10 +581,16 @@ bool InitContent::addDeposit(double amount) {
     return true;
 }
 
-void InitContent::startFailed(const std::string& reason) {
-    if (!_stopped) {
-        dispatchEvent(std::make_shared<StartFailedEvent>(reason));
+void InitContent::startFailed(const std::string& reason, bool messageShown) {
+    if (_stopped || _startEnded) {
+        return;
     }
+    _startEnded = true;
+    cancelRetries();
+    if (auto factory = getServiceFactory(); factory && factory->getTransportService()) {
+        factory->getTransportService()->close();
+    }
+    dispatchEvent(std::make_shared<StartFailedEvent>(reason, messageShown));
 }
 
 void InitContent::reportDone(const platform::events::EventPtr& event) {

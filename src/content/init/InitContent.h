@@ -82,7 +82,10 @@ private:
     // The text of the key, or the English fallback while the texts are not loaded.
     std::string text(const std::string& key, const std::string& fallback) const;
     void reportDone(const platform::events::EventPtr& event);
-    void startFailed(const std::string& reason);
+    // The first fatal message of a start ends it: no retry, no init connection and no launch
+    // follow.
+    void startFailed(const std::string& reason, bool messageShown = false);
+    void cancelRetries();
     // The factory whose services the desktop operations use.
     ServiceFactoryPtr operationsFactory() const;
 
@@ -99,6 +102,7 @@ private:
     std::string _localizationClassName = LOCALIZATION_CLASSNAME;
     std::shared_ptr<InitManager> _initManager;
     bool _stopped = false;
+    bool _startEnded = false;
     platform::events::Subscriptions _sessionListeners;
     platform::events::Subscriptions _generalListeners;
     platform::events::Subscriptions _openerListeners;

@@ -327,6 +327,7 @@ void InitManager::showRefusal(const std::string& status) {
             transport->close();
         }
     }
+    failed("the game session was refused with the content status " + status, true);
 }
 
 // Without a hosting page to close, the last message keeps an OK button that ends the app.
@@ -407,10 +408,10 @@ void InitManager::stopContent() {
     }
 }
 
-void InitManager::failed(const std::string& reason) {
+void InitManager::failed(const std::string& reason, bool messageShown) {
     log()->severe("The game session cannot open: " + reason);
     if (_startFailed && !_stopped) {
-        _startFailed(reason);
+        _startFailed(reason, messageShown);
     }
 }
 

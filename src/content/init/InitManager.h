@@ -23,8 +23,9 @@ namespace content::init {
 class InitManager : public client::service::BaseService {
 public:
     using ServiceFactoryPtr = std::shared_ptr<client::interfaces::service::IServiceFactory>;
-    // Why the game session cannot open; the host ends the start on it.
-    using StartFailed = std::function<void(const std::string& reason)>;
+    // Why the game session cannot open, and whether a refusal message already tells the player;
+    // the host ends the start on it.
+    using StartFailed = std::function<void(const std::string& reason, bool messageShown)>;
 
     static inline const std::string LOGGER_NAME = "net.lumora.online.content.init.InitManager";
     static inline const std::string BUSY_TITLE = "Sorry for the technical problem";
@@ -71,7 +72,7 @@ private:
     void showMessage(const std::string& title, const std::string& text, int optionType, int level,
                      client::interfaces::gui::FormCallback callback);
     bool hostAllowed(const std::string& server) const;
-    void failed(const std::string& reason);
+    void failed(const std::string& reason, bool messageShown = false);
     void reportDone(const ServiceFactoryPtr& factory, const platform::events::EventPtr& event);
 
     ServiceFactoryPtr initFactory() const { return Factory(); }

@@ -6,6 +6,7 @@
 #include "events/MobileEvent.h"
 #include "logging/LogManager.h"
 #include "logging/Logger.h"
+#include "params/MobileParameter.h"
 #include "platform/app/BrowserOpener.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/PageBridge.h"
@@ -85,12 +86,55 @@ void InitMovie::construct() {
     auto& page = platform::app::PageBridge::current();
     if (!page.available()) {
         log()->warning("externalCallback not available");
+        return;
+    }
+    std::weak_ptr<InitMovie> weak = std::static_pointer_cast<InitMovie>(shared_from_this());
+    page.addCallback("notifyOnClose", [weak](const platform::app::PageArguments&) {
+        if (auto self = weak.lock()) {
+            self->notifyOnCloseCallback();
+        }
+        return platform::reflect::Value();
+    });
+}
+
+void InitMovie::notifyOnCloseCallback() {
+    if (_mainInit) {
+        _mainInit->notifyCloseOnContent();
     }
 }
 
-void InitMovie::defaultErrorPage(const std::string& address, const std::map<std::string, std::string>&) {
-    if (!platform::app::BrowserOpener().open(address, "_self")) {
-        log()->warning("Cannot open the error page " + address);
+void InitMovie::checkWindowSize(const platform::events::EventPtr&) {
+    auto& page = platform::app::PageBridge::current();
+    if (!page.available()) {
+        return;
+    }
+    try {
+        page.call("checkWindowSize", {});
+    } catch (const std::exception& error) {
+        log()->warning(std::string("The page cannot check its window size: ") + error.what());
+    }
+}
+
+void InitMovie::changeMenu(const std::optional<std::string>& type) {
+    if (_startMenu) {
+        _startMenu->switchScreen(type);
+    }
+}
+
+// A browser opened from outside a page cannot post a form: the fields go in the query instead.
+void InitMovie::defaultErrorPage(const std::string& address,
+                                 const std::map<std::string, std::string>& fields) {
+    std::string page = address;
+    char separator = address.find('?') == std::string::npos ? '?' : '&';
+    for (const auto& [name, value] : fields) {
+        page += separator + params::MobileParameter::encodeQueryValue(name) + "=" +
+                params::MobileParameter::encodeQueryValue(value);
+        separator = '&';
+    }
+    auto opener = MainInit::launchBrowser ? platform::app::BrowserOpener(MainInit::launchBrowser)
+                                          : platform::app::BrowserOpener();
+    if (!opener.open(page, "_self")) {
+        log()->warning("Cannot open the error page " + page);
     }
 }
 

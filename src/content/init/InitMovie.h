@@ -44,6 +44,11 @@ public:
     std::shared_ptr<MainInit> getMainInit() const { return _mainInit; }
     void setServerVersion(const std::string& version);
     void gameLoaded(double gameWidth, double gameHeight);
+    // The hosting page reports that it closes: the current driver closes the game connection.
+    void notifyOnCloseCallback();
+    // Asks the hosting page to check its window size; nothing without a page.
+    void checkWindowSize(const platform::events::EventPtr& event = nullptr);
+    static void changeMenu(const std::optional<std::string>& type = std::nullopt);
 
     // The runtime's version text: a platform word, a blank and four numbers joined by commas.
     static bool versionTest(const std::string& runtimeVersion);
@@ -58,13 +63,14 @@ public:
     using ErrorPageOpener =
         std::function<void(const std::string&, const std::map<std::string, std::string>&)>;
     static inline ErrorPageOpener openErrorPage;
+    // Opens the page in the browser with the fields as its query.
+    static void defaultErrorPage(const std::string& address,
+                                 const std::map<std::string, std::string>& fields);
 
     std::string className() const override { return "InitMovie"; }
 
 private:
     InitMovie(DriverClass mainInitInput, std::shared_ptr<params::StartParameters> paramsObj);
-    static void defaultErrorPage(const std::string& address,
-                                 const std::map<std::string, std::string>& fields);
     void construct();
     void reset(const platform::ObjectPtr& payload);
 

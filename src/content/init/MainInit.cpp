@@ -56,6 +56,7 @@
 #include "platform/xml/XmlParser.h"
 #include "services/gui/GuiServices.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace content::init {
@@ -443,14 +444,16 @@ void MainInit::securityError(const platform::events::EventPtr&) {
     holder().VexelLoadingStarted(false);
 }
 
-void MainInit::startFailed(const std::string& reason) {
-    if (_tornDown || _gameShown) {
+void MainInit::startFailed(const std::string& reason, bool messageShown) {
+    if (_tornDown || _gameShown || _startEnded) {
         return;
     }
     log()->severe("The game start cannot go on: " + reason);
     stopWatchdog();
     _startEnded = true;
-    securityError(nullptr);
+    if (!messageShown) {
+        securityError(nullptr);
+    }
 }
 
 void MainInit::showFatalErrorForm(const std::string& title, const std::string& text) {
@@ -516,6 +519,12 @@ void MainInit::startWatchdog() {
     _startWatchdog = scheduler().callLater(timeout, [this] {
         _startWatchdog = 0;
         startFailed("the game was not loaded in time");
+        // Nothing of the late start may reach the server: the init session and a game session
+        // still opening are closed.
+        _initContentListeners.clear();
+        if (_initContent2) {
+            _initContent2->stopContent();
+        }
     });
 }
 
@@ -556,7 +565,7 @@ void MainInit::eventHandler(const platform::events::EventPtr& event) {
         contentIsConfigured(event);
     } else if (type == StartFailedEvent::START_FAILED) {
         auto failed = std::dynamic_pointer_cast<StartFailedEvent>(event);
-        startFailed(failed ? failed->reason() : type);
+        startFailed(failed ? failed->reason() : type, failed && failed->messageShown());
     } else if (type != "onConnection") {
         log()->fine("Event not handled by the host: " + type);
     }
@@ -571,12 +580,54 @@ void MainInit::loadVexel(const std::shared_ptr<LoadContentEvent>& event) {
     stopWatchdog();
     vars.setContentLaunchConf(event->contentLaunchConf);
     vars.setServiceFactory(event->serviceFactory);
+    _forms->gameLoading();
     if (_initContent2) {
         if (auto opener = _initContent2->CurrentInitManager()) {
             opener->gameLoaded();
         }
     }
     gameLoaded();
+}
+
+std::shared_ptr<InitManager> MainInit::createInitManager() {
+    if (_initManager) {
+        return _initManager;
+    }
+    auto session = initSession();
+    return std::make_shared<InitManager>(
+        holder().getServiceFactory(),
+        std::static_pointer_cast<platform::display::DisplayObjectContainer>(_initClip_mc.lock()),
+        session.get());
+}
+
+void MainInit::launchNewContent(const LaunchContentEvent& event) {
+    holder().VexelLoadingStarted(false);
+    _initManager = createInitManager();
+    if (auto session = initSession()) {
+        session->CurrentInitManager(_initManager);
+    }
+    _initManagerListeners.clear();
+    _initManagerListeners.add(*_initManager, LoadContentEvent::LOAD_CONTENT,
+                              [this](const platform::events::EventPtr& loaded) { eventHandler(loaded); });
+    _initManager->launchGameAsync(event.ContentId, event.ContentGroupId, event.ConfiguredContentId,
+                                  event.EgmId, _tournamentId, _positionId, event.OnlyForFake);
+    _launchNewContent = true;
+    setPageTitle(event.ContentTitle);
+}
+
+void MainInit::contentComplete(const GameRootClasses::Root& application) {
+    if (!application) {
+        return;
+    }
+    _gameRoot = application;
+    holder().currentContent(_gameRoot);
+    addNewContentEventListeners(_gameRoot);
+    if (auto holderClip = contentHolder()) {
+        holderClip->setX(-10000);
+        if (_gameRoot->parent() == holderClip) {
+            holderClip->removeChild(_gameRoot);
+        }
+    }
 }
 
 void MainInit::gameLoaded() {
@@ -630,9 +681,12 @@ void MainInit::initContent(
     const std::shared_ptr<client::interfaces::service::IServiceFactory>& serviceFactory,
     const client::interfaces::lobby::model::ContentLaunchConfigurationModelPtr& launch) {
     auto handle = [this](const platform::events::EventPtr& event) { eventHandler(event); };
-    _gameListeners.add(*_gameRoot, LaunchContentEvent::LAUNCH_CONTENT, [](const platform::events::EventPtr&) {
-        log()->warning("A second content cannot be launched from a running game");
-    });
+    _gameListeners.add(*_gameRoot, LaunchContentEvent::LAUNCH_CONTENT,
+                       [this](const platform::events::EventPtr& event) {
+                           if (auto launch = std::dynamic_pointer_cast<LaunchContentEvent>(event)) {
+                               launchNewContent(*launch);
+                           }
+                       });
     auto gui = std::dynamic_pointer_cast<services::gui::GuiServices>(guiServices);
     if (!gui) {
         gui = std::make_shared<services::gui::GuiServices>();
@@ -743,10 +797,13 @@ std::map<std::string, std::string> MainInit::getButtonLabelsMap() const {
 void MainInit::loadGlobalConfiguration() {
     auto config = std::make_shared<client::interfaces::gui::model::GlobalConfigModel>();
     if (auto offer = present("offerRealPlay", false)) {
-        try {
-            config->offerRealPlayAfter = std::max(0, std::stoi(*offer));
-        } catch (const std::exception&) {
-            config->offerRealPlayAfter = 0;
+        int after = 0;
+        const auto* end = offer->data() + offer->size();
+        const auto read = std::from_chars(offer->data(), end, after);
+        if (read.ec == std::errc() && read.ptr == end) {
+            config->offerRealPlayAfter = std::max(0, after);
+        } else {
+            log()->warning("offerRealPlay is no whole number, the default is kept: " + *offer);
         }
     }
     auto bets = present("PossibleBets", false);
@@ -918,13 +975,20 @@ void MainInit::onDisconnection() {
 }
 
 void MainInit::closeBrowserWindow() {
+    const auto closeApp = [](const auto&) { client::interfaces::content::Content::closeApp(); };
+    if (ShellServices::current().feedBackForm(getTranslations("disconnected"),
+                                              getTranslations("disconnectedFromGame"),
+                                              MessageTypes::ERROR_MESSAGE, OptionTypes::DEFAULT_OPTION,
+                                              closeApp, MessageLevelsEnum::FATAL_ERROR)) {
+        return;
+    }
     auto request =
         hostDialog(getTranslations("disconnected"), getTranslations("disconnectedFromGame"),
                    MessageTypes::ERROR_MESSAGE, OptionTypes::DEFAULT_OPTION, MessageLevelsEnum::FATAL_ERROR);
     using client::util::Constants;
     request->setScreenLocker(
         client::gui::components::LockScreen::create(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT, 0.5));
-    request->setCallbackRef([](const auto&) { client::interfaces::content::Content::closeApp(); });
+    request->setCallbackRef(closeApp);
     showOnGameGui(request);
 }
 
@@ -1063,8 +1127,11 @@ void MainInit::setFullScreen(const platform::events::EventPtr&) {
     holderClip->setX(holderClip->x() - (d * ratio + holderClip->width() - stage->stageWidth()) / 2);
 }
 
-// No second content is ever launched from a running game, so the game's connection always goes.
+// A second content launched in the game's place has the connection taken over already.
 void MainInit::notifyCloseOnContent() {
+    if (_launchNewContent) {
+        return;
+    }
     if (auto factory = holder().getServiceFactory(); factory && factory->getTransportService()) {
         factory->getTransportService()->close();
     }
@@ -1167,6 +1234,10 @@ void MainInit::unloadContent() {
     _initContentListeners.clear();
     if (_initContent2) {
         _initContent2->stopContent();
+    }
+    _initManagerListeners.clear();
+    if (_initManager) {
+        _initManager->stopContent();
     }
 }
 

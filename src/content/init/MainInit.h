@@ -6,6 +6,7 @@
 #include "content/init/FormsHost.h"
 #include "content/init/GameRootClasses.h"
 #include "content/init/IInitContent.h"
+#include "content/init/LaunchContentEvent.h"
 #include "content/init/LoadContentEvent.h"
 #include "content/init/StartupTextKinolet.h"
 #include "content/init/ToolbarHost.h"
@@ -93,6 +94,14 @@ public:
     // Creates and equips the game of the event's launch, once per start.
     void loadVexel(const std::shared_ptr<LoadContentEvent>& event);
     void gameLoaded();
+    // The held opener of a second content, or a new one on the running game's services.
+    std::shared_ptr<InitManager> createInitManager();
+    // A running game asks for another content in its place: a new game session opens on the
+    // game's connection, and its "loadContent" makes the game again.
+    void launchNewContent(const LaunchContentEvent& event);
+    // A content delivered as a loaded application becomes the current game and is equipped; the
+    // holder moves out of sight until the content is configured.
+    void contentComplete(const GameRootClasses::Root& application);
     void addNewContentEventListeners(const GameRootClasses::Root& rootClip);
     void initContent(const std::shared_ptr<client::interfaces::service::IServiceFactory>& serviceFactory,
                      const client::interfaces::lobby::model::ContentLaunchConfigurationModelPtr& launch);
@@ -115,7 +124,8 @@ public:
                               const client::interfaces::gui::ConfigFormModelPtr& dialogRequest) const;
     // Logs the pressed button; the cashier button opens the cashier page.
     void messageClosedHandler(const std::optional<std::string>& pressedButton);
-    // The last disconnect dialog, whose button ends the app.
+    // The last disconnect dialog, whose button ends the app: in the shell's message box of its
+    // own, so that no popup of the game can hide it; on the game's without a shell.
     void closeBrowserWindow();
     void transportTimeHandler(const platform::events::EventPtr& event);
     void setFullScreen(const platform::events::EventPtr& event);
@@ -171,8 +181,9 @@ private:
     void readStartParameters();
     void startWatchdog();
     void stopWatchdog();
-    // The start cannot go on: the connection-error form, unless the game already shows.
-    void startFailed(const std::string& reason);
+    // The start cannot go on: the first such end stops the watchdog and, unless the player already
+    // reads a message of the session's own, shows the connection-error form. Nothing follows it.
+    void startFailed(const std::string& reason, bool messageShown = false);
     void loginUserCompleted(const platform::events::EventPtr& event);
     void cashInResponseReceived(const platform::events::EventPtr& event);
     void moneyInfoChanged(const platform::events::EventPtr& event);
@@ -236,6 +247,9 @@ private:
     bool _gameShown = false;
     bool _tornDown = false;
     bool _startEnded = false;
+    std::shared_ptr<InitManager> _initManager;
+    platform::events::Subscriptions _initManagerListeners;
+    bool _launchNewContent = false;
 };
 
 } // namespace content::init

@@ -28,6 +28,7 @@ const std::shared_ptr<logging::Logger>& logger() {
 std::optional<platform::store::EncryptedLocalStore> openStore() {
     platform::store::EncryptedLocalStore store;
     if (!store.isSupported()) {
+        logger()->warning(store.loadProblem().value_or("The encrypted store is not supported"));
         return std::nullopt;
     }
     if (store.loadProblem()) {
@@ -41,20 +42,27 @@ std::optional<std::string> read(const char* item) {
     return store ? store->get(item) : std::nullopt;
 }
 
-// Logs only the item's name, since a value may be a password.
-void write(const std::vector<std::pair<const char*, std::string>>& items) {
+// Logs only the item's name, since a value may be a password. False when not all were kept.
+bool write(const std::vector<std::pair<const char*, std::string>>& items) {
     auto store = openStore();
     if (!store) {
-        return;
+        return false;
     }
     for (const auto& [item, value] : items) {
         try {
             store->set(item, value);
         } catch (const platform::store::StoreError& error) {
             logger()->severe(std::string("Cannot keep ") + item + ": " + error.what());
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+// The id made while the store could not keep it, so that the process goes on with one id.
+std::optional<std::string>& unstoredUniqueUserId() {
+    static std::optional<std::string> id;
+    return id;
 }
 
 std::optional<double> readDate(const char* item) {
@@ -85,10 +93,19 @@ std::string EncryptedStorage::getUniqueUserId() {
     if (auto stored = store->get(UNIQUE_USER_ID)) {
         return *stored;
     }
+    auto& unstored = unstoredUniqueUserId();
+    if (unstored) {
+        if (write({{UNIQUE_USER_ID, *unstored}})) {
+            return *std::exchange(unstored, std::nullopt);
+        }
+        return *unstored;
+    }
     const double product = platform::loop::CurrentScheduler::get().epochMs() *
                            platform::random::CurrentRandom::get().uniform() * 10000;
     const std::string id = platform::number::toString(product).substr(0, UNIQUE_USER_ID_LENGTH);
-    write({{UNIQUE_USER_ID, id}});
+    if (!write({{UNIQUE_USER_ID, id}})) {
+        unstored = id;
+    }
     return id;
 }
 

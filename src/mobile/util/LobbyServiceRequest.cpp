@@ -13,9 +13,9 @@ LobbyServiceRequest::send(const params::LobbyRequest& request, const std::string
     urlRequest.method = request.method();
     urlRequest.timeoutMs = TIMEOUT_MS;
     platform::net::HttpExchange::Handlers handlers;
-    handlers.status = [logger, operation](int status) {
+    handlers.status = [logger](int status) {
         if (logger && logger->isLoggable(logging::Level::FINEST)) {
-            logger->finest(operation + ".onHttpResponse() status " + std::to_string(status));
+            logger->finest("startLoginService.onHttpResponse() status " + std::to_string(status));
         }
     };
     handlers.finished = [logger, operation,

@@ -27,7 +27,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace mobile::view {
 
@@ -129,7 +131,7 @@ void StartMenuMediator::setUserCredit(double credit) {
     if (_realGameIsOn && _user) {
         // The panel counts in the game's points; without a denomination a point is a cent.
         const auto& denomination = common::logic::BrivaneDenominationLogic::denomination;
-        _user->setCredit(denomination ? denomination->pointsToMoney(credit) : credit / 100);
+        keepCredit(denomination ? denomination->pointsToMoney(credit) : credit / 100);
     } else if (_funGameIsOn) {
         _currentFunCredit = credit;
     }
@@ -424,31 +426,42 @@ void StartMenuMediator::initLoginPage() {
     if (auto login = _login->getChildByName("loginBut")) {
         listenClick(_loginListeners, *login, [this] { onLoginClicked(); });
     }
-    const auto culture = [] { return "/" + params::MobileParameter::CULTUR_CODE; };
-    wirePage(
-        _loginListeners, *_login, "signUpBut",
-        [culture] { return operatorSite() + culture() + "/user/registration/1/"; },
-        util::PiwikTracker::SIGN_UP);
+    const auto cultured = [](std::string (*site)(), const char* path) {
+        return [site, path]() -> std::optional<std::string> {
+            const auto culture =
+                params::MobileParameter::encodePathSegment(params::MobileParameter::CULTUR_CODE);
+            if (!culture) {
+                return std::nullopt;
+            }
+            return site() + "/" + *culture + path;
+        };
+    };
+    wirePage(_loginListeners, *_login, "signUpBut", cultured(operatorSite, "/user/registration/1/"),
+             util::PiwikTracker::SIGN_UP);
     wirePage(_loginListeners, *_login, "forgottenPWDTxt",
              [] { return liveSite() + "/en/user/lostLogin/1/"; });
-    wirePage(_loginListeners, *_login, "lizenzBut",
-             [culture] { return liveSite() + culture() + "/imprint/"; });
+    wirePage(_loginListeners, *_login, "lizenzBut", cultured(liveSite, "/imprint/"));
     wirePage(_loginListeners, *_login, "lgaLizenzBut", [] { return REGULATOR_SITE; });
     wirePage(_loginListeners, *_login, "plus18But", [] { return HELP_PAGE; });
 }
 
 void StartMenuMediator::wirePage(platform::events::Subscriptions& subscriptions,
                                  DisplayObjectContainer& screen, const char* control,
-                                 std::function<std::string()> address, const char* tracked) {
+                                 std::function<std::optional<std::string>()> address, const char* tracked) {
     auto target = screen.getChildByName(control);
     if (!target) {
         return;
     }
     listenClick(subscriptions, *target, [this, address = std::move(address), tracked] {
+        const auto url = address();
+        if (!url) {
+            _logger->warning("A page address would leave its path; it is not opened");
+            return;
+        }
         if (tracked && tracker) {
             tracker->trackPageView(tracked);
         }
-        openInBrowser(address());
+        openInBrowser(*url);
     });
 }
 
@@ -563,7 +576,7 @@ void StartMenuMediator::urlLoader_complete(const std::string& reply) {
     const auto* nickname = member(json, "Nickname");
     const bool hasNick = nickname && nickname->is_string() && !nickname->get<std::string>().empty();
     _user->setUserNick(hasNick ? nickname->get<std::string>() : _user->UserName());
-    _user->setCredit(amount->get<double>());
+    keepCredit(amount->get<double>());
     params::MobileParameter::SESSIONID = text(sessionId);
     params::MobileParameter::USERID = text(userId);
     _realGameIsOn = false;
@@ -583,15 +596,20 @@ void StartMenuMediator::initLogoutPage() {
         listenClick(_logoutListeners, *button, [this] { switchScreen(std::string(LOGOUT_DONE)); });
     }
     // The operator's site reads the login session from the charge and withdraw pages' address.
-    const auto session = [] { return params::MobileParameter::SESSIONID.value_or(""); };
-    wirePage(
-        _logoutListeners, *_logout, "chargeAccountBut",
-        [session] { return operatorSite() + "/loginExisting/" + session() + "/"; },
-        util::PiwikTracker::CHARGE_ACCOUNT);
-    wirePage(
-        _logoutListeners, *_logout, "withdrawBut",
-        [session] { return operatorSite() + "/loginExistingWithdraw/" + session() + "/"; },
-        util::PiwikTracker::CHARGE_ACCOUNT);
+    const auto page = [](const char* path) {
+        return [path]() -> std::optional<std::string> {
+            const auto session =
+                params::MobileParameter::encodePathSegment(params::MobileParameter::SESSIONID.value_or(""));
+            if (!session) {
+                return std::nullopt;
+            }
+            return operatorSite() + path + *session + "/";
+        };
+    };
+    wirePage(_logoutListeners, *_logout, "chargeAccountBut", page("/loginExisting/"),
+             util::PiwikTracker::CHARGE_ACCOUNT);
+    wirePage(_logoutListeners, *_logout, "withdrawBut", page("/loginExistingWithdraw/"),
+             util::PiwikTracker::CHARGE_ACCOUNT);
     if (application) {
         _logoutListeners.add(*application, platform::app::NativeApplication::ACTIVATE,
                              [this](const platform::events::EventPtr&) { creditService(); });
@@ -776,9 +794,25 @@ void StartMenuMediator::hideLobbyPanel(const char* panel) {
 }
 
 void StartMenuMediator::showCredit(double credit) {
+    if (!std::isfinite(credit)) {
+        _logger->warning("A credit that is no finite number is not shown");
+        return;
+    }
     if (auto text = child<TextField>(_logout.get(), "userCreditTxt")) {
         text->setText("Credit: " + numberFormat(credit, 2, true, false));
     }
+}
+
+bool StartMenuMediator::keepCredit(double credit) {
+    if (!_user) {
+        return false;
+    }
+    if (!std::isfinite(credit)) {
+        _logger->warning("A credit that is no finite number is ignored; the last one is kept");
+        return false;
+    }
+    _user->setCredit(credit);
+    return true;
 }
 
 void StartMenuMediator::creditService() {
@@ -786,27 +820,57 @@ void StartMenuMediator::creditService() {
     urlLoaderCredit = util::LobbyServiceRequest::send(
         params::MobileParameter::getCreditRequest(params::MobileParameter::SESSIONID.value_or("")),
         "currentCredits", _logger, [weak](const std::optional<std::string>& reply) {
-            auto self = weak.lock();
-            if (!self || !self->_logout || !reply || reply->empty()) {
-                return;
-            }
-            const auto credit = nlohmann::json::parse(*reply, nullptr, false);
-            if (credit.is_number()) {
-                self->showCredit(credit.get<double>());
+            if (auto self = weak.lock(); self && reply) {
+                self->urlLoader_credit(*reply);
             }
         });
 }
 
+void StartMenuMediator::urlLoader_credit(const std::string& reply) {
+    if (!_logout || reply.empty()) {
+        return;
+    }
+    const auto credit = nlohmann::json::parse(reply, nullptr, false);
+    // The record keeps the refreshed credit, so that the next lobby shows it too.
+    if (credit.is_number() && keepCredit(credit.get<double>())) {
+        showCredit(_user->Credit());
+    }
+}
+
 std::string StartMenuMediator::numberFormat(double value, int maxDecimals, bool forceDecimals, bool siStyle) {
+    if (!std::isfinite(value)) {
+        return "";
+    }
+    maxDecimals = std::clamp(maxDecimals, 0, 17);
     const double scale = std::pow(10.0, maxDecimals);
-    const double rounded = std::floor(value * scale + 0.5);
-    const bool negative = rounded < 0;
-    const auto scaled = static_cast<unsigned long long>(std::fabs(rounded));
-    const auto unit = static_cast<unsigned long long>(scale);
-    std::string integer = std::to_string(scaled / unit);
-    std::string fraction = maxDecimals > 0 ? std::to_string(scaled % unit) : "";
-    fraction.insert(0, static_cast<std::size_t>(std::max(0, maxDecimals - static_cast<int>(fraction.size()))),
-                    '0');
+    // Scaled and rounded, the value's digits with the last maxDecimals of them the fraction.
+    std::string digits;
+    bool negative = false;
+    if (std::fabs(value) * scale < 9e18) {
+        const double rounded = std::floor(value * scale + 0.5);
+        negative = rounded < 0;
+        digits = std::to_string(static_cast<unsigned long long>(std::fabs(rounded)));
+    } else {
+        // So large that the value is a whole number already: its shortest decimal form, written out.
+        negative = value < 0;
+        char buffer[32];
+        const auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+        const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+        const auto exponentAt = scientific.find('e');
+        for (char c : scientific.substr(0, exponentAt)) {
+            if (c != '.') {
+                digits += c;
+            }
+        }
+        const int exponent = std::stoi(std::string(scientific.substr(exponentAt + 1)));
+        digits.append(static_cast<std::size_t>(exponent + 1 + maxDecimals) - digits.size(), '0');
+    }
+    if (digits.size() <= static_cast<std::size_t>(maxDecimals)) {
+        digits.insert(0, static_cast<std::size_t>(maxDecimals) + 1 - digits.size(), '0');
+    }
+    std::string integer = digits.substr(0, digits.size() - static_cast<std::size_t>(maxDecimals));
+    std::string fraction = digits.substr(integer.size());
     if (!forceDecimals) {
         while (!fraction.empty() && fraction.back() == '0') {
             fraction.pop_back();

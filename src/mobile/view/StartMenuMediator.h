@@ -67,7 +67,8 @@ public:
     // The gaming regulator's site and the responsible-gaming help page; settings.
     static inline std::string REGULATOR_SITE = "https://www.gaming-regulator.example/";
     static inline std::string HELP_PAGE = "https://www.gambling-help.example/";
-    // Opens a page in the device browser; a setting, so that a test sees the address.
+    // Opens a page in the device browser, for the start menu and the update screen alike; a
+    // setting, so that a test sees the address.
     static inline std::function<void(const std::string& url)> openPage;
 
     // The running application, whose activation refreshes the lobby's credit; set by the main
@@ -107,7 +108,8 @@ public:
     std::string className() const override { return "StartMenuMediator"; }
 
     // The value rounded half up to maxDecimals, its integer part grouped in threes; "," groups
-    // and "." separates the fraction unless siStyle, which swaps them.
+    // and "." separates the fraction unless siStyle, which swaps them. Any finite value; an empty
+    // text for one that is not.
     static std::string numberFormat(double value, int maxDecimals = 2, bool forceDecimals = false,
                                     bool siStyle = true);
 
@@ -136,7 +138,10 @@ private:
     void startLoginService(const std::string& userName, const std::string& password);
     void urlLoader_complete(const std::string& reply);
     void initLogoutPage();
+    // A credit that is not a finite number is refused with a warning, the shown one kept.
     void showCredit(double credit);
+    // Into the user record when there is one and the credit is a finite number.
+    bool keepCredit(double credit);
     void decideFreeSpinOffer(const nlohmann::json& reply);
     void loadFreeSpinPicture(const std::string& address);
     void onCompleteScreen(const std::string& bytes);
@@ -149,12 +154,13 @@ private:
     void hideLobbyPanel(const char* panel);
     void wirePage(platform::events::Subscriptions& subscriptions,
                   platform::display::DisplayObjectContainer& screen, const char* control,
-                  std::function<std::string()> address, const char* tracked = nullptr);
+                  std::function<std::optional<std::string>()> address, const char* tracked = nullptr);
     void openInBrowser(const std::string& url);
     void onRealPlay(const std::string& buttonName);
     void startLobbyService();
     void urlLoader_complete_egmid(const std::string& reply);
     void creditService();
+    void urlLoader_credit(const std::string& reply);
     void onGameChosen(const std::string& buttonName);
     void startLoadingFrameworkGame();
     void localLogout();

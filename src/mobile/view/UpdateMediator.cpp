@@ -5,6 +5,7 @@
 #include "logging/Logger.h"
 #include "mobile/symbol/StartMenuSymbols.h"
 #include "mobile/util/LobbyServiceRequest.h"
+#include "mobile/view/StartMenuMediator.h"
 #include "params/MobileParameter.h"
 #include "platform/app/BrowserOpener.h"
 #include "platform/display/SimpleButton.h"
@@ -155,7 +156,11 @@ void UpdateMediator::showUpdateScreen() {
     if (!updateUrl.empty()) {
         listenTap(_updateListeners, _update, "updateBut", [this] {
             _updateListeners.clear();
-            platform::app::BrowserOpener().open(updateUrl);
+            if (StartMenuMediator::openPage) {
+                StartMenuMediator::openPage(updateUrl);
+            } else if (!platform::app::BrowserOpener().open(updateUrl)) {
+                logger->warning("The update page could not be opened in the browser");
+            }
             client::interfaces::content::Content::closeApp();
         });
     }

@@ -16,6 +16,30 @@ std::string takeMessage(GError* failure, const char* fallback) {
     return message;
 }
 
+struct DeclaredSize {
+    int width = 0;
+    int height = 0;
+    bool tooLarge = false;
+};
+
+// Called once the header is read, before any pixel memory is taken; a size of 0 × 0 makes the
+// format's reader give up there.
+void sizePrepared(GdkPixbufLoader* loader, gint width, gint height, gpointer data) {
+    auto* declared = static_cast<DeclaredSize*>(data);
+    declared->width = width;
+    declared->height = height;
+    if (width > ImageDecoder::MAX_SIDE || height > ImageDecoder::MAX_SIDE) {
+        declared->tooLarge = true;
+        gdk_pixbuf_loader_set_size(loader, 0, 0);
+    }
+}
+
+std::string tooLargeMessage(const DeclaredSize& declared) {
+    return "the picture declares " + std::to_string(declared.width) + " x " +
+           std::to_string(declared.height) + " pixels, more than " + std::to_string(ImageDecoder::MAX_SIDE) +
+           " on a side";
+}
+
 } // namespace
 
 BitmapDataPtr ImageDecoder::decode(const std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -24,16 +48,20 @@ BitmapDataPtr ImageDecoder::decode(const std::vector<std::uint8_t>& bytes, std::
         return nullptr;
     }
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    DeclaredSize declared;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(sizePrepared), &declared);
     GError* failure = nullptr;
     const bool written = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), &failure);
-    if (!written) {
-        error = takeMessage(failure, "the picture data cannot be read");
+    if (!written || declared.tooLarge) {
+        const std::string reason = takeMessage(failure, "the picture data cannot be read");
+        error = declared.tooLarge ? tooLargeMessage(declared) : reason;
         gdk_pixbuf_loader_close(loader, nullptr);
         g_object_unref(loader);
         return nullptr;
     }
-    if (!gdk_pixbuf_loader_close(loader, &failure)) {
-        error = takeMessage(failure, "the picture data ends too early");
+    if (!gdk_pixbuf_loader_close(loader, &failure) || declared.tooLarge) {
+        const std::string reason = takeMessage(failure, "the picture data ends too early");
+        error = declared.tooLarge ? tooLargeMessage(declared) : reason;
         g_object_unref(loader);
         return nullptr;
     }

@@ -7,7 +7,11 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::store {
@@ -29,15 +33,50 @@ std::string randomBytes(std::size_t count) {
     return bytes;
 }
 
+// The key is only as private as its file: like a private key of a remote shell, it is refused
+// unless it is a regular file (not a link) of this user that nobody else may read or change.
+std::optional<std::string> readKeyFile(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        throw StoreError("The store key file '" + path.string() +
+                         "' cannot be opened: " + std::strerror(errno));
+    }
+    struct stat facts {};
+    const bool statted = fstat(fd, &facts) == 0;
+    if (!statted || !S_ISREG(facts.st_mode) || facts.st_uid != geteuid() || (facts.st_mode & 077) != 0) {
+        close(fd);
+        throw StoreError("The store key file '" + path.string() +
+                         "' is not a regular file of this user closed to group and others");
+    }
+    std::string key(KEY_SIZE + 1, '\0');
+    std::size_t got = 0;
+    while (got < key.size()) {
+        const ssize_t n = ::read(fd, key.data() + got, key.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    key.resize(got);
+    return key;
+}
+
 // The store key, made once per user and data directory and read back ever after. The directory
 // must also be one the app can write, or no change could ever be kept.
 std::string storeKey() {
     const auto root = DataDirectory::root();
     const auto path = root / "store.key";
-    auto key = AtomicFile::read(path);
+    auto key = readKeyFile(path);
     if (!key) {
         AtomicFile::create(path, randomBytes(KEY_SIZE), 0600);
-        key = AtomicFile::read(path);
+        key = readKeyFile(path);
     }
     if (!key || key->size() != KEY_SIZE) {
         throw StoreError("The store key file '" + path.string() + "' cannot be read");

@@ -1,5 +1,6 @@
 #include "content/init/InitContent.h"
 
+#include "client/service/ServiceCreators.h"
 #include "client/settings/SharedObjectManager.h"
 #include "client/settings/VariableHolder.h"
 #include "content/init/HostStartSupport.h"
@@ -187,6 +188,21 @@ TEST_F(InitContentTest, AnUnfinishedGameIsRestoredFromTheFirstEntryBeforeTheGame
     answerGameInit();
     EXPECT_NE(game(), nullptr);
     EXPECT_EQ(gameGeneral().inits.size(), 2u);
+}
+
+TEST_F(InitContentTest, TheInitConnectionsFactoryMakesItsChatServiceAtTheStart) {
+    std::vector<std::shared_ptr<client::interfaces::service::IServiceFactory>> askedBy;
+    client::service::ServiceCreators::instance().chat = [&](const auto& factory) {
+        askedBy.push_back(factory);
+        return std::shared_ptr<client::interfaces::chat::IChatServices>();
+    };
+    reset();
+    ASSERT_EQ(askedBy.size(), 1u);
+    EXPECT_EQ(
+        askedBy[0],
+        driver()->CurrentInitContent()
+            ? std::dynamic_pointer_cast<InitContent>(driver()->CurrentInitContent())->getServiceFactory()
+            : nullptr);
 }
 
 } // namespace

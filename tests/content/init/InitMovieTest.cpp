@@ -1,4 +1,5 @@
 #include "content/init/InitMovie.h"
+#include "content/init/MainInit.h"
 
 #include "client/TestScheduler.h"
 #include "client/settings/VariableHolder.h"
@@ -157,6 +158,22 @@ TEST(InitMovieVersion, AFailedTestHandsTheErrorPageItsThreeFields) {
     EXPECT_EQ(fields,
               (std::map<std::string, std::string>{
                   {"upgradeVexel", "true"}, {"userVersion", "8.0.22.0"}, {"requiredVersion", "9.0.0"}}));
+}
+
+TEST(InitMovieVersion, TheDefaultErrorPageKeepsItsThreeFieldsInTheQuery) {
+    std::vector<std::vector<std::string>> started;
+    MainInit::launchBrowser = [&](const std::vector<std::string>& arguments) {
+        started.push_back(arguments);
+        return true;
+    };
+    InitMovie::defaultErrorPage(
+        "https://site.example/ErrorPage.aspx",
+        {{"upgradeVexel", "true"}, {"userVersion", "8.0 22&x"}, {"requiredVersion", "9.0.0"}});
+    MainInit::launchBrowser = nullptr;
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].back(),
+              "https://site.example/"
+              "ErrorPage.aspx?requiredVersion=9.0.0&upgradeVexel=true&userVersion=8.0%2022%26x");
 }
 
 } // namespace

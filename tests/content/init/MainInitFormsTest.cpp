@@ -56,6 +56,20 @@ TEST_F(MainInitFormsTest, TheLoginAndItsAnswerGoThroughTheInitSessionOntoTheForm
     EXPECT_EQ(gameUser().logouts, 1);
 }
 
+TEST_F(MainInitFormsTest, TheGameBeingMadeTakesTheLoginFormAndItsProgressMessageAway) {
+    reset();
+    openInitSession();
+    auto& forms = driver()->forms();
+    forms.showLoginForm();
+    forms.loginForm()->showProgressMessage("Logging in");
+    ASSERT_EQ(forms.loginForm()->progress()->parent(), forms.loginForm());
+    launch();
+    answerGameInit();
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(forms.loginForm()->parent(), nullptr);
+    EXPECT_EQ(forms.loginForm()->progress() ? forms.loginForm()->progress()->parent() : nullptr, nullptr);
+}
+
 TEST_F(MainInitFormsTest, ALostGameConnectionTakesTheFormOffBeforeItsMessage) {
     startToGame();
     game()->content()->configured();

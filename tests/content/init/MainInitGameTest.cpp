@@ -4,21 +4,26 @@
 #include "client/interfaces/content/betting/AsyncBettingModel.h"
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/general/event/MoneyInfoChangedEvent.h"
+#include "client/interfaces/gui/model/GlobalConfigModel.h"
 #include "client/interfaces/user/event/LoginUserCompletedEvent.h"
 #include "client/settings/SharedObjectManager.h"
 #include "client/settings/VariableHolder.h"
 #include "client/util/Constants.h"
 #include "client/util/Utils.h"
 #include "content/init/HostStartSupport.h"
+#include "content/init/InitManager.h"
+#include "content/init/LaunchContentEvent.h"
 #include "content/init/LoadContentEvent.h"
 #include "content/init/LoginMechanismType.h"
 #include "content/init/MainInit.h"
 #include "events/MobileEvent.h"
 #include "forms/winForm/WinForm.h"
 #include "params/MobileParameter.h"
+#include "platform/app/FakePageBridge.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace content::init {
@@ -204,9 +209,11 @@ TEST_F(MainInitGameTest, ALostConnectionEndsTheAppThroughTwoDialogs) {
     EXPECT_EQ(game()->content()->disconnectNotices, 1);
     pressButton(gameGui());
     EXPECT_EQ(exits, 0);
-    EXPECT_TRUE(shows(gameGui(), "t:disconnectedFromGame"));
-    EXPECT_EQ(gameGui()->getLastMessageLevel(), 7);
-    pressButton(gameGui());
+    ASSERT_EQ(shell.feedBackForms.size(), 1u) << "the last dialog in a message box of its own";
+    EXPECT_EQ(shell.feedBackForms[0].title, "t:disconnected");
+    EXPECT_EQ(shell.feedBackForms[0].message, "t:disconnectedFromGame");
+    EXPECT_EQ(shell.feedBackForms[0].level, 7);
+    shell.feedBackForms[0].callback(client::interfaces::gui::FormCallbackArgument{});
     EXPECT_EQ(exits, 1);
 }
 
@@ -342,6 +349,81 @@ TEST_F(MainInitGameTest, WithoutAUserIdTheStartTakesTheRememberedLogin) {
     params::MobileParameter::USERID = "";
 }
 
+class MainInitPageTest : public MainInitGameTest {
+protected:
+    void SetUp() override {
+        platform::app::PageBridge::install(&page);
+        MainInitGameTest::SetUp();
+    }
+    void TearDown() override {
+        MainInitGameTest::TearDown();
+        platform::app::PageBridge::install(nullptr);
+    }
+    platform::app::FakePageBridge page;
+};
+
+TEST_F(MainInitPageTest, AHostingPageThatClosesClosesTheGameConnection) {
+    ASSERT_TRUE(page.registered("notifyOnClose"));
+    startToGame();
+    ASSERT_FALSE(gameTransport().closed);
+    page.invoke("notifyOnClose");
+    EXPECT_TRUE(gameTransport().closed);
+}
+
+TEST_F(MainInitPageTest, TheWindowSizeCheckGoesToThePageAndTheMenuChangeToTheStartMenu) {
+    host->checkWindowSize();
+    ASSERT_FALSE(page.calls().empty());
+    EXPECT_EQ(page.calls().back().name, "checkWindowSize");
+    InitMovie::changeMenu(std::string(IStartMenu::LOGIN));
+    InitMovie::changeMenu();
+    ASSERT_GE(shell.menu->screens.size(), 2u);
+    EXPECT_EQ(shell.menu->screens.back(), "");
+    EXPECT_EQ(shell.menu->screens[shell.menu->screens.size() - 2], IStartMenu::LOGIN);
+}
+
+TEST_F(MainInitGameTest, ARunningGamesLaunchRequestOpensASecondContentOnItsConnection) {
+    startToGame();
+    game()->content()->configured();
+    auto request = std::make_shared<LaunchContentEvent>();
+    request->ContentId = 5;
+    request->ContentGroupId = 2;
+    request->ConfiguredContentId = 6;
+    request->OnlyForFake = true;
+    request->ContentTitle = "Next";
+    game()->dispatchEvent(request);
+    EXPECT_FALSE(VariableHolder::getInstance().VexelLoadingStarted());
+    ASSERT_FALSE(launches().empty());
+    EXPECT_EQ(launches().back(), (std::vector<double>{5, 2, 6, 1}));
+    EXPECT_EQ(driver()->createInitManager(), driver()->CurrentInitContent()->CurrentInitManager());
+    driver()->notifyCloseOnContent();
+    EXPECT_FALSE(gameTransport().closed) << "the second content's session took the connection over";
+}
+
+TEST_F(MainInitGameTest, AContentDeliveredAsALoadedApplicationIsEquippedOutOfSight) {
+    startToGame();
+    auto application = GameRootClasses::create(testing::StandInGame::NAME);
+    ASSERT_NE(application, nullptr);
+    host->root_mc()->addChild(application);
+    driver()->contentComplete(application);
+    EXPECT_EQ(VariableHolder::getInstance().currentContent(), application);
+    EXPECT_EQ(application->parent(), nullptr);
+    EXPECT_EQ(host->root_mc()->x(), -10000);
+    EXPECT_TRUE(application->hasEventListener("contentIsConfigured"));
+}
+
+TEST_F(MainInitGameTest, TheRealPlayOfferIsReadOnlyFromAWholeNumber) {
+    const std::vector<std::pair<const char*, int>> cases = {{"7", 7},  {"-3", 0},  {"5abc", 0},
+                                                            {" 5", 0}, {"5.5", 0}, {"99999999999", 0}};
+    for (const auto& [text, after] : cases) {
+        parameters->set("offerRealPlay", text);
+        startToGame();
+        auto config = std::dynamic_pointer_cast<client::interfaces::gui::model::GlobalConfigModel>(
+            VariableHolder::getInstance().globalConfig());
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->offerRealPlayAfter, after) << text;
+    }
+}
+
 TEST_F(MainInitGameTest, AStartThatDoesNotLoadItsGameInTimeEndsOnTheConnectionErrorForm) {
     reset();
     openInitSession();
@@ -349,10 +431,92 @@ TEST_F(MainInitGameTest, AStartThatDoesNotLoadItsGameInTimeEndsOnTheConnectionEr
     EXPECT_FALSE(connectionErrorShown());
     advance(200);
     EXPECT_TRUE(connectionErrorShown());
+    const auto transports = services->transports.size();
     launch();
-    answerGameInit();
-    EXPECT_EQ(game(), nullptr) << "a game created after the start ended";
+    EXPECT_EQ(services->transports.size(), transports) << "a game connection after the start ended";
+    EXPECT_EQ(game(), nullptr);
 }
+
+TEST_F(MainInitGameTest, AfterTheWatchdogsFormLateTextsAndAnswersNeitherLaunchNorOpenAGameSession) {
+    services->textsAtOnce = false;
+    reset();
+    openInitSession();
+    advance(MainInit::START_TIMEOUT_MS);
+    ASSERT_TRUE(connectionErrorShown());
+    EXPECT_TRUE(initTransport().closed);
+    auto& texts = *services->texts.at(0);
+    texts.arrive();
+    texts.arrive();
+    texts.arrive();
+    advance(5000);
+    EXPECT_TRUE(launches().empty()) << "a launch after the start ended";
+}
+
+struct FatalStartMessage {
+    const char* name;
+    std::function<void(MainInitGameTest&)> refuse;
+    const char* shownText;
+};
+
+void PrintTo(const FatalStartMessage& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainInitFatalMessageTest : public MainInitGameTest,
+                                 public ::testing::WithParamInterface<FatalStartMessage> {
+public:
+    using MainInitGameTest::answerGameInit;
+    using MainInitGameTest::initTransport;
+    using MainInitGameTest::launch;
+    using MainInitGameTest::openInitSession;
+};
+
+TEST_P(MainInitFatalMessageTest, StaysTheOnlyMessageWhenTheStartTimeRunsOut) {
+    reset();
+    GetParam().refuse(*this);
+    ASSERT_TRUE(shows(initGui(), GetParam().shownText));
+    advance(MainInit::START_TIMEOUT_MS + 1000);
+    EXPECT_FALSE(connectionErrorShown());
+    EXPECT_TRUE(shows(initGui(), GetParam().shownText));
+    EXPECT_TRUE(initTransport().closed);
+    EXPECT_EQ(game(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, MainInitFatalMessageTest,
+    ::testing::Values(
+        FatalStartMessage{"ContentBusy",
+                          [](MainInitGameTest& t) {
+                              auto& f = static_cast<MainInitFatalMessageTest&>(t);
+                              f.openInitSession();
+                              f.launch();
+                              f.answerGameInit("EGM_CONTENT_BUSY", "NONE");
+                          },
+                          "Sorry for the technical problem"},
+        FatalStartMessage{"MaxUsers",
+                          [](MainInitGameTest& t) {
+                              auto& f = static_cast<MainInitFatalMessageTest&>(t);
+                              f.openInitSession();
+                              f.launch();
+                              f.answerGameInit("MAX_USERS_LIMIT", "NONE");
+                          },
+                          "t:maximumNumberOfPlayers"},
+        FatalStartMessage{"SessionExpired",
+                          [](MainInitGameTest& t) {
+                              static_cast<MainInitFatalMessageTest&>(t).openInitSession("OK", "EXPIRED");
+                          },
+                          "t:sessionExpired"},
+        FatalStartMessage{"InitFailed",
+                          [](MainInitGameTest& t) {
+                              static_cast<MainInitFatalMessageTest&>(t).openInitSession("ERROR", "OK");
+                          },
+                          "t:initFailed"},
+        FatalStartMessage{"ServerDown",
+                          [](MainInitGameTest& t) {
+                              static_cast<MainInitFatalMessageTest&>(t).initTransport().fire("serverDown");
+                          },
+                          "t:serverNotAvailable"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainInitGameTest, TheStartParameterSetsTheStartTimeAndALoadedGameStopsTheWatch) {
     parameters->set("StartTimeoutMs", "5000");

@@ -48,7 +48,19 @@ public:
         return updateCheck;
     }
     IShellSound& sound() override { return sounds; }
+    bool feedBackForm(const std::string& title, const std::string& message, int, int,
+                      client::interfaces::gui::FormCallback callback, int messageLevel) override {
+        feedBackForms.push_back({title, message, messageLevel, std::move(callback)});
+        return true;
+    }
 
+    struct FeedBackForm {
+        std::string title;
+        std::string message;
+        int level;
+        client::interfaces::gui::FormCallback callback;
+    };
+    std::vector<FeedBackForm> feedBackForms;
     std::shared_ptr<StartMenuDouble> menu = std::make_shared<StartMenuDouble>();
     std::shared_ptr<platform::display::Sprite> updateCheck;
     SoundDouble sounds;

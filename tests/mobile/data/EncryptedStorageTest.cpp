@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -200,6 +202,29 @@ TEST_F(EncryptedStorageTest, TheUniqueUserIdIsMadeOnceFromTimeAndChance) {
         platform::random::CurrentRandom later(other);
         EXPECT_EQ(EncryptedStorage::getUniqueUserId(), c.id) << c.name;
     }
+}
+
+TEST_F(EncryptedStorageTest, AUniqueUserIdThatCannotBeStoredStaysTheSameForTheProcess) {
+    EXPECT_TRUE(EncryptedLocalStore().isSupported());
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // No file may grow beyond a byte: the store keeps its key but cannot write its values.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{1, 1};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        FixedRandom first(0.5);
+        platform::random::CurrentRandom installed(first);
+        const std::string id = EncryptedStorage::getUniqueUserId();
+        FixedRandom other(0.25);
+        platform::random::CurrentRandom later(other);
+        const bool same = !id.empty() && EncryptedStorage::getUniqueUserId() == id &&
+                          !EncryptedLocalStore().get(EncryptedStorage::UNIQUE_USER_ID);
+        _exit(same ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a fresh id at a later call";
 }
 
 TEST_F(UnsupportedStoreTest, NothingIsKeptAndEveryReadGivesItsEmptyValue) {

@@ -8,6 +8,9 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace mobile::view {
 
 namespace {
@@ -132,6 +135,7 @@ TEST_F(StartMenuLoginTest, TheDemoAccountLogsInAgainstTheLocalServerAndAWrongPas
     EXPECT_EQ(std::dynamic_pointer_cast<TextField>(part(startMenu->splashScreen(), "status"))->text(),
               "Login failed...");
     click(part(startMenu->splashScreen(), "restartLogin"));
+    logging::Logger::getLogger("net.lumora.mobile.view.StartMenuMediator")->setLevel(&logging::Level::FINEST);
     typeAndLogin("demo", "demo1234");
     ASSERT_TRUE(settle([&] { return startMenu->logout() != nullptr; }))
         << (startMenu->splashScreen()
@@ -143,6 +147,10 @@ TEST_F(StartMenuLoginTest, TheDemoAccountLogsInAgainstTheLocalServerAndAWrongPas
     EXPECT_EQ(std::dynamic_pointer_cast<TextField>(part(startMenu->logout(), "userCreditTxt"))->text(),
               "Credit: 1,000.00");
     EXPECT_EQ(MobileParameter::USERID, "1001");
+    EXPECT_NE(std::find(log->received().begin(), log->received().end(),
+                        "startLoginService.onHttpResponse() status 200"),
+              log->received().end());
+    logging::Logger::getLogger("net.lumora.mobile.view.StartMenuMediator")->setLevel(nullptr);
     server.stop();
     for (const auto& line : log->received()) {
         EXPECT_EQ(line.find("word"), std::string::npos) << line;
@@ -181,6 +189,10 @@ TEST_F(StartMenuLoginTest, TheAccountAndHelpControlsOpenTheirPagesInTheBrowser) 
     startMenu->switchScreen(std::string("Logout"));
     click(part(startMenu->logout(), "chargeAccountBut"));
     click(part(startMenu->logout(), "withdrawBut"));
+    MobileParameter::SESSIONID = "../../account/delete?all=1#";
+    click(part(startMenu->logout(), "chargeAccountBut"));
+    MobileParameter::SESSIONID = "..";
+    click(part(startMenu->logout(), "withdrawBut"));
     StartMenuMediator::openPage = nullptr;
     MobileParameter::CULTUR_CODE = "en";
     const std::vector<std::string> expected = {"https://www.site.example/de/user/registration/1/",
@@ -188,18 +200,37 @@ TEST_F(StartMenuLoginTest, TheAccountAndHelpControlsOpenTheirPagesInTheBrowser) 
                                                "https://www.site.example/de/imprint/",
                                                StartMenuMediator::REGULATOR_SITE,
                                                StartMenuMediator::HELP_PAGE,
-                                               "https://www.site.example/loginExisting/s 1/",
-                                               "https://www.site.example/loginExistingWithdraw/s 1/"};
+                                               "https://www.site.example/loginExisting/s%201/",
+                                               "https://www.site.example/loginExistingWithdraw/s%201/",
+                                               "https://www.site.example/loginExisting/"
+                                               "..%2F..%2Faccount%2Fdelete%3Fall%3D1%23/"};
     EXPECT_EQ(opened, expected);
 }
 
 TEST(StartMenuNumberFormatTest, CreditsAreRoundedHalfUpGroupedInThreesWithTwoForcedDecimals) {
     const std::vector<std::pair<double, const char*>> cases = {
-        {0, "0.00"},          {12.5, "12.50"}, {12.346, "12.35"}, {1000000, "1,000,000.00"},
-        {-1234, "-1,234.00"}, {0.005, "0.01"}};
+        {0, "0.00"},
+        {12.5, "12.50"},
+        {12.346, "12.35"},
+        {1000000, "1,000,000.00"},
+        {-1234, "-1,234.00"},
+        {0.005, "0.01"},
+        {-0.001, "0.00"},
+        {92233720368547758.07, "92,233,720,368,547,760.00"},
+        {1e19, "10,000,000,000,000,000,000.00"},
+        {-1e25, "-10,000,000,000,000,000,000,000,000.00"},
+        {123456789012345678.0, "123,456,789,012,345,680.00"}};
     for (const auto& [value, shown] : cases) {
         EXPECT_EQ(StartMenuMediator::numberFormat(value, 2, true, false), shown) << value;
     }
+    std::string huge = "1";
+    for (int zeros = 300; zeros > 0; zeros -= 3) {
+        huge += ",000";
+    }
+    EXPECT_EQ(StartMenuMediator::numberFormat(1e300, 2, true, false), huge + ".00");
+    EXPECT_EQ(StartMenuMediator::numberFormat(std::numeric_limits<double>::max(), 2, true, false).size(),
+              309u + 102u + 3u);
+    EXPECT_EQ(StartMenuMediator::numberFormat(std::numeric_limits<double>::quiet_NaN(), 2, true, false), "");
     EXPECT_EQ(StartMenuMediator::numberFormat(1234.5), "1.234,5");
     EXPECT_EQ(StartMenuMediator::numberFormat(7), "7");
 }

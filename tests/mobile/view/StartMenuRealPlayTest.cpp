@@ -3,7 +3,13 @@
 #include "common/logic/BrivaneDenominationLogic.h"
 #include "common/models/Denomination.h"
 #include "devserver/TestPeersSupport.h"
+#include "logging/Logger.h"
+#include "logging/LoggingSupport.h"
 #include "platform/app/NativeApplication.h"
+
+#include <algorithm>
+
+#include <limits>
 
 namespace mobile::view {
 
@@ -91,6 +97,38 @@ TEST_F(StartMenuRealPlayTest, GoToStartMenuShowsTheLobbyWithTheGamesCreditInMone
     // Once back in the lobby the kept credit is what the back key or a later return shows.
     startMenu->switchScreen(std::string("Logout"));
     EXPECT_EQ(credit(), "Credit: 100.00");
+}
+
+TEST_F(StartMenuRealPlayTest, ARefreshedCreditIsKeptInTheUserRecordForTheNextLobby) {
+    StartMenuMediatorTestAccess::creditReply(*startMenu, "77.5");
+    EXPECT_EQ(credit(), "Credit: 77.50");
+    EXPECT_EQ(startMenu->user()->Credit(), 77.5);
+    startMenu->switchScreen(std::string("Logout"));
+    EXPECT_EQ(credit(), "Credit: 77.50");
+}
+
+TEST_F(StartMenuRealPlayTest, ACreditThatIsNoFiniteNumberIsNeitherKeptNorShown) {
+    auto warnings = std::make_shared<logging::testing::RecordingPublisher>();
+    const auto logger = logging::Logger::getLogger("net.lumora.mobile.view.StartMenuMediator");
+    logger->addPublisher(warnings);
+    // Too large for a number of the reader: the reply is no number at all.
+    StartMenuMediatorTestAccess::creditReply(*startMenu, "1e400");
+    EXPECT_EQ(credit(), "Credit: 12.50");
+    click(part(startMenu->logout(), "but_quintel"));
+    StartMenuMediatorTestAccess::machineReply(*startMenu, R"([{"Id":"1"}])");
+    startMenu->switchScreen();
+    for (double reported : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()}) {
+        startMenu->setUserCredit(reported);
+    }
+    EXPECT_EQ(startMenu->user()->Credit(), 12.5);
+    startMenu->switchScreen(std::string(StartMenuMediator::LAST_SCREEN));
+    EXPECT_EQ(credit(), "Credit: 12.50");
+    logger->removePublisher(warnings);
+    EXPECT_EQ(std::count_if(
+                  warnings->received().begin(), warnings->received().end(),
+                  [](const std::string& line) { return line.find("no finite number") != std::string::npos; }),
+              3);
 }
 
 TEST_F(StartMenuRealPlayTest, ReturningFromTheBackgroundOnTheLobbyRefreshesTheCreditFromTheService) {

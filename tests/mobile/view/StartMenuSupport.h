@@ -28,6 +28,9 @@ struct StartMenuMediatorTestAccess {
     static void loginReply(StartMenuMediator& startMenu, const std::string& reply) {
         startMenu.urlLoader_complete(reply);
     }
+    static void creditReply(StartMenuMediator& startMenu, const std::string& reply) {
+        startMenu.urlLoader_credit(reply);
+    }
     static void machineReply(StartMenuMediator& startMenu, const std::string& reply) {
         startMenu.urlLoader_complete_egmid(reply);
     }

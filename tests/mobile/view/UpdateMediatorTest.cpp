@@ -4,6 +4,7 @@
 #include "events/MobileEvent.h"
 #include "mobile/data/EncryptedStorage.h"
 #include "mobile/symbol/StartMenuSymbols.h"
+#include "mobile/view/StartMenuMediator.h"
 #include "params/MobileParameter.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
@@ -125,6 +126,16 @@ TEST_F(UpdateMediatorTest, OnlyAnHttpsUpdateLinkIsFollowedAndWithoutOneTheUpdate
     auto mediator = check(R"({"UpdateState":2})");
     click(part(mediator->updateScreen(), "closeAppBut"));
     EXPECT_EQ(events, std::vector<std::string>{"CLOSE_APP_WITHOUT_UPDATE"});
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(UpdateMediatorTest, TheUpdateButtonOpensTheLinkThroughThePageHookAndEndsTheApp) {
+    std::vector<std::string> opened;
+    StartMenuMediator::openPage = [&](const std::string& url) { opened.push_back(url); };
+    auto mediator = check(R"({"UpdateState":2,"UpdateLink":"https://shop.example/app"})");
+    click(part(mediator->updateScreen(), "updateBut"));
+    StartMenuMediator::openPage = nullptr;
+    EXPECT_EQ(opened, std::vector<std::string>{"https://shop.example/app"});
     EXPECT_EQ(exits, 1);
 }
 

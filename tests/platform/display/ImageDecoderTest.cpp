@@ -30,7 +30,77 @@ std::vector<std::uint8_t> jpeg(std::uint32_t rgb) {
     return bytes;
 }
 
+// A picture of the given size and kind in one colour, made with the same library that reads it.
+std::vector<std::uint8_t> picture(const char* kind, int width, int height) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    gdk_pixbuf_fill(pixbuf, 0x336699FF);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, kind, nullptr, nullptr);
+    std::vector<std::uint8_t> bytes(buffer, buffer + size);
+    g_free(buffer);
+    g_object_unref(pixbuf);
+    return bytes;
+}
+
+void putBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - i)));
+    }
+}
+
+// A small PNG whose header claims the size: the first chunk's fields and its check sum changed.
+std::vector<std::uint8_t> pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    auto bytes = picture("png", 1, 1);
+    putBigEndian(bytes, 16, width, 4);
+    putBigEndian(bytes, 20, height, 4);
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    putBigEndian(bytes, 29, ~crc, 4);
+    return bytes;
+}
+
+// A small JPEG whose frame header claims the size.
+std::vector<std::uint8_t> jpegDeclaring(std::uint16_t width, std::uint16_t height) {
+    auto bytes = jpeg(0x336699);
+    for (std::size_t i = 2; i + 8 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            putBigEndian(bytes, i + 5, height, 2);
+            putBigEndian(bytes, i + 7, width, 2);
+            break;
+        }
+    }
+    return bytes;
+}
+
 } // namespace
+
+TEST(ImageDecoderTest, APictureDeclaringMoreThanTheCapIsRefusedBeforeItsPixelsAreMade) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        bool decoded;
+    };
+    const int cap = ImageDecoder::MAX_SIDE;
+    for (const Case& c : {Case{"png at the cap", picture("png", cap, 1), true},
+                          Case{"png one wider", picture("png", cap + 1, 1), false},
+                          Case{"png one taller", picture("png", 1, cap + 1), false},
+                          Case{"png declaring 8000 x 8000", pngDeclaring(8000, 8000), false},
+                          Case{"png declaring 30000 x 30000", pngDeclaring(30000, 30000), false},
+                          Case{"jpeg declaring 30000 x 30000", jpegDeclaring(30000, 30000), false}}) {
+        std::string error;
+        const auto bitmap = ImageDecoder::decode(c.bytes, error);
+        EXPECT_EQ(bitmap != nullptr, c.decoded) << c.what << ": " << error;
+        if (!c.decoded) {
+            EXPECT_NE(error.find("declares"), std::string::npos) << c.what << ": " << error;
+        }
+    }
+}
 
 TEST(ImageDecoderTest, DecodesPngWithAlphaAndJpeg) {
     BitmapData original(3, 2, true, 0);

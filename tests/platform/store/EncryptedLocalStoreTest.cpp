@@ -117,6 +117,48 @@ TEST(EncryptedLocalStoreTest, WithoutAUsableDirectoryOrKeyItIsNotSupportedAndWri
     }
 }
 
+TEST(EncryptedLocalStoreTest, AKeyFileOthersCouldReachIsRefusedAndTheDataKeptForTheRealKey) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::filesystem::path& key);
+    };
+    const std::vector<Case> cases = {
+        {"readable by the group", [](const std::filesystem::path& key) { chmod(key.c_str(), 0640); }},
+        {"writable by others", [](const std::filesystem::path& key) { chmod(key.c_str(), 0602); }},
+        {"a link to a private key",
+         [](const std::filesystem::path& key) {
+             const auto elsewhere = key.parent_path().parent_path() / "elsewhere.key";
+             std::filesystem::rename(key, elsewhere);
+             std::filesystem::create_symlink(elsewhere, key);
+         }},
+        {"a pipe",
+         [](const std::filesystem::path& key) {
+             std::filesystem::remove(key);
+             mkfifo(key.c_str(), 0600);
+         }},
+    };
+    for (const auto& c : cases) {
+        testsupport::TemporaryDataHome home;
+        EncryptedLocalStore().set("USERPWD", "secret");
+        const auto key = home.storeDirectory() / "store.key";
+        const auto data = onlyFileEndingIn(home.storeDirectory(), ".encrypted");
+        const std::string keyBytes = contentOf(key);
+        const std::string dataBytes = contentOf(data);
+        c.spoil(key);
+        EncryptedLocalStore store;
+        EXPECT_FALSE(store.isSupported()) << c.name;
+        ASSERT_TRUE(store.loadProblem()) << c.name;
+        EXPECT_NE(store.loadProblem()->find("store.key"), std::string::npos) << c.name;
+        EXPECT_EQ(store.get("USERPWD"), std::nullopt) << c.name;
+        EXPECT_THROW(store.set("USERPWD", "other"), StoreError) << c.name;
+        EXPECT_EQ(contentOf(data), dataBytes) << c.name;
+        std::filesystem::remove(key);
+        std::ofstream(key, std::ios::binary) << keyBytes;
+        chmod(key.c_str(), 0600);
+        EXPECT_EQ(EncryptedLocalStore().get("USERPWD"), "secret") << c.name;
+    }
+}
+
 TEST(EncryptedLocalStoreTest, AFreshDirectoryIsSupported) {
     testsupport::TemporaryDataHome home;
     EXPECT_TRUE(EncryptedLocalStore().isSupported());

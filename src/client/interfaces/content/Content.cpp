@@ -6,9 +6,11 @@
 #include "client/interfaces/content/betting/BettingManager.h"
 #include "client/interfaces/content/betting/ContentBetHandlers.h"
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
+#include "client/interfaces/content/events/ChipSelectedEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
 #include "client/interfaces/event/IEventServices.h"
+#include "client/interfaces/framework/FrameworkConfigurationModel.h"
 #include "client/interfaces/game/IGameServices.h"
 #include "client/interfaces/game/event/GameIdleEvent.h"
 #include "client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
@@ -51,6 +53,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/StageScaleMode.h"
 #include "platform/loop/CurrentScheduler.h"
+#include "platform/number/NumberText.h"
 
 namespace client::interfaces::content {
 
@@ -116,8 +119,22 @@ void Content::GameId(std::optional<std::string> value) {
 }
 
 void Content::eventHandler(const platform::events::EventPtr& event) {
+    if (event && event->type() == events::ChipSelectedEvent::CHIP_SELECTED) {
+        handleChipSelected(event);
+        return;
+    }
     _bets->eventHandler(event);
 }
+
+void Content::handleChipSelected(const platform::events::EventPtr& event) {
+    auto selected = std::dynamic_pointer_cast<events::ChipSelectedEvent>(event);
+    const auto& chip = selected ? selected->ChipModel : nullptr;
+    log()->fine("Chip selected: " +
+                (chip ? chip->Id + " " + platform::number::toString(chip->Value) : "none"));
+}
+
+void Content::omAutoAddCoins(
+    const std::shared_ptr<::client::interfaces::game::model::PrimaryWagerResponseModel>&) {}
 
 void Content::handleBetPhaseChanged(const platform::events::EventPtr& event) {
     _bets->handleBetPhaseChanged(event);
@@ -134,7 +151,7 @@ void Content::TableName(std::optional<std::string> value) {
 
 std::shared_ptr<::client::interfaces::framework::FrameworkConfigurationModel>
 Content::getFrameworkConfiguration() const {
-    return nullptr;
+    return std::make_shared<::client::interfaces::framework::FrameworkConfigurationModel>();
 }
 
 void Content::startContent(const ServiceFactoryPtr& serviceFac) {
@@ -440,16 +457,29 @@ ContentAnnouncements::Hooks Content::announcementHooks() {
     hooks.showPopup = [this](const general::model::AnnouncementModel& model, int type, int level) {
         auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
         if (!gui) {
-            return;
+            return -1;
         }
         auto format = gui->DefaultTextFormat(ANNOUNCEMENT_TEXT_COLOR, ANNOUNCEMENT_TEXT_SIZE);
         const bool info = model.Style == general::model::AnnouncementModel::ANNOUNCEMENT_STYLE_INFO;
         lockEntireScreen(0);
-        showMessage([this](const auto&) { announcementPopupClosed(); },
-                    getTranslations(info ? "infoAnnouncement" : "errorAnnouncement", LOCALIZATION_CLASSNAME),
-                    model.Text, type, enums::OptionTypes::DEFAULT_OPTION, nullptr,
-                    ::client::interfaces::util::popup::PopupMessageBase::create(), format, format, true,
-                    nullptr, level);
+        return showMessage(
+            [this](const auto&) { announcementPopupClosed(); },
+            getTranslations(info ? "infoAnnouncement" : "errorAnnouncement", LOCALIZATION_CLASSNAME),
+            model.Text, type, enums::OptionTypes::DEFAULT_OPTION, nullptr,
+            ::client::interfaces::util::popup::PopupMessageBase::create(), format, format, true, nullptr,
+            level);
+    };
+    hooks.enlargePopup = [this](int messageId) {
+        auto gui = _serviceFactory ? _serviceFactory->getGuiServices() : nullptr;
+        auto clip = gui ? gui->getMessageReference(messageId) : nullptr;
+        if (!clip) {
+            return;
+        }
+        clip->setScaleX(2);
+        clip->setScaleY(2);
+        const auto at = gui->calculateChildPosition(mainMovieMC(), clip);
+        clip->setX(at.x);
+        clip->setY(at.y);
     };
     hooks.reportDone = [this](const platform::events::EventPtr& event) { reportDone(event); };
     return hooks;

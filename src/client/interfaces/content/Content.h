@@ -17,6 +17,10 @@
 #include <optional>
 #include <string>
 
+namespace client::interfaces::game::model {
+class PrimaryWagerResponseModel;
+}
+
 namespace client::interfaces::content {
 
 class SyncContentLoading;
@@ -146,8 +150,12 @@ protected:
     virtual void unlockEntireScreen();
     void closeConnection();
     void dispatchConfigurationCompleteEvent();
-    // Money, round and bet traffic, handled by the bet handlers.
+    // Money, round and bet traffic, handled by the bet handlers; a picked chip is only logged.
     virtual void eventHandler(const platform::events::EventPtr& event);
+    void handleChipSelected(const platform::events::EventPtr& event);
+    // A hook of a game that adds coins by itself after a wager answer; the base does nothing.
+    virtual void omAutoAddCoins(
+        const std::shared_ptr<::client::interfaces::game::model::PrimaryWagerResponseModel>& wagerAnswer);
     virtual void handleBetPhaseChanged(const platform::events::EventPtr& event);
     virtual void changeCredits(const platform::events::EventPtr& event);
     virtual void setDemoPlayText(const std::string& value);

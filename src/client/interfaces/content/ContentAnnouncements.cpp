@@ -18,22 +18,31 @@ const std::shared_ptr<logging::Logger>& log() {
 
 const char* const NO_COMPONENT = "Announcements component not loaded or set (null)!";
 
+// The record logs by its package alone, without the class name.
+const std::shared_ptr<logging::Logger>& configurationLog() {
+    static const auto logger =
+        logging::Logger::getLogger("net.lumora.online.client.interfaces.announcements");
+    return logger;
+}
+
 } // namespace
 
 AnnouncementConfigurationModel::AnnouncementConfigurationModel(std::int32_t x, std::int32_t y, double width)
     : _x(x), _y(y), _width(width) {
-    logging::Logger::getLogger("net.lumora.online.client.interfaces.announcements")
-        ->fine("initiating announcementConfigurationModel x: " + std::to_string(x) +
-               " y: " + std::to_string(y));
+    configurationLog()->fine("initiating announcementConfigurationModel x: " + std::to_string(x) +
+                             " y: " + std::to_string(y));
 }
 
 std::int32_t AnnouncementConfigurationModel::getX() const {
+    configurationLog()->fine(" returning x for initial position");
     return _x;
 }
 std::int32_t AnnouncementConfigurationModel::getY() const {
+    configurationLog()->fine(" returning y for initial position");
     return _y;
 }
 double AnnouncementConfigurationModel::getWidth() const {
+    configurationLog()->fine(" returning width for announcement bar");
     return _width;
 }
 
@@ -79,7 +88,7 @@ void ContentAnnouncements::handleSetAnnouncement(const general::model::Announcem
     AnnouncementData = model;
 }
 
-void ContentAnnouncements::handlePopUpAnnouncement(const AnnouncementModel& model) {
+void ContentAnnouncements::handlePopUpAnnouncement(const AnnouncementModel& model, bool isOM) {
     const bool info = model.Style == AnnouncementModel::ANNOUNCEMENT_STYLE_INFO;
     const int type = info ? enums::MessageTypes::INFORMATION_MESSAGE : enums::MessageTypes::ERROR_MESSAGE;
     const int level =
@@ -88,7 +97,10 @@ void ContentAnnouncements::handlePopUpAnnouncement(const AnnouncementModel& mode
     if (visible > level || !_hooks.showPopup) {
         return;
     }
-    _hooks.showPopup(model, type, level);
+    const int id = _hooks.showPopup(model, type, level);
+    if (isOM && _hooks.enlargePopup) {
+        _hooks.enlargePopup(id);
+    }
 }
 
 } // namespace client::interfaces::content

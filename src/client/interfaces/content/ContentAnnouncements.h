@@ -16,8 +16,11 @@ public:
     struct Hooks {
         // The level of the visible message, -1 when none is visible.
         std::function<int()> lastMessageLevel;
-        // Shows the announcement's text as a message of that type and level; the text is plain.
-        std::function<void(const general::model::AnnouncementModel&, int messageType, int level)> showPopup;
+        // Shows the announcement's text as a message of that type and level, the text plain;
+        // gives the message's id.
+        std::function<int(const general::model::AnnouncementModel&, int messageType, int level)> showPopup;
+        // Doubles the shown message's clip in size, centred for the content's main clip.
+        std::function<void(int messageId)> enlargePopup;
         std::function<void(const platform::events::EventPtr&)> reportDone;
     };
 
@@ -26,7 +29,8 @@ public:
     void handleAnnouncementEvent(const platform::events::EventPtr& event);
     void handleCancelAnnouncement(const general::model::AnnouncementModel& model);
     void handleSetAnnouncement(const general::model::AnnouncementModelPtr& model);
-    void handlePopUpAnnouncement(const general::model::AnnouncementModel& model);
+    // An enlarged pop-up (isOM) is for a table shown at half its size; no caller asks for one.
+    void handlePopUpAnnouncement(const general::model::AnnouncementModel& model, bool isOM = false);
 
     std::shared_ptr<IAnnouncements> AnnouncementGui;
     general::model::AnnouncementModelPtr AnnouncementData;

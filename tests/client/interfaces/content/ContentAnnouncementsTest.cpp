@@ -43,7 +43,9 @@ protected:
         made.lastMessageLevel = [this] { return visibleLevel; };
         made.showPopup = [this](const AnnouncementModel& model, int type, int level) {
             shown.push_back({model.Text, type, level});
+            return static_cast<int>(shown.size());
         };
+        made.enlargePopup = [this](int id) { enlarged.push_back(id); };
         made.reportDone = [this](const platform::events::EventPtr&) { ++done; };
         return made;
     }
@@ -55,6 +57,7 @@ protected:
     };
     int visibleLevel = -1;
     int done = 0;
+    std::vector<int> enlarged;
     std::vector<Shown> shown;
     ContentAnnouncements announcements{hooks()};
 };
@@ -80,6 +83,20 @@ TEST_F(ContentAnnouncementsTest, CancelRemovesTheRunningAnnouncementEachTime) {
     EXPECT_EQ(bar->calls, (std::vector<std::string>{"set <b>Table closes</b>", "remove", "remove"}));
 }
 
+TEST_F(ContentAnnouncementsTest, OnlyAnEnlargedPopUpHasItsShownMessageEnlarged) {
+    AnnouncementModel model;
+    model.Type = "POP_UP";
+    model.Style = "INFO";
+    model.Text = "Table closes";
+    announcements.handlePopUpAnnouncement(model);
+    EXPECT_TRUE(enlarged.empty());
+    announcements.handlePopUpAnnouncement(model, true);
+    EXPECT_EQ(enlarged, std::vector<int>{2});
+    visibleLevel = 7;
+    announcements.handlePopUpAnnouncement(model, true);
+    EXPECT_EQ(enlarged, std::vector<int>{2}) << "a dropped pop-up has nothing to enlarge";
+}
+
 TEST_F(ContentAnnouncementsTest, PopUpsShowAtTheirLevelUnlessAHigherMessageIsUp) {
     struct Case {
         std::string style;
@@ -102,6 +119,19 @@ TEST_F(ContentAnnouncementsTest, PopUpsShowAtTheirLevelUnlessAHigherMessageIsUp)
             EXPECT_EQ(shown[0], (Shown{"<b>Table closes</b>", c.type, c.level})) << c.style;
         }
     }
+}
+
+TEST(AnnouncementConfigurationModelTest, TheRecordLogsItsMakingAndEachReadUnderItsPackage) {
+    client::testing::LogCapture log("net.lumora.online.client.interfaces.announcements");
+    client::interfaces::content::AnnouncementConfigurationModel model(10, 20, 300);
+    EXPECT_EQ(model.getX(), 10);
+    EXPECT_EQ(model.getY(), 20);
+    EXPECT_EQ(model.getWidth(), 300);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"FINE initiating announcementConfigurationModel x: 10 y: 20",
+                                        "FINE  returning x for initial position",
+                                        "FINE  returning y for initial position",
+                                        "FINE  returning width for announcement bar"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "client/interfaces/enums/MessageTypes.h"
 #include "client/interfaces/enums/OptionTypes.h"
+#include "client/interfaces/framework/FrameworkConfigurationModel.h"
 #include "client/interfaces/gui/MessageLevelsEnum.h"
 #include "client/interfaces/gui/WinFormEvent.h"
 #include "client/interfaces/lobby/model/ContentInfoModel.h"
@@ -176,6 +177,15 @@ TEST_F(ContentFixture, AChipReconfigurationSetsTheChipValuesOfTheBetLimits) {
 
 // A content information naming a chat server "host:port" gives that server with the content's
 // ids; one without a port gives port 0, and none without a chat server text.
+TEST_F(ContentFixture, TheFrameworkConfigurationIsANewDefaultOneThatOffersThePlayForFunPopup) {
+    OpenContent content(clip);
+    const auto first = content.getFrameworkConfiguration();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->ShowPlayForFunPopup());
+    first->ShowPlayForFunPopup(false);
+    EXPECT_TRUE(content.getFrameworkConfiguration()->ShowPlayForFunPopup());
+}
+
 TEST_F(ContentFixture, TheContentInformationsChatServerGivesTheExternalChatServer) {
     struct Case {
         std::string text;
