@@ -124,14 +124,26 @@ TEST(RunAppTest, TheDemoAccountPlaysARealRoundGoesBackToTheLobbyLogsOutAndPlaysF
     EXPECT_EQ(app.quit(), 0) << app.errors();
 }
 
+// Folders of a test's own, gone with it however it ends.
+struct ScratchFolders {
+    ~ScratchFolders() {
+        for (const auto& folder : folders) {
+            fs::remove_all(folder);
+        }
+    }
+    std::vector<fs::path> folders;
+};
+
 // Installs the build into a prefix of its own and starts it there, from another folder.
 TEST(RunAppTest, TheInstalledAppStartedFromAnotherFolderDrawsItsArt) {
     const fs::path prefix = scratch("prefix");
     const fs::path elsewhere = scratch("elsewhere");
+    const ScratchFolders made{{prefix, elsewhere}};
     fs::remove_all(prefix);
     fs::create_directories(elsewhere);
-    std::vector<std::string> install{CMAKE_COMMAND, "--install", VELBROOK_BUILD_FOLDER, "--prefix",
-                                     prefix.string()};
+    // Stripped: the sanitized build's debug information would take hundreds of megabytes.
+    std::vector<std::string> install{CMAKE_COMMAND, "--install",     VELBROOK_BUILD_FOLDER,
+                                     "--prefix",    prefix.string(), "--strip"};
     std::vector<char*> argv;
     for (auto& word : install) {
         argv.push_back(word.data());
@@ -157,8 +169,6 @@ TEST(RunAppTest, TheInstalledAppStartedFromAnotherFolderDrawsItsArt) {
         << app.errors();
     expectFirstPicture(app, "app_login");
     EXPECT_EQ(app.quit(), 0) << app.errors();
-    fs::remove_all(prefix);
-    fs::remove_all(elsewhere);
 }
 
 } // namespace

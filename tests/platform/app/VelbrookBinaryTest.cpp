@@ -89,7 +89,12 @@ int runVelbrook(const Arguments& options,
                 const std::vector<std::pair<std::string, std::string>>& settings = {}) {
     Arguments arguments{VELBROOK_BINARY};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    const pid_t child = start(arguments, environmentWith(settings));
+    // What the app stores (its key, the tracker's visits) goes to a data folder of the test's own.
+    const std::string dataHome = scratch("data");
+    std::filesystem::create_directories(dataHome);
+    auto environment = settings;
+    environment.emplace_back("XDG_DATA_HOME", dataHome);
+    const pid_t child = start(arguments, environmentWith(environment));
     return child < 0 ? -1 : waitFor(child, 60s);
 }
 
