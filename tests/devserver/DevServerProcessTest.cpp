@@ -36,6 +36,19 @@ TEST(DevServerProcessTest, PrintsItsPortsServesASessionAndStopsOnSigterm) {
     EXPECT_EQ(disconnect->payload, "0");
 }
 
+TEST(DevServerProcessTest, SimulatePrintsTheExactReturnBesideTheMeasuredOneAndItsInterval) {
+    auto process =
+        devserver({"--games", DEVSERVER_GAMES, "--simulate", "Astrevo", "--rounds", "2000", "--seed", "5"});
+    const std::string out = process.readUntil(true, "hit rate");
+    EXPECT_EQ(process.waitForExit(), 0);
+    EXPECT_NE(
+        out.find("game Astrevo (content 17), 2000 rounds\nexact return to player 94.98 % at every chip\n"
+                 "measured return to player "),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find(", 99 % interval "), std::string::npos) << out;
+}
+
 TEST(DevServerProcessTest, RefusesBadCommandLinesAndAccountFiles) {
     struct Case {
         std::vector<std::string> arguments;

@@ -22,6 +22,7 @@ const char* TINY = R"({
   "pays": [{"id": "a3", "symbol": 0, "count": 3, "multiplier": 1},
            {"id": "a2", "symbol": 0, "count": 2, "multiplier": 0.5},
            {"id": "b3", "symbol": 1, "count": 3, "multiplier": 2},
+           {"id": "b2", "symbol": 1, "count": 2, "multiplier": 1.5},
            {"id": "star3", "type": "Scatter", "symbol": 3, "count": 3, "multiplier": 5}],
   "chips": [100],
   "features": %FEATURES%
@@ -43,7 +44,7 @@ std::string tiny(const std::string& features = "{}") {
     return text;
 }
 
-TEST(SlotEngineTest, CountsLineWinsFromTheLeftWithTheJokerStandingIn) {
+TEST(SlotEngineTest, PaysTheBestReadingOfALineWithTheJokerStandingIn) {
     struct Case {
         const char* stops;
         const char* shows;
@@ -56,6 +57,8 @@ TEST(SlotEngineTest, CountsLineWinsFromTheLeftWithTheJokerStandingIn) {
     for (const Case& c :
          {Case{"7,7,7", "A A A", "a3", 0, 100, 100}, Case{"1,7,7", "J A A", "a3", 1, 100, 100},
           Case{"7,1,0", "A J B", "a2", 1, 50, 50}, Case{"0,7,7", "B A A", nullptr, 0, 0, 0},
+          Case{"1,1,7", "J J A: two jokers for B pay more than A A A", "b2", 2, 150, 150},
+          Case{"0,1,7", "B J A", "b2", 1, 150, 150},
           Case{"1,1,1", "J J J (and three stars)", "b3", 3, 200, 700}}) {
         OutcomeSource source(1);
         SlotScript script = SlotScript::parse(std::string("stops=") + c.stops);
@@ -71,6 +74,23 @@ TEST(SlotEngineTest, CountsLineWinsFromTheLeftWithTheJokerStandingIn) {
         }
         EXPECT_EQ(result.totalWin, c.total) << c.shows;
         EXPECT_EQ(round.totalWin, c.total) << c.shows;
+    }
+}
+
+TEST(SlotEngineTest, PrizesAreExactAndRoundedOnceToTheCentHalfUp) {
+    struct Case {
+        std::int64_t milli;
+        Money::Cents stake;
+        int multiplier;
+        Money::Cents prize;
+    };
+    for (const Case& c :
+         {Case{500, 15, 1, 8}, Case{500, 15, 3, 23}, Case{705, 100, 3, 212}, Case{397, 100, 3, 119},
+          Case{100, 10, 1, 1}, Case{1, 100, 1, 0}, Case{102950, 1000000000000000, 2, 205900000000000000}}) {
+        SlotPayRow row;
+        row.milli = c.milli;
+        EXPECT_EQ(prize(row, c.stake, c.multiplier), c.prize)
+            << c.milli << " x " << c.stake << " x " << c.multiplier;
     }
 }
 
@@ -114,7 +134,8 @@ TEST(SlotEngineTest, RefusesDataThatCannotBeDealt) {
          {Case{"unknown symbol on a strip", "[0, 1, 2, 3, 1, 1, 1, 1]]", "[0, 1, 2, 3, 1, 1, 1, 9]]"},
           Case{"line row outside the window", "[[1, 1, 1]]", "[[1, 1, 3]]"},
           Case{"no number", "\"count\": 3, \"multiplier\": 2", "\"count\": 3, \"multiplier\": \"x\""},
-          Case{"not JSON", "{", "<"}}) {
+          Case{"not JSON", "{", "<"},
+          Case{"a row that pays nothing", "\"multiplier\": 0.5", "\"multiplier\": 0"}}) {
         std::string text = good;
         text.replace(text.find(c.from), c.from.size(), c.to);
         EXPECT_THROW(load(text), SlotDataError) << c.what;

@@ -5,6 +5,7 @@
 #include "devserver/SlotReaderSupport.h"
 #include "devserver/game/GameSession.h"
 #include "devserver/game/PasswordHash.h"
+#include "devserver/game/SlotReturn.h"
 #include "devserver/game/SlotSimulator.h"
 #include "games/slot/common/logic/imp/xmlModels/BasicScatterWonComboList.h"
 #include "games/slot/common/logic/imp/xmlModels/BonusWonCombo.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -223,13 +225,20 @@ TEST_P(SlotGamesTest, ConfigurationAndTwoHundredRoundsReadWithoutAWarningAndPayW
     EXPECT_EQ(reader.complaints(), std::vector<std::string>{});
 }
 
-TEST_P(SlotGamesTest, ReturnsBetweenEightyFiveAndOneHundredFivePercentAndShowsEveryFeatureSoon) {
+TEST_P(SlotGamesTest, ReturnsBetweenNinetyTwoAndNinetySevenPercentExactlyAndALongRunAgrees) {
     const SlotGameTable games(DEVSERVER_GAMES);
     const SlotGameData* game = games.byContentId(GetParam().contentId);
     ASSERT_NE(game, nullptr);
-    const SlotSimulation longRun = SlotSimulator::run(*game, 100000, 1);
-    EXPECT_GE(longRun.returnToPlayer(), 0.85);
-    EXPECT_LE(longRun.returnToPlayer(), 1.05);
+    const SlotReturn exact(*game);
+    for (const Money::Cents chip : game->chips) {
+        EXPECT_GE(exact.returnToPlayer(chip), 0.92) << chip;
+        EXPECT_LE(exact.returnToPlayer(chip), 0.97) << chip;
+    }
+    const SlotSimulation longRun = SlotSimulator::run(*game, 150000, 1);
+    const auto [low, high] = longRun.interval99();
+    EXPECT_LE(low, exact.returnToPlayer(SlotSimulator::STAKE));
+    EXPECT_GE(high, exact.returnToPlayer(SlotSimulator::STAKE));
+    EXPECT_LT(high - low, 0.15) << "too short a run to tell";
     for (const auto& [feature, count] : SlotSimulator::run(*game, 300, 1).features) {
         EXPECT_GT(count, 0) << feature;
     }
@@ -237,6 +246,69 @@ TEST_P(SlotGamesTest, ReturnsBetweenEightyFiveAndOneHundredFivePercentAndShowsEv
 
 INSTANTIATE_TEST_SUITE_P(EightGames, SlotGamesTest, testing::ValuesIn(GAMES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The combinations each game's pay table shows: symbols by id, from a count of symbols up to
+// the number of reels, and those that show a count of two as well.
+struct ShownTable {
+    const char* name;
+    int firstSymbol;
+    int lastSymbol;
+    int fewest;
+    std::vector<int> showingTwo;
+    bool bonusRows = false;
+};
+
+TEST(SlotGamesPayTableTest, EveryShownCombinationHasARowThatFitsThePayingOrder) {
+    const SlotGameTable games(DEVSERVER_GAMES);
+    for (const ShownTable& shown :
+         {ShownTable{"Quintel", 0, 8, 3, {}}, ShownTable{"Astrevo", 0, 8, 3, {}},
+          ShownTable{"Velkara", 0, 8, 3, {}}, ShownTable{"Lorimont", 0, 8, 3, {}},
+          ShownTable{"Vorrick", 0, 8, 3, {}}, ShownTable{"Pyrelle", 1, 9, 3, {}, true},
+          ShownTable{"Cindral", 0, 12, 3, {0, 1, 2, 11, 12}}, ShownTable{"Halvane", 0, 7, 3, {6}}}) {
+        const SlotGameData* game = games.find(shown.name);
+        ASSERT_NE(game, nullptr) << shown.name;
+        const Money::Cents smallestChip = *std::min_element(game->chips.begin(), game->chips.end());
+        auto rowOf = [&](int symbol, int count, bool bonus) {
+            const char* type = symbol == game->scatter ? "Scatter" : "Payline";
+            return game->row(type, symbol, count, bonus);
+        };
+        for (int symbol = shown.firstSymbol; symbol <= shown.lastSymbol; ++symbol) {
+            const bool two = std::count(shown.showingTwo.begin(), shown.showingTwo.end(), symbol) > 0;
+            for (bool bonus : {false, true}) {
+                if (bonus && !shown.bonusRows) {
+                    continue;
+                }
+                std::int64_t previous = 0;
+                for (int count = two ? 2 : shown.fewest; count <= game->reels; ++count) {
+                    const SlotPayRow* row = rowOf(symbol, count, bonus);
+                    ASSERT_NE(row, nullptr) << shown.name << " symbol " << symbol << " x " << count;
+                    EXPECT_GE(prize(*row, smallestChip, 1), 1) << shown.name << " " << row->id;
+                    EXPECT_GE(row->milli, previous)
+                        << shown.name << " " << row->id << ": more symbols pay less";
+                    previous = row->milli;
+                }
+            }
+        }
+        // Symbols rank alike at every count: one that pays more at one count never pays less at another.
+        for (const auto& a : game->pays) {
+            for (const auto& b : game->pays) {
+                const SlotPayRow* aOther = nullptr;
+                const SlotPayRow* bOther = nullptr;
+                for (int count = 1; count <= game->reels; ++count) {
+                    aOther = game->row(a.type, a.symbol, count, a.id.rfind("bonus", 0) == 0);
+                    bOther = game->row(b.type, b.symbol, count, b.id.rfind("bonus", 0) == 0);
+                    if (a.type == "Payline" && b.type == "Payline" && a.count == b.count &&
+                        a.milli > b.milli && aOther && bOther &&
+                        (a.id.rfind("bonus", 0) == 0) == (b.id.rfind("bonus", 0) == 0)) {
+                        EXPECT_GE(aOther->milli, bOther->milli)
+                            << shown.name << ": " << a.id << " over " << b.id << " but " << aOther->id
+                            << " under " << bOther->id;
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST(SlotGamesOtherContentTest, KeepsTheGenericRoundForAContentWithoutASlotGame) {
     SlotServer server("1");

@@ -204,7 +204,7 @@ std::string SlotDocument::outcome(const SlotGameData& game, const SlotGameResult
         auto list = node.append_child("FreeSpinBonusWonComboList");
         set(list, "NumOfFreeSpinBonusWonCombos", 1);
         auto combo = list.append_child("FreeSpinBonusWonCombo");
-        set(combo, "WonComboId", "scatterx2");
+        set(combo, "WonComboId", result.doubledScatter->row->id);
         set(combo, "WonAmount", Money::format(result.doubledScatter->amount));
         set(combo, "SymbolId", std::to_string(game.scatter));
         set(combo, "ReelId", std::to_string(result.doubledScatter->cell.reel + 1));

@@ -7,29 +7,9 @@ namespace devserver::game {
 
 namespace {
 
-// The joker's walk from the centre cell round the border of a five-by-three window and back.
-constexpr std::array<SlotCell, 14> JOKER_PATH{{{2, 0},
-                                               {3, 0},
-                                               {4, 0},
-                                               {4, 1},
-                                               {4, 2},
-                                               {3, 2},
-                                               {2, 2},
-                                               {1, 2},
-                                               {0, 2},
-                                               {0, 1},
-                                               {0, 0},
-                                               {1, 0},
-                                               {2, 0},
-                                               {2, 1}}};
-
 // Forcing a feature that the stops must bring deals rounds until one does; a game whose data
 // makes it rarer than this gives up and deals the last one.
 constexpr int FORCE_ATTEMPTS = 200000;
-
-Money::Cents pay(const SlotPayRow& row, Money::Cents stake, int multiplier) {
-    return stake * row.milli / 1000 * multiplier;
-}
 
 } // namespace
 
@@ -162,27 +142,6 @@ SlotEngine::Window SlotEngine::window(const std::vector<int>& stops) const {
     return cells;
 }
 
-std::optional<SlotLineWin> SlotEngine::countFromLeft(const int* symbols, int symbol, bool jokersOnly,
-                                                     int payline, Money::Cents stake, int multiplier) const {
-    if (symbol == _game.scatter) {
-        return std::nullopt;
-    }
-    const int joker = _game.joker;
-    int count = 0;
-    int jokers = 0;
-    while (count < _game.reels && (symbols[count] == joker || (!jokersOnly && symbols[count] == symbol))) {
-        jokers += symbols[count] == joker;
-        ++count;
-    }
-    for (; count > 0; --count) {
-        if (const SlotPayRow* row = _game.lineRow(symbol, count)) {
-            return SlotLineWin{row, payline, jokers, pay(*row, stake, multiplier)};
-        }
-        jokers -= symbols[count - 1] == joker;
-    }
-    return std::nullopt;
-}
-
 std::optional<SlotLineWin> SlotEngine::lineWin(const Window& cells, int payline, Money::Cents stake,
                                                int multiplier) const {
     const auto& rows = _game.paylines[payline];
@@ -190,31 +149,13 @@ std::optional<SlotLineWin> SlotEngine::lineWin(const Window& cells, int payline,
     for (int reel = 0; reel < _game.reels; ++reel) {
         symbols[reel] = cells.cells[reel][rows[reel]];
     }
-    const int joker = _game.joker;
-    const int* firstPaying = std::find_if(symbols, symbols + _game.reels, [&](int s) { return s != joker; });
-    std::optional<SlotLineWin> best;
-    auto keep = [&](std::optional<SlotLineWin> candidate) {
-        if (candidate && (!best || candidate->amount > best->amount)) {
-            best = candidate;
-        }
-    };
-    if (firstPaying != symbols + _game.reels) {
-        keep(countFromLeft(symbols, *firstPaying, false, payline, stake, multiplier));
-    } else {
-        // A line of jokers only pays as the best symbol of the table, unless the joker has a row.
-        for (const auto& symbol : _game.symbols) {
-            if (symbol.id != joker) {
-                keep(countFromLeft(symbols, symbol.id, false, payline, stake, multiplier));
-            }
-        }
-    }
-    if (joker >= 0 && symbols[0] == joker) {
-        keep(countFromLeft(symbols, joker, true, payline, stake, multiplier));
-    }
-    if (best && best->amount == 0) {
+    const SlotLineReading reading = _game.readLine(symbols);
+    // A stake too small for the row's cent is no win to report.
+    const Money::Cents amount = reading.row ? prize(*reading.row, stake, multiplier) : 0;
+    if (amount == 0) {
         return std::nullopt;
     }
-    return best;
+    return SlotLineWin{reading.row, payline, reading.jokers, amount};
 }
 
 std::optional<SlotScatterWin> SlotEngine::scatterWin(const Window& cells, Money::Cents stake,
@@ -231,7 +172,7 @@ std::optional<SlotScatterWin> SlotEngine::scatterWin(const Window& cells, Money:
     if (win.row == nullptr) {
         return std::nullopt;
     }
-    win.amount = pay(*win.row, stake, multiplier);
+    win.amount = prize(*win.row, stake, multiplier);
     return win;
 }
 
@@ -275,7 +216,8 @@ SlotGameResult SlotEngine::dealGame(Draws& draws, Money::Cents stake, bool freeG
         const int centre = _game.reels / 2;
         if (cells.cells[centre][_game.rows / 2] == _game.scatter) {
             if (const SlotPayRow* row = _game.scatterRow(1)) {
-                result.doubledScatter = SlotDoubledScatter{{centre, _game.rows / 2}, 2 * pay(*row, stake, 1)};
+                result.doubledScatter =
+                    SlotDoubledScatter{row, {centre, _game.rows / 2}, prize(*row, stake, 2)};
                 result.totalWin += result.doubledScatter->amount;
             }
         }
@@ -296,7 +238,7 @@ void SlotEngine::addBonusLines(SlotGameResult& result, Draws& draws, Money::Cent
             continue;
         }
         if (const SlotPayRow* row = _game.lineRow(line.row->symbol, line.row->count, true)) {
-            SlotLineWin bonus{row, line.payline, line.jokers, pay(*row, stake, 1)};
+            SlotLineWin bonus{row, line.payline, line.jokers, prize(*row, stake, 1)};
             result.totalWin += bonus.amount;
             result.bonusLines.push_back(bonus);
         }
@@ -345,7 +287,7 @@ int SlotEngine::awardFreeGames(SlotGameResult& result, Draws& draws, const Windo
             }
             const SlotPayRow* row = _game.scatterRow(count);
             if (count >= rule.symbols && row != nullptr) {
-                result.freeSpinWin = SlotLineWin{row, payline, 0, pay(*row, stake, multiplier)};
+                result.freeSpinWin = SlotLineWin{row, payline, 0, prize(*row, stake, multiplier)};
                 result.totalWin += result.freeSpinWin->amount;
                 return draws.award(rule.awards);
             }

@@ -5,6 +5,7 @@
 #include "devserver/game/SlotGameData.h"
 #include "devserver/game/SlotScript.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,22 @@ struct SlotCell {
     int reel = 0;
     int row = 0;
 };
+
+// The joker's walk from the centre cell round the border of a five-by-three window and back.
+inline constexpr std::array<SlotCell, 14> JOKER_PATH{{{2, 0},
+                                                      {3, 0},
+                                                      {4, 0},
+                                                      {4, 1},
+                                                      {4, 2},
+                                                      {3, 2},
+                                                      {2, 2},
+                                                      {1, 2},
+                                                      {0, 2},
+                                                      {0, 1},
+                                                      {0, 0},
+                                                      {1, 0},
+                                                      {2, 0},
+                                                      {2, 1}}};
 
 struct SlotLineWin {
     const SlotPayRow* row = nullptr;
@@ -37,7 +54,9 @@ struct SlotJokerStep {
     std::vector<SlotLineWin> lines;
 };
 
+// The row of one scatter, paid twice for a scatter on the centre cell.
 struct SlotDoubledScatter {
+    const SlotPayRow* row = nullptr;
     SlotCell cell;
     Money::Cents amount = 0;
 };
@@ -100,10 +119,6 @@ private:
     Window window(const std::vector<int>& stops) const;
     std::optional<SlotLineWin> lineWin(const Window& cells, int payline, Money::Cents stake,
                                        int multiplier) const;
-    // The win of count symbols from the left of the line, the joker standing in unless only
-    // jokers are counted.
-    std::optional<SlotLineWin> countFromLeft(const int* symbols, int symbol, bool jokersOnly, int payline,
-                                             Money::Cents stake, int multiplier) const;
     std::optional<SlotScatterWin> scatterWin(const Window& cells, Money::Cents stake, int multiplier) const;
     void addBonusLines(SlotGameResult& result, Draws& draws, Money::Cents stake) const;
     void addJokerRound(SlotGameResult& result, Draws& draws, const Window& cells, Money::Cents stake) const;

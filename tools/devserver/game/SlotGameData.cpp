@@ -80,7 +80,8 @@ void validate(const SlotGameData& game) {
               "a payline row outside the window");
     }
     for (const auto& row : game.pays) {
-        check(known(row.symbol) && row.count > 0 && row.count <= game.reels, "pay-table row " + row.id);
+        check(known(row.symbol) && row.count > 0 && row.count <= game.reels && row.milli > 0,
+              "pay-table row " + row.id);
     }
     check(!game.chips.empty(), "no chips");
     if (game.hasFreeGames()) {
@@ -95,6 +96,36 @@ void validate(const SlotGameData& game) {
 }
 
 } // namespace
+
+Money::Cents prize(const SlotPayRow& row, Money::Cents stake, int multiplier) {
+    // Split so that a large stake times the thousandths cannot overflow.
+    const std::int64_t perThousand = row.milli * multiplier;
+    return stake / 1000 * perThousand + (stake % 1000 * perThousand + 500) / 1000;
+}
+
+SlotLineReading SlotGameData::readLine(const int* line) const {
+    SlotLineReading best;
+    for (const auto& candidate : symbols) {
+        const int symbol = candidate.id;
+        if (symbol == scatter) {
+            continue;
+        }
+        int run = 0;
+        while (run < reels && (line[run] == symbol || (symbol != joker && line[run] == joker))) {
+            ++run;
+        }
+        for (int count = run; count > 0; --count) {
+            if (const SlotPayRow* found = lineRow(symbol, count)) {
+                if (best.row == nullptr || found->milli > best.row->milli) {
+                    best.row = found;
+                    best.jokers = static_cast<int>(std::count(line, line + count, joker));
+                }
+                break;
+            }
+        }
+    }
+    return best;
+}
 
 const SlotPayRow* SlotGameData::row(const std::string& type, int symbol, int count, bool bonus) const {
     for (const auto& candidate : pays) {

@@ -33,6 +33,16 @@ struct SlotPayRow {
     std::int64_t milli = 0;
 };
 
+// What a row pays at a stake, times a feature's multiplier: exact, then rounded once to the cent,
+// half up.
+Money::Cents prize(const SlotPayRow& row, Money::Cents stake, int multiplier);
+
+// The reading of a payline that pays: its row and the jokers among the symbols it counts.
+struct SlotLineReading {
+    const SlotPayRow* row = nullptr;
+    int jokers = 0;
+};
+
 // How the game's free games are won; "none" for a game without them.
 struct FreeGameRule {
     std::string trigger = "none"; // "line", "scatter", "jokers"
@@ -83,6 +93,10 @@ struct SlotGameData {
         return lookup(_lineRows[bonus], symbol, count);
     }
     const SlotPayRow* scatterRow(int count) const { return lookup(_scatterRows, scatter, count); }
+    // The reading of a line's symbols (one per reel, from the left) with the highest multiplier:
+    // each line symbol in turn with the jokers standing in for it, and the jokers as themselves.
+    // Equal multipliers go to the symbol listed first. No row is read where none pays.
+    SlotLineReading readLine(const int* symbols) const;
     // The index of the chip equal to the stake, 0 for any other stake.
     int betIndex(Money::Cents stake) const;
 

@@ -1,6 +1,11 @@
 #include "devserver/game/SlotSimulator.h"
 
 #include "devserver/game/SlotEngine.h"
+#include "devserver/game/SlotReturn.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <iomanip>
 #include <sstream>
@@ -22,11 +27,24 @@ SlotSimulation SlotSimulator::run(const SlotGameData& game, long rounds, std::ui
         simulation.staked += STAKE;
         simulation.won += round.totalWin;
         simulation.hits += round.totalWin > 0;
+        const double share = static_cast<double>(round.totalWin) / STAKE;
+        simulation.sumOfSquares += share * share;
         for (auto& [feature, count] : simulation.features) {
             count += SlotEngine::carries(round, feature);
         }
     }
     return simulation;
+}
+
+std::pair<double, double> SlotSimulation::interval99() const {
+    if (rounds < 2) {
+        return {0, std::numeric_limits<double>::infinity()};
+    }
+    const double mean = returnToPlayer();
+    const double variance = std::max(0.0, (sumOfSquares - rounds * mean * mean) / (rounds - 1));
+    // The normal quantile that leaves half a percent on either side.
+    const double half = 2.5758 * std::sqrt(variance / rounds);
+    return {mean - half, mean + half};
 }
 
 void SlotSimulator::print(const SlotGameData& game, const SlotSimulation& simulation, std::ostream& out) {
@@ -35,8 +53,21 @@ void SlotSimulator::print(const SlotGameData& game, const SlotSimulation& simula
         text << std::fixed << std::setprecision(2) << share * 100 << " %";
         return text.str();
     };
+    const SlotReturn exact(game);
+    const auto interval = simulation.interval99();
+    double lowest = 1e9;
+    double highest = 0;
+    for (const Money::Cents chip : game.chips) {
+        lowest = std::min(lowest, exact.returnToPlayer(chip));
+        highest = std::max(highest, exact.returnToPlayer(chip));
+    }
+    const std::string everyChip =
+        highest - lowest < 1e-9 ? " at every chip"
+                                : ", " + percent(lowest) + " to " + percent(highest) + " over the chips";
     out << "game " << game.name << " (content " << game.contentId << "), " << simulation.rounds << " rounds\n"
-        << "return to player " << percent(simulation.returnToPlayer()) << "\n"
+        << "exact return to player " << percent(exact.returnToPlayer(STAKE)) << everyChip << "\n"
+        << "measured return to player " << percent(simulation.returnToPlayer()) << ", 99 % interval "
+        << percent(interval.first) << " to " << percent(interval.second) << "\n"
         << "hit rate " << percent(simulation.hitRate()) << "\n";
     for (const auto& [feature, count] : simulation.features) {
         out << feature << " "

@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace devserver::game {
 
@@ -15,11 +16,15 @@ struct SlotSimulation {
     Money::Cents staked = 0;
     Money::Cents won = 0;
     long hits = 0;
+    // Of each round's win as a share of its stake, for the spread of the measured return.
+    double sumOfSquares = 0;
     // Rounds that carried each feature the game has.
     std::map<std::string, long> features;
 
     double returnToPlayer() const { return staked == 0 ? 0 : static_cast<double>(won) / staked; }
     double hitRate() const { return rounds == 0 ? 0 : static_cast<double>(hits) / rounds; }
+    // The interval round the measured return that holds the true one in 99 of 100 runs.
+    std::pair<double, double> interval99() const;
 };
 
 class SlotSimulator {
@@ -27,6 +32,7 @@ public:
     static constexpr Money::Cents STAKE = 100;
 
     static SlotSimulation run(const SlotGameData& game, long rounds, std::uint64_t seed);
+    // The measured figures beside the exact return of the game.
     static void print(const SlotGameData& game, const SlotSimulation& simulation, std::ostream& out);
 };
 
