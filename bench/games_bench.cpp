@@ -4,7 +4,8 @@
 // (the server's answer held back by not turning the network), while they stop and while a win
 // is presented, as median and 99th percentile with the operator-new calls per frame (game time
 // and drawing, not the network), and the time from opening the game to its first idle frame.
-// Every figure is printed beside its goal.
+// Every figure is printed beside its goal. With VELBROOK_TRACE_NEW set, each allocation of an
+// idle or spinning frame prints where it was made.
 
 #include "AllocationCounter.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,10 @@ struct GameCase {
     double contentId;
 };
 
-const GameCase GAMES[] = {{"Quintel", "Quintel", 9},   {"Astrevo", "AVO27", 17},  {"Velkara", "Velkara", 29},
-                          {"Lorimont", "Lorimont", 30}, {"Pyrelle", "Pyrelle", 16}, {"Cindral", "Cindral", 10},
-                          {"Vorrick", "Vorrick", 12},   {"Halvane", "Halvane", 6}};
+const GameCase GAMES[] = {{"Quintel", "Quintel", 9},  {"Astrevo", "AVO27", 17},
+                          {"Velkara", "Velkara", 29}, {"Lorimont", "Lorimont", 30},
+                          {"Pyrelle", "Pyrelle", 16}, {"Cindral", "Cindral", 10},
+                          {"Vorrick", "Vorrick", 12}, {"Halvane", "Halvane", 6}};
 
 // The frames of one kind: their times and the allocations made while they were made.
 struct Frames {
@@ -60,7 +63,8 @@ struct Frames {
         }
         std::vector<double> sorted = milliseconds;
         std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * double(sorted.size())))];
+        return sorted[std::min(sorted.size() - 1,
+                               static_cast<std::size_t>(fraction * double(sorted.size())))];
     }
     double allocationsPerFrame() const {
         return milliseconds.empty() ? 0 : double(allocations) / double(milliseconds.size());
@@ -90,9 +94,8 @@ public:
         }
         const auto begin = Clock::now();
         const std::string className = _game.className;
-        startGame(
-            _game.contentId, [&className] { return content::init::GameRootClasses::create(className); },
-            {A::STOP_SPINNING, A::SPINNING_DONE_ACTION, A::WINLINE_ANIMATION_ACTION});
+        startGame(_game.contentId, [&className] { return content::init::GameRootClasses::create(className); },
+                  {A::STOP_SPINNING, A::SPINNING_DONE_ACTION, A::WINLINE_ANIMATION_ACTION});
         if (!started.factories.logicFactory || !atIdle()) {
             return figures;
         }
@@ -101,7 +104,7 @@ public:
         figures.started = true;
 
         for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
-            turn(true, &figures.idle);
+            turn(true, &figures.idle, true);
         }
         for (int round = 0, wins = 0; round < MOST_ROUNDS && wins < WIN_ROUNDS; ++round) {
             wins += playRound(figures) ? 1 : 0;
@@ -111,18 +114,20 @@ public:
 
 private:
     // One frame: what the network brought (not timed), then game time and the drawing.
-    void turn(bool network, Frames* frames) {
+    void turn(bool network, Frames* frames, bool steady = false) {
         if (network) {
             if (context().stopped()) {
                 context().restart();
             }
             context().poll();
         }
+        bench::traceAllocations(steady && _traceSteadyFrames);
         const std::size_t allocationsBefore = bench::allocationCount();
         const auto start = Clock::now();
         scheduler().advance(STEP);
         _renderer.renderStage(*stage, _target);
         const auto end = Clock::now();
+        bench::traceAllocations(false);
         if (frames) {
             frames->milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             frames->allocations += bench::allocationCount() - allocationsBefore;
@@ -140,7 +145,7 @@ private:
             turn(false, nullptr);
         }
         for (int frame = 0; frame < SPIN_FRAMES; ++frame) {
-            turn(false, &figures.spin);
+            turn(false, &figures.spin, true);
         }
         for (int frame = 0; frame < MOST_FRAMES_A_ROUND; ++frame) {
             if (observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION] > accounted && atIdle()) {
@@ -161,6 +166,7 @@ private:
     }
 
     GameCase _game;
+    bool _traceSteadyFrames = std::getenv("VELBROOK_TRACE_NEW") != nullptr;
     std::string _className = params::MobileParameter::GAME_CLASS_Name;
     platform::display::Renderer _renderer;
     platform::display::BitmapData _target{640, 1136, false, 0};
@@ -185,10 +191,15 @@ int printFrames(const char* kind, const Frames& frames, bool steady) {
 
 } // namespace
 
-int main() {
+// Plays the games named on the command line, or all eight.
+int main(int argc, char** argv) {
     logging::Logger::getLogger("")->setLevel(&logging::Level::SEVERE);
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
     int missed = 0;
     for (const GameCase& game : GAMES) {
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), game.name) == chosen.end()) {
+            continue;
+        }
         Figures figures;
         {
             GameRun run(game);
