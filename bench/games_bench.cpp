@@ -12,7 +12,6 @@
 #include "common/actions/BrivaneActionCreator.h"
 #include "content/init/GameRootClasses.h"
 #include "e2e/GamePlayFixture.h"
-#include "logging/Level.h"
 #include "logging/Logger.h"
 #include "params/MobileParameter.h"
 #include "platform/display/BitmapData.h"
@@ -193,7 +192,8 @@ int printFrames(const char* kind, const Frames& frames, bool steady) {
 
 // Plays the games named on the command line, or all eight.
 int main(int argc, char** argv) {
-    logging::Logger::getLogger("")->setLevel(&logging::Level::SEVERE);
+    // The local server's logging settings log every action; writing them is no part of a frame.
+    logging::Logger::enabled(false);
     const std::vector<std::string> chosen(argv + 1, argv + argc);
     int missed = 0;
     for (const GameCase& game : GAMES) {
