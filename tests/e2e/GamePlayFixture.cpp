@@ -51,19 +51,6 @@ platform::display::DisplayObjectPtr findBelow(const platform::display::DisplayOb
 
 } // namespace
 
-void GameObserver::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
-                                const online::mvc::client::interfaces::actions::InjectedData*) {
-    if (actionId == C::ENABLE_INTERFACE_ACTION) {
-        enabled = true;
-    } else if (actionId == C::DISABLE_INTERFACE_ACTION) {
-        enabled = false;
-    }
-    ++seen[actionId];
-    lastAt[actionId] = platform::loop::CurrentScheduler::get().now();
-    lastModel[actionId] = model;
-    heard(actionId, model);
-}
-
 GamePlayFixture::GamePlayFixture()
     : _basePath(client::settings::VariableHolder::getInstance().BaseContentPath()) {
     common::view::GameArt::setFolder(std::string(VELBROOK_ASSETS) + "/art");

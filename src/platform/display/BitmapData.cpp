@@ -30,6 +30,11 @@ BitmapData::~BitmapData() {
     cairo_surface_destroy(_surface);
 }
 
+std::uint64_t BitmapData::nextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void BitmapData::dropPattern() {
     if (_pattern) {
         cairo_pattern_destroy(_pattern);
@@ -95,6 +100,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     cairo_surface_flush(_surface);
     row(_surface, y)[x] = PixelOps::premultiply(_transparent ? argb : argb | 0xFF000000);
     cairo_surface_mark_dirty(_surface);
+    touch();
 }
 
 void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
@@ -109,6 +115,7 @@ void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
         std::fill(line + int(r.x), line + int(r.right()), pixel);
     }
     cairo_surface_mark_dirty(_surface);
+    touch();
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
@@ -138,6 +145,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     if (!_transparent) {
         makeOpaque(to);
     }
+    touch();
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
@@ -151,6 +159,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
     renderer.renderObject(source, cr, matrix, colorTransform, smoothing);
     cairo_destroy(cr);
     cairo_surface_flush(_surface);
+    touch();
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform* colorTransform,
@@ -181,6 +190,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
     cairo_paint_with_alpha(
         cr, colorTransform && colorTransform->isAlphaOnly() ? colorTransform->alphaMultiplier : 1);
     cairo_destroy(cr);
+    touch();
 }
 
 void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
@@ -208,6 +218,7 @@ void BitmapData::dispose() {
     cairo_surface_destroy(_surface);
     _width = _height = 0;
     _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+    touch();
 }
 
 Rectangle BitmapData::clipToPicture(const Rectangle& area) const {

@@ -70,12 +70,17 @@ public:
     // An opaque picture's pattern reads the same pixels as having no alpha, so that Cairo can
     // copy them where it would otherwise blend.
     cairo_pattern_t* pattern() const;
+    // Changes with every change of the pixels through these calls; no two pictures ever share
+    // a value, so a drawing made from a picture is still good while the picture and its value are.
+    std::uint64_t version() const { return _version; }
 
 private:
     Rectangle clipToPicture(const Rectangle& rect) const;
     // Opaque pictures drop alpha: colours are un-premultiplied and alpha set to full.
     void makeOpaque(const Rectangle& area);
     void dropPattern();
+    void touch() { _version = nextVersion(); }
+    static std::uint64_t nextVersion();
 
     int _width;
     int _height;
@@ -83,6 +88,7 @@ private:
     cairo_surface_t* _surface;
     mutable cairo_pattern_t* _pattern = nullptr;
     mutable cairo_surface_t* _opaqueView = nullptr;
+    std::uint64_t _version = nextVersion();
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

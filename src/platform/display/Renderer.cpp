@@ -67,6 +67,9 @@ Renderer::~Renderer() {
     for (auto& drawing : _cachedDrawings) {
         cairo_surface_destroy(drawing.surface);
     }
+    for (auto& kept : _keptLayers) {
+        cairo_surface_destroy(kept.surface);
+    }
     if (_targetCr) {
         cairo_destroy(_targetCr);
         cairo_surface_destroy(_targetSurface);
@@ -97,6 +100,7 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target) {
     cairo_surface_flush(_targetSurface);
     trimLayers();
     trimCachedDrawings();
+    trimKeptLayers();
 }
 
 void Renderer::renderObject(const DisplayObject& object, cairo_t* target, const Matrix& matrix,
@@ -208,43 +212,99 @@ void Renderer::drawLayered(const DisplayObject& object, const Matrix& toTarget, 
     const int width = static_cast<int>(std::ceil(area.right())) - x0;
     const int height = static_cast<int>(std::ceil(area.bottom())) - y0;
 
+    const Matrix toLayer = toTarget.then(Matrix::translation(-x0, -y0));
+    const double compositeAlpha = std::clamp(ct.isAlphaOnly() ? alpha * ct.alphaMultiplier : alpha, 0.0, 1.0);
+    if (_keepDrawings && width <= MAX_CACHED_SIDE && height <= MAX_CACHED_SIDE) {
+        if (const KeptLayer* kept = keptLayerFor(object, ct, toLayer, width, height)) {
+            composite(kept->surface, x0, y0, compositeAlpha);
+            return;
+        }
+    }
     Layer& layer = acquireLayer(width, height);
+    fillLayer(layer.surface, object, toLayer, ct);
+    if (object.mask()) {
+        applyMask(object, toTarget, layer.surface, x0, y0);
+    }
+    composite(layer.surface, x0, y0, compositeAlpha);
+    layer.inUse = false;
+}
+
+void Renderer::fillLayer(cairo_surface_t* surface, const DisplayObject& object, const Matrix& toLayer,
+                         const ColorTransform& ct) {
     cairo_t* outer = _cr;
-    _cr = cairo_create(layer.surface);
+    _cr = cairo_create(surface);
     cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(_cr);
     cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
-    const Matrix toLayer = toTarget.then(Matrix::translation(-x0, -y0));
     drawContentAndChildren(object, toLayer, 1);
     cairo_destroy(_cr);
     _cr = outer;
-    cairo_surface_flush(layer.surface);
-
-    double compositeAlpha = alpha * ct.alphaMultiplier;
+    cairo_surface_flush(surface);
     if (!ct.isAlphaOnly()) {
-        compositeAlpha = alpha;
-        auto* data = cairo_image_surface_get_data(layer.surface);
-        const int stride = cairo_image_surface_get_stride(layer.surface);
+        auto* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const int width = cairo_image_surface_get_width(surface);
+        const int height = cairo_image_surface_get_height(surface);
         for (int y = 0; y < height; ++y) {
             auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
             for (int x = 0; x < width; ++x) {
                 line[x] = PixelOps::transform(line[x], ct);
             }
         }
-        cairo_surface_mark_dirty(layer.surface);
+        cairo_surface_mark_dirty(surface);
     }
     for (const auto& filter : object.filters()) {
-        _filters.apply(layer.surface, *filter);
+        _filters.apply(surface, *filter);
     }
-    if (object.mask()) {
-        applyMask(object, toTarget, layer.surface, x0, y0);
-    }
+}
+
+void Renderer::composite(cairo_surface_t* surface, int x0, int y0, double alpha) {
     cairo_save(_cr);
     cairo_identity_matrix(_cr);
-    cairo_set_source_surface(_cr, layer.surface, x0, y0);
-    cairo_paint_with_alpha(_cr, std::clamp(compositeAlpha, 0.0, 1.0));
+    cairo_set_source_surface(_cr, surface, x0, y0);
+    cairo_paint_with_alpha(_cr, alpha);
     cairo_restore(_cr);
-    layer.inUse = false;
+}
+
+const Renderer::KeptLayer* Renderer::keptLayerFor(const DisplayObject& object, const ColorTransform& ct,
+                                                  const Matrix& toLayer, int width, int height) {
+    if (!_signatureWriter.write(object, ct, toLayer, width, height, _signature)) {
+        return nullptr;
+    }
+    auto found = std::find_if(_keptLayers.begin(), _keptLayers.end(),
+                              [&object](const KeptLayer& kept) { return kept.object == &object; });
+    if (found == _keptLayers.end()) {
+        _keptLayers.push_back({&object, {}, nullptr, false});
+        found = std::prev(_keptLayers.end());
+    }
+    KeptLayer& kept = *found;
+    kept.used = true;
+    if (kept.surface != nullptr && kept.signature == _signature) {
+        return &kept;
+    }
+    // Layers drawn inside this one write signatures of their own meanwhile.
+    std::swap(kept.signature, _signature);
+    if (kept.surface != nullptr && (cairo_image_surface_get_width(kept.surface) != width ||
+                                    cairo_image_surface_get_height(kept.surface) != height)) {
+        cairo_surface_destroy(kept.surface);
+        kept.surface = nullptr;
+    }
+    if (kept.surface == nullptr) {
+        kept.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    fillLayer(kept.surface, object, toLayer, ct);
+    return &kept;
+}
+
+void Renderer::trimKeptLayers() {
+    std::erase_if(_keptLayers, [](KeptLayer& kept) {
+        if (kept.used) {
+            kept.used = false;
+            return false;
+        }
+        cairo_surface_destroy(kept.surface);
+        return true;
+    });
 }
 
 void Renderer::applyMask(const DisplayObject& object, const Matrix& toTarget, cairo_surface_t* layer,
@@ -306,8 +366,13 @@ void Renderer::paintGraphics(const Graphics& graphics) {
 
 bool Renderer::paintCachedGraphics(const Graphics& graphics) {
     const auto& ops = graphics.ops();
-    if (std::any_of(ops.begin(), ops.end(), [](const GraphicsOp& op) { return op.fill.bitmap != nullptr; })) {
-        return false;
+    // Any change to a fill's picture gives it a version above every other picture's, so the
+    // highest version of the fills changes with each of them.
+    std::uint64_t fillsVersion = 0;
+    for (const GraphicsOp& op : ops) {
+        if (op.fill.bitmap) {
+            fillsVersion = std::max(fillsVersion, op.fill.bitmap->version());
+        }
     }
     const double wholeX = std::floor(_matrix.tx);
     const double wholeY = std::floor(_matrix.ty);
@@ -346,7 +411,7 @@ bool Renderer::paintCachedGraphics(const Graphics& graphics) {
     if (wholeX + x0 < cx1 || wholeY + y0 < cy1 || wholeX + x0 + width > cx2 || wholeY + y0 + height > cy2) {
         return false;
     }
-    const CachedDrawing& drawing = cachedDrawingFor(graphics, local, x0, y0, width, height);
+    const CachedDrawing& drawing = cachedDrawingFor(graphics, fillsVersion, local, x0, y0, width, height);
     if (drawing.surface == nullptr) {
         return true;
     }
@@ -358,23 +423,24 @@ bool Renderer::paintCachedGraphics(const Graphics& graphics) {
     return true;
 }
 
-Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, const Matrix& local, int x0,
-                                                    int y0, int width, int height) {
+Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, std::uint64_t fillsVersion,
+                                                    const Matrix& local, int x0, int y0, int width,
+                                                    int height) {
     CachedDrawing* slot = nullptr;
     for (CachedDrawing& drawing : _cachedDrawings) {
         if (drawing.graphics != &graphics) {
             continue;
         }
-        if (drawing.version == graphics.version() && drawing.a == local.a && drawing.b == local.b &&
-            drawing.c == local.c && drawing.d == local.d && drawing.fractionX == local.tx &&
-            drawing.fractionY == local.ty) {
+        if (drawing.version == graphics.version() && drawing.fillsVersion == fillsVersion &&
+            drawing.a == local.a && drawing.b == local.b && drawing.c == local.c && drawing.d == local.d &&
+            drawing.fractionX == local.tx && drawing.fractionY == local.ty) {
             drawing.used = true;
             return drawing;
         }
         slot = &drawing;
     }
     if (slot == nullptr) {
-        _cachedDrawings.push_back({&graphics, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, false});
+        _cachedDrawings.push_back({&graphics, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, false});
         slot = &_cachedDrawings.back();
     }
     if (slot->surface != nullptr && (cairo_image_surface_get_width(slot->surface) != width ||
@@ -382,7 +448,7 @@ Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, co
         cairo_surface_destroy(slot->surface);
         slot->surface = nullptr;
     }
-    *slot = {&graphics, graphics.version(), local.a,       local.b, local.c, local.d,
+    *slot = {&graphics, graphics.version(), fillsVersion,  local.a, local.b, local.c, local.d,
              local.tx,  local.ty,           slot->surface, x0,      y0,      true};
     if (graphics.empty() || width <= 0 || height <= 0) {
         cairo_surface_destroy(slot->surface);

@@ -3,6 +3,7 @@
 #include "platform/display/ColorTransform.h"
 #include "platform/display/ContentPainter.h"
 #include "platform/display/FilterProcessor.h"
+#include "platform/display/LayerSignature.h"
 #include "platform/display/Matrix.h"
 
 #include <cairo.h>
@@ -21,7 +22,9 @@ class Stage;
 // Draws display trees with Cairo. Objects with filters, a mask or a colour transform other
 // than plain opacity, and containers faded as a group, are drawn into a layer of their own
 // first; everything else goes straight to the target. Layers are kept for reuse, so a steady
-// frame allocates no pixels. The vector drawing of an object cached as a bitmap is drawn once
+// frame allocates no pixels. A filtered or tinted layer is kept as a picture while nothing it
+// is made of changes (its content, its filters, the scale and place within a pixel it is drawn
+// at). The vector drawing of an object cached as a bitmap is drawn once
 // into a picture and that picture is laid on the target while the drawing, its scale and turn
 // and its place within a pixel stay the same.
 class Renderer : private ContentPainter {
@@ -45,15 +48,24 @@ private:
         int height;
         bool inUse;
     };
-    // A surface's drawing as a picture, for a matrix of the same a, b, c, d and the same
-    // fractions of tx and ty; laid at the whole pixels of tx and ty plus the offset.
+    // A surface's drawing as a picture, for the same pictures in its fills and a matrix of the
+    // same a, b, c, d and the same fractions of tx and ty; laid at the whole pixels of tx and ty
+    // plus the offset.
     struct CachedDrawing {
         const Graphics* graphics;
         std::uint64_t version;
+        std::uint64_t fillsVersion;
         double a, b, c, d, fractionX, fractionY;
         cairo_surface_t* surface;
         int offsetX;
         int offsetY;
+        bool used;
+    };
+    // A layer's finished pixels (content, colour transform and filters) and what they were made of.
+    struct KeptLayer {
+        const DisplayObject* object;
+        std::vector<double> signature;
+        cairo_surface_t* surface;
         bool used;
     };
 
@@ -61,6 +73,15 @@ private:
     void drawContentAndChildren(const DisplayObject& object, const Matrix& toTarget, double alpha);
     void drawLayered(const DisplayObject& object, const Matrix& toTarget, double alpha,
                      const ColorTransform& colorTransform);
+    // Clears the surface and draws the object's content and children into it, tinted and filtered.
+    void fillLayer(cairo_surface_t* surface, const DisplayObject& object, const Matrix& toLayer,
+                   const ColorTransform& colorTransform);
+    void composite(cairo_surface_t* surface, int x0, int y0, double alpha);
+    // The kept layer of the object, drawn again when what it is made of changed; null when the
+    // layer cannot be kept.
+    const KeptLayer* keptLayerFor(const DisplayObject& object, const ColorTransform& colorTransform,
+                                  const Matrix& toLayer, int width, int height);
+    void trimKeptLayers();
     bool needsLayer(const DisplayObject& object, const ColorTransform& colorTransform) const;
     void applyMask(const DisplayObject& object, const Matrix& toTarget, cairo_surface_t* layer, int originX,
                    int originY);
@@ -70,10 +91,10 @@ private:
 
     void paintGraphics(const Graphics& graphics) override;
     void paintGraphicsOps(const Graphics& graphics);
-    // False when the drawing cannot be kept as a picture (bitmap fills may change under it).
+    // False when the drawing cannot be kept as a picture (too large, or cut by the clip).
     bool paintCachedGraphics(const Graphics& graphics);
-    CachedDrawing& cachedDrawingFor(const Graphics& graphics, const Matrix& local, int x0, int y0, int width,
-                                    int height);
+    CachedDrawing& cachedDrawingFor(const Graphics& graphics, std::uint64_t fillsVersion, const Matrix& local,
+                                    int x0, int y0, int width, int height);
     void trimCachedDrawings();
     void paintBitmap(const Bitmap& bitmap) override;
     void paintTriangles(const GraphicsOp& op);
@@ -88,6 +109,9 @@ private:
     bool _cacheContent = false;
     std::vector<CachedDrawing> _cachedDrawings;
     std::deque<Layer> _layers;
+    std::deque<KeptLayer> _keptLayers;
+    LayerSignature _signatureWriter;
+    std::vector<double> _signature;
     FilterProcessor _filters;
     // The context of the last stage target, kept while the target's pixels live.
     cairo_surface_t* _targetSurface = nullptr;

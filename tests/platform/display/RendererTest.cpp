@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 using namespace platform::display;
 using platform::display::testing::matchesGolden;
@@ -325,5 +326,68 @@ TEST(RendererTest, AnOpaquePictureShowsWhatTheSamePixelsWithAlphaShow) {
             shown[index++] = pixelsOf(target);
         }
         EXPECT_EQ(shown[0], shown[1]) << p.name;
+    }
+}
+
+// A filtered or tinted layer and a textured drawing cached as a bitmap are laid from the
+// pictures kept of them while nothing they are made of changes; after each change what shows
+// must be exactly what a renderer that keeps nothing shows.
+TEST(RendererTest, KeptLayersAndTexturedDrawingsShowWhatDrawingThemAfreshShows) {
+    auto stage = std::make_shared<Stage>(240, 180);
+    stage->setColor(0x203040);
+    auto group = std::make_shared<Sprite>();
+    auto body = rect(60, 40, 0xC08020);
+    auto texture = checker();
+    auto patch = std::make_shared<Shape>();
+    patch->graphics().beginBitmapFill(texture);
+    patch->graphics().drawRect(0, 0, 16, 16);
+    patch->graphics().endFill();
+    patch->setX(10);
+    patch->setY(10);
+    group->addChild(body);
+    group->addChild(patch);
+    auto glow = std::make_shared<GlowFilter>(0x40FF40, 1, 6, 6, 2, 2);
+    group->setFilters({glow, std::make_shared<BlurFilter>(1, 1, 1)});
+    group->setX(30);
+    group->setY(40);
+    auto line = std::make_shared<Shape>();
+    line->setCacheAsBitmap(true);
+    line->graphics().beginBitmapFill(texture, {}, false, true);
+    line->graphics().drawTriangles({0, 0, 60, 10, 0, 30, 60, 40}, {0, 1, 2, 1, 3, 2},
+                                   {0, 0, 1, 0, 0, 1, 1, 1});
+    line->graphics().endFill();
+    line->setX(150);
+    line->setY(100);
+    stage->addChild(group);
+    stage->addChild(line);
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the first frame", [] {}},
+        {"the same frame again", [] {}},
+        {"moved by whole pixels", [&] { group->setX(41); }},
+        {"moved within a pixel", [&] { group->setY(40.4); }},
+        {"scaled", [&] { group->setScaleX(1.3); }},
+        {"a child drawn anew", [&] { body->graphics().drawRect(50, 30, 20, 20); }},
+        {"a child faded", [&] { patch->setAlpha(0.5); }},
+        {"a child added", [&] { group->addChild(rect(10, 10, 0x2020FF)); }},
+        {"its filter changed in place", [&] { glow->color = 0xFF4040; }},
+        {"tinted",
+         [&] {
+             group->setColorTransform({1, 0.5, 0.5, 1, 40, 0, 0, 0});
+         }},
+        {"the fills' picture changed",
+         [&] {
+             texture->fillRect({0, 0, 8, 8}, 0xFF00FF00);
+         }},
+        {"cut by the stage's edge", [&] { group->setX(200); }},
+        {"hidden", [&] { group->setVisible(false); }},
+        {"shown again", [&] { group->setVisible(true); }},
+    };
+    Renderer kept;
+    BitmapData keptTarget(240, 180, false, 0);
+    for (const auto& [name, change] : steps) {
+        change();
+        kept.renderStage(*stage, keptTarget);
+        EXPECT_TRUE(pixelsOf(keptTarget) == pixelsOf(*render(*stage))) << name;
     }
 }

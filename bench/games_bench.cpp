@@ -1,0 +1,226 @@
+// The eight games as a player meets them: each opened on the local game server, started on a
+// clock of its own and drawn by our renderer on the 640 × 1136 stage at every frame, as the
+// end-to-end tests play them. For each game: the frames at idle, while the reels spin at speed
+// (the server's answer held back by not turning the network), while they stop and while a win
+// is presented, as median and 99th percentile with the operator-new calls per frame (game time
+// and drawing, not the network), and the time from opening the game to its first idle frame.
+// Every figure is printed beside its goal. With VELBROOK_TRACE_NEW set, each allocation of an
+// idle or spinning frame prints where it was made.
+
+#include "AllocationCounter.h"
+
+#include "common/actions/BrivaneActionCreator.h"
+#include "content/init/GameRootClasses.h"
+#include "e2e/GamePlayFixture.h"
+#include "logging/Logger.h"
+#include "params/MobileParameter.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using A = common::actions::BrivaneActionCreator;
+using Clock = std::chrono::steady_clock;
+
+constexpr double MEDIAN_GOAL_MS = 4;
+constexpr double P99_GOAL_MS = 8;
+constexpr double START_GOAL_MS = 300;
+constexpr int IDLE_FRAMES = 240;
+constexpr int SPIN_WARM_FRAMES = 30;
+constexpr int SPIN_FRAMES = 180;
+// Rounds are played until this many showed a win, or the most rounds were played.
+constexpr int WIN_ROUNDS = 2;
+constexpr int MOST_ROUNDS = 10;
+constexpr int MOST_FRAMES_A_ROUND = 60 * 60;
+
+struct GameCase {
+    const char* name;
+    const char* className;
+    double contentId;
+};
+
+const GameCase GAMES[] = {{"Quintel", "Quintel", 9},  {"Astrevo", "AVO27", 17},
+                          {"Velkara", "Velkara", 29}, {"Lorimont", "Lorimont", 30},
+                          {"Pyrelle", "Pyrelle", 16}, {"Cindral", "Cindral", 10},
+                          {"Vorrick", "Vorrick", 12}, {"Halvane", "Halvane", 6}};
+
+// The frames of one kind: their times and the allocations made while they were made.
+struct Frames {
+    std::vector<double> milliseconds;
+    std::size_t allocations = 0;
+
+    double percentile(double fraction) const {
+        if (milliseconds.empty()) {
+            return 0;
+        }
+        std::vector<double> sorted = milliseconds;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1,
+                               static_cast<std::size_t>(fraction * double(sorted.size())))];
+    }
+    double allocationsPerFrame() const {
+        return milliseconds.empty() ? 0 : double(allocations) / double(milliseconds.size());
+    }
+};
+
+struct Figures {
+    Frames idle, spin, stop, win;
+    double startMs = 0;
+    bool started = false;
+};
+
+class GameRun : public e2e::GamePlayFixture {
+public:
+    explicit GameRun(const GameCase& game) : _game(game) {
+        framesPerSecond = 60;
+        params::MobileParameter::GAME_CLASS_Name = game.className;
+    }
+    ~GameRun() override { params::MobileParameter::GAME_CLASS_Name = _className; }
+
+    void TestBody() override {}
+
+    Figures measure() {
+        Figures figures;
+        if (!startServer({})) {
+            return figures;
+        }
+        const auto begin = Clock::now();
+        const std::string className = _game.className;
+        startGame(_game.contentId, [&className] { return content::init::GameRootClasses::create(className); },
+                  {A::STOP_SPINNING, A::SPINNING_DONE_ACTION, A::WINLINE_ANIMATION_ACTION});
+        if (!started.factories.logicFactory || !atIdle()) {
+            return figures;
+        }
+        _renderer.renderStage(*stage, _target);
+        figures.startMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        figures.started = true;
+
+        for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
+            turn(true, &figures.idle, true);
+        }
+        for (int round = 0, wins = 0; round < MOST_ROUNDS && wins < WIN_ROUNDS; ++round) {
+            wins += playRound(figures) ? 1 : 0;
+        }
+        return figures;
+    }
+
+private:
+    // One frame: what the network brought (not timed), then game time and the drawing.
+    void turn(bool network, Frames* frames, bool steady = false) {
+        if (network) {
+            if (context().stopped()) {
+                context().restart();
+            }
+            context().poll();
+        }
+        bench::traceAllocations(steady && _traceSteadyFrames);
+        const std::size_t allocationsBefore = bench::allocationCount();
+        const auto start = Clock::now();
+        scheduler().advance(STEP);
+        _renderer.renderStage(*stage, _target);
+        const auto end = Clock::now();
+        bench::traceAllocations(false);
+        if (frames) {
+            frames->milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            frames->allocations += bench::allocationCount() - allocationsBefore;
+        }
+    }
+
+    // A round from its start to idle again, each frame noted by what the game shows; whether it
+    // presented a win.
+    bool playRound(Figures& figures) {
+        const int stops = observer->seen[A::STOP_SPINNING];
+        const int stopped = observer->seen[A::SPINNING_DONE_ACTION];
+        const int wins = observer->seen[A::WINLINE_ANIMATION_ACTION];
+        const int accounted = startRound();
+        for (int frame = 0; frame < SPIN_WARM_FRAMES; ++frame) {
+            turn(false, nullptr);
+        }
+        for (int frame = 0; frame < SPIN_FRAMES; ++frame) {
+            turn(false, &figures.spin, true);
+        }
+        for (int frame = 0; frame < MOST_FRAMES_A_ROUND; ++frame) {
+            if (observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION] > accounted && atIdle()) {
+                break;
+            }
+            if (offered()) {
+                invoke(A::GAMBLE_COLLECT);
+            }
+            Frames* kind = nullptr;
+            if (observer->seen[A::SPINNING_DONE_ACTION] > stopped) {
+                kind = observer->seen[A::WINLINE_ANIMATION_ACTION] > wins ? &figures.win : nullptr;
+            } else if (observer->seen[A::STOP_SPINNING] > stops) {
+                kind = &figures.stop;
+            }
+            turn(true, kind);
+        }
+        return observer->seen[A::WINLINE_ANIMATION_ACTION] > wins;
+    }
+
+    GameCase _game;
+    bool _traceSteadyFrames = std::getenv("VELBROOK_TRACE_NEW") != nullptr;
+    std::string _className = params::MobileParameter::GAME_CLASS_Name;
+    platform::display::Renderer _renderer;
+    platform::display::BitmapData _target{640, 1136, false, 0};
+};
+
+int printFrames(const char* kind, const Frames& frames, bool steady) {
+    if (frames.milliseconds.empty()) {
+        std::printf("  %-5s no frames  MISSED\n", kind);
+        return 1;
+    }
+    const double median = frames.percentile(0.5);
+    const double p99 = frames.percentile(0.99);
+    const double perFrame = frames.allocationsPerFrame();
+    const bool fast = median < MEDIAN_GOAL_MS && p99 < P99_GOAL_MS;
+    const bool quiet = !steady || perFrame == 0;
+    std::printf("  %-5s median %6.2f ms (goal < %.0f)  p99 %6.2f ms (goal < %.0f)  new/frame %7.2f (%s)  "
+                "%4zu frames%s\n",
+                kind, median, MEDIAN_GOAL_MS, p99, P99_GOAL_MS, perFrame, steady ? "goal 0" : "no goal",
+                frames.milliseconds.size(), fast && quiet ? "" : "  MISSED");
+    return fast && quiet ? 0 : 1;
+}
+
+} // namespace
+
+// Plays the games named on the command line, or all eight.
+int main(int argc, char** argv) {
+    // The local server's logging settings log every action; writing them is no part of a frame.
+    logging::Logger::enabled(false);
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
+    int missed = 0;
+    for (const GameCase& game : GAMES) {
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), game.name) == chosen.end()) {
+            continue;
+        }
+        Figures figures;
+        {
+            GameRun run(game);
+            figures = run.measure();
+        }
+        std::printf("%s\n", game.name);
+        if (!figures.started) {
+            std::printf("  the game did not start  MISSED\n");
+            ++missed;
+            continue;
+        }
+        missed += printFrames("idle", figures.idle, true);
+        missed += printFrames("spin", figures.spin, true);
+        missed += printFrames("stop", figures.stop, false);
+        missed += printFrames("win", figures.win, false);
+        const bool quick = figures.startMs < START_GOAL_MS;
+        std::printf("  open to first idle frame %6.0f ms (goal < %.0f)%s\n", figures.startMs, START_GOAL_MS,
+                    quick ? "" : "  MISSED");
+        missed += quick ? 0 : 1;
+        std::fflush(stdout);
+    }
+    std::printf("%d figures missed their goals\n", missed);
+    return 0;
+}
