@@ -50,7 +50,6 @@
 #include "params/MobileParameter.h"
 #include "platform/app/BrowserOpener.h"
 #include "platform/app/PageBridge.h"
-#include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/net/ErrorEvent.h"
@@ -602,27 +601,8 @@ void MainInit::gameLoaded() {
         }
         return;
     }
-    followStageTurn(_gameRoot);
     addNewContentEventListeners(_gameRoot);
     _keepAliveTimer = scheduler().callEvery(KEEP_ALIVE_MS, [this] { onKeepAliveHandler(); });
-}
-
-// A landscape game draws itself turned on the portrait stage; the stage is told so while the
-// game is on it, so that a desktop window can show it upright.
-void MainInit::followStageTurn(const GameRootClasses::Root& rootClip) {
-    _stageTurnListeners.clear();
-    const int turn = params::MobileParameter::getRotationFactor();
-    std::weak_ptr<platform::display::DisplayObject> weakRoot = rootClip;
-    const auto turnStage = [weakRoot](int degrees) {
-        const auto root = weakRoot.lock();
-        if (const auto stage = root ? root->stage() : nullptr) {
-            stage->setContentTurn(degrees);
-        }
-    };
-    _stageTurnListeners.add(*rootClip, platform::display::DisplayEvents::ADDED_TO_STAGE,
-                            [turnStage, turn](const platform::events::EventPtr&) { turnStage(turn); });
-    _stageTurnListeners.add(*rootClip, platform::display::DisplayEvents::REMOVED_FROM_STAGE,
-                            [turnStage](const platform::events::EventPtr&) { turnStage(0); });
 }
 
 void MainInit::addNewContentEventListeners(const GameRootClasses::Root& rootClip) {

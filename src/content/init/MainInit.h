@@ -93,7 +93,6 @@ public:
     // Creates and equips the game of the event's launch, once per start.
     void loadVexel(const std::shared_ptr<LoadContentEvent>& event);
     void gameLoaded();
-    void followStageTurn(const GameRootClasses::Root& rootClip);
     void addNewContentEventListeners(const GameRootClasses::Root& rootClip);
     void initContent(const std::shared_ptr<client::interfaces::service::IServiceFactory>& serviceFactory,
                      const client::interfaces::lobby::model::ContentLaunchConfigurationModelPtr& launch);
@@ -221,8 +220,6 @@ private:
     GameRootClasses::Root _gameRoot;
     // What equipping attached and the teardown removes.
     platform::events::Subscriptions _gameListeners;
-    // Turns the stage's content with the game root while it is on the stage.
-    platform::events::Subscriptions _stageTurnListeners;
     // The three configuration listeners on the GUI services, which outlive the teardown.
     platform::events::Subscriptions _configurationListeners;
     platform::events::Subscriptions _transportTimeListeners;

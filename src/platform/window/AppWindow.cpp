@@ -95,8 +95,14 @@ void AppWindow::followTurn() {
     _shownTurn = stage->contentTurn();
     int width = 0;
     int height = 0;
+    int x = 0;
+    int y = 0;
     SDL_GetWindowSize(_window, &width, &height);
+    SDL_GetWindowPosition(_window, &x, &y);
     SDL_SetWindowSize(_window, height, width);
+    // About its middle, so that the turned window stays where the player looks.
+    SDL_SetWindowPosition(_window, std::max(0, x + (width - height) / 2),
+                          std::max(0, y + (height - width) / 2));
 }
 
 void AppWindow::takeEvents() {
