@@ -76,6 +76,18 @@ TEST_F(VorrickGamePictureTest, AJokerInViewShowsAllEightyOneLinesAndTheIndicator
     EXPECT_TRUE(platform::display::testing::matchesGolden(*showAt({17, 0, 3, 6}), "vorrick_81_lines"));
 }
 
+// The player's top edge is the stage's right edge: there the sky shows the whole length of the
+// reels, which keep clear of the screen's edge.
+TEST_F(VorrickGamePictureTest, TheReelsAndTheirFrameKeepClearOfThePlayersTopEdge) {
+    const auto picture = showAt({0, 0, 3, 6});
+    for (int x = 636; x < 640; ++x) {
+        const std::uint32_t sky = picture->getPixel(x, 20);
+        for (int y = 100; y < 1040; y += 4) {
+            ASSERT_EQ(picture->getPixel(x, y), sky) << "at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(VorrickGamePictureTest, WithoutAJokerTheSevenColouredLinesShow) {
     EXPECT_TRUE(platform::display::testing::matchesGolden(*showAt({0, 0, 3, 6}), "vorrick_7_lines"));
 }

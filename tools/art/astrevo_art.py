@@ -205,7 +205,10 @@ def plate_and_dialogs():
     for f in range(1, frames + 1):
         t = (f - 1) / (frames - 1)
         s = 0.3 + 0.7 * min(1, t * 3) + 0.05 * math.sin(6 * math.pi * t)
-        poses[str(f)] = {"at": [r(-200 * s), r(-200 * s)], "scale": r(s), "rotation": r(20 * t)}
+        # The burst turns about its own corner: its corner goes where its centre stays on the origin.
+        turn = math.radians(20 * t)
+        corner = (-200 * s * (math.cos(turn) - math.sin(turn)), -200 * s * (math.sin(turn) + math.cos(turn)))
+        poses[str(f)] = {"at": [r(corner[0]), r(corner[1])], "scale": r(s), "rotation": r(20 * t)}
         caption[str(f)] = {"alpha": r(min(1, t * 2))}
     classes["BonusWon"] = {"size": [400, 400], "frames": frames, "layers": [
         {"svg": burst, "poses": poses},

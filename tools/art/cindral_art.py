@@ -266,9 +266,12 @@ def pick_a_fire():
         {"svg": "background_normal.svg"},
         {"svg": flare, "poses": glow},
         {"child": "", "class": "SymbolPictureCND", "poses": fire},
-        {"child": "button", "class": "FireButton"},
         {"child": "blend", "class": "svg", "svg": veil, "visible": False},
-        text_layer("value", [0, 44, CELL_W, 60], 44, BASALT, align="center")]}
+        # Bone white on a dark halo: the awarded number reads on every tongue of the flame.
+        text_layer("value", [0, 44, CELL_W, 60], 44, BONE, align="center",
+                   glow={"color": INK, "blur": 5, "strength": 4}),
+        # On top, so that the number and the veil never take a tap meant for the fire.
+        {"child": "button", "class": "FireButton"}]}
 
 
 # ---------------------------------------------------------------------------------------------

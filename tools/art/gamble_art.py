@@ -202,6 +202,7 @@ def main():
         f'stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/>')
     svg("gamble_shield.svg", 40, 40, suit("shield", 0, 0, 1, SAFE_BLUE))
     text = {"size": 30, "bold": True, "color": TEXT, "align": "center", "font": FONT}
+    caption = dict(text, size=17, color=AMBER)
     classes["Gamble"] = {
         "size": [GAMBLE_W, GAMBLE_H],
         "layers": [
@@ -217,6 +218,9 @@ def main():
             {"svg": "gamble_shield.svg", "at": [324, 226]},
             dict(text, text="gambleWin", box=[64, 226, 220, 40]),
             dict(text, text="gambleLoose", box=[364, 226, 220, 40]),
+            # What the two amounts are: the win if the colour is guessed, what is kept if not.
+            dict(caption, text="", box=[16, 188, 206, 26], caption="POSSIBLE WIN", align="left"),
+            dict(caption, text="", box=[378, 188, 206, 26], caption="SAFE", align="right"),
         ],
     }
 

@@ -226,15 +226,17 @@ def game_parts():
     row("WinplanSymbol", [3, 4, 5])
     row("WinplanSymbol4", [2, 3, 4, 5])
 
-    # The rows fill the left 600 units; the doubled-win badge has a column of its own to their right.
-    svg("winplan_background.svg", 720, 520, f'<rect x="2" y="2" width="716" height="516" rx="18" fill="{NIGHT}" '
+    # The rows fill the left 600 units under a heading of how many symbols each column pays for;
+    # the doubled-win badge has a column of its own to their right. The whole table fits above
+    # the panel.
+    svg("winplan_background.svg", 720, 480, f'<rect x="2" y="2" width="716" height="476" rx="18" fill="{NIGHT}" '
         f'opacity="0.92" stroke="{BLUE}" stroke-width="4"/>')
-    classes["WinplanBackground"] = {"size": [720, 520], "layers": [{"svg": "winplan_background.svg"}]}
-    svg("winplan_light.svg", 120, 500, '<rect width="120" height="500" fill="url(#l)"/>',
+    classes["WinplanBackground"] = {"size": [720, 480], "layers": [{"svg": "winplan_background.svg"}]}
+    svg("winplan_light.svg", 120, 440, '<rect width="120" height="440" fill="url(#l)"/>',
         '<linearGradient id="l" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/>'
         '<stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.35"/><stop offset="1" stop-color="#FFFFFF" '
         'stop-opacity="0"/></linearGradient>')
-    classes["WinplanLight"] = {"size": [600, 500], "frames": 10, "layers": [
+    classes["WinplanLight"] = {"size": [600, 440], "frames": 10, "layers": [
         {"svg": "winplan_light.svg", "poses": {str(f): {"at": [r(480 * (f - 1) / 9), 0]} for f in range(1, 11)}}]}
     classes["WinplanBadge"] = {"size": [120, 120], "frames": 10, "layers": [
         {"svg": "win_x2_coin.svg", "poses": {
@@ -245,15 +247,17 @@ def game_parts():
     classes["WinplanBadgeStill"] = {"size": [120, 120], "layers": [
         {"svg": "win_x2_coin.svg", "scale": 0.6}, text_layer("label", [0, 40, 120, 40], 34, NIGHT, "×2")]}
     layers = [{"child": "winplanAnimationBackground", "class": "WinplanBackground"}]
+    for n, box in boxes.items():
+        layers.append(text_layer("", [64 + box[0], 8, box[2], 26], 20, CREAM, f"{n}×", align="right"))
     for k, name in enumerate(SYMBOLS[:8]):
-        y = 16 + 60 * k
+        y = 38 + 54 * k
         layers.append({"child": "winplan" + name, "class": "WinplanSymbol4" if name == "Cherry" else "WinplanSymbol",
                        "at": [64, y]})
         layers.append({"child": "", "class": "reel" + name, "at": [4, y], "scale": 0.34})
-    layers += [{"child": "winplanAnimation", "class": "WinplanLight", "at": [0, 10]},
-               {"child": "winX2Animation", "class": "WinplanBadge", "at": [596, 200]},
-               {"child": "winX2AnimationSlowWin", "class": "WinplanBadgeStill", "at": [596, 200]}]
-    classes["Winplan"] = {"size": [720, 520], "layers": layers}
+    layers += [{"child": "winplanAnimation", "class": "WinplanLight", "at": [0, 34]},
+               {"child": "winX2Animation", "class": "WinplanBadge", "at": [596, 180]},
+               {"child": "winX2AnimationSlowWin", "class": "WinplanBadgeStill", "at": [596, 180]}]
+    classes["Winplan"] = {"size": [720, 480], "layers": layers}
 
     svg("game_backdrop.svg", 1136, 640,
         f'<rect width="1136" height="640" fill="{NIGHT}"/>'
@@ -268,7 +272,7 @@ def game_parts():
         if group == "win":
             layers.append({"child": "winLinesPlaceHolder", "class": "@holder", "at": [WINDOW_X, WINDOW_Y]})
     layers += [{"child": "winX2", "class": "WinX2", "at": [388, 162]},
-               {"child": "winplan", "class": "Winplan", "at": [208, 40]},
+               {"child": "winplan", "class": "Winplan", "at": [208, 20]},
                {"child": "wheelBetValue", "class": "WinlineBetObject", "at": [70, 111]},
                {"child": "youWon", "class": "@holder", "at": [568, 262]}]
     classes["Game"] = {"size": [1136, 640], "turn": 90, "origin": [0, 640], "layers": layers}

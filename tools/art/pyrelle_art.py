@@ -429,7 +429,8 @@ def game():
         {"child": "wheel2", "class": "@holder", "at": [WHEEL_RIGHT_X, WHEEL_Y]},
         {"child": "fuse", "class": "@holder", "at": [0, 0]},
         {"child": "logo", "class": "Explosion", "at": [568, 267]},
-        text_layer("bonusText", [468, 300, 200, 60], 48, AMBER),
+        # The bonus multiplier stands on its own plate over the reels.
+        text_layer("bonusText", [468, 298, 200, 64], 48, AMBER, background=INK, border=AMBER),
         {"child": "winplan", "class": "Winplan"},
         {"child": "youWonDialog", "class": "@holder", "at": [568, 262]},
     ]

@@ -24,7 +24,9 @@ FONT = "DejaVu Sans Condensed"
 
 CELL_W, CELL_H = 224, 173
 REEL_X = [105 + 234 * k for k in range(4)]
-WINDOW_Y = 6
+# Three rows of 173 fill the height above the turned panel (at 528) but for a few units, which
+# the frame takes, so that it keeps clear of the screen's edge.
+WINDOW_Y = 9
 WINDOW_W, WINDOW_H = 926, 519
 CX, CY = CELL_W / 2, CELL_H / 2
 
@@ -185,8 +187,8 @@ def game():
     backdrop = svg("game_backdrop.svg", 1136, 640, (
         '<rect width="1136" height="640" fill="url(#s)"/>'
         f'<path d="M0 560 C220 520 360 600 600 556 C840 516 980 590 1136 552 L1136 640 L0 640 Z" fill="{GREEN}"/>'
-        f'<rect x="{REEL_X[0] - 10}" y="{WINDOW_Y - 4}" width="{WINDOW_W + 20}" height="{WINDOW_H + 8}" rx="16" '
-        f'fill="{CREAM}" stroke="{GOLD}" stroke-width="5"/>'),
+        f'<rect x="{REEL_X[0] - 10}" y="{WINDOW_Y - 2}" width="{WINDOW_W + 20}" height="{WINDOW_H + 8}" rx="16" '
+        f'fill="{CREAM}" stroke="{GOLD}" stroke-width="4"/>'),
         f'<linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{SKY}"/>'
         f'<stop offset="1" stop-color="#D8F0FF"/></linearGradient>')
     layers = [{"svg": backdrop}]
@@ -196,7 +198,7 @@ def game():
     layers.append({"child": "winlines7", "class": "@holder", "at": [REEL_X[0], WINDOW_Y]})
     layers.append({"child": "winlines81", "class": "@holder", "at": [REEL_X[0], WINDOW_Y]})
     for side, x in (("L", 20), ("R", 1046)):
-        for row, y in (("U", 40), ("M", 213), ("L", 386)):
+        for row, y in (("U", WINDOW_Y + 34), ("M", WINDOW_Y + 207), ("L", WINDOW_Y + 380)):
             layers.append({"child": f"winLineButton{side}{row}", "class": "WinlineButton", "at": [x, y]})
     layers.append({"child": "winplan", "class": "Winplan"})
     classes["Game"] = {"size": [1136, 640], "turn": 90, "origin": [0, 640], "layers": layers}

@@ -297,6 +297,8 @@ void GameMediator::leaveLastFreeGame(const platform::ObjectPtr& model) {
     }
     if (_freeGameInfo && _freeGameInfo->numLeft == 0) {
         _freeGameInfo.reset();
+        // The series is over: its counter goes with it, not at the next spin.
+        _gui->text(Game::freeGamesText)->setVisible(false);
     }
     const auto amount = std::dynamic_pointer_cast<platform::Number>(model);
     if (!amount || !(amount->value() > 0)) {

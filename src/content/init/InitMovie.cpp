@@ -10,6 +10,7 @@
 #include "platform/app/BrowserOpener.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/PageBridge.h"
+#include "platform/display/Stage.h"
 
 #include <sstream>
 #include <vector>
@@ -227,6 +228,11 @@ void InitMovie::reset(const platform::ObjectPtr& payload) {
 void InitMovie::switchStartMenuScreen(const std::optional<std::string>& type) {
     if (_startMenu) {
         _startMenu->switchScreen(type);
+    }
+    // The start menu stands upright; a landscape game draws itself turned while it alone shows,
+    // and the stage is told so, so that a desktop window can show it upright.
+    if (const auto onStage = stage()) {
+        onStage->setContentTurn(type ? 0 : params::MobileParameter::getRotationFactor());
     }
 }
 

@@ -35,6 +35,13 @@ struct ClipLayer {
     bool password = false;
     bool wordWrap = false;
     std::string autoSize = "none";
+    // A plate behind the box and a line around it, shown and hidden with the field.
+    std::optional<std::uint32_t> background;
+    std::optional<std::uint32_t> border;
+    // A halo around the lettering, so that it reads on any ground; none when strength is 0.
+    std::uint32_t glowColor = 0;
+    double glowBlur = 0;
+    double glowStrength = 0;
 };
 
 // A class of a clip library: what create() builds.

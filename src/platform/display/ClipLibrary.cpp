@@ -1,6 +1,7 @@
 #include "platform/display/ClipLibrary.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/Picture.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
@@ -143,16 +144,21 @@ void readScale(const Json& object, double& scaleX, double& scaleY, const std::st
     scaleY = pair[1];
 }
 
-std::uint32_t color(const Json& object, const std::string& where) {
-    const std::string value = text(object, "color", "#000000", where);
+std::uint32_t colorText(const Json& value, const std::string& where) {
+    const std::string text = value.is_string() ? value.get<std::string>() : "";
     std::uint32_t rgb = 0;
-    const auto result = value.size() == 7 && value[0] == '#'
-                            ? std::from_chars(value.data() + 1, value.data() + value.size(), rgb, 16)
-                            : std::from_chars_result{value.data(), std::errc::invalid_argument};
-    if (result.ec != std::errc() || result.ptr != value.data() + value.size()) {
-        fail(where + ".color", "a colour such as \"#FFF3D6\" is needed");
+    const auto result = text.size() == 7 && text[0] == '#'
+                            ? std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16)
+                            : std::from_chars_result{text.data(), std::errc::invalid_argument};
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        fail(where, "a colour such as \"#FFF3D6\" is needed");
     }
     return rgb;
+}
+
+std::uint32_t color(const Json& object, const std::string& where) {
+    const Json* value = member(object, "color");
+    return value ? colorText(*value, where + ".color") : 0x000000;
 }
 
 std::map<int, FramePose> poses(const Json& object, int total, const std::string& where) {
@@ -296,6 +302,20 @@ private:
             layer.password = flag(body, "password", false, where);
             layer.wordWrap = flag(body, "wrap", false, where);
             layer.autoSize = text(body, "autoSize", "none", where);
+            for (const auto& [key, value] :
+                 {std::pair{"background", &layer.background}, std::pair{"border", &layer.border}}) {
+                if (const Json* plate = member(body, key)) {
+                    *value = colorText(*plate, where + "." + key);
+                }
+            }
+            if (const Json* glow = member(body, "glow")) {
+                if (!glow->is_object()) {
+                    fail(where + ".glow", "a glow is {\"color\", \"blur\", \"strength\"}");
+                }
+                layer.glowColor = color(*glow, where + ".glow");
+                layer.glowBlur = number(*glow, "blur", 4, where + ".glow");
+                layer.glowStrength = number(*glow, "strength", 2, where + ".glow");
+            }
         } else if (member(body, "svg")) {
             layer.kind = ClipLayer::Kind::Picture;
             layer.picture = picture(text(body, "svg", "", where), where + ".svg");
@@ -530,6 +550,18 @@ DisplayObjectPtr ClipLibrary::buildLayer(const ClipLayer& layer, Point shift) co
         field->setDisplayAsPassword(layer.password);
         field->setText(layer.caption);
         field->setAutoSize(layer.autoSize);
+        if (layer.background) {
+            field->setBackground(true);
+            field->setBackgroundColor(*layer.background);
+        }
+        if (layer.border) {
+            field->setBorder(true);
+            field->setBorderColor(*layer.border);
+        }
+        if (layer.glowStrength > 0) {
+            field->setFilters({std::make_shared<GlowFilter>(layer.glowColor, 1, layer.glowBlur,
+                                                            layer.glowBlur, layer.glowStrength)});
+        }
         object = field;
         break;
     }

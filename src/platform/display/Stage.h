@@ -28,6 +28,11 @@ public:
     void setAlign(std::string align) { _align = std::move(align); }
     const std::string& displayState() const { return _displayState; }
     void setDisplayState(std::string state) { _displayState = std::move(state); }
+    // The degrees (0 or 90) by which the content draws itself turned on the stage, for a game
+    // that a phone shows in landscape: a desktop window turns the stage back by them, as a
+    // player turns the phone. Pictures of the stage stay as it is drawn.
+    int contentTurn() const { return _contentTurn; }
+    void setContentTurn(int degrees) { _contentTurn = degrees == 90 ? 90 : 0; }
 
     // The object receiving key input, or null.
     DisplayObjectPtr focus() const { return _focus.lock(); }
@@ -47,6 +52,7 @@ private:
     std::string _scaleMode = "showAll";
     std::string _align;
     std::string _displayState = "normal";
+    int _contentTurn = 0;
     std::weak_ptr<DisplayObject> _focus;
     std::vector<DisplayObjectPtr> _frameNodes;
     events::EventPtr _enterFrame;

@@ -6,7 +6,8 @@
 
 namespace platform::input {
 
-KeyInput::KeyInput(const display::StagePtr& stage) : _stage(stage) {}
+KeyInput::KeyInput(const display::StagePtr& stage, Characters characters)
+    : _stage(stage), _characters(characters) {}
 
 bool KeyInput::keyDown(std::uint32_t keyCode, std::uint32_t charCode, Modifiers modifiers) {
     return send(KeyboardEvent::KEY_DOWN, keyCode, charCode, modifiers);
@@ -28,12 +29,38 @@ bool KeyInput::send(const std::string& type, std::uint32_t keyCode, std::uint32_
     }
     const bool proceed =
         target->dispatchEvent(std::make_shared<KeyboardEvent>(type, keyCode, charCode, modifiers));
-    const auto field = std::dynamic_pointer_cast<display::TextField>(target);
-    if (proceed && type == KeyboardEvent::KEY_DOWN && field && field->type() == "input" &&
-        TextTyping::apply(*field, keyCode, charCode)) {
-        field->dispatchEvent(std::make_shared<events::Event>(display::DisplayEvents::CHANGE, true));
+    const auto field = focusedInputField();
+    const std::uint32_t typed = _characters == Characters::FromKeys ? charCode : 0;
+    if (proceed && type == KeyboardEvent::KEY_DOWN && field && field == target &&
+        TextTyping::apply(*field, keyCode, typed)) {
+        changed(*field);
     }
     return proceed;
+}
+
+void KeyInput::textInput(const std::string& text) {
+    const auto field = focusedInputField();
+    if (!field || text.empty()) {
+        return;
+    }
+    const std::string before = field->text();
+    field->replaceSelectedText(text);
+    if (field->text() != before) {
+        changed(*field);
+    }
+}
+
+display::TextFieldPtr KeyInput::focusedInputField() const {
+    const auto stage = _stage.lock();
+    auto field = stage ? std::dynamic_pointer_cast<display::TextField>(stage->focus()) : nullptr;
+    if (!field || field->type() != "input" || field->stage() != stage) {
+        return nullptr;
+    }
+    return field;
+}
+
+void KeyInput::changed(display::TextField& field) {
+    field.dispatchEvent(std::make_shared<events::Event>(display::DisplayEvents::CHANGE, true));
 }
 
 } // namespace platform::input

@@ -13,6 +13,8 @@ struct Keyboard {
     static constexpr std::uint32_t CONTROL = 17;
     static constexpr std::uint32_t ESCAPE = 27;
     static constexpr std::uint32_t SPACE = 32;
+    static constexpr std::uint32_t END = 35;
+    static constexpr std::uint32_t HOME = 36;
     static constexpr std::uint32_t LEFT = 37;
     static constexpr std::uint32_t UP = 38;
     static constexpr std::uint32_t RIGHT = 39;

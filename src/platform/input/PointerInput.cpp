@@ -62,7 +62,11 @@ void PointerInput::moveFocus(const DisplayObjectPtr& target) {
     }
     const auto field = std::dynamic_pointer_cast<TextField>(target);
     if (field && field->type() == "input") {
-        stage->setFocus(field);
+        if (stage->focus() != field) {
+            // A field tapped into is typed into at the end of what it already holds.
+            stage->setFocus(field);
+            field->setSelection(field->length(), field->length());
+        }
         return;
     }
     // A tap beside the input field that has the focus takes it away.

@@ -29,6 +29,12 @@ bool TextTyping::apply(display::TextField& field, std::uint32_t keyCode, std::ui
     case Keyboard::RIGHT:
         field.setSelection(end + (selection ? 0 : 1), end + (selection ? 0 : 1));
         return false;
+    case Keyboard::HOME:
+        field.setSelection(0, 0);
+        return false;
+    case Keyboard::END:
+        field.setSelection(field.length(), field.length());
+        return false;
     case Keyboard::ENTER:
     case Keyboard::NUMPAD_ENTER:
         if (field.multiline()) {

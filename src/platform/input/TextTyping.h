@@ -8,7 +8,7 @@ namespace platform::input {
 
 // What a key does to an input text field: types its character at the caret (within the
 // field's restrict and maxChars), deletes with Backspace and Delete, moves the caret with the
-// arrows, and breaks the line with Enter in a multi-line field.
+// arrows, Home and End, and breaks the line with Enter in a multi-line field.
 class TextTyping {
 public:
     static constexpr std::uint32_t DELETE = 46;

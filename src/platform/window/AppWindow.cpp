@@ -81,8 +81,28 @@ AppWindow::~AppWindow() {
 }
 
 void AppWindow::frame() {
+    followTurn();
     takeEvents();
     present();
+}
+
+void AppWindow::followTurn() {
+    const auto stage = _stage.lock();
+    if (!stage || stage->contentTurn() == _shownTurn) {
+        return;
+    }
+    // The window turns with the content, as a phone in the player's hand: its sides swap.
+    _shownTurn = stage->contentTurn();
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    SDL_GetWindowPosition(_window, &x, &y);
+    SDL_SetWindowSize(_window, height, width);
+    // About its middle, so that the turned window stays where the player looks.
+    SDL_SetWindowPosition(_window, std::max(0, x + (width - height) / 2),
+                          std::max(0, y + (height - width) / 2));
 }
 
 void AppWindow::takeEvents() {
@@ -93,7 +113,7 @@ void AppWindow::takeEvents() {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(_window, &width, &height);
-    const StageViewport viewport(stage->stageWidth(), stage->stageHeight(), width, height);
+    const StageViewport viewport(stage->stageWidth(), stage->stageHeight(), width, height, _shownTurn);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         _input.handle(event, viewport, width, height);
@@ -127,12 +147,13 @@ void AppWindow::present() {
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
-    const StageViewport viewport(stageWidth, stageHeight, outputWidth, outputHeight);
-    const SDL_Rect target{int(std::lround(viewport.x())), int(std::lround(viewport.y())),
-                          int(std::lround(viewport.width())), int(std::lround(viewport.height()))};
+    const StageViewport viewport(stageWidth, stageHeight, outputWidth, outputHeight, _shownTurn);
+    const SDL_Rect target{int(std::lround(viewport.pictureX())), int(std::lround(viewport.pictureY())),
+                          int(std::lround(stageWidth * viewport.scale())),
+                          int(std::lround(stageHeight * viewport.scale()))};
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _texture, nullptr, &target);
+    SDL_RenderCopyEx(_renderer, _texture, nullptr, &target, viewport.pictureAngle(), nullptr, SDL_FLIP_NONE);
     SDL_RenderPresent(_renderer);
 }
 

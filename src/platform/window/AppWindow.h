@@ -20,8 +20,9 @@ class NativeApplication;
 namespace platform::window {
 
 // The app's window on the desktop: shows the stage scaled to fit with its aspect kept and feeds
-// the window's input to the stage and the application object. The app's keep-awake request
-// holds off the screen saver.
+// the window's input to the stage and the application object. While the stage's content is
+// turned for landscape the window takes the landscape shape and shows the stage turned back. The app's
+// keep-awake request holds off the screen saver.
 class AppWindow {
 public:
     // None, with the reason in error, when no window can be opened (no display, say). Tells the
@@ -41,6 +42,7 @@ public:
 private:
     AppWindow(const display::StagePtr& stage, app::NativeApplication& application, SDL_Window* window,
               SDL_Renderer* renderer);
+    void followTurn();
     void takeEvents();
     void present();
 
@@ -49,6 +51,7 @@ private:
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     SDL_Texture* _texture = nullptr;
+    int _shownTurn = 0;
     std::unique_ptr<display::BitmapData> _picture;
     display::Renderer _stageRenderer;
     WindowInput _input;

@@ -42,6 +42,10 @@ std::uint32_t KeyTranslation::keyCodeOf(SDL_Keycode key) {
         return Keyboard::ESCAPE;
     case SDLK_SPACE:
         return Keyboard::SPACE;
+    case SDLK_HOME:
+        return Keyboard::HOME;
+    case SDLK_END:
+        return Keyboard::END;
     case SDLK_LEFT:
         return Keyboard::LEFT;
     case SDLK_UP:

@@ -16,7 +16,7 @@ input::Modifiers currentModifiers() {
 } // namespace
 
 WindowInput::WindowInput(const display::StagePtr& stage, app::NativeApplication& application)
-    : _pointer(stage), _keys(stage), _application(application) {}
+    : _pointer(stage), _keys(stage, input::KeyInput::Characters::FromTextInput), _application(application) {}
 
 void WindowInput::handle(const SDL_Event& event, const StageViewport& viewport, int windowWidth,
                          int windowHeight) {
@@ -62,6 +62,9 @@ void WindowInput::handle(const SDL_Event& event, const StageViewport& viewport, 
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         handleKey(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        _keys.textInput(event.text.text);
         break;
     case SDL_WINDOWEVENT:
         handleWindow(event.window);

@@ -15,7 +15,8 @@ namespace platform::window {
 class StageViewport;
 
 // Turns a window's events into the app's: mouse and the first finger to pointer events at stage
-// points, keys to key events, Escape to the back key (the app ends unless a listener prevents
+// points, keys to key events and the text they type (in the keyboard's layout) to the focused
+// input field, Escape to the back key (the app ends unless a listener prevents
 // it), focus loss and gain to deactivate and activate, closing to exit.
 class WindowInput {
 public:

@@ -5,7 +5,9 @@
 #include "cindral/symbol/ReelSymbols.h"
 #include "cindral/symbol/Winplan.h"
 #include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
+#include "platform/display/Stage.h"
 #include "platform/input/MouseEvent.h"
+#include "platform/input/PointerInput.h"
 #include "quellorylib/action/ActionCreator.h"
 
 #include <set>
@@ -152,6 +154,34 @@ INSTANTIATE_TEST_SUITE_P(Picks, CindralPickAFireRevealTest,
                          ::testing::Values(Reveal{"tap", true, 15, 5}, Reveal{"timeOut", false, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// On the stage as the player sees it, a tap on any part of a burning fire picks that fire; the
+// fire's number field, empty while it burns, takes none of it.
+TEST_F(CindralPickAFireTest, ATapAnywhereOnABurningFirePicksIt) {
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(gui);
+    platform::input::PointerInput pointer(stage);
+    const std::pair<double, double> spots[] = {{0.5, 0.5},  {0.5, 0.2}, {0.5, 0.8}, {0.15, 0.5},
+                                               {0.85, 0.5}, {0.3, 0.4}, {0.7, 0.6}};
+    std::size_t k = 0;
+    for (const auto& [across, down] : spots) {
+        SCOPED_TRACE(std::to_string(across) + " across, " + std::to_string(down) + " down");
+        const std::size_t chosen = k++ % 3;
+        views.raised.clear();
+        startPick(20);
+        ASSERT_EQ(fires().size(), 3u);
+        keepFires();
+        const auto bounds = shownFires[chosen]->getBounds(stage.get());
+        const double x = bounds.x + bounds.width * across;
+        const double y = bounds.y + bounds.height * down;
+        pointer.press(x, y);
+        pointer.release(x, y);
+        ASSERT_EQ(shownNumbers()[chosen], "20") << "the tapped fire holds the award";
+        ASSERT_GE(untilDone(), 0);
+        scheduler.advance(5000);
+        handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(0));
+    }
+}
+
 TEST_F(CindralPickAFireTest, AFirstAwardOf15CountsUpInFifteenStepsOver2point25Seconds) {
     startPick(15);
     keepButtons();
@@ -217,6 +247,7 @@ TEST_F(CindralPickAFireTest, LeavingTheFreeGamesWithoutAWinShowsNoDialogAndTakes
     EXPECT_EQ(gui->holder(Game::winX3Animation)->numChildren(), 0);
     EXPECT_EQ(sounds.playing(Sounds::backGr), 0u);
     EXPECT_EQ(mediator->freeGameInfo(), nullptr);
+    EXPECT_FALSE(gui->text(Game::freeGamesText)->visible()) << "the counter ends with the series";
 }
 
 TEST_F(CindralPickAFireTest, AWinAfterTheLastFreeGameIsShownInTheYouWonDialogBeforeTheAnswer) {

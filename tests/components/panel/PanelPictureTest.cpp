@@ -58,6 +58,14 @@ TEST_F(PanelPictureTest, AutoplayMenuOpen) {
     idle("Panel", false);
     tap(view->autoStartButtonGui());
     ASSERT_TRUE(view->autoStartMenuGui()->visible());
+    // The open menu leaves every meter's value in view.
+    const auto menu = view->autoStartMenuGui()->getBounds(stage.get());
+    for (const auto& value : {view->creditValueGui(), view->betValueGui(), view->winValueGui()}) {
+        const auto box = value->getBounds(stage.get());
+        const bool apart = menu.x >= box.x + box.width || box.x >= menu.x + menu.width ||
+                           menu.y >= box.y + box.height || box.y >= menu.y + menu.height;
+        EXPECT_TRUE(apart) << value->name();
+    }
     EXPECT_TRUE(platform::display::testing::matchesGolden(*picture(), "panel_autoplay_menu"));
 }
 

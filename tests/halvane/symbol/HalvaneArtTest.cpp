@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace halvane::symbol {
 namespace {
@@ -129,6 +130,30 @@ TEST_F(HalvaneArtTest, TheGameClipIsTurnedAndHoldsEveryReelsHolders) {
     const auto winX2 = std::dynamic_pointer_cast<MovieClip>(child(game, "winX2"));
     ASSERT_NE(winX2, nullptr);
     EXPECT_GE(winX2->totalFrames(), 2);
+}
+
+// The player reads the pay table whole: it ends above the turned panel (whose top is at 528 in
+// the landscape frame) and heads each column of amounts with its count of symbols.
+TEST_F(HalvaneArtTest, ThePayTableLiesAboveThePanelWithAHeadingOverEveryColumn) {
+    constexpr double PANEL_TOP = 528;
+    constexpr double LANDSCAPE_HEIGHT = 640;
+    const auto game = std::dynamic_pointer_cast<DisplayObjectContainer>(library->create("Game"));
+    ASSERT_NE(game, nullptr);
+    const auto winplan = std::dynamic_pointer_cast<DisplayObjectContainer>(child(game, "winplan"));
+    ASSERT_NE(winplan, nullptr);
+    // The turned clip's content is moved up by the landscape height.
+    const auto bounds = winplan->getBounds(game.get());
+    EXPECT_GE(bounds.y + LANDSCAPE_HEIGHT, 0);
+    EXPECT_LE(bounds.y + bounds.height + LANDSCAPE_HEIGHT, PANEL_TOP);
+    const auto firstRow = child(winplan, WinplanNames::ROWS[0])->getBounds(winplan.get());
+    std::vector<std::string> headings;
+    for (int k = 0; k < winplan->numChildren(); ++k) {
+        const auto field = std::dynamic_pointer_cast<TextField>(winplan->getChildAt(k));
+        if (field && field->y() + field->height() <= firstRow.y) {
+            headings.push_back(field->text());
+        }
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"2×", "3×", "4×", "5×"}));
 }
 
 TEST(HalvaneSoundsTest, EveryNamedAndEveryWinSoundIsThere) {

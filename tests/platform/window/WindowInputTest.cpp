@@ -3,6 +3,7 @@
 #include "platform/app/NativeApplication.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/KeyboardEvent.h"
 #include "platform/input/MouseEvent.h"
@@ -43,6 +44,13 @@ SDL_Event key(Uint32 type, SDL_Keycode symbol) {
     return event;
 }
 
+SDL_Event typed(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+    return event;
+}
+
 SDL_Event windowEvent(Uint8 what) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -76,6 +84,10 @@ protected:
     }
 
     void send(const SDL_Event& event) { input.handle(event, viewport, 520, 568); }
+    void click(int x, int y) {
+        send(mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
+        send(mouseButton(SDL_MOUSEBUTTONUP, x, y));
+    }
 
     display::StagePtr stage = std::make_shared<display::Stage>(640, 1136);
     display::SpritePtr button = std::make_shared<display::Sprite>();
@@ -131,6 +143,57 @@ TEST_F(WindowInputTest, EscapeIsTheBackKeyAndEndsTheAppUnlessPrevented) {
     application.removeEventListener(prevent);
     send(key(SDL_KEYDOWN, SDLK_ESCAPE));
     EXPECT_EQ(log, std::vector<std::string>{"exit 0"});
+}
+
+TEST_F(WindowInputTest, AGameTurnedForLandscapeTakesThePointerTurnedBackWithIt) {
+    // A 1136 × 640 window shows the turned stage upright at scale 1: the player's top left is
+    // the stage's top right, the player's bottom left the stage's top left.
+    const StageViewport turned(640, 1136, 1136, 640, 90);
+    const auto press = [&](int x, int y) {
+        input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, x, y), turned, 1136, 640);
+        input.handle(mouseButton(SDL_MOUSEBUTTONUP, x, y), turned, 1136, 640);
+    };
+    press(40, 600);
+    press(40, 40); // the stage's top right corner, beside the button
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseDown 40,40", "click 40,40"}));
+    const float x = 30.0F / 1136;
+    const float y = 580.0F / 640;
+    input.handle(finger(SDL_FINGERDOWN, 1, x, y), turned, 1136, 640);
+    input.handle(finger(SDL_FINGERUP, 1, x, y), turned, 1136, 640);
+    EXPECT_EQ(log.back(), "click 60,30");
+}
+
+// A returning player taps the remembered address, erases it and types another in the keyboard's
+// own layout: shifted characters such as "@" arrive as text, each character once.
+TEST_F(WindowInputTest, APreFilledFieldCanBeRetypedWithTheKeyboardsCharacters) {
+    auto field = std::make_shared<display::TextField>();
+    field->setType("input");
+    field->setY(200);
+    field->setWidth(300);
+    field->setHeight(60);
+    field->setText("old@mail.com");
+    stage->addChild(field);
+    click(200, 120); // stage point 200,240 on the field
+    ASSERT_EQ(stage->focus(), field);
+    send(key(SDL_KEYDOWN, SDLK_LEFT));
+    send(key(SDL_KEYDOWN, SDLK_DELETE));
+    EXPECT_EQ(field->text(), "old@mail.co") << "the caret starts at the end";
+    for (int k = 0; k < 11; ++k) {
+        send(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    }
+    EXPECT_EQ(field->text(), "");
+    for (const char* text : {"m", "e", "@", "h", "ö", "m", "e", ".", "d", "e"}) {
+        if (text[0] >= 'a' && text[0] <= 'z') {
+            send(key(SDL_KEYDOWN, SDL_Keycode(text[0])));
+        }
+        send(typed(text));
+    }
+    EXPECT_EQ(field->text(), "me@höme.de");
+    send(key(SDL_KEYDOWN, SDLK_HOME));
+    send(typed("x"));
+    send(key(SDL_KEYDOWN, SDLK_END));
+    send(typed("!"));
+    EXPECT_EQ(field->text(), "xme@höme.de!");
 }
 
 } // namespace
