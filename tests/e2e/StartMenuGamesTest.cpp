@@ -2,6 +2,7 @@
 // screen, the game's tile on the fun list, a few seeded rounds with the balance the server keeps,
 // and the way back to the fun list.
 
+#include "client/LogCapture.h"
 #include "content/init/GameRootClasses.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/GamePlayFixture.h"
@@ -80,6 +81,24 @@ TEST_P(StartMenuGamesTest, FunPlayFromItsTilePlaysSeededRoundsAtTheServersBalanc
     app->goToStartMenu();
     EXPECT_TRUE(app->runUntil([this] { return app->atFunList(); })) << "the fun list did not come back";
     EXPECT_EQ(app->exits, 0);
+}
+
+// Everything the server sends until the game shows, its game configuration included, has a
+// record for each element: the reader reports no class missing.
+TEST_P(StartMenuGamesTest, AGameStartReportsNoMissingRecordClass) {
+    const auto& game = GetParam();
+    ASSERT_TRUE(inTheHostsTable(game.gameClass)) << game.name << " is not in the host's table of games";
+    const client::testing::LogCapture serialization("net.Lumora.online.client.serialization");
+    ASSERT_TRUE(startServer({}));
+    app =
+        std::make_unique<StartMenuApp>(HostAddress{endpoints.host, endpoints.socketPort, endpoints.httpPort},
+                                       StartMenuApp::Clock::AheadOfRealTime);
+    ASSERT_TRUE(app->runUntil([this] { return app->host() && app->atLogin(); }));
+    ASSERT_TRUE(app->chooseFunPlay());
+    ASSERT_TRUE(app->startGame(game.contentId)) << game.name << " was not shown";
+    for (const std::string& line : serialization.lines()) {
+        EXPECT_EQ(line.find("Could not find class"), std::string::npos) << game.name << ": " << line;
+    }
 }
 
 // The start menu's game tiles.

@@ -540,10 +540,11 @@ def reader_depth(description):
 
 
 def skipped_child(description, f):
-    # A child of a class the registry lacks: an item, or a real written as a whole number, which
-    # the schema compiler gives a class of the package. The schema-driven reader skips it.
+    # A child of a class the registry lacks: an item. The schema-driven reader skips it. A real
+    # written as a whole number has a class of the package too, but the registry knows it as a
+    # real, so it is read like any value.
     target = description.types.get(f.type)
-    return f.form != "attr" and ((target is not None and target.sort == "item") or f.type == "long")
+    return f.form != "attr" and target is not None and target.sort == "item"
 
 
 def direct_readable(description, t):

@@ -32,7 +32,7 @@ struct ShapeEntry {
     std::string_view classRef;
     bool list; // a repeated child element
     bool attribute;
-    // A child of a class the registry lacks (an item, a whole-number real), which the schema-driven
+    // A child of a class the registry lacks (an item without a record), which the schema-driven
     // reader skips, and so does the direct reader.
     bool skipped = false;
 };

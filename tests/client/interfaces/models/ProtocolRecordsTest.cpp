@@ -143,7 +143,7 @@ TEST(ProtocolShemaTest, EveryTypeAgreesWithItsRecord) {
         EXPECT_EQ(schemaNames, recordNames) << type->Name();
     }
     EXPECT_EQ(enumerations, 29);
-    EXPECT_EQ(records, 180);
+    EXPECT_EQ(records, 192);
 }
 
 TEST(ProtocolRecordsTest, NewRecordsHoldTheirEmptyValues) {
@@ -181,6 +181,7 @@ TEST(ProtocolRecordsTest, RegistryKnowsRecordsByTypeNameOnly) {
     EXPECT_TRUE(registry->lookUp(PACKAGE + ".CardSuit")->isEnumeration());
     EXPECT_EQ(registry->lookUp(PACKAGE + ".Decision"), nullptr);
     EXPECT_EQ(registry->lookUp(PACKAGE + ".ChatMessageItem"), nullptr);
+    EXPECT_TRUE(registry->lookUp(PACKAGE + ".ChipValueItem")->isRecord());
     EXPECT_EQ(registry->lookUp(PACKAGE + ".long")->kind(), platform::reflect::ValueKind::Real);
     EXPECT_EQ(registry->lookUp("int")->kind(), platform::reflect::ValueKind::Integer);
     EXPECT_EQ(registry->lookUp("KeyExchangeData"), nullptr);

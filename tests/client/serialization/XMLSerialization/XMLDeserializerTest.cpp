@@ -105,7 +105,9 @@ TEST(XMLDeserializerTest, GameConfigurationReadsNestedCommandsValuesAndPresence)
     EXPECT_TRUE(record->BetLimit->MaxBetSpecified);
 
     ASSERT_NE(record->GamePlayers, nullptr);
-    EXPECT_FALSE(record->GamePlayers->Player.has_value());
+    ASSERT_TRUE(record->GamePlayers->Player.has_value());
+    ASSERT_EQ(record->GamePlayers->Player->size(), 1u);
+    EXPECT_EQ((*record->GamePlayers->Player)[0]->Id, "1");
     ASSERT_NE(record->TableStatsSummary, nullptr);
     EXPECT_EQ(record->TableStatsSummary->GameId, "g1");
     EXPECT_EQ(record->TableStatsSummary->PlayersStats->TotalPlayers, 3);
@@ -134,6 +136,77 @@ TEST(XMLDeserializerTest, GameConfigurationReadsNestedCommandsValuesAndPresence)
     EXPECT_EQ(card->ErrorType, "MOVED");
 
     EXPECT_EQ(record->Denomination, 5);
+}
+
+// Every list of the configuration has its record: a game start's configuration is read whole,
+// and no class is reported missing.
+TEST(XMLDeserializerTest, GameConfigurationReadsEveryListWithoutAMissingClass) {
+    LogCapture log;
+    auto record = read<SetGameConfiguration>(R"(<SetGameConfiguration CommandId="9" CommandType="Response">
+        <BetLimit MinBet="0.1" Currency="EUR">
+            <ChipValues><ChipValue Name="c1" Value="0.5" Color="red"/><ChipValue Value="2"/></ChipValues>
+            <AdditionalBets><AdditionalBet Name="BASE" Min="0.2" Max="20"/></AdditionalBets>
+        </BetLimit>
+        <GamePlayers><Player Id="p1" Username="ann" SittingPlayer="true">
+            <Avatar PredefinedAvatarId="3"><AvatarPart PartId="8"/></Avatar>
+        </Player></GamePlayers>
+        <GameRules><GameRule Type="lines" Value="10"/></GameRules>
+        <Positions><Position Id="1" Type="MAIN" BackBetting="true" BetCount="2" BetAmount="1.5"/></Positions>
+        <TableStatsSummary GameId="g1">
+            <Position Id="2" Status="OPEN"/>
+            <PlayersStats TotalPlayers="4"><PlayersStat Name="won" Value="3"/></PlayersStats>
+        </TableStatsSummary>
+        <Announcement Id="5" Type="POP_UP" Style="INFO" Text="hello"/>
+        <ConfiguredStreams><ConfiguredStream Name="s" Width="640" Height="480" ServerUrl="u"/></ConfiguredStreams>
+        <ContentRestoreData Restore="true"><Request Request="q" Response="a"/></ContentRestoreData>
+        <Denomination>100</Denomination>
+        <Paytable><PaytableItem Name="seven" Coin="1" Payout="50"/></Paytable>
+    </SetGameConfiguration>)");
+    ASSERT_NE(record, nullptr);
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("Could not find class"), std::string::npos) << line;
+        EXPECT_EQ(line.find("will not be added"), std::string::npos) << line;
+    }
+
+    const auto& chips = record->BetLimit->ChipValues->ChipValue;
+    ASSERT_TRUE(chips.has_value());
+    ASSERT_EQ(chips->size(), 2u);
+    EXPECT_EQ((*chips)[0]->Name, "c1");
+    EXPECT_EQ((*chips)[0]->Value, 0.5);
+    EXPECT_EQ((*chips)[0]->Color, "red");
+    EXPECT_EQ((*chips)[1]->Value, 2);
+    EXPECT_EQ((*chips)[1]->Name, "");
+    const auto& bet = (*record->BetLimit->AdditionalBets->AdditionalBet)[0];
+    EXPECT_EQ(bet->Name, "BASE");
+    EXPECT_EQ(bet->Max, 20);
+
+    const auto& player = (*record->GamePlayers->Player)[0];
+    EXPECT_EQ(player->Username, "ann");
+    EXPECT_TRUE(player->SittingPlayer);
+    ASSERT_NE(player->Avatar, nullptr);
+    EXPECT_EQ(player->Avatar->PredefinedAvatarId, 3);
+    EXPECT_EQ((*player->Avatar->AvatarPart)[0]->PartId, 8);
+
+    EXPECT_EQ((*record->GameRules->GameRule)[0]->Value, "10");
+    const auto& position = (*record->Positions->Position)[0];
+    EXPECT_EQ(position->Type, "MAIN");
+    EXPECT_TRUE(position->BackBetting);
+    EXPECT_EQ(position->BetCount, 2);
+    EXPECT_EQ(position->BetAmount, 1.5);
+    EXPECT_EQ((*record->TableStatsSummary->Position)[0]->Status, "OPEN");
+    EXPECT_EQ((*record->TableStatsSummary->PlayersStats->PlayersStat)[0]->Value, "3");
+    const auto& announcement = (*record->Announcement)[0];
+    EXPECT_EQ(announcement->Id, 5);
+    EXPECT_EQ(announcement->Text, "hello");
+    const auto& stream = (*record->ConfiguredStreams->ConfiguredStream)[0];
+    EXPECT_EQ(stream->Width, 640);
+    EXPECT_TRUE(stream->HeightSpecified);
+    EXPECT_EQ(stream->Type, "");
+    EXPECT_EQ((*record->ContentRestoreData->Request)[0]->Response, "a");
+    EXPECT_EQ(record->Denomination, 100);
+    const auto& paytable = (*record->Paytable->PaytableItem)[0];
+    EXPECT_EQ(paytable->Name, "seven");
+    EXPECT_EQ(paytable->Payout, 50);
 }
 
 TEST(XMLDeserializerTest, StoredRequestsMapWithTheirParametersOnly) {

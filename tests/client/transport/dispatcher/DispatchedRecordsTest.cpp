@@ -92,6 +92,26 @@ std::vector<Case> messages() {
             <Help HelpUrl="first"/><Help HelpUrl="last"/>
             <Denomination>2.5e3</Denomination>
         </SetGameConfiguration></GameServices></Message>)"},
+        {"game configuration with every list",
+         R"(<Message><GameServices><SetGameConfiguration CommandId="10" CommandType="Response">
+            <BetLimit MinBet="0.1" Currency="EUR">
+                <ChipValues><ChipValue Name="c1" Value="0.5" Color="red"/><ChipValue Value="2"/></ChipValues>
+                <AdditionalBets><AdditionalBet Name="BASE" Min="0.2" Max="20"/></AdditionalBets>
+            </BetLimit>
+            <GamePlayers><Player Id="p1" Username="ann" SittingPlayer="true">
+                <Avatar PredefinedAvatarId="3"><AvatarPart PartId="8"/><AvatarPart/></Avatar>
+            </Player><Player Id="p2"/></GamePlayers>
+            <GameRules><GameRule Type="lines" Value="10"/></GameRules>
+            <Positions><Position Id="1" Type="MAIN" BackBetting="true" BetCount="2" BetAmount="1.5"/></Positions>
+            <TableStatsSummary GameId="g1"><Position Id="2" Status="OPEN"/>
+                <PlayersStats TotalPlayers="4"><PlayersStat Name="won" Value="3"/></PlayersStats>
+            </TableStatsSummary>
+            <Announcement Id="5" Type="POP_UP" Style="INFO" Text="hello"/><Announcement Id="6"/>
+            <ConfiguredStreams><ConfiguredStream Name="s" Width="640" Height="480"/></ConfiguredStreams>
+            <ContentRestoreData Restore="true"><Request Request="q" Response="a"/></ContentRestoreData>
+            <Denomination>100</Denomination>
+            <Paytable><PaytableItem Name="seven" Coin="1" Payout="50"/></Paytable>
+        </SetGameConfiguration></GameServices></Message>)"},
         {"init answer with an item without a class",
          R"(<Message><GeneralServices><InitData ContentSessionStatus="OK" LoginSessionStatus="OK" CommandId="3">
             <Avatar PredefinedAvatarId="4" PredefinedAvatarImageUrl="a.png"/>
@@ -227,6 +247,28 @@ TEST(DispatchedRecordsDirect, TheWagerAnswerIsReadDirectlyOnceItsItemsWereReport
     client::serialization::xmlserialization::testing::RecordDump().writeObject(schemaDump, bySchema, "");
     client::serialization::xmlserialization::testing::RecordDump().writeObject(directDump, *direct, "");
     EXPECT_EQ(directDump.str(), schemaDump.str());
+}
+
+// The game configuration holds no item without a record class, so the generated reader reads it
+// from the first message on, every list included, and gives what the schema gives.
+TEST(DispatchedRecordsDirect, TheGameConfigurationIsReadDirectlyFromTheFirstMessage) {
+    XMLSerializationController bySchemaOnly;
+    bySchemaOnly.readDirectlyWith(nullptr);
+    const auto shema = protocolSchema(bySchemaOnly);
+    for (const std::size_t index : {std::size_t{4}, std::size_t{5}}) {
+        const auto root = platform::xml::XmlParser::parse(messages()[index].message);
+        const platform::xml::Node command = root.elements()[0].elements()[0];
+        ASSERT_EQ(command.localName(), "SetGameConfiguration");
+        client::serialization::xmlserialization::direct::SchemaDirectReading reading(
+            client::interfaces::models::ProtocolRecordsReader::reader(), shema);
+        const std::optional<platform::ObjectPtr> direct = reading.read(command);
+        ASSERT_TRUE(direct && *direct) << messages()[index].name;
+        const platform::ObjectPtr bySchema = bySchemaOnly.deserializeObject(shema, command);
+        std::ostringstream schemaDump, directDump;
+        client::serialization::xmlserialization::testing::RecordDump().writeObject(schemaDump, bySchema, "");
+        client::serialization::xmlserialization::testing::RecordDump().writeObject(directDump, *direct, "");
+        EXPECT_EQ(directDump.str(), schemaDump.str()) << messages()[index].name;
+    }
 }
 
 } // namespace
