@@ -7,6 +7,7 @@
 
 #include <boost/asio/read_until.hpp>
 
+#include <cctype>
 #include <functional>
 #include <sstream>
 
@@ -140,6 +141,13 @@ void ScriptedInput::key(const std::string& name) {
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.sym = symbol;
         _window.handle(event, _viewport, _stage->stageWidth(), _stage->stageHeight());
+        // A keyboard types its printable keys as text between the press and the release.
+        if (type == SDL_KEYDOWN && name.size() == 1 && std::isprint(static_cast<unsigned char>(name[0]))) {
+            SDL_Event text{};
+            text.text.type = SDL_TEXTINPUT;
+            text.text.text[0] = name[0];
+            _window.handle(text, _viewport, _stage->stageWidth(), _stage->stageHeight());
+        }
     }
 }
 
