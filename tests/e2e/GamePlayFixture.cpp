@@ -166,7 +166,7 @@ common::logic::BrivaneGambleLogic& GamePlayFixture::gamble() const {
 }
 
 bool GamePlayFixture::atIdle() const {
-    return observer->enabled &&
+    return state().interfaceEnabled() &&
            state().GameState() == games::common::mvc::models::CommonGameStateModel::GAME_IDLE;
 }
 

@@ -34,9 +34,8 @@ inline long cents(double amount) {
     return std::lround(amount * 100);
 }
 
-// Takes part in dispatch beside the game's logics and notes what the game does: whether the
-// interface is enabled, how often each action came, and when (on the game's clock) and with what
-// model it last came.
+// Takes part in dispatch beside the game's logics and notes what the game does: how often each
+// action came, and when (on the game's clock) and with what model it last came.
 class GameObserver : public online::mvc::client::interfaces::logic::LogicBase {
 public:
     static constexpr const char* ID = "GamePlayFixture.Observer";
@@ -45,7 +44,6 @@ public:
     void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                       const online::mvc::client::interfaces::actions::InjectedData*) override;
 
-    bool enabled = false;
     std::map<std::string, int> seen;
     std::map<std::string, double> lastAt;
     std::map<std::string, platform::ObjectPtr> lastModel;

@@ -217,7 +217,7 @@ template <typename Logic> const Logic* logicOf(const content::init::MainInit* dr
 bool HostApp::atIdle() const {
     const auto* state = logicOf<common::logic::BrivaneGameStateLogic>(
         driver().get(), common::logic::BrivaneLogicCreator::GAME_STATE_LOGIC_ID);
-    return _observer && _observer->enabled && state &&
+    return state && state->interfaceEnabled() &&
            state->GameState() == games::common::mvc::models::CommonGameStateModel::GAME_IDLE;
 }
 

@@ -19,14 +19,12 @@
 #include "events/MobileEvent.h"
 #include "forms/winForm/WinForm.h"
 #include "forms/winForm/WinFormLibrary.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
 #include "games/common/mvc/models/CommonGameStateModel.h"
 #include "mobile/MobileShellServices.h"
 #include "mobile/Velbrook.h"
 #include "mobile/symbol/StartMenuSymbols.h"
 #include "mobile/view/StartMenuMediator.h"
 #include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
 #include "online/mvc/client/logic/LogicFactoryC.h"
 #include "params/MobileParameter.h"
 #include "platform/display/TextField.h"
@@ -71,23 +69,6 @@ std::shared_ptr<DisplayObjectContainer> screenOnView(const StartMenuMediator& me
     }
     return menu.splashScreen();
 }
-
-// Takes part in the game's dispatch and notes whether its interface takes a start.
-class InterfaceObserver : public online::mvc::client::interfaces::logic::LogicBase {
-public:
-    static constexpr const char* ID = "StartMenuApp.InterfaceObserver";
-    using LogicBase::LogicBase;
-    void handleAction(const std::string& actionId, const platform::ObjectPtr&,
-                      const online::mvc::client::interfaces::actions::InjectedData*) override {
-        using C = games::common::mvc::actions::CommonActionsCreator;
-        if (actionId == C::ENABLE_INTERFACE_ACTION) {
-            enabled = true;
-        } else if (actionId == C::DISABLE_INTERFACE_ACTION) {
-            enabled = false;
-        }
-    }
-    bool enabled = false;
-};
 
 const char* buttonOf(const std::string& contentId) {
     for (const auto& game : mobile::symbol::StartMenuSymbols::GAME_BUTTONS) {
@@ -239,35 +220,16 @@ bool StartMenuApp::chooseFunPlay() {
 }
 
 bool StartMenuApp::startGame(const std::string& contentId) {
-    const auto driverBefore = host() ? host()->getMainInit() : nullptr;
-    const auto logicBefore = driverBefore ? driverBefore->frameworkFactories().logicFactory : nullptr;
     press(buttonOf(contentId));
-    _interface.reset();
-    const bool shown = runUntil([this, &logicBefore] {
+    const bool shown = runUntil([this] {
         auto driver = host() ? host()->getMainInit() : nullptr;
-        // The observer joins as soon as the new game's framework is made, before the game can
-        // take its first start.
-        const auto logic = driver ? driver->frameworkFactories().logicFactory : nullptr;
-        if (!_interface && logic && logic != logicBefore) {
-            observeInterface(*logic);
-        }
         const bool failed = driver && driver->fatalErrorForm() && driver->fatalErrorForm()->parent();
         return (driver && driver->gameShown()) || failed ||
                (startMenu().splashScreen() &&
                 !startMenu().splashScreen()->getChildByName("loader")->visible());
     });
     auto driver = host()->getMainInit();
-    return shown && driver && driver->gameShown() && _interface;
-}
-
-void StartMenuApp::observeInterface(online::mvc::client::logic::LogicFactoryC& logic) {
-    auto observer = std::make_shared<InterfaceObserver>(&logic);
-    logic.defineExternalLogic(InterfaceObserver::ID, observer);
-    using C = games::common::mvc::actions::CommonActionsCreator;
-    for (const auto& action : {C::ENABLE_INTERFACE_ACTION, C::DISABLE_INTERFACE_ACTION}) {
-        logic.defineExternalLogicAction(action, InterfaceObserver::ID);
-    }
-    _interface = observer;
+    return shown && driver && driver->gameShown();
 }
 
 void StartMenuApp::press(const std::string& control) {
@@ -286,8 +248,9 @@ void StartMenuApp::invoke(const std::string& actionId, const platform::ObjectPtr
 }
 
 bool StartMenuApp::gameAtIdle() const {
-    auto observer = std::dynamic_pointer_cast<InterfaceObserver>(_interface);
-    return observer && observer->enabled &&
+    // Read from the game, not from an observer that joins it: the first enable can come in the
+    // same turn of the loop as the game's framework.
+    return gameState().interfaceEnabled() &&
            gameState().GameState() == games::common::mvc::models::CommonGameStateModel::GAME_IDLE;
 }
 

@@ -21,12 +21,6 @@ class Velbrook;
 namespace mobile::view {
 class StartMenuMediator;
 }
-namespace online::mvc::client::interfaces::logic {
-class ILogic;
-}
-namespace online::mvc::client::logic {
-class LogicFactoryC;
-}
 namespace common::logic {
 class BrivaneGameStateLogic;
 }
@@ -97,7 +91,6 @@ private:
         platform::loop::CurrentScheduler current{scheduler};
     };
     static std::unique_ptr<ClockAhead> makeClock(Clock clock);
-    void observeInterface(online::mvc::client::logic::LogicFactoryC& logic);
     platform::loop::Scheduler& scheduler();
 
     platform::store::testsupport::TemporaryDataHome _home;
@@ -109,8 +102,6 @@ private:
     platform::app::DeviceFacts _device;
     std::shared_ptr<platform::display::Stage> _stage;
     std::shared_ptr<mobile::Velbrook> _velbrook;
-    // Notes the running game's interface state; made when the game shows.
-    std::shared_ptr<online::mvc::client::interfaces::logic::ILogic> _interface;
 };
 
 } // namespace e2e

@@ -98,6 +98,8 @@ public:
     double reportedMoney() const { return _reportedMoney; }
     const models::AutoPlayState& autoplayState() const { return *_autoplayState; }
     std::int32_t oneShotAutoStartState() const { return _oneShotAutoStartState; }
+    // Whether the interface takes a start: the last of the enable and disable actions.
+    bool interfaceEnabled() const { return uiEnabled; }
     bool GlobalFreeSpinMode() const { return globalFreeSpinMode; }
     const dialogs::GameStatistic& gameStatistic() const { return _gameStatistic; }
     const models::GlobalFreeSpinStatistics& globalFreeSpinStatistics() const {
