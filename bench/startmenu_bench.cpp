@@ -4,8 +4,15 @@
 //   Goal: under 400 ms.
 // - the resident memory of the process with one game running (fun-play Quintel, started from
 //   the start menu's fun list). Goal: under 150 MB.
+// - for each of the eight games, from the tap on its tile of the fun list to the first frame
+//   drawn at idle (the game takes a start): the host's start on the server, the game's art, its
+//   configuration and its first idle. Goal: under 300 ms, the median of the starts whose texts
+//   came in time; a start whose Init answer came before its texts waits 500 ms more for them, and
+//   is counted apart.
 
+#include "client/LogCapture.h"
 #include "content/init/ClientServices.h"
+#include "content/init/InitContent.h"
 #include "devserver/ServerProcessSupport.h"
 #include "e2e/RealTimeScheduler.h"
 #include "e2e/StartMenuAppSupport.h"
@@ -19,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +37,24 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double START_GOAL_MS = 400;
 constexpr double MEMORY_GOAL_MB = 150;
+constexpr double TILE_GOAL_MS = 300;
 std::vector<double> startTimes;
 std::optional<double> residentWithGame;
+
+struct FunGame {
+    const char* name;
+    const char* contentId;
+};
+constexpr FunGame FUN_GAMES[] = {{"Quintel", "9"},  {"Astrevo", "17"}, {"Velkara", "29"},
+                                 {"Lorimont", "30"}, {"Pyrelle", "16"}, {"Cindral", "10"},
+                                 {"Vorrick", "12"},  {"Halvane", "6"}};
+std::vector<double> tileTimes[std::size(FUN_GAMES)];
+int startsThatWaitedForTexts[std::size(FUN_GAMES)];
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // The process's resident set in megabytes, from the kernel's status file.
 double residentMegabytes() {
@@ -39,6 +63,21 @@ double residentMegabytes() {
         if (line.rfind("VmRSS:", 0) == 0) {
             return std::stod(line.substr(6)) / 1024;
         }
+    }
+    for (std::size_t game = 0; game < std::size(FUN_GAMES); ++game) {
+        const int waited = startsThatWaitedForTexts[game];
+        if (tileTimes[game].empty()) {
+            if (waited > 0) {
+                std::printf("time BM_TileTapToTheFirstIdleFrame %-8s no start had its texts in time (%d waited)\n",
+                            FUN_GAMES[game].name, waited);
+            }
+            continue;
+        }
+        const double tile = median(tileTimes[game]);
+        std::printf("time BM_TileTapToTheFirstIdleFrame %-8s median = %.1f ms (goal under %.0f ms), "
+                    "%d of %d starts waited for their texts%s\n",
+                    FUN_GAMES[game].name, tile, TILE_GOAL_MS, waited,
+                    waited + static_cast<int>(tileTimes[game].size()), tile < TILE_GOAL_MS ? "" : "  MISSED");
     }
     return 0;
 }
@@ -105,6 +144,44 @@ void BM_ResidentMemoryWithOneGameRunning(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemoryWithOneGameRunning)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void BM_TileTapToTheFirstIdleFrame(benchmark::State& state) {
+    const auto& game = FUN_GAMES[state.range(0)];
+    state.SetLabel(game.name);
+    e2e::HostAddress address;
+    auto server = startServer(state, address);
+    if (!server) {
+        return;
+    }
+    for (auto _ : state) {
+        e2e::StartMenuApp app(address);
+        if (!app.runUntil([&app] { return app.host() && app.atLogin(); }) || !app.chooseFunPlay()) {
+            state.SkipWithError("the fun list was not shown");
+            break;
+        }
+        const client::testing::LogCapture initSession(content::init::InitContent::LOGGER_NAME);
+        logging::Logger::getLogger(content::init::InitContent::LOGGER_NAME)->setLevel(&logging::Level::FINE);
+        const auto tap = Clock::now();
+        const bool idle = app.startGame(game.contentId) && app.runUntil([&app] { return app.gameAtIdle(); });
+        benchmark::DoNotOptimize(platform::display::StageSnapshot::capture(app.stage()));
+        const auto elapsed = std::chrono::duration<double>(Clock::now() - tap).count();
+        if (!idle) {
+            state.SkipWithError("the game did not come to idle");
+            break;
+        }
+        state.SetIterationTime(elapsed);
+        if (initSession.contains("FINE The Init answer waits for the texts")) {
+            ++startsThatWaitedForTexts[state.range(0)];
+        } else {
+            tileTimes[state.range(0)].push_back(elapsed * 1000);
+        }
+    }
+}
+BENCHMARK(BM_TileTapToTheFirstIdleFrame)
+    ->DenseRange(0, std::size(FUN_GAMES) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -117,15 +194,29 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     content::init::endClientServices();
     if (!startTimes.empty()) {
-        std::sort(startTimes.begin(), startTimes.end());
-        const double median = startTimes[startTimes.size() / 2];
+        const double start = median(startTimes);
         std::printf(
             "time BM_StartUpToTheFirstFrameOfTheLoginScreen median = %.1f ms (goal under %.0f ms)%s\n",
-            median, START_GOAL_MS, median < START_GOAL_MS ? "" : "  MISSED");
+            start, START_GOAL_MS, start < START_GOAL_MS ? "" : "  MISSED");
     }
     if (residentWithGame) {
         std::printf("memory BM_ResidentMemoryWithOneGameRunning = %.1f MB (goal under %.0f MB)%s\n",
                     *residentWithGame, MEMORY_GOAL_MB, *residentWithGame < MEMORY_GOAL_MB ? "" : "  MISSED");
+    }
+    for (std::size_t game = 0; game < std::size(FUN_GAMES); ++game) {
+        const int waited = startsThatWaitedForTexts[game];
+        if (tileTimes[game].empty()) {
+            if (waited > 0) {
+                std::printf("time BM_TileTapToTheFirstIdleFrame %-8s no start had its texts in time (%d waited)\n",
+                            FUN_GAMES[game].name, waited);
+            }
+            continue;
+        }
+        const double tile = median(tileTimes[game]);
+        std::printf("time BM_TileTapToTheFirstIdleFrame %-8s median = %.1f ms (goal under %.0f ms), "
+                    "%d of %d starts waited for their texts%s\n",
+                    FUN_GAMES[game].name, tile, TILE_GOAL_MS, waited,
+                    waited + static_cast<int>(tileTimes[game].size()), tile < TILE_GOAL_MS ? "" : "  MISSED");
     }
     return 0;
 }

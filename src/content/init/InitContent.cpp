@@ -260,6 +260,7 @@ void InitContent::initAnswered(const platform::events::EventPtr& event) {
         return;
     }
     if (!_localizationLoadedFlag) {
+        log()->fine("The Init answer waits for the texts");
         _retries.push_back(platform::loop::CurrentScheduler::get().callLater(
             INIT_ANSWER_RETRY_MS, [this, event] { initAnswered(event); }));
         reportDone(event);
