@@ -105,6 +105,27 @@ TEST_F(LorimontGameMediatorTest, TheAwardCountsTheTotalUpOnItsNumberClipAndTheFi
     EXPECT_FALSE(mediator->freeSpinGraphic());
 }
 
+// The server reads the series that its last game ends as none left of none: the plate shows that
+// game as the last of the series, not as 0 of 0, until the state update takes it away.
+TEST_F(LorimontGameMediatorTest, TheLastFreeGameShowsAllOfTheSeriesPlayedWhenTheServerReadsNoneOfNone) {
+    handle(D::FREE_GAMES_WON, counter(3, 3));
+    untilRaised(A::PRESENTATION_DONE);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> counters = {{2, 3}, {1, 3}, {0, 0}};
+    for (std::size_t game = 0; game < counters.size(); ++game) {
+        SCOPED_TRACE(game);
+        handle(D::ENTER_FREE_GAME, counter(counters[game].first, counters[game].second));
+        spinTo({3, 20, 11});
+        EXPECT_EQ(frameOf(GameMediator::DONE_COUNTER), static_cast<std::int32_t>(game) + 2);
+        EXPECT_EQ(frameOf(GameMediator::TOTAL_COUNTER), 4);
+        EXPECT_TRUE(gui->clip(GameMediator::FREE_GAMES_TEXT)->visible());
+    }
+    views.raised.clear();
+    handle(D::UPDATE_STATE);
+    EXPECT_NE(untilRaised(A::PRESENTATION_DONE), -1);
+    EXPECT_FALSE(gui->clip(GameMediator::FREE_GAMES_TEXT)->visible());
+    EXPECT_EQ(mediator->freeGameInfo(), nullptr) << "the series is left";
+}
+
 TEST_F(LorimontGameMediatorTest, TheWinPlanHidesTheSideButtonsWithTheHighlightedPayline) {
     handle(A::SHOW_WINPLAN_ACTION);
     EXPECT_FALSE(gui->holder("winline")->visible());
