@@ -173,11 +173,14 @@ def winplan():
     layers = [{"svg": backdrop, "at": [REEL_X[0], WINDOW_Y]}]
     entries = ["winSymbolCherry", "winSymbolDollar", "winSymbolOrange", "winSymbolPlum", "winSymbolBell",
                "winSymbolMelon", "winSymbolStar", "winSymbol2Bar", "winSymbolJoker"]
+    # Two columns of entries and the joker's alone under them, each centred in the window.
+    entry_w, column_gap = 250 * 0.85, 45.5
+    left = round((WINDOW_W - 2 * entry_w - column_gap) / 2)
     for k, (child, name) in enumerate(zip(entries, NAMES)):
-        x = REEL_X[0] + 6 + (k % 2) * 258
+        x = REEL_X[0] + left + (k % 2) * round(entry_w + column_gap)
         y = WINDOW_Y + 6 + (k // 2) * 62
         if k == 8:
-            x = REEL_X[0] + 135
+            x = REEL_X[0] + round((WINDOW_W - entry_w) / 2)
         kind = "WinplanSymbolSmall" if k < 5 else "WinplanSymbolBig"
         layers.append({"child": child, "class": kind, "at": [x, y], "scale": 0.85})
         layers.append({"child": "", "class": "ReelSymbol" + name, "at": [x + 6, y + 2], "scale": 0.36})
