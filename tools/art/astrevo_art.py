@@ -173,11 +173,14 @@ def winplan():
     layers = [{"svg": backdrop, "at": [REEL_X[0], WINDOW_Y]}]
     entries = ["winSymbolCherry", "winSymbolDollar", "winSymbolOrange", "winSymbolPlum", "winSymbolBell",
                "winSymbolMelon", "winSymbolStar", "winSymbol2Bar", "winSymbolJoker"]
+    # Two columns of entries and the joker's alone under them, each centred in the window.
+    entry_w, column_gap = 250 * 0.85, 45.5
+    left = round((WINDOW_W - 2 * entry_w - column_gap) / 2)
     for k, (child, name) in enumerate(zip(entries, NAMES)):
-        x = REEL_X[0] + 6 + (k % 2) * 258
+        x = REEL_X[0] + left + (k % 2) * round(entry_w + column_gap)
         y = WINDOW_Y + 6 + (k // 2) * 62
         if k == 8:
-            x = REEL_X[0] + 135
+            x = REEL_X[0] + round((WINDOW_W - entry_w) / 2)
         kind = "WinplanSymbolSmall" if k < 5 else "WinplanSymbolBig"
         layers.append({"child": child, "class": kind, "at": [x, y], "scale": 0.85})
         layers.append({"child": "", "class": "ReelSymbol" + name, "at": [x + 6, y + 2], "scale": 0.36})
@@ -192,7 +195,8 @@ def plate_and_dialogs():
     classes["Freespin"] = {"size": [300, 70], "layers": [
         {"svg": plate},
         text_layer("text", [14, 10, 160, 50], 24, PALE, align="left"),
-        text_layer("value", [170, 8, 118, 54], 30, GOLD, "0/0", align="right")]}
+        # The taller counter stands on the same middle line as its caption.
+        text_layer("value", [170, 14, 118, 54], 30, GOLD, "0/0", align="right")]}
     dim = svg("bonus_bg.svg", 640, 1136, f'<rect width="640" height="1136" fill="{INK}" fill-opacity="0.6"/>')
     classes["BonusBG"] = {"size": [640, 1136], "layers": [{"svg": dim}]}
     burst_points = " ".join(f"{r(200 + (190 if k % 2 == 0 else 120) * math.cos(k * math.pi / 8))},"
@@ -212,7 +216,10 @@ def plate_and_dialogs():
         caption[str(f)] = {"alpha": r(min(1, t * 2))}
     classes["BonusWon"] = {"size": [400, 400], "frames": frames, "layers": [
         {"svg": burst, "poses": poses},
-        dict(text_layer("caption", [-180, -40, 360, 80], 48, PALE, "FREE SPINS!"), poses=caption)]}
+        # A dark halo keeps the pale lettering readable on the burst's white highlight and on the
+        # reels between its rays.
+        dict(text_layer("caption", [-180, -29, 360, 80], 48, PALE, "FREE SPINS!",
+                        glow={"color": INK, "blur": 6, "strength": 4}), poses=caption)]}
 
     panel = svg("you_won_back.svg", 460, 260, (
         f'<rect x="2" y="2" width="456" height="256" rx="24" fill="{NIGHT}" fill-opacity="0.95" stroke="{CYAN}" '

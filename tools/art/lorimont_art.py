@@ -215,28 +215,31 @@ def game_parts(lib):
         lib.classes[cls + "Icon"] = {"size": [40, 40], "layers": icon}
         lib.classes[cls] = {"size": [700, 48],
                             "layers": [{"child": "symbol", "class": cls + "Icon", "at": [0, 4]},
-                                       text_layer("text", [50, 4, 640, 40], 24, SAIL, bold=False, wrap=True)]}
+                                       # Left-aligned: the line is centred as icon and text together.
+                                       text_layer("text", [50, 4, 640, 40], 24, SAIL, bold=False, wrap=True,
+                                                  align="left")]}
     lib.svg("winplan_backdrop.svg", 740, 474,
             f'<rect x="2" y="2" width="736" height="470" rx="20" fill="{NAVY}" stroke="{ROPE}" stroke-width="4"/>')
     wx = 30
     layers = [{"svg": "winplan_backdrop.svg", "at": [wx, y0]},
               text_layer("title", [wx, y0 + 14, 740, 40], 30, YELLOW, "PAYTABLE")]
-    big = [("fieldJoker", "Joker", 0, 0, "×50"), ("field2Bar", "2Bar", 360, 0, "×20"),
-           ("fieldStar", "Star", 0, 84, "×10"), ("fieldMelon", "Melon", 360, 84, "×8")]
-    small = [("fieldBell", "Bell", 0, 176, "×6"), ("fieldPlum", "Plum", 250, 176, "×5"),
-             ("fieldOrange", "Orange", 500, 176, "×4"), ("fieldLemon", "Lemon", 125, 250, "×3"),
-             ("fieldCherry", "Cherry", 375, 250, "×2")]
+    # Every row centred on the backdrop, 20 in from its sides: two big fields, three small, two small.
+    big = [("fieldJoker", "Joker", 10, 0, "×50"), ("field2Bar", "2Bar", 370, 0, "×20"),
+           ("fieldStar", "Star", 10, 84, "×10"), ("fieldMelon", "Melon", 370, 84, "×8")]
+    small = [("fieldBell", "Bell", 10, 176, "×6"), ("fieldPlum", "Plum", 247, 176, "×5"),
+             ("fieldOrange", "Orange", 484, 176, "×4"), ("fieldLemon", "Lemon", 129, 250, "×3"),
+             ("fieldCherry", "Cherry", 366, 250, "×2")]
     fx, fy = wx + 10, y0 + 70
     # One class per field, each with its own design factor; the big and the small share a look.
-    for fields, kind, w, h, factor_size in ((big, "Big", 340, 70, 20), (small, "Small", 240, 60, 16)):
+    for fields, kind, w, h, factor_size in ((big, "Big", 340, 70, 20), (small, "Small", 226, 60, 16)):
         for child, picture, x, y, factor in fields:
             cls = f"WinplanField{kind}{picture}"
             field_class(cls, w, h, f"winplan_{kind.lower()}", factor, factor_size)
             layers.append({"child": child, "class": cls, "at": [fx + x, fy + y]})
             layers.append({"child": "", "class": "reelSymbol" + picture, "at": [fx + x + 6, fy + y + 3],
                            "scale": r((h - 6) / CELL_H)})
-    layers.append({"child": "infoBonusGame", "class": "InfoTextBonusGame", "at": [50, y0 + 410]})
-    layers.append({"child": "infoScatterWinX2", "class": "InfoTextScatterWinX2", "at": [50, y0 + 410]})
+    layers.append({"child": "infoBonusGame", "class": "InfoTextBonusGame", "at": [55, y0 + 410]})
+    layers.append({"child": "infoScatterWinX2", "class": "InfoTextScatterWinX2", "at": [55, y0 + 410]})
     lib.classes["Winplan"] = {"size": [800, 1420], "layers": layers}
     layers = [{"svg": "game_backdrop.svg"}]
     layers += [{"child": f"reel{k}", "class": "@holder", "at": [x, WINDOW_Y]} for k, x in enumerate(REEL_X)]

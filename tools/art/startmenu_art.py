@@ -347,7 +347,7 @@ splash_layers += [
     {"child": "loader", "class": "SplashLoader", "at": [290, 830]},
     # A dark plate under the status, so that the code's red failure text reads on the orange too.
     {"svg": svg("status_plate.svg", 520, 52,
-                '<rect width="520" height="52" rx="26" fill="#1E0E06" fill-opacity="0.86"/>'), "at": [60, 898]},
+                '<rect width="520" height="52" rx="26" fill="#1E0E06" fill-opacity="0.86"/>'), "at": [60, 894]},
     text("status", [20, 904, 600, 40], 24, "#FFFFFF", True, "center"),
     {"child": "restartLogin", "class": "BtnRestart", "at": [140, 964]}]
 classes["SplashScreen"] = {"size": [640, 1136], "frames": 9, "layers": splash_layers}

@@ -100,5 +100,17 @@ TEST_F(AstrevoGamePictureTest, ThePayTablesWinPageWithALitEntry) {
     EXPECT_TRUE(platform::display::testing::matchesGolden(*render(), "astrevo_paytable"));
 }
 
+// The award's burst at full size in the middle of the reels, turned part of its way, with its
+// caption on it; the counter plate comes only after the burst.
+TEST_F(AstrevoGamePictureTest, TheAwardsBurstStandsInTheMiddleWithItsCaption) {
+    auto award = std::make_shared<common::models::FreeGameInfo>();
+    award->numLeft = 10;
+    award->numTotal = 10;
+    mediator->handleAction(V::FREE_GAMES_WON, award, nullptr);
+    scheduler.advance(1000.0 * 30 / GameMediator::LOGO_WIN_FRAMERATE);
+    ASSERT_TRUE(gui->clip(Game::bonus)->visible());
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*render(), "astrevo_free_spins_burst"));
+}
+
 } // namespace
 } // namespace astrevo::view

@@ -2,9 +2,12 @@
 
 #include "../../velkara/view/DravoskViewSupport.h"
 
+#include "client/ServiceFactoryDouble.h"
 #include "common/models/CommonWinTable.h"
 #include "dravosklib/action/ActionCreator.h"
 #include "dravosklib/model/Constants.h"
+#include "games/common/mvc/content/ContentTestSupport.h"
+#include "games/common/mvc/content/support/MvcLocalization.h"
 #include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
@@ -19,6 +22,7 @@ namespace {
 using A = common::actions::BrivaneActionCreator;
 using D = dravosklib::action::ActionCreator;
 using dravosklib::model::Constants;
+using games::common::mvc::content::support::MvcLocalization;
 using games::slot::common::actions::SlotCommonActionsCreator;
 using velkara::testing::counter;
 
@@ -105,6 +109,27 @@ TEST_F(LorimontGameMediatorTest, TheAwardCountsTheTotalUpOnItsNumberClipAndTheFi
     EXPECT_FALSE(mediator->freeSpinGraphic());
 }
 
+// The server reads the series that its last game ends as none left of none: the plate shows that
+// game as the last of the series, not as 0 of 0, until the state update takes it away.
+TEST_F(LorimontGameMediatorTest, TheLastFreeGameShowsAllOfTheSeriesPlayedWhenTheServerReadsNoneOfNone) {
+    handle(D::FREE_GAMES_WON, counter(3, 3));
+    untilRaised(A::PRESENTATION_DONE);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> counters = {{2, 3}, {1, 3}, {0, 0}};
+    for (std::size_t game = 0; game < counters.size(); ++game) {
+        SCOPED_TRACE(game);
+        handle(D::ENTER_FREE_GAME, counter(counters[game].first, counters[game].second));
+        spinTo({3, 20, 11});
+        EXPECT_EQ(frameOf(GameMediator::DONE_COUNTER), static_cast<std::int32_t>(game) + 2);
+        EXPECT_EQ(frameOf(GameMediator::TOTAL_COUNTER), 4);
+        EXPECT_TRUE(gui->clip(GameMediator::FREE_GAMES_TEXT)->visible());
+    }
+    views.raised.clear();
+    handle(D::UPDATE_STATE);
+    EXPECT_NE(untilRaised(A::PRESENTATION_DONE), -1);
+    EXPECT_FALSE(gui->clip(GameMediator::FREE_GAMES_TEXT)->visible());
+    EXPECT_EQ(mediator->freeGameInfo(), nullptr) << "the series is left";
+}
+
 TEST_F(LorimontGameMediatorTest, TheWinPlanHidesTheSideButtonsWithTheHighlightedPayline) {
     handle(A::SHOW_WINPLAN_ACTION);
     EXPECT_FALSE(gui->holder("winline")->visible());
@@ -128,6 +153,37 @@ TEST_F(LorimontGameMediatorTest, AWinPlanAmountKeepsTheFieldsDesignFormat) {
     EXPECT_EQ(shown.bold, designed.bold);
     EXPECT_EQ(shown.color, designed.color);
     EXPECT_EQ(shown.font, designed.font);
+}
+
+// The win plan over the reels as the player opens it: every row of fields on the backdrop and the
+// info line's flag and text centred together under them.
+TEST_F(LorimontGameMediatorTest, TheWinPlanAsThePlayerSeesIt) {
+    // The info lines take their texts when the view is set up.
+    auto texts = std::make_shared<games::common::mvc::testing::LocalizationDouble>(
+        std::make_shared<client::testing::ServiceFactoryDouble>());
+    texts->texts["isBonusGameIs10FreeSpin"] = "The bonus awards 10 free games.";
+    MvcLocalization::setLocalizationService2(texts);
+    mediator->destroy();
+    mediator = std::make_unique<GameMediator>();
+    gui = velkara::symbol::Game::create(GameMediator::LIBRARY);
+    mediator->setViewFactory(&views);
+    mediator->setGuiInstance(gui);
+    MvcLocalization::setLocalizationService2(nullptr);
+    auto init = std::make_shared<common::models::InitSlotGameModel>();
+    init->slotStaticModel = strips;
+    init->reelGameResult = result;
+    handle(A::INIT_SLOT_GAME, init);
+
+    games::slot::common::logic::imp::models::SlotCommonConfigModel config;
+    auto table = std::make_shared<common::models::CommonWinTable>(config);
+    table->symbolWins = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1, 2, 5};
+    handle(D::SET_WINTABLE, table);
+    handle(A::SHOW_WINPLAN_ACTION);
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(gui);
+    auto picture = std::make_shared<platform::display::BitmapData>(640, 1136, false, 0xFF000000);
+    platform::display::Renderer().renderStage(*stage, *picture);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*picture, "lorimont_winplan"));
 }
 
 // The first free game at rest with the plate brought in under the logo, as a player sees it.

@@ -4,6 +4,9 @@
 #include "logging/Logger.h"
 #include "logging/LoggingSupport.h"
 #include "mobile/data/EncryptedStorage.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/GoldenImage.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -102,6 +105,19 @@ TEST_F(StartMenuLoginTest, RepliesWithoutCreditOrSessionFailAndStoreNothing) {
         EXPECT_EQ(MobileParameter::SESSIONID, "earlier") << reply;
     }
     EXPECT_TRUE(requests.empty());
+}
+
+// A refused login's splash as the player sees it: "Login failed..." in red on its dark plate, the
+// way back to the login under it.
+TEST_F(StartMenuLoginTest, ARefusedLoginShowsItsFailureReadablyOnTheSplash) {
+    typeAndLogin("player", "pw");
+    StartMenuMediatorTestAccess::loginReply(*startMenu, R"({"ErrorMessage":"AUTHENTICATION_FAILED"})");
+    ASSERT_TRUE(startMenu->splashScreen());
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(host);
+    platform::display::BitmapData picture(640, 1136, false, 0xFF000000);
+    platform::display::Renderer().renderStage(*stage, picture);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(picture, "startmenu_login_failed", 12));
 }
 
 TEST_F(StartMenuLoginTest, AnEmptyNicknameShowsTheUserNameAndTheCreditInMoney) {

@@ -566,5 +566,27 @@ TEST_F(PyrelleGameMediatorTest, TheWheelsAndFusesAsThePlayerSeesThem) {
     EXPECT_TRUE(platform::display::testing::matchesGolden(*picture, "pyrelle_wheels_and_fuses", 12));
 }
 
+// The bonus's multiplier after the explosion, as the player holds the phone: "2x" on its own plate
+// over the reels and wheels, readable on the reels' pictures beneath it.
+TEST_F(PyrelleGameMediatorTest, TheMultiplierStandsOnItsPlateOverTheReelsAsThePlayerSeesIt) {
+    spinTo({0, 0, 0});
+    auto stops = std::make_shared<model::WheelBonusStop>();
+    stops->leftWheelStop = Constants::BONUS_REEL_ALL;
+    stops->rightWheelStop = Constants::BONUS_REEL_EQUAL;
+    handle(P::BONUS_WIN, stops);
+    ASSERT_GT(untilDone(), 0);
+    handle(P::BONUS_WIN_STOP, std::make_shared<model::BonusWin>(12.5, 2));
+    const auto logo = gui->clip(symbol::Game::logo);
+    scheduler.advance(300 + 1000.0 * logo->totalFrames() / symbol::BonusClips::FUSE_FRAME_RATE + 100);
+    ASSERT_TRUE(gui->text(symbol::Game::bonusText)->visible());
+    ASSERT_EQ(gui->text(symbol::Game::bonusText)->text(), "2x");
+
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(gui);
+    auto picture = std::make_shared<platform::display::BitmapData>(640, 1136, false, 0xFF000000);
+    platform::display::Renderer().renderStage(*stage, *picture);
+    EXPECT_TRUE(platform::display::testing::matchesGolden(*picture, "pyrelle_bonus_multiplier", 12));
+}
+
 } // namespace
 } // namespace pyrelle::view
