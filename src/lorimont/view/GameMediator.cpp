@@ -1,7 +1,6 @@
 #include "lorimont/view/GameMediator.h"
 
 #include "common/actions/BrivaneActionCreator.h"
-#include "dravosklib/action/ActionCreator.h"
 #include "dravosklib/model/Constants.h"
 
 namespace lorimont::view {
@@ -73,21 +72,6 @@ const GameLook& GameMediator::lorimontLook() {
 }
 
 GameMediator::GameMediator() : velkara::view::GameMediator(lorimontLook()) {}
-
-void GameMediator::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
-                                const online::mvc::client::interfaces::actions::InjectedData* injectedData) {
-    if (actionId == dravosklib::action::ActionCreator::ENTER_FREE_GAME) {
-        keepSeriesTotal(model);
-    }
-    velkara::view::GameMediator::handleAction(actionId, model, injectedData);
-}
-
-void GameMediator::keepSeriesTotal(const platform::ObjectPtr& model) const {
-    const auto counter = std::dynamic_pointer_cast<common::models::FreeGameInfo>(model);
-    if (counter && _freeGameInfo && counter->numLeft == 0 && counter->numTotal == 0) {
-        counter->numTotal = _freeGameInfo->numTotal;
-    }
-}
 
 void GameMediator::initClip() {
     initWinplan();

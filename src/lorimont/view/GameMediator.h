@@ -31,9 +31,6 @@ public:
 
     GameMediator();
 
-    void handleAction(const std::string& actionId, const platform::ObjectPtr& model,
-                      const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
-
 protected:
     void initClip() override;
     void setFieldValue(std::int32_t id, const std::string& value) override;
@@ -45,9 +42,6 @@ protected:
     void leaveFreeGameDisplay() override;
 
 private:
-    // The server reads the series that a free game ends as none left of none; that game is the
-    // last of the series held, so the plate shows all of its games played rather than 0 of 0.
-    void keepSeriesTotal(const platform::ObjectPtr& counter) const;
     // A number clip showing the number: frame number + 1.
     void showNumber(const char* clip, std::int32_t number);
 

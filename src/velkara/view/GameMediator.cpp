@@ -237,7 +237,7 @@ void GameMediator::handleAction(const std::string& actionId, const platform::Obj
         }
     } else if (actionId == D::ENTER_FREE_GAME) {
         if (auto counter = std::dynamic_pointer_cast<common::models::FreeGameInfo>(model)) {
-            _freeGameInfo = std::move(counter);
+            _freeGameInfo = playedInSeries(std::move(counter));
         }
         presentationDone();
     } else if (actionId == D::LEAVE_LAST_FREE_GAME) {
@@ -476,6 +476,16 @@ void GameMediator::showCounter() {
             std::dynamic_pointer_cast<platform::display::TextField>(plate->getChildByName(PLATE_VALUE))) {
         text->setText(counterText(_freeGameInfo.get()));
     }
+}
+
+std::shared_ptr<common::models::FreeGameInfo>
+GameMediator::playedInSeries(std::shared_ptr<common::models::FreeGameInfo> counter) const {
+    if (!_freeGameInfo || counter->numLeft != 0 || counter->numTotal != 0) {
+        return counter;
+    }
+    auto last = counter->clone();
+    last->numTotal = _freeGameInfo->numTotal;
+    return last;
 }
 
 std::string GameMediator::counterText(const common::models::FreeGameInfo* counter) {

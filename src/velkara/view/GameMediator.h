@@ -127,6 +127,10 @@ protected:
     bool _triggerReelShaking = false;
 
 private:
+    // The server reads the series' last free game as none left of none; that game is the last of
+    // the series held, so the counter shows all of its games played rather than 0 of 0.
+    std::shared_ptr<common::models::FreeGameInfo>
+    playedInSeries(std::shared_ptr<common::models::FreeGameInfo> counter) const;
     void initSlotGame(const common::models::InitSlotGameModel& model);
     void buildLines();
     void buildSideButtons(std::int32_t reels, double stride);

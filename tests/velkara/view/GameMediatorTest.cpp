@@ -313,6 +313,23 @@ TEST_F(VelkaraGameMediatorTest, LeavingTheFreeGamesRestoresTheBaseDisplayOnlyWhe
     EXPECT_NEAR(gui->clip("logo")->x(), 68.2, 0.01);
 }
 
+// The server reads the series that its last game ends as none left of none: the plate shows that
+// game as the last of the series, not as 0 of 0.
+TEST_F(VelkaraGameMediatorTest, TheLastFreeGameShowsAllOfTheSeriesPlayedWhenTheServerReadsNoneOfNone) {
+    handle(D::FREE_GAMES_WON, counter(3, 3));
+    untilRaised(A::PRESENTATION_DONE);
+    const std::vector<std::pair<std::pair<std::int32_t, std::int32_t>, std::string>> games = {
+        {{2, 3}, "1/3"}, {{1, 3}, "2/3"}, {{0, 0}, "3/3"}};
+    for (const auto& [left, shown] : games) {
+        SCOPED_TRACE(shown);
+        handle(D::ENTER_FREE_GAME, counter(left.first, left.second));
+        handle(SlotCommonActionsCreator::START_SPINNING_ACTION);
+        EXPECT_EQ(plate(), shown);
+    }
+    handle(D::UPDATE_STATE);
+    EXPECT_EQ(mediator->freeGameInfo(), nullptr) << "the series is left";
+}
+
 // The first free game at rest as a player sees it: the free-game pictures, the small logo and the
 // plate counting the first of ten.
 TEST_F(VelkaraGameMediatorTest, TheFreeGamePlateOverTheFreeGamePictures) {
