@@ -172,6 +172,9 @@ void GameMediator::initSlotGame(const common::models::InitSlotGameModel& model) 
     for (const auto& [lines, holderName] :
          {std::pair<slot::line::ILineGraphic*, const char*>{_lines7.get(), Game::winlines7},
           {_lines81.get(), Game::winlines81}}) {
+        // The lines stay as drawn for many frames, all 81 of them at idle: kept as a picture, a
+        // frame lays them instead of stroking hundreds of wide paths again.
+        lines->displayObject()->setCacheAsBitmap(true);
         lines->displayObject()->setX(_cellWidth / 2);
         lines->displayObject()->setY(_cellHeight / 2);
         const auto holder = _gui->holder(holderName);

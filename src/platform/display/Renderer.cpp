@@ -53,6 +53,9 @@ void configurePattern(cairo_pattern_t* pattern, const Matrix& userToPattern, cai
     cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
 }
 
+// The side of the squares of a kept layer that are laid on the target only where they show something.
+constexpr int SHOWN_TILE = 16;
+
 // Larger drawings are drawn each time rather than kept.
 constexpr int MAX_CACHED_SIDE = 4096;
 
@@ -101,6 +104,7 @@ void Renderer::renderStage(const Stage& stage, BitmapData& target) {
     trimLayers();
     trimCachedDrawings();
     trimKeptLayers();
+    _turnedPictures.trim();
 }
 
 void Renderer::renderObject(const DisplayObject& object, cairo_t* target, const Matrix& matrix,
@@ -216,7 +220,9 @@ void Renderer::drawLayered(const DisplayObject& object, const Matrix& toTarget, 
     const double compositeAlpha = std::clamp(ct.isAlphaOnly() ? alpha * ct.alphaMultiplier : alpha, 0.0, 1.0);
     if (_keepDrawings && width <= MAX_CACHED_SIDE && height <= MAX_CACHED_SIDE) {
         if (const KeptLayer* kept = keptLayerFor(object, ct, toLayer, width, height)) {
-            composite(kept->surface, x0, y0, compositeAlpha);
+            if (!kept->shown.empty()) {
+                composite(kept->surface, x0, y0, compositeAlpha, &kept->shown);
+            }
             return;
         }
     }
@@ -225,7 +231,7 @@ void Renderer::drawLayered(const DisplayObject& object, const Matrix& toTarget, 
     if (object.mask()) {
         applyMask(object, toTarget, layer.surface, x0, y0);
     }
-    composite(layer.surface, x0, y0, compositeAlpha);
+    composite(layer.surface, x0, y0, compositeAlpha, nullptr);
     layer.inUse = false;
 }
 
@@ -258,12 +264,62 @@ void Renderer::fillLayer(cairo_surface_t* surface, const DisplayObject& object, 
     }
 }
 
-void Renderer::composite(cairo_surface_t* surface, int x0, int y0, double alpha) {
+void Renderer::composite(cairo_surface_t* surface, int x0, int y0, double alpha,
+                         const std::vector<Rectangle>* parts) {
     cairo_save(_cr);
     cairo_identity_matrix(_cr);
     cairo_set_source_surface(_cr, surface, x0, y0);
+    if (parts) {
+        cairo_new_path(_cr);
+        for (const Rectangle& part : *parts) {
+            cairo_rectangle(_cr, x0 + part.x, y0 + part.y, part.width, part.height);
+        }
+        if (alpha >= 1) {
+            cairo_fill(_cr);
+            cairo_restore(_cr);
+            return;
+        }
+        cairo_clip(_cr);
+    }
     cairo_paint_with_alpha(_cr, alpha);
     cairo_restore(_cr);
+}
+
+void Renderer::findShownParts(cairo_surface_t* surface, std::vector<Rectangle>& parts) {
+    parts.clear();
+    const auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const auto shows = [&](int x0, int y0) {
+        for (int y = y0; y < std::min(height, y0 + SHOWN_TILE); ++y) {
+            const auto* line =
+                reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = x0; x < std::min(width, x0 + SHOWN_TILE); ++x) {
+                if (line[x] != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // Tiles that show something, joined into runs along each band of tiles.
+    for (int y = 0; y < height; y += SHOWN_TILE) {
+        const double bandHeight = std::min(SHOWN_TILE, height - y);
+        int runStart = -1;
+        for (int x = 0; x < width; x += SHOWN_TILE) {
+            const bool shown = shows(x, y);
+            if (shown && runStart < 0) {
+                runStart = x;
+            } else if (!shown && runStart >= 0) {
+                parts.push_back({double(runStart), double(y), double(x - runStart), bandHeight});
+                runStart = -1;
+            }
+        }
+        if (runStart >= 0) {
+            parts.push_back({double(runStart), double(y), double(width - runStart), bandHeight});
+        }
+    }
 }
 
 const Renderer::KeptLayer* Renderer::keptLayerFor(const DisplayObject& object, const ColorTransform& ct,
@@ -274,7 +330,7 @@ const Renderer::KeptLayer* Renderer::keptLayerFor(const DisplayObject& object, c
     auto found = std::find_if(_keptLayers.begin(), _keptLayers.end(),
                               [&object](const KeptLayer& kept) { return kept.object == &object; });
     if (found == _keptLayers.end()) {
-        _keptLayers.push_back({&object, {}, nullptr, false});
+        _keptLayers.push_back({&object, {}, nullptr, {}, false});
         found = std::prev(_keptLayers.end());
     }
     KeptLayer& kept = *found;
@@ -293,6 +349,7 @@ const Renderer::KeptLayer* Renderer::keptLayerFor(const DisplayObject& object, c
         kept.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     }
     fillLayer(kept.surface, object, toLayer, ct);
+    findShownParts(kept.surface, kept.shown);
     return &kept;
 }
 
@@ -382,15 +439,16 @@ bool Renderer::paintCachedGraphics(const Graphics& graphics) {
     Matrix local = _matrix;
     local.tx -= wholeX;
     local.ty -= wholeY;
-    // Joints and caps reach beyond the path by up to the miter length, and anti-aliasing a pixel.
+    // Mitred joints reach beyond the path by up to the miter length, other joints and caps by
+    // the line's width, and anti-aliasing by a pixel.
     double reach = 2;
     for (const GraphicsOp& op : ops) {
         if (op.kind == GraphicsOp::Kind::Stroke) {
             const double scale = op.line.scaleMode == "none" || op.line.thickness <= 0
                                      ? 1
                                      : std::sqrt(std::abs(local.a * local.d - local.b * local.c));
-            reach = std::max(reach, 2 + std::max(op.line.thickness, 1.0) * std::max(op.line.miterLimit, 1.0) *
-                                            scale);
+            const double joint = op.line.joints == "miter" ? std::max(op.line.miterLimit, 1.0) : 1;
+            reach = std::max(reach, 2 + std::max(op.line.thickness, 1.0) * joint * scale);
         }
     }
     const Rectangle bounds = local.apply(graphics.bounds());
@@ -594,6 +652,12 @@ void Renderer::paintTriangles(const GraphicsOp& op) {
 
 void Renderer::paintBitmap(const Bitmap& bitmap) {
     const BitmapData& data = *bitmap.bitmapData();
+    if (_keepDrawings) {
+        if (const auto turned = _turnedPictures.placed(data, _matrix)) {
+            layOnTarget(turned->pattern, turned->x, turned->y, turned->width, turned->height);
+            return;
+        }
+    }
     cairo_pattern_t* pattern = data.pattern();
     configurePattern(pattern, Matrix{}, CAIRO_EXTEND_NONE, bitmap.smoothing() || _forceSmoothing);
     cairo_set_source(_cr, pattern);
@@ -659,13 +723,17 @@ void Renderer::paintPicture(const Picture& picture) {
     const Matrix placement =
         Matrix::translation(-(_matrix.tx + raster.offsetX), -(_matrix.ty + raster.offsetY));
     configurePattern(raster.pattern, placement, CAIRO_EXTEND_NONE, true);
+    layOnTarget(raster.pattern, _matrix.tx + raster.offsetX, _matrix.ty + raster.offsetY,
+                cairo_image_surface_get_width(raster.surface),
+                cairo_image_surface_get_height(raster.surface));
+}
+
+void Renderer::layOnTarget(cairo_pattern_t* pattern, double x, double y, int width, int height) {
     cairo_save(_cr);
     cairo_identity_matrix(_cr);
-    cairo_set_source(_cr, raster.pattern);
+    cairo_set_source(_cr, pattern);
     cairo_new_path(_cr);
-    cairo_rectangle(_cr, _matrix.tx + raster.offsetX, _matrix.ty + raster.offsetY,
-                    cairo_image_surface_get_width(raster.surface),
-                    cairo_image_surface_get_height(raster.surface));
+    cairo_rectangle(_cr, x, y, width, height);
     if (_alpha >= 1) {
         cairo_fill(_cr);
     } else {

@@ -5,6 +5,8 @@
 #include "platform/display/FilterProcessor.h"
 #include "platform/display/LayerSignature.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
+#include "platform/display/TurnedPictures.h"
 
 #include <cairo.h>
 
@@ -24,7 +26,8 @@ class Stage;
 // first; everything else goes straight to the target. Layers are kept for reuse, so a steady
 // frame allocates no pixels. A filtered or tinted layer is kept as a picture while nothing it
 // is made of changes (its content, its filters, the scale and place within a pixel it is drawn
-// at). The vector drawing of an object cached as a bitmap is drawn once
+// at), and laid only where it shows something. A bitmap turned by quarter turns at its own size
+// is laid from a copy kept turned. The vector drawing of an object cached as a bitmap is drawn once
 // into a picture and that picture is laid on the target while the drawing, its scale and turn
 // and its place within a pixel stay the same.
 class Renderer : private ContentPainter {
@@ -66,6 +69,8 @@ private:
         const DisplayObject* object;
         std::vector<double> signature;
         cairo_surface_t* surface;
+        // The parts of the surface that are not fully transparent; only they are laid on the target.
+        std::vector<Rectangle> shown;
         bool used;
     };
 
@@ -76,7 +81,11 @@ private:
     // Clears the surface and draws the object's content and children into it, tinted and filtered.
     void fillLayer(cairo_surface_t* surface, const DisplayObject& object, const Matrix& toLayer,
                    const ColorTransform& colorTransform);
-    void composite(cairo_surface_t* surface, int x0, int y0, double alpha);
+    // The surface at (x0, y0) over the target; only the given parts of it when there are any.
+    void composite(cairo_surface_t* surface, int x0, int y0, double alpha,
+                   const std::vector<Rectangle>* parts);
+    // Rectangles of the surface that hold every pixel of it that is not fully transparent.
+    static void findShownParts(cairo_surface_t* surface, std::vector<Rectangle>& parts);
     // The kept layer of the object, drawn again when what it is made of changed; null when the
     // layer cannot be kept.
     const KeptLayer* keptLayerFor(const DisplayObject& object, const ColorTransform& colorTransform,
@@ -100,6 +109,8 @@ private:
     void paintTriangles(const GraphicsOp& op);
     void paintText(const TextField& field) override;
     void paintPicture(const Picture& picture) override;
+    // The pattern over a rectangle in target pixels, at the current opacity.
+    void layOnTarget(cairo_pattern_t* pattern, double x, double y, int width, int height);
 
     cairo_t* _cr = nullptr;
     Matrix _matrix;
@@ -113,6 +124,7 @@ private:
     LayerSignature _signatureWriter;
     std::vector<double> _signature;
     FilterProcessor _filters;
+    TurnedPictures _turnedPictures;
     // The context of the last stage target, kept while the target's pixels live.
     cairo_surface_t* _targetSurface = nullptr;
     cairo_t* _targetCr = nullptr;

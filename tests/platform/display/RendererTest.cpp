@@ -391,3 +391,116 @@ TEST(RendererTest, KeptLayersAndTexturedDrawingsShowWhatDrawingThemAfreshShows) 
         EXPECT_TRUE(pixelsOf(keptTarget) == pixelsOf(*render(*stage))) << name;
     }
 }
+
+// A picture turned by quarter turns or mirrored at its own size is laid from a turned copy kept
+// of it; whatever the turn, fade, clip or picture, and after the picture changes, what shows must
+// be exactly what sampling the picture through the turn shows. Scaled or within a pixel, the
+// picture is sampled as before.
+TEST(RendererTest, ATurnedPictureKeptTurnedShowsWhatSamplingItThroughTheTurnShows) {
+    struct Placement {
+        const char* name;
+        double x, y, scaleX, scaleY, rotation, holderRotation, alpha;
+        bool opaque;
+        std::optional<Rectangle> clip;
+    };
+    const Placement placements[] = {
+        {"a quarter turn", 70, 5, 1, 1, 90, 0, 1, false, std::nullopt},
+        {"three quarters", 10, 70, 1, 1, 270, 0, 1, false, std::nullopt},
+        {"half a turn", 80, 60, 1, 1, 180, 0, 1, false, std::nullopt},
+        {"mirrored", 75, 10, -1, 1, 0, 0, 1, false, std::nullopt},
+        {"turned inside a turned holder", 20, -90, 1, 1, 90, 90, 1, false, std::nullopt},
+        {"turned, opaque", 70, 5, 1, 1, 90, 0, 1, true, std::nullopt},
+        {"turned and faded", 70, 5, 1, 1, 90, 0, 0.45, false, std::nullopt},
+        {"turned under a clip within pixels", 70, 5, 1, 1, 90, 0, 1, false,
+         Rectangle{30.4, 12.7, 30.5, 41.2}},
+        {"turned and scaled", 90, 5, 1.5, 1.5, 90, 0, 1, false, std::nullopt},
+        {"turned within a pixel", 70.3, 5.6, 1, 1, 90, 0, 1, false, std::nullopt},
+    };
+    for (const Placement& p : placements) {
+        auto picture = std::make_shared<BitmapData>(48, 30, !p.opaque, 0);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 48; ++x) {
+                picture->setPixel32(
+                    x, y,
+                    static_cast<std::uint32_t>((x * 5 + y) << 24 | x * 5 << 16 | y * 8 << 8 | (x ^ y) * 7));
+            }
+        }
+        auto stage = std::make_shared<Stage>(120, 100);
+        stage->setColor(0x406080);
+        auto root = std::make_shared<Sprite>();
+        auto holder = std::make_shared<Sprite>();
+        holder->setRotation(p.holderRotation);
+        if (p.clip) {
+            holder->setClipRect(*p.clip);
+        }
+        auto bitmap = std::make_shared<Bitmap>(picture, true);
+        bitmap->setX(p.x);
+        bitmap->setY(p.y);
+        bitmap->setScaleX(p.scaleX);
+        bitmap->setScaleY(p.scaleY);
+        bitmap->setRotation(p.rotation);
+        bitmap->setAlpha(p.alpha);
+        holder->addChild(bitmap);
+        root->addChild(holder);
+        stage->addChild(root);
+
+        Renderer kept;
+        BitmapData keptTarget(120, 100, false, 0);
+        const auto sampled = [&] {
+            BitmapData target(120, 100, false, 0x406080);
+            target.draw(*root);
+            return pixelsOf(target);
+        };
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"the first frame", [] {}},
+            {"the same frame again", [] {}},
+            {"the picture changed",
+             [&] {
+                 picture->fillRect({5, 3, 20, 10}, 0x80FF2000);
+             }},
+            {"another picture", [&] { bitmap->setBitmapData(picture->clone()); }},
+        };
+        for (const auto& [step, change] : steps) {
+            change();
+            kept.renderStage(*stage, keptTarget);
+            EXPECT_TRUE(pixelsOf(keptTarget) == sampled()) << p.name << ", " << step;
+        }
+    }
+}
+
+// A kept filtered layer is laid only where it shows something; where thin lines cross a wide
+// layer, what shows must still be exactly what laying the whole layer fresh shows, faded or not.
+TEST(RendererTest, AKeptLayerLaidWhereItShowsShowsWhatLayingItWholeShows) {
+    auto stage = std::make_shared<Stage>(200, 160);
+    stage->setColor(0x305070);
+    auto root = std::make_shared<Sprite>();
+    auto backdrop = rect(200, 160, 0x305070);
+    auto lines = std::make_shared<Shape>();
+    lines->graphics().lineStyle(3, 0xF0C040);
+    lines->graphics().moveTo(5, 5);
+    lines->graphics().lineTo(190, 150);
+    lines->graphics().moveTo(10, 140);
+    lines->graphics().lineTo(180, 20);
+    lines->setFilters({std::make_shared<GlowFilter>(0xFF2020, 1, 4, 4, 2, 1)});
+    lines->setRotation(90);
+    lines->setX(170);
+    root->addChild(backdrop);
+    root->addChild(lines);
+    stage->addChild(root);
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the first frame", [] {}},
+        {"the same frame again", [] {}},
+        {"faded", [&] { lines->setAlpha(0.6); }},
+        {"drawn anew", [&] { lines->graphics().lineTo(20, 150); }},
+    };
+    Renderer kept;
+    BitmapData keptTarget(200, 160, false, 0);
+    for (const auto& [name, change] : steps) {
+        change();
+        kept.renderStage(*stage, keptTarget);
+        BitmapData whole(200, 160, false, 0x305070);
+        whole.draw(*root);
+        EXPECT_TRUE(pixelsOf(keptTarget) == pixelsOf(whole)) << name;
+    }
+}
