@@ -21,6 +21,10 @@ public:
         const auto position = std::find_if(_entries.begin(), _entries.end(),
                                            [&](const Entry& e) { return e.priority < priority; });
         _entries.insert(position, std::move(entry));
+        // Room for a dispatch to all of them, so that not even the first one allocates.
+        if (_pending.capacity() < _entries.size()) {
+            _pending.reserve(2 * _entries.size());
+        }
         return id;
     }
 

@@ -8,7 +8,8 @@ namespace platform::loop {
 Timer::Timer(double delay, int repeatCount) : Timer(CurrentScheduler::get(), delay, repeatCount) {}
 
 Timer::Timer(Scheduler& scheduler, double delay, int repeatCount)
-    : _scheduler(scheduler), _delay(delay), _repeatCount(repeatCount) {}
+    : _scheduler(scheduler), _delay(delay), _repeatCount(repeatCount),
+      _tickEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER)) {}
 
 Timer::~Timer() {
     *_alive = false;

@@ -46,7 +46,8 @@ private:
     int _repeatCount;
     int _currentCount = 0;
     TimerId _tick = 0;
-    // A tick sends the same event objects again, so that a steady timer allocates nothing.
+    // A tick sends the same event objects again, so that a steady timer allocates nothing; the
+    // first is made with the timer, so that not even its first tick does.
     events::EventPtr _tickEvent;
     events::EventPtr _completeEvent;
     // Lets a tick notice that a listener destroyed the timer.
