@@ -108,7 +108,7 @@ void Winplan::playHighlight() {
                 restHighlight();
             }
         };
-        tweens().addTween(_winplanAnimation, fade);
+        tweens().addTween(_winplanAnimation, std::move(fade));
     });
 }
 
@@ -156,7 +156,7 @@ void Winplan::playOnce(const platform::display::MovieClipPtr& clip, double rate,
         }
     };
     caller.onComplete = std::move(then);
-    tweens().addCaller(clip, caller);
+    tweens().addCaller(clip, std::move(caller));
 }
 
 } // namespace halvane::symbol

@@ -21,6 +21,10 @@ public:
         const auto position = std::find_if(_entries.begin(), _entries.end(),
                                            [&](const Entry& e) { return e.priority < priority; });
         _entries.insert(position, std::move(entry));
+        // Room for a dispatch to all of them, so that not even the first one allocates.
+        if (_pending.capacity() < _entries.size()) {
+            _pending.reserve(2 * _entries.size());
+        }
         return id;
     }
 
@@ -36,33 +40,64 @@ public:
         return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; });
     }
 
-    std::vector<Entry> snapshot(const std::string& type) const {
-        std::vector<Entry> result;
+    // Calls the type's listeners as they were when the dispatch began, skipping any removed
+    // since. They are stacked in storage kept across dispatches, a nested dispatch's above its
+    // caller's, so that a steady dispatch allocates nothing; the stack's hold on each listener
+    // lets one that removes itself run to its end.
+    void dispatch(const EventPtr& event) {
+        const PendingScope scope{_pending, _pending.size()};
         for (const auto& entry : _entries) {
-            if (entry.type == type) {
-                result.push_back(entry);
+            if (entry.type == event->type()) {
+                _pending.push_back({entry.id, entry.listener});
             }
         }
-        return result;
+        // By index: a nested dispatch may move the stack.
+        for (std::size_t k = scope.begin, end = _pending.size(); k < end; ++k) {
+            if (event->isImmediatePropagationStopped()) {
+                break;
+            }
+            if (contains(_pending[k].id)) {
+                (*_pending[k].listener)(event);
+            }
+        }
     }
 
     void clear() { _entries.clear(); }
 
 private:
+    struct Pending {
+        ListenerId id;
+        std::shared_ptr<Listener> listener;
+    };
+
+    // Takes a dispatch's listeners off the stack however the dispatch ends.
+    struct PendingScope {
+        std::vector<Pending>& pending;
+        std::size_t begin;
+        ~PendingScope() { pending.resize(begin); }
+    };
+
     std::vector<Entry> _entries;
+    std::vector<Pending> _pending;
 };
 
 EventDispatcher::EventDispatcher() : _listeners(std::make_shared<ListenerTable>()) {}
 
-EventDispatcher::~EventDispatcher() { _listeners->clear(); }
+EventDispatcher::~EventDispatcher() {
+    _listeners->clear();
+}
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener, int priority) {
     return _listeners->add(type, std::move(listener), priority);
 }
 
-void EventDispatcher::removeEventListener(ListenerId id) { _listeners->remove(id); }
+void EventDispatcher::removeEventListener(ListenerId id) {
+    _listeners->remove(id);
+}
 
-bool EventDispatcher::hasEventListener(const std::string& type) const { return _listeners->has(type); }
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    return _listeners->has(type);
+}
 
 bool EventDispatcher::willTrigger(const std::string& type) const {
     if (hasEventListener(type)) {
@@ -105,19 +140,15 @@ bool EventDispatcher::dispatchEvent(const EventPtr& event) {
 }
 
 void EventDispatcher::dispatchHere(const EventPtr& event) {
+    // The table outlives a listener that destroys this dispatcher.
     const auto table = _listeners;
     event->_currentTarget = this;
-    for (const auto& entry : table->snapshot(event->type())) {
-        if (event->_immediatePropagationStopped) {
-            break;
-        }
-        if (table->contains(entry.id)) {
-            (*entry.listener)(event);
-        }
-    }
+    table->dispatch(event);
 }
 
-Subscriptions::~Subscriptions() { clear(); }
+Subscriptions::~Subscriptions() {
+    clear();
+}
 
 ListenerId Subscriptions::add(EventDispatcher& dispatcher, const std::string& type, Listener listener,
                               int priority) {

@@ -8,7 +8,8 @@ namespace platform::loop {
 Timer::Timer(double delay, int repeatCount) : Timer(CurrentScheduler::get(), delay, repeatCount) {}
 
 Timer::Timer(Scheduler& scheduler, double delay, int repeatCount)
-    : _scheduler(scheduler), _delay(delay), _repeatCount(repeatCount) {}
+    : _scheduler(scheduler), _delay(delay), _repeatCount(repeatCount),
+      _tickEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER)) {}
 
 Timer::~Timer() {
     *_alive = false;
@@ -58,12 +59,20 @@ void Timer::tick() {
         stop();
     }
     auto alive = _alive;
-    dispatchEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER));
+    dispatchEvent(reused(_tickEvent, TimerEvent::TIMER));
     // A listener may have restarted, reset or destroyed the timer; only a count still at its
     // end completes.
     if (last && *alive && !running() && countReached()) {
-        dispatchEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER_COMPLETE));
+        dispatchEvent(reused(_completeEvent, TimerEvent::TIMER_COMPLETE));
     }
+}
+
+events::EventPtr Timer::reused(events::EventPtr& event, const char* type) {
+    // Held elsewhere, it is a listener's to keep, or still being sent by an outer tick.
+    if (event.use_count() != 1) {
+        event = std::make_shared<TimerEvent>(type);
+    }
+    return event;
 }
 
 } // namespace platform::loop

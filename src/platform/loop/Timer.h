@@ -37,12 +37,19 @@ public:
 private:
     void tick();
     bool countReached() const { return _repeatCount > 0 && _currentCount >= _repeatCount; }
+    // The event last sent in that slot, unless someone else holds it; then a new one. The copy
+    // returned keeps it alive through a dispatch that destroys the timer.
+    static events::EventPtr reused(events::EventPtr& event, const char* type);
 
     Scheduler& _scheduler;
     double _delay;
     int _repeatCount;
     int _currentCount = 0;
     TimerId _tick = 0;
+    // A tick sends the same event objects again, so that a steady timer allocates nothing; the
+    // first is made with the timer, so that not even its first tick does.
+    events::EventPtr _tickEvent;
+    events::EventPtr _completeEvent;
     // Lets a tick notice that a listener destroyed the timer.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -142,7 +142,10 @@ void TweenEngine::step() {
         const auto entry = _entries[i];
         if (!entry->removed && advance(*entry, now)) {
             entry->removed = true;
-            const auto complete = entry->isCaller ? entry->caller.onComplete : entry->tween.onComplete;
+            // Moved out, not copied: the entry is done with it, and a copy of a callback that
+            // holds more than a pointer or two costs an allocation.
+            const auto complete =
+                std::move(entry->isCaller ? entry->caller.onComplete : entry->tween.onComplete);
             if (complete) {
                 complete();
             }

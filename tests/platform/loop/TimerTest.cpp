@@ -131,6 +131,43 @@ TEST_F(TimerTest, DestroyedTimerNeverTicks) {
     EXPECT_EQ(calls, (std::vector<std::string>{"timer:1@100"}));
 }
 
+TEST_F(TimerTest, AStopOrAKeptEventOfOneTickDoesNotCarryOverToTheNext) {
+    Timer timer(100, 3);
+    std::vector<EventPtr> kept;
+    std::vector<std::string> seen;
+    timer.addEventListener(
+        TimerEvent::TIMER,
+        [&](const EventPtr& event) {
+            seen.push_back("a:" + std::to_string(timer.currentCount()));
+            if (timer.currentCount() == 1) {
+                kept.push_back(event);
+                event->stopImmediatePropagation();
+            }
+        },
+        1);
+    timer.addEventListener(TimerEvent::TIMER, [&](const EventPtr& event) {
+        EXPECT_EQ(event->currentTarget(), &timer);
+        seen.push_back("b:" + std::to_string(timer.currentCount()));
+    });
+    timer.addEventListener(TimerEvent::TIMER_COMPLETE, [&](const EventPtr& event) {
+        kept.push_back(event);
+        seen.push_back(event->type());
+    });
+    timer.start();
+    scheduler.advance(300);
+    timer.start();
+    scheduler.advance(100);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:1", "a:2", "b:2", "a:3", "b:3", "timerComplete", "a:1"}));
+    ASSERT_EQ(kept.size(), 3u);
+    // The kept tick stays as it was handed over: no later tick sent it again.
+    EXPECT_EQ(kept[0]->type(), TimerEvent::TIMER);
+    EXPECT_TRUE(kept[0]->isImmediatePropagationStopped());
+    EXPECT_EQ(kept[0]->currentTarget(), nullptr);
+    EXPECT_EQ(kept[1]->type(), TimerEvent::TIMER_COMPLETE);
+    EXPECT_NE(kept[2], kept[0]);
+}
+
 TEST(CurrentSchedulerTest, InstallationsNestAndRestore) {
     ManualScheduler outer;
     ManualScheduler inner;
