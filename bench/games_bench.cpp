@@ -39,6 +39,9 @@ constexpr int SPIN_FRAMES = 180;
 constexpr int WIN_ROUNDS = 2;
 constexpr int MOST_ROUNDS = 10;
 constexpr int MOST_FRAMES_A_ROUND = 60 * 60;
+// A round that outlasts its frames (a pick that nobody makes waits a minute for its time-out, a
+// long series of free games) is let end, untimed, before the next round starts.
+constexpr int MOST_FRAMES_TO_IDLE = 10 * 60 * 60;
 
 struct GameCase {
     const char* name;
@@ -127,15 +130,20 @@ private:
         _renderer.renderStage(*stage, _target);
         const auto end = Clock::now();
         bench::traceAllocations(false);
+        // Counted before the bench's own note of the frame, which may grow its list.
+        const std::size_t allocations = bench::allocationCount() - allocationsBefore;
         if (frames) {
+            frames->allocations += allocations;
             frames->milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            frames->allocations += bench::allocationCount() - allocationsBefore;
         }
     }
 
     // A round from its start to idle again, each frame noted by what the game shows; whether it
     // presented a win.
     bool playRound(Figures& figures) {
+        for (int frame = 0; frame < MOST_FRAMES_TO_IDLE && !atIdle(); ++frame) {
+            turn(true, nullptr);
+        }
         const int stops = observer->seen[A::STOP_SPINNING];
         const int stopped = observer->seen[A::SPINNING_DONE_ACTION];
         const int wins = observer->seen[A::WINLINE_ANIMATION_ACTION];

@@ -65,7 +65,9 @@ bool isAnswer(const std::string& line) {
 
 AppProcess::AppProcess(const std::string& place, const std::string& workingFolder) {
     _errorFile = scratch("stderr.txt");
+    // Each app starts with nothing remembered, also after another test of this process.
     const std::string dataHome = scratch("data");
+    std::filesystem::remove_all(dataHome);
     std::filesystem::create_directories(dataHome);
     int toApp[2];
     int fromApp[2];

@@ -113,7 +113,11 @@ TEST(RunAppTest, TheDemoAccountPlaysARealRoundGoesBackToTheLobbyLogsOutAndPlaysF
     }));
     const auto balance = serversBalance(app.httpPort());
     ASSERT_TRUE(balance) << "the local server told no balance";
-    EXPECT_EQ(app.text("userCreditTxt"), "Credit: " + lobbyAmount(*balance));
+    // The lobby asks for the credit afresh when it comes back and shows the amount it held until
+    // the answer.
+    const std::string credit = "text userCreditTxt Credit: " + lobbyAmount(*balance);
+    EXPECT_TRUE(app.waitFor("text userCreditTxt", [&](const std::string& a) { return a == credit; }))
+        << app.text("userCreditTxt").value_or("no credit text") << " where the server holds " << *balance;
     EXPECT_NE(*balance, 1000.0);
 
     ASSERT_TRUE(app.click("logoutBut"));
