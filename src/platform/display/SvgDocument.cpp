@@ -96,6 +96,9 @@ void SvgDocument::render(cairo_t* cr) const {
 }
 
 bool SvgDocument::fitsRaster(const Matrix& toTarget) const {
+    // Room for every kept raster at once, so that a picture drawn at a changing scale (a pulse,
+    // a zoom) reuses it.
+    _rasters.reserve(KEPT_RASTERS);
     const Matrix linear{toTarget.a, toTarget.b, toTarget.c, toTarget.d, 0, 0};
     const Rectangle area = linear.apply(Rectangle{0, 0, _width, _height});
     return std::isfinite(area.width) && std::isfinite(area.height) &&
@@ -119,6 +122,9 @@ const SvgDocument::Raster& SvgDocument::rasterFor(const Matrix& toTarget) const 
         cairo_surface_destroy(_rasters.front().surface);
         _rasters.erase(_rasters.begin());
     }
+    // Room for every kept raster at once, so that a picture drawn at a changing scale (a pulse,
+    // a zoom) reuses it.
+    _rasters.reserve(KEPT_RASTERS);
     const Matrix linear{toTarget.a, toTarget.b, toTarget.c, toTarget.d, 0, 0};
     const Rectangle area = linear.apply(Rectangle{0, 0, _width, _height});
     const int left = static_cast<int>(std::floor(area.x));
