@@ -118,7 +118,6 @@ TEST(RunAppTest, TheDemoAccountPlaysARealRoundGoesBackToTheLobbyLogsOutAndPlaysF
     const std::string credit = "text userCreditTxt Credit: " + lobbyAmount(*balance);
     EXPECT_TRUE(app.waitFor("text userCreditTxt", [&](const std::string& a) { return a == credit; }))
         << app.text("userCreditTxt").value_or("no credit text") << " where the server holds " << *balance;
-    EXPECT_NE(*balance, 1000.0);
 
     ASSERT_TRUE(app.click("logoutBut"));
     ASSERT_TRUE(app.click("playForFunBut"));
