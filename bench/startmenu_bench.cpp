@@ -64,21 +64,6 @@ double residentMegabytes() {
             return std::stod(line.substr(6)) / 1024;
         }
     }
-    for (std::size_t game = 0; game < std::size(FUN_GAMES); ++game) {
-        const int waited = startsThatWaitedForTexts[game];
-        if (tileTimes[game].empty()) {
-            if (waited > 0) {
-                std::printf("time BM_TileTapToTheFirstIdleFrame %-8s no start had its texts in time (%d waited)\n",
-                            FUN_GAMES[game].name, waited);
-            }
-            continue;
-        }
-        const double tile = median(tileTimes[game]);
-        std::printf("time BM_TileTapToTheFirstIdleFrame %-8s median = %.1f ms (goal under %.0f ms), "
-                    "%d of %d starts waited for their texts%s\n",
-                    FUN_GAMES[game].name, tile, TILE_GOAL_MS, waited,
-                    waited + static_cast<int>(tileTimes[game].size()), tile < TILE_GOAL_MS ? "" : "  MISSED");
-    }
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "e2e/AppProcessSupport.h"
 
+#include "platform/app/ChildProcessSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -15,37 +17,14 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace e2e {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-// The test's environment with a data folder of the app's own, so that the login it remembers
-// stays with this run.
-std::vector<std::string> environmentWithDataHome(const std::string& dataHome) {
-    std::vector<std::string> variables;
-    for (char** at = environ; *at != nullptr; ++at) {
-        const std::string variable = *at;
-        if (!variable.starts_with("XDG_DATA_HOME=")) {
-            variables.push_back(variable);
-        }
-    }
-    variables.push_back("XDG_DATA_HOME=" + dataHome);
-    return variables;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> result;
-    for (auto& text : texts) {
-        result.push_back(text.data());
-    }
-    result.push_back(nullptr);
-    return result;
-}
+using platform::app::testsupport::environmentWith;
+using platform::app::testsupport::pointers;
 
 std::string scratch(const std::string& name) {
     return ::testing::TempDir() + "velbrook-app-" + std::to_string(::getpid()) + "-" + name;
@@ -90,7 +69,8 @@ AppProcess::AppProcess(const std::string& place, const std::string& workingFolde
     posix_spawnattr_setpgroup(&attributes, 0);
 
     std::vector<std::string> arguments{VELBROOK_RUN_APP, place, "--headless", "--driven"};
-    auto environment = environmentWithDataHome(dataHome);
+    // A data folder of the app's own, so that the login it remembers stays with this run.
+    auto environment = environmentWith({{"XDG_DATA_HOME", dataHome}});
     auto argv = pointers(arguments);
     auto envp = pointers(environment);
     if (posix_spawn(&_child, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0) {

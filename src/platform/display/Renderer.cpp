@@ -20,6 +20,18 @@ namespace {
 // Layers kept for reuse beyond those in use.
 constexpr std::size_t SPARE_LAYERS = 8;
 
+// Drops the kept pictures not drawn since the last call and marks the rest unused again.
+template <typename Container> void dropUnused(Container& kept) {
+    std::erase_if(kept, [](auto& picture) {
+        if (picture.used) {
+            picture.used = false;
+            return false;
+        }
+        cairo_surface_destroy(picture.surface);
+        return true;
+    });
+}
+
 void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
                           alpha);
@@ -354,14 +366,7 @@ const Renderer::KeptLayer* Renderer::keptLayerFor(const DisplayObject& object, c
 }
 
 void Renderer::trimKeptLayers() {
-    std::erase_if(_keptLayers, [](KeptLayer& kept) {
-        if (kept.used) {
-            kept.used = false;
-            return false;
-        }
-        cairo_surface_destroy(kept.surface);
-        return true;
-    });
+    dropUnused(_keptLayers);
 }
 
 void Renderer::applyMask(const DisplayObject& object, const Matrix& toTarget, cairo_surface_t* layer,
@@ -533,14 +538,7 @@ Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, st
 }
 
 void Renderer::trimCachedDrawings() {
-    std::erase_if(_cachedDrawings, [](CachedDrawing& drawing) {
-        if (drawing.used) {
-            drawing.used = false;
-            return false;
-        }
-        cairo_surface_destroy(drawing.surface);
-        return true;
-    });
+    dropUnused(_cachedDrawings);
 }
 
 void Renderer::paintGraphicsOps(const Graphics& graphics) {

@@ -1,3 +1,5 @@
+#include "platform/app/ChildProcessSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,42 +16,15 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using Arguments = std::vector<std::string>;
 using namespace std::chrono_literals;
+using platform::app::testsupport::environmentWith;
+using platform::app::testsupport::pointers;
 
 std::string scratch(const std::string& name) {
     return ::testing::TempDir() + "velbrook-binary-" + std::to_string(::getpid()) + "-" + name;
-}
-
-// The process's environment with the given variables set over it.
-std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& settings) {
-    std::vector<std::string> variables;
-    for (char** at = environ; *at != nullptr; ++at) {
-        const std::string variable = *at;
-        const bool replaced = std::any_of(settings.begin(), settings.end(), [&](const auto& setting) {
-            return variable.starts_with(setting.first + "=");
-        });
-        if (!replaced) {
-            variables.push_back(variable);
-        }
-    }
-    for (const auto& [name, value] : settings) {
-        variables.push_back(name + "=" + value);
-    }
-    return variables;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> result;
-    for (auto& text : texts) {
-        result.push_back(text.data());
-    }
-    result.push_back(nullptr);
-    return result;
 }
 
 // Standard output and error go to the files given, when given.
