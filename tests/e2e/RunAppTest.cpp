@@ -96,11 +96,17 @@ TEST(RunAppTest, TheDemoAccountPlaysARealRoundGoesBackToTheLobbyLogsOutAndPlaysF
     ASSERT_TRUE(app.click("but_quintel"));
     ASSERT_TRUE(app.waitFor("find spinButton", [](const std::string& a) { return a.starts_with("found"); }))
         << app.errors();
+    // The spin button shows before the game has its credit; a spin is answered only once the
+    // credit shows, and the round is seen by the credit changing from it.
+    const std::string creditPrefix = "text creditValue ";
+    ASSERT_TRUE(app.waitFor("text creditValue", [&](const std::string& a) {
+        return a.starts_with(creditPrefix) && a.size() > creditPrefix.size();
+    })) << "the game showed no credit";
     const auto before = app.text("creditValue");
     ASSERT_TRUE(before);
     ASSERT_TRUE(app.click("spinButton"));
     ASSERT_TRUE(app.waitFor("text creditValue", [&](const std::string& a) {
-        return a != "text creditValue " + *before;
+        return a.starts_with(creditPrefix) && a != creditPrefix + *before;
     })) << "the spin was not answered";
 
     // The panel's button takes the player back once the round has ended.
@@ -113,8 +119,7 @@ TEST(RunAppTest, TheDemoAccountPlaysARealRoundGoesBackToTheLobbyLogsOutAndPlaysF
     }));
     const auto balance = serversBalance(app.httpPort());
     ASSERT_TRUE(balance) << "the local server told no balance";
-    // The lobby asks for the credit afresh when it comes back and shows the amount it held until
-    // the answer.
+    // The lobby, built again, shows the credit the game last reported.
     const std::string credit = "text userCreditTxt Credit: " + lobbyAmount(*balance);
     EXPECT_TRUE(app.waitFor("text userCreditTxt", [&](const std::string& a) { return a == credit; }))
         << app.text("userCreditTxt").value_or("no credit text") << " where the server holds " << *balance;

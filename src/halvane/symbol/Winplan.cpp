@@ -38,12 +38,15 @@ Winplan::Winplan(platform::display::MovieClipPtr clip) : _clip(std::move(clip)) 
     if (_winX2AnimationSlowWin) {
         _winX2AnimationSlowWin->setVisible(false);
     }
+    _fade.to = {{"alpha", 0}};
+    _fade.time = delayWinPlanAnimation * 1.5;
+    _fade.transition = platform::tween::Easing::linear;
+    _fade.onComplete = [this] { restHighlight(); };
     restBadge();
     restHighlight();
 }
 
 Winplan::~Winplan() {
-    *_alive = false;
     // A game torn down after its loop's engine has no pending steps left to cancel.
     if (!platform::tween::CurrentTweenEngine::installed()) {
         return;
@@ -95,21 +98,7 @@ void Winplan::playWinX2AnimationSlowWin(bool start) {
 void Winplan::playHighlight() {
     _winplanAnimation->setVisible(true);
     _winplanAnimation->setAlpha(1);
-    playOnce(_winplanAnimation, frameRateWinplanAnimation, [this, alive = _alive] {
-        if (!*alive) {
-            return;
-        }
-        platform::tween::Tween fade;
-        fade.to = {{"alpha", 0}};
-        fade.time = delayWinPlanAnimation * 1.5;
-        fade.transition = platform::tween::Easing::linear;
-        fade.onComplete = [this, alive] {
-            if (*alive) {
-                restHighlight();
-            }
-        };
-        tweens().addTween(_winplanAnimation, std::move(fade));
-    });
+    playOnce(_winplanAnimation, frameRateWinplanAnimation, [this] { tweens().addTween(_winplanAnimation, _fade); });
 }
 
 void Winplan::restHighlight() {
@@ -118,8 +107,8 @@ void Winplan::restHighlight() {
     }
     _winplanAnimation->setVisible(false);
     if (_winPlanAnimationRun) {
-        tweens().delayedCall(_winplanAnimation, delayWinPlanAnimation * 0.2, [this, alive = _alive] {
-            if (*alive && _winPlanAnimationRun) {
+        tweens().delayedCall(_winplanAnimation, delayWinPlanAnimation * 0.2, [this] {
+            if (_winPlanAnimationRun) {
                 playHighlight();
             }
         });
@@ -127,17 +116,13 @@ void Winplan::restHighlight() {
 }
 
 void Winplan::playBadge() {
-    playOnce(_winX2Animation, frameRateWinX2Animation, [this, alive = _alive] {
-        if (*alive) {
-            restBadge();
-        }
-    });
+    playOnce(_winX2Animation, frameRateWinX2Animation, [this] { restBadge(); });
 }
 
 void Winplan::restBadge() {
     if (_winX2Animation && _winX2Run) {
-        tweens().delayedCall(_winX2Animation, delayX2Animation, [this, alive = _alive] {
-            if (*alive && _winX2Run) {
+        tweens().delayedCall(_winX2Animation, delayX2Animation, [this] {
+            if (_winX2Run) {
                 playBadge();
             }
         });
@@ -150,8 +135,9 @@ void Winplan::playOnce(const platform::display::MovieClipPtr& clip, double rate,
     platform::tween::Caller caller;
     caller.count = std::max(steps, 1);
     caller.time = std::max(steps, 1) / rate;
-    caller.onUpdate = [weak = std::weak_ptr<platform::display::MovieClip>(clip)] {
-        if (const auto c = weak.lock(); c && c->currentFrame() < c->totalFrames()) {
+    // The engine calls a caller only while its target, this clip, is alive.
+    caller.onUpdate = [c = clip.get()] {
+        if (c->currentFrame() < c->totalFrames()) {
             c->gotoAndStop(c->currentFrame() + 1);
         }
     };

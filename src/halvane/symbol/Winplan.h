@@ -2,6 +2,7 @@
 
 #include "halvane/symbol/WinplanSymbol.h"
 #include "halvanelib/Constants.h"
+#include "platform/tween/TweenEngine.h"
 
 #include <array>
 #include <memory>
@@ -11,7 +12,7 @@ namespace halvane::symbol {
 // The pay table clip with its eight rows and two idle cycles: the highlight plays, fades out,
 // rests hidden and plays again; the doubled-win badge plays and plays again after a pause. The
 // cycles run from the start; their steps are timers bound to their clips, so that stopping a
-// cycle cancels what it still had to do.
+// cycle, or the pay table going away, cancels what it still had to do.
 class Winplan {
 public:
     static constexpr double delayWinPlanAnimation = 3;
@@ -49,10 +50,11 @@ private:
     platform::display::MovieClipPtr _winplanAnimation;
     platform::display::MovieClipPtr _winX2Animation;
     platform::display::DisplayObjectPtr _winX2AnimationSlowWin;
+    // The highlight's fade, made once: the cycles run for as long as the game, and each step
+    // they take is a kept tween started again.
+    platform::tween::Tween _fade;
     bool _winPlanAnimationRun = true;
     bool _winX2Run = true;
-    // Whether the object is still there when a step of a cycle comes due.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace halvane::symbol

@@ -20,17 +20,20 @@ namespace {
 // Layers kept for reuse beyond those in use.
 constexpr std::size_t SPARE_LAYERS = 8;
 
-// Drops the kept pictures not drawn since the last call and marks the rest unused again.
-template <typename Container> void dropUnused(Container& kept) {
-    std::erase_if(kept, [](auto& picture) {
-        if (picture.used) {
-            picture.used = false;
-            return false;
+// Frees the kept pictures not drawn since the last call and marks the rest unused again. A freed
+// picture's slot stays, owned by nothing, with the room its lists have, for the next picture to
+// take: pictures that come and go then cost no allocation.
+template <typename Container, typename Owner> void dropUnused(Container& kept, Owner owner) {
+    for (auto& picture : kept) {
+        if (!picture.used) {
+            cairo_surface_destroy(picture.surface);
+            picture.surface = nullptr;
+            picture.*owner = nullptr;
         }
-        cairo_surface_destroy(picture.surface);
-        return true;
-    });
+        picture.used = false;
+    }
 }
+
 
 void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
@@ -339,19 +342,30 @@ const Renderer::KeptLayer* Renderer::keptLayerFor(const DisplayObject& object, c
     if (!_signatureWriter.write(object, ct, toLayer, width, height, _signature)) {
         return nullptr;
     }
-    auto found = std::find_if(_keptLayers.begin(), _keptLayers.end(),
-                              [&object](const KeptLayer& kept) { return kept.object == &object; });
-    if (found == _keptLayers.end()) {
-        _keptLayers.push_back({&object, {}, nullptr, {}, false});
-        found = std::prev(_keptLayers.end());
+    KeptLayer* slot = nullptr;
+    KeptLayer* freed = nullptr;
+    for (KeptLayer& candidate : _keptLayers) {
+        if (candidate.object == &object) {
+            slot = &candidate;
+            break;
+        }
+        if (freed == nullptr && candidate.object == nullptr) {
+            freed = &candidate;
+        }
     }
-    KeptLayer& kept = *found;
+    if (slot == nullptr) {
+        // A freed slot has no surface, so its old signature is never taken for this object's.
+        slot = freed ? freed : &_keptLayers.emplace_back();
+        slot->object = &object;
+    }
+    KeptLayer& kept = *slot;
     kept.used = true;
     if (kept.surface != nullptr && kept.signature == _signature) {
         return &kept;
     }
-    // Layers drawn inside this one write signatures of their own meanwhile.
-    std::swap(kept.signature, _signature);
+    // Stored first, as layers drawn inside this one write signatures of their own meanwhile;
+    // copied, not swapped, so that both lists keep the room they grew to.
+    kept.signature = _signature;
     if (kept.surface != nullptr && (cairo_image_surface_get_width(kept.surface) != width ||
                                     cairo_image_surface_get_height(kept.surface) != height)) {
         cairo_surface_destroy(kept.surface);
@@ -366,7 +380,7 @@ const Renderer::KeptLayer* Renderer::keptLayerFor(const DisplayObject& object, c
 }
 
 void Renderer::trimKeptLayers() {
-    dropUnused(_keptLayers);
+    dropUnused(_keptLayers, &KeptLayer::object);
 }
 
 void Renderer::applyMask(const DisplayObject& object, const Matrix& toTarget, cairo_surface_t* layer,
@@ -490,8 +504,12 @@ Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, st
                                                     const Matrix& local, int x0, int y0, int width,
                                                     int height) {
     CachedDrawing* slot = nullptr;
+    CachedDrawing* freed = nullptr;
     for (CachedDrawing& drawing : _cachedDrawings) {
         if (drawing.graphics != &graphics) {
+            if (freed == nullptr && drawing.graphics == nullptr) {
+                freed = &drawing;
+            }
             continue;
         }
         if (drawing.version == graphics.version() && drawing.fillsVersion == fillsVersion &&
@@ -503,8 +521,7 @@ Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, st
         slot = &drawing;
     }
     if (slot == nullptr) {
-        _cachedDrawings.push_back({&graphics, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, false});
-        slot = &_cachedDrawings.back();
+        slot = freed ? freed : &_cachedDrawings.emplace_back();
     }
     if (slot->surface != nullptr && (cairo_image_surface_get_width(slot->surface) != width ||
                                      cairo_image_surface_get_height(slot->surface) != height)) {
@@ -538,7 +555,7 @@ Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, st
 }
 
 void Renderer::trimCachedDrawings() {
-    dropUnused(_cachedDrawings);
+    dropUnused(_cachedDrawings, &CachedDrawing::graphics);
 }
 
 void Renderer::paintGraphicsOps(const Graphics& graphics) {

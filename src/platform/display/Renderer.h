@@ -54,24 +54,26 @@ private:
     // A surface's drawing as a picture, for the same pictures in its fills and a matrix of the
     // same a, b, c, d and the same fractions of tx and ty; laid at the whole pixels of tx and ty
     // plus the offset.
+    // A slot whose graphics is null is free for the next drawing.
     struct CachedDrawing {
-        const Graphics* graphics;
-        std::uint64_t version;
-        std::uint64_t fillsVersion;
-        double a, b, c, d, fractionX, fractionY;
-        cairo_surface_t* surface;
-        int offsetX;
-        int offsetY;
-        bool used;
+        const Graphics* graphics = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t fillsVersion = 0;
+        double a = 0, b = 0, c = 0, d = 0, fractionX = 0, fractionY = 0;
+        cairo_surface_t* surface = nullptr;
+        int offsetX = 0;
+        int offsetY = 0;
+        bool used = false;
     };
     // A layer's finished pixels (content, colour transform and filters) and what they were made of.
+    // A slot whose object is null is free for the next layer.
     struct KeptLayer {
-        const DisplayObject* object;
+        const DisplayObject* object = nullptr;
         std::vector<double> signature;
-        cairo_surface_t* surface;
+        cairo_surface_t* surface = nullptr;
         // The parts of the surface that are not fully transparent; only they are laid on the target.
         std::vector<Rectangle> shown;
-        bool used;
+        bool used = false;
     };
 
     void drawNode(const DisplayObject& object, const Matrix& parentToTarget, double alpha);

@@ -95,7 +95,7 @@ bool MixerChannel::checkFinished() {
     }
     _done = true;
     const auto keepAlive = shared_from_this();
-    dispatchEvent(std::make_shared<events::Event>(SOUND_COMPLETE));
+    dispatchComplete();
     return true;
 }
 

@@ -39,7 +39,7 @@ private:
     void finish() {
         _end = 0;
         const auto keepAlive = shared_from_this();
-        dispatchEvent(std::make_shared<events::Event>(SOUND_COMPLETE));
+        dispatchComplete();
     }
 
     double _volume;

@@ -17,6 +17,14 @@ public:
     virtual void mixerVolumeChanged() {}
 
     std::string className() const override { return "SoundChannel"; }
+
+protected:
+    // The play's end comes at some frame; its event is made with the channel, so that frame
+    // allocates nothing.
+    void dispatchComplete() { dispatchEvent(_complete); }
+
+private:
+    std::shared_ptr<events::Event> _complete = std::make_shared<events::Event>(SOUND_COMPLETE);
 };
 
 using SoundChannelPtr = std::shared_ptr<SoundChannel>;

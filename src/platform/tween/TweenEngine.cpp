@@ -10,7 +10,7 @@ struct TweenEngine::Entry {
     bool of(const Object& object) const { return !removed && key == &object && !target.expired(); }
 
     std::weak_ptr<Object> target;
-    const Object* key;
+    const Object* key = nullptr;
     bool isCaller = false;
     Tween tween;
     Caller caller;
@@ -19,9 +19,37 @@ struct TweenEngine::Entry {
     bool removed = false;
     std::vector<double> from;
     int calls = 0;
+
+    // Ready for another tween: callbacks and what they hold are let go, the lists keep their room.
+    void clear() {
+        target.reset();
+        key = nullptr;
+        isCaller = false;
+        auto room = std::move(tween.to);
+        room.clear();
+        tween = Tween{};
+        tween.to = std::move(room);
+        caller = Caller{};
+        startAt = 0;
+        started = false;
+        removed = false;
+        from.clear();
+        calls = 0;
+    }
 };
 
-TweenEngine::TweenEngine(loop::Scheduler& scheduler) : _scheduler(scheduler) {}
+namespace {
+
+// Finished entries kept for the next tweens; a scene rarely runs more at once.
+constexpr std::size_t SPARE_ENTRIES = 32;
+// Room made with each entry: position and size are the most properties a tween here changes.
+constexpr std::size_t PROPERTIES_ROOM = 4;
+
+} // namespace
+
+TweenEngine::TweenEngine(loop::Scheduler& scheduler) : _scheduler(scheduler) {
+    _spare.reserve(SPARE_ENTRIES);
+}
 
 TweenEngine::~TweenEngine() {
     if (_pulse) {
@@ -29,24 +57,22 @@ TweenEngine::~TweenEngine() {
     }
 }
 
-bool TweenEngine::addTween(const ObjectPtr& target, Tween tween) {
-    if (!target || tween.time < 0 || tween.delay < 0 || !tween.transition) {
+bool TweenEngine::addTween(const ObjectPtr& target, const Tween& tween) {
+    if (!takeOver(target, tween)) {
         return false;
     }
-    for (const auto& [name, value] : tween.to) {
-        if (!_properties.get(*target, name)) {
-            return false;
-        }
+    auto entry = newEntry(target, tween.delay, false);
+    // Copy-assigned, the kept entry's property list reuses its room.
+    entry->tween = tween;
+    add(std::move(entry));
+    return true;
+}
+
+bool TweenEngine::addTween(const ObjectPtr& target, Tween&& tween) {
+    if (!takeOver(target, tween)) {
+        return false;
     }
-    std::vector<std::string> names;
-    for (const auto& [name, value] : tween.to) {
-        names.push_back(name);
-    }
-    removeTweens(*target, names);
-    auto entry = std::make_shared<Entry>();
-    entry->target = target;
-    entry->key = target.get();
-    entry->startAt = _scheduler.now() + tween.delay * 1000;
+    auto entry = newEntry(target, tween.delay, false);
     entry->tween = std::move(tween);
     add(std::move(entry));
     return true;
@@ -56,24 +82,47 @@ bool TweenEngine::addCaller(const ObjectPtr& target, Caller caller) {
     if (!target || caller.time < 0 || caller.delay < 0 || caller.count < 0 || !caller.transition) {
         return false;
     }
-    auto entry = std::make_shared<Entry>();
-    entry->target = target;
-    entry->key = target.get();
-    entry->isCaller = true;
-    entry->startAt = _scheduler.now() + caller.delay * 1000;
+    auto entry = newEntry(target, caller.delay, true);
     entry->caller = std::move(caller);
     add(std::move(entry));
     return true;
 }
 
 bool TweenEngine::delayedCall(const ObjectPtr& target, double delay, std::function<void()> call) {
-    Tween tween;
-    tween.delay = delay;
-    tween.onComplete = std::move(call);
-    return addTween(target, std::move(tween));
+    if (!target || delay < 0) {
+        return false;
+    }
+    // Filled in place rather than from a tween of its own, so that the kept entry's property
+    // list keeps its room for the next tween.
+    auto entry = newEntry(target, delay, false);
+    entry->tween.delay = delay;
+    entry->tween.onComplete = std::move(call);
+    add(std::move(entry));
+    return true;
 }
 
 bool TweenEngine::removeTweens(const Object& target, const std::vector<std::string>& properties) {
+    return removeProperties(target, [&properties](const std::string& name) {
+        return std::find(properties.begin(), properties.end(), name) != properties.end();
+    });
+}
+
+bool TweenEngine::takeOver(const ObjectPtr& target, const Tween& tween) {
+    if (!target || tween.time < 0 || tween.delay < 0 || !tween.transition) {
+        return false;
+    }
+    for (const auto& [name, value] : tween.to) {
+        if (!_properties.get(*target, name)) {
+            return false;
+        }
+    }
+    removeProperties(*target, [&tween](const std::string& name) {
+        return std::any_of(tween.to.begin(), tween.to.end(), [&name](const auto& to) { return to.first == name; });
+    });
+    return true;
+}
+
+bool TweenEngine::removeProperties(const Object& target, const std::function<bool(const std::string&)>& named) {
     bool removed = false;
     for (const auto& entry : _entries) {
         if (!entry->of(target) || entry->isCaller || entry->tween.to.empty()) {
@@ -81,7 +130,7 @@ bool TweenEngine::removeTweens(const Object& target, const std::vector<std::stri
         }
         auto& to = entry->tween.to;
         for (std::size_t i = to.size(); i-- > 0;) {
-            if (std::find(properties.begin(), properties.end(), to[i].first) != properties.end()) {
+            if (named(to[i].first)) {
                 to.erase(to.begin() + static_cast<std::ptrdiff_t>(i));
                 if (i < entry->from.size()) {
                     entry->from.erase(entry->from.begin() + static_cast<std::ptrdiff_t>(i));
@@ -127,6 +176,23 @@ std::vector<std::string> TweenEngine::tweenedProperties(const Object& target) co
     return names;
 }
 
+std::shared_ptr<TweenEngine::Entry> TweenEngine::newEntry(const ObjectPtr& target, double delay, bool isCaller) {
+    std::shared_ptr<Entry> entry;
+    if (_spare.empty()) {
+        entry = std::make_shared<Entry>();
+        entry->tween.to.reserve(PROPERTIES_ROOM);
+        entry->from.reserve(PROPERTIES_ROOM);
+    } else {
+        entry = std::move(_spare.back());
+        _spare.pop_back();
+    }
+    entry->target = target;
+    entry->key = target.get();
+    entry->isCaller = isCaller;
+    entry->startAt = _scheduler.now() + delay * 1000;
+    return entry;
+}
+
 void TweenEngine::add(std::shared_ptr<Entry> entry) {
     _entries.push_back(std::move(entry));
     if (!_pulse) {
@@ -151,7 +217,16 @@ void TweenEngine::step() {
             }
         }
     }
+    const std::size_t spareBefore = _spare.size();
+    for (const auto& entry : _entries) {
+        if (entry->removed && entry.use_count() == 1 && _spare.size() < SPARE_ENTRIES) {
+            _spare.push_back(entry);
+        }
+    }
     std::erase_if(_entries, [](const auto& entry) { return entry->removed; });
+    for (std::size_t i = spareBefore; i < _spare.size(); ++i) {
+        _spare[i]->clear();
+    }
     if (_entries.empty() && _pulse) {
         _scheduler.removeFrameListener(_pulse);
         _pulse = 0;

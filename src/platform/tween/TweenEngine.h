@@ -47,8 +47,10 @@ public:
     TweenEngine& operator=(const TweenEngine&) = delete;
 
     // False, and nothing added, for a null target, a negative time or delay, or a property
-    // the target lacks.
-    bool addTween(const ObjectPtr& target, Tween tween);
+    // the target lacks. A tween its owner keeps and starts again and again is copied into room
+    // kept from finished tweens, so a cycle of them allocates nothing once it has run.
+    bool addTween(const ObjectPtr& target, const Tween& tween);
+    bool addTween(const ObjectPtr& target, Tween&& tween);
     bool addCaller(const ObjectPtr& target, Caller caller);
     // onComplete after delay seconds; a tween without properties.
     bool delayedCall(const ObjectPtr& target, double delay, std::function<void()> call);
@@ -68,6 +70,11 @@ public:
 private:
     struct Entry;
 
+    // Whether the tween can run; when it can, older tweens of its properties stop.
+    bool takeOver(const ObjectPtr& target, const Tween& tween);
+    bool removeProperties(const Object& target, const std::function<bool(const std::string&)>& named);
+    // A finished entry's storage when one is kept, else a new entry.
+    std::shared_ptr<Entry> newEntry(const ObjectPtr& target, double delay, bool isCaller);
     void add(std::shared_ptr<Entry> entry);
     void step();
     // Steps one entry; true when it has finished.
@@ -76,6 +83,7 @@ private:
     loop::Scheduler& _scheduler;
     TweenProperties _properties;
     std::vector<std::shared_ptr<Entry>> _entries;
+    std::vector<std::shared_ptr<Entry>> _spare;
     loop::FrameListenerId _pulse = 0;
 };
 

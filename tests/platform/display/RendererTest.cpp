@@ -360,6 +360,21 @@ TEST(RendererTest, KeptLayersAndTexturedDrawingsShowWhatDrawingThemAfreshShows) 
     line->setY(100);
     stage->addChild(group);
     stage->addChild(line);
+    // Drawn in the place of the two above once those are hidden, they take the slots left free.
+    auto other = std::make_shared<Sprite>();
+    other->addChild(rect(30, 50, 0x8020C0));
+    other->setFilters({std::make_shared<GlowFilter>(0xFFFF40, 1, 4, 4, 2, 1)});
+    other->setX(60);
+    auto otherLine = std::make_shared<Shape>();
+    otherLine->setCacheAsBitmap(true);
+    otherLine->graphics().lineStyle(2, 0x40C0FF);
+    otherLine->graphics().lineTo(50, 30);
+    otherLine->setX(150);
+    otherLine->setY(100);
+    const auto swap = [&](const DisplayObjectPtr& out, const DisplayObjectPtr& in) {
+        stage->removeChild(out);
+        stage->addChildAt(in, 0);
+    };
 
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"the first frame", [] {}},
@@ -380,8 +395,23 @@ TEST(RendererTest, KeptLayersAndTexturedDrawingsShowWhatDrawingThemAfreshShows) 
              texture->fillRect({0, 0, 8, 8}, 0xFF00FF00);
          }},
         {"cut by the stage's edge", [&] { group->setX(200); }},
-        {"hidden", [&] { group->setVisible(false); }},
-        {"shown again", [&] { group->setVisible(true); }},
+        {"hidden",
+         [&] {
+             group->setVisible(false);
+             line->setVisible(false);
+         }},
+        {"others in the places left free",
+         [&] {
+             swap(group, other);
+             swap(line, otherLine);
+         }},
+        {"shown again",
+         [&] {
+             swap(other, group);
+             swap(otherLine, line);
+             group->setVisible(true);
+             line->setVisible(true);
+         }},
     };
     Renderer kept;
     BitmapData keptTarget(240, 180, false, 0);

@@ -168,6 +168,39 @@ TEST_F(TweenEngineTest, RefusesWhatItCannotTweenAndForgetsDeadTargets) {
     EXPECT_FALSE(called);
 }
 
+// Finished tweens leave their storage to the next ones; what their callbacks held must go with
+// them, whether they ended, were removed or were taken over, and nothing may carry over.
+TEST_F(TweenEngineTest, AFinishedTweenLetsGoOfWhatItsCallbacksHeldAndItsPlaceCarriesNothingOver) {
+    auto held = std::make_shared<int>(0);
+    Tween ends = to("x", 50, 0.1, Easing::linear);
+    ends.onUpdate = [held] {};
+    ends.onComplete = [held] {};
+    engine.addTween(shape, std::move(ends));
+    engine.delayedCall(shape, 5, [held] {});
+    Tween takenOver = to("y", 10, 1, Easing::linear);
+    takenOver.onStart = [held] {};
+    engine.addTween(shape, std::move(takenOver));
+    engine.addTween(shape, to("y", 20, 0.1, Easing::linear));
+    scheduler.advance(200);
+    engine.removeAllTweens(*shape);
+    scheduler.advance(20);
+    EXPECT_EQ(held.use_count(), 1);
+
+    int updates = 0;
+    bool called = false;
+    engine.delayedCall(shape, 0.1, [&] { called = true; });
+    Tween next = to("alpha", 0.5, 0.1, Easing::linear);
+    next.onUpdate = [&] { ++updates; };
+    engine.addTween(shape, next);
+    shape->setX(7);
+    scheduler.advance(300);
+    EXPECT_TRUE(called);
+    EXPECT_GT(updates, 0);
+    EXPECT_EQ(shape->x(), 7);
+    EXPECT_EQ(shape->alpha(), 0.5);
+    EXPECT_EQ(engine.tweenedProperties(*shape), std::vector<std::string>{});
+}
+
 TEST(EasingTest, CurvesStartAtZeroEndAtOneAndAreFoundByName) {
     for (const char* name :
          {"linear", "easeInQuad", "easeOutCubic", "easeInOutQuart", "easeOutQuint", "easeInOutSine",
