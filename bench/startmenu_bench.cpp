@@ -79,6 +79,14 @@ std::unique_ptr<devserver::test::ServerProcess> startServer(benchmark::State& st
     return server;
 }
 
+bool atTheLoginScreen(e2e::StartMenuApp& app) {
+    return app.runUntil([&app] { return app.host() && app.atLogin(); });
+}
+
+bool atTheFunList(e2e::StartMenuApp& app) {
+    return atTheLoginScreen(app) && app.chooseFunPlay();
+}
+
 void BM_StartUpToTheFirstFrameOfTheLoginScreen(benchmark::State& state) {
     e2e::realTimeScheduler();
     e2e::HostAddress address;
@@ -89,7 +97,7 @@ void BM_StartUpToTheFirstFrameOfTheLoginScreen(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         e2e::StartMenuApp app(address);
-        const bool login = app.runUntil([&app] { return app.host() && app.atLogin(); });
+        const bool login = atTheLoginScreen(app);
         const auto frame = platform::display::StageSnapshot::capture(app.stage());
         const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         benchmark::DoNotOptimize(frame);
@@ -114,8 +122,7 @@ void BM_ResidentMemoryWithOneGameRunning(benchmark::State& state) {
     }
     for (auto _ : state) {
         e2e::StartMenuApp app(address);
-        if (!app.runUntil([&app] { return app.host() && app.atLogin(); }) || !app.chooseFunPlay() ||
-            !app.startGame("9")) {
+        if (!atTheFunList(app) || !app.startGame("9")) {
             state.SkipWithError("fun-play Quintel was not shown");
             break;
         }
@@ -139,7 +146,7 @@ void BM_TileTapToTheFirstIdleFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         e2e::StartMenuApp app(address);
-        if (!app.runUntil([&app] { return app.host() && app.atLogin(); }) || !app.chooseFunPlay()) {
+        if (!atTheFunList(app)) {
             state.SkipWithError("the fun list was not shown");
             break;
         }

@@ -34,7 +34,6 @@ template <typename Container, typename Owner> void dropUnused(Container& kept, O
     }
 }
 
-
 void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
                           alpha);

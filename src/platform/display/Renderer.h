@@ -53,8 +53,7 @@ private:
     };
     // A surface's drawing as a picture, for the same pictures in its fills and a matrix of the
     // same a, b, c, d and the same fractions of tx and ty; laid at the whole pixels of tx and ty
-    // plus the offset.
-    // A slot whose graphics is null is free for the next drawing.
+    // plus the offset. A slot whose graphics is null is free for the next drawing.
     struct CachedDrawing {
         const Graphics* graphics = nullptr;
         std::uint64_t version = 0;
@@ -65,8 +64,8 @@ private:
         int offsetY = 0;
         bool used = false;
     };
-    // A layer's finished pixels (content, colour transform and filters) and what they were made of.
-    // A slot whose object is null is free for the next layer.
+    // A layer's finished pixels (content, colour transform and filters) and what they were made
+    // of. A slot whose object is null is free for the next layer.
     struct KeptLayer {
         const DisplayObject* object = nullptr;
         std::vector<double> signature;

@@ -96,9 +96,6 @@ void SvgDocument::render(cairo_t* cr) const {
 }
 
 bool SvgDocument::fitsRaster(const Matrix& toTarget) const {
-    // Room for every kept raster at once, so that a picture drawn at a changing scale (a pulse,
-    // a zoom) reuses it.
-    _rasters.reserve(KEPT_RASTERS);
     const Matrix linear{toTarget.a, toTarget.b, toTarget.c, toTarget.d, 0, 0};
     const Rectangle area = linear.apply(Rectangle{0, 0, _width, _height});
     return std::isfinite(area.width) && std::isfinite(area.height) &&
