@@ -4,14 +4,14 @@
 
 #include "RatioReport.h"
 
-#include "client/interfaces/models/ProtocolRecords.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
-#include "client/settings/VariableHolder.h"
-#include "client/transport/dispatcher/Dispatcher.h"
-#include "logging/Logger.h"
-#include "logging/PropertyHandler.h"
-#include "logging/TraceOutput.h"
+#include "comm/client/interfaces/models/ProtocolRecords.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "comm/client/transport/dispatcher/Dispatcher.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/PropertyHandler.h"
+#include "foundation/logging/TraceOutput.h"
 #include "platform/xml/XmlParser.h"
 
 #include <pugixml.hpp>

@@ -3,9 +3,9 @@
 
 #include "RatioReport.h"
 
-#include "logging/IPublisher.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
+#include "foundation/logging/IPublisher.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,13 +9,13 @@
 
 #include "AllocationCounter.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "content/init/GameRootClasses.h"
 #include "e2e/GamePlayFixture.h"
-#include "logging/Logger.h"
-#include "params/MobileParameter.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/params/MobileParameter.h"
+#include "host/content/init/GameRootClasses.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Renderer.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <algorithm>
 #include <chrono>

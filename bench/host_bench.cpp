@@ -5,13 +5,13 @@
 // equipping and configuration. Goal: under 2 s. The game is a stand-in that asks for its
 // configuration, until Quintel's library is built.
 
-#include "content/init/ClientServices.h"
-#include "content/init/MainInit.h"
 #include "devserver/ServerProcessSupport.h"
 #include "e2e/HostAppSupport.h"
 #include "e2e/RealTimeScheduler.h"
-#include "logging/Level.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/Logger.h"
+#include "host/content/init/ClientServices.h"
+#include "host/content/init/MainInit.h"
 #include "platform/net/IoWaitSupport.h"
 
 #include <benchmark/benchmark.h>

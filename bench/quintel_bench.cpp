@@ -4,24 +4,24 @@
 // median frame with its goal and the heap allocations per frame (a steady spin should make none).
 
 #include "AllocationCounter.h"
-#include "QuintelStrips.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/models/RoundModels.h"
-#include "common/view/GameArt.h"
-#include "components/panel/BetPerGamePanelGui.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "games/quintel/Game.h"
+#include "games/quintel/GameArt.h"
+#include "games/quintel/GameMediator.h"
+#include "games/quintel/QuintelStrips.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/tween/CurrentTweenEngine.h"
-#include "quintel/Game.h"
-#include "quintel/GameArt.h"
-#include "quintel/GameMediator.h"
-#include "slot/model/ReelGameResult.h"
+#include "reels/slot/model/ReelGameResult.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/models/RoundModels.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/components/panel/BetPerGamePanelGui.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,10 +13,10 @@
 
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
-#include "slot/simulation/ParticleState1d.h"
-#include "slot/spin/BasicReelGraphic.h"
-#include "slot/spin/SpinFunctionFactory.h"
-#include "slot/spin/SymbolSet.h"
+#include "reels/slot/simulation/ParticleState1d.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/SpinFunctionFactory.h"
+#include "reels/slot/spin/SymbolSet.h"
 
 namespace {
 

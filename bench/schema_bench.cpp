@@ -2,11 +2,11 @@
 // start (target: under 20 ms). Mapping a typical incoming command to its record and back should
 // cost no more than about three bare parses of the same text by pugixml.
 
-#include "client/interfaces/models/ProtocolRecords.h"
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
-#include "logging/Level.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
+#include "comm/client/interfaces/models/ProtocolRecords.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
 #include "platform/xml/XmlParser.h"
 
 #include <benchmark/benchmark.h>

@@ -4,10 +4,10 @@
 
 #include "RatioReport.h"
 
-#include "games/slot/common/protocol/SlotProtocol.h"
-#include "logging/Level.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
+#include "slotcommon/games/slot/common/protocol/SlotProtocol.h"
 
 #include <pugixml.hpp>
 

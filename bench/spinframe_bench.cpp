@@ -25,11 +25,11 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "slot/line/LineGraphic.h"
-#include "slot/line/LineVerticalOffsetLayoutFactory.h"
-#include "slot/line/StrokeLineGraphic.h"
-#include "slot/spin/BasicReelGraphic.h"
-#include "slot/spin/SymbolSet.h"
+#include "reels/slot/line/LineGraphic.h"
+#include "reels/slot/line/LineVerticalOffsetLayoutFactory.h"
+#include "reels/slot/line/StrokeLineGraphic.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/SymbolSet.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 //   came in time; a start whose Init answer came before its texts waits 500 ms more for them, and
 //   is counted apart.
 
-#include "client/LogCapture.h"
-#include "content/init/ClientServices.h"
-#include "content/init/InitContent.h"
 #include "devserver/ServerProcessSupport.h"
 #include "e2e/RealTimeScheduler.h"
 #include "e2e/StartMenuAppSupport.h"
-#include "logging/Level.h"
-#include "logging/Logger.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/Logger.h"
+#include "host/content/init/ClientServices.h"
+#include "host/content/init/InitContent.h"
 #include "platform/display/StageSnapshot.h"
 
 #include <benchmark/benchmark.h>

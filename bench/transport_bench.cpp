@@ -12,11 +12,11 @@
 // same library start-up; timing inside the child keeps the process start, which is the larger
 // part and says nothing about the pipeline, out of the ratio.
 
-#include "client/transport/PayloadCodec.h"
-#include "client/transport/socket/FrameReader.h"
-#include "client/transport/socket/SocketFrame.h"
-#include "logging/Level.h"
-#include "logging/Logger.h"
+#include "comm/client/transport/PayloadCodec.h"
+#include "comm/client/transport/socket/FrameReader.h"
+#include "comm/client/transport/socket/SocketFrame.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/Logger.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

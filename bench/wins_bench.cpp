@@ -2,7 +2,7 @@
 // reuses one cell record, so a whole walk should allocate nothing.
 #include "AllocationCounter.h"
 
-#include "common/models/LineWin.h"
+#include "slotgame/common/models/LineWin.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 # headers that a file of the library may include must compile together in one file, in path
 # order. So a header that leans on what its includer happened to include before it, or two
 # headers whose names clash once both are seen, fail the build instead of the next includer.
-# The files are made here from the folders that each library names in src/lib/*.cmake.
+# The files are made here from each library's folder, src/NAME/.
 
 set(VELBROOK_HEADER_CHECK_ROOT ${CMAKE_BINARY_DIR}/header-check)
 
@@ -14,26 +14,19 @@ function(_velbrook_header_closure out lib)
     endif()
     list(APPEND seen ${lib})
     get_target_property(links ${lib} LINK_LIBRARIES)
+    get_property(libraries GLOBAL PROPERTY VELBROOK_LIBRARIES)
     foreach(link IN LISTS links)
-        if(TARGET ${link})
-            get_target_property(dirs ${link} VELBROOK_DIRS)
-            if(dirs)
-                _velbrook_header_closure(seen ${link})
-            endif()
+        if(link IN_LIST libraries)
+            _velbrook_header_closure(seen ${link})
         endif()
     endforeach()
     set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# The headers below a library's folders, as include paths relative to src/.
+# The headers in a library's folder, as include paths relative to src/.
 function(_velbrook_headers_of out lib)
-    get_target_property(dirs ${lib} VELBROOK_DIRS)
-    set(headers)
-    foreach(dir IN LISTS dirs)
-        file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${VELBROOK_SOURCE_ROOT}
-             ${VELBROOK_SOURCE_ROOT}/${dir}/*.h)
-        list(APPEND headers ${found})
-    endforeach()
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${VELBROOK_SOURCE_ROOT}
+         ${VELBROOK_SOURCE_ROOT}/${lib}/*.h)
     set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 

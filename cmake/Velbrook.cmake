@@ -1,8 +1,14 @@
 # Shared build helpers: warning flags, sanitizers, and one static library per subsystem whose
-# sources are the .cpp files under the folders it names (tests under the same folders in tests/).
+# sources are the .cpp files in its folder src/NAME/ (its tests in tests/NAME/).
 
 set(VELBROOK_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 set(VELBROOK_TEST_ROOT ${PROJECT_SOURCE_DIR}/tests)
+
+# The protocol records are generated from their descriptions into one folder, below which each
+# library's records have their library's folder, as in src/.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(VELBROOK_RECORDS_GENERATOR ${PROJECT_SOURCE_DIR}/tools/recordgen/recordgen.py)
+set(VELBROOK_GENERATED ${CMAKE_BINARY_DIR}/generated)
 
 add_library(velbrook_options INTERFACE)
 target_compile_options(velbrook_options INTERFACE -Wall -Wextra -Wpedantic)
@@ -63,28 +69,19 @@ function(velbrook_set_test_environment)
     endif()
 endfunction()
 
-function(_velbrook_glob out root suffix)
-    set(files)
-    foreach(dir IN LISTS ARGN)
-        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${root}/${dir}/*${suffix})
-        list(APPEND files ${found})
-    endforeach()
-    set(${out} ${files} PARENT_SCOPE)
-endfunction()
-
-# velbrook_library(NAME DIRS dir... [DEPS lib...] [PACKAGES pkg-config-module...])
-#   Creates the static library NAME from every .cpp below the listed folders of src/, and, when
-#   tests are built, the test program NAME_tests from every *Test.cpp below the same folders of tests/.
+# velbrook_library(NAME [DEPS lib...] [TEST_DEPS lib...] [PACKAGES pkg-config-module...])
+#   Creates the static library NAME from every .cpp below src/NAME/, and, when tests are built,
+#   the test program NAME_tests from every *Test.cpp and *Support.cpp below tests/NAME/. Called
+#   from src/NAME/CMakeLists.txt.
 function(velbrook_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PACKAGES;TEST_DEPS" ${ARGN})
-    _velbrook_glob(sources ${VELBROOK_SOURCE_ROOT} .cpp ${ARG_DIRS})
+    cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES;TEST_DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${VELBROOK_SOURCE_ROOT}/${name}/*.cpp)
     if(NOT sources)
         return()
     endif()
     add_library(${name} STATIC ${sources})
-    velbrook_layer(${name} ${ARG_DIRS})
-    # The header check (HeaderCheck.cmake) finds each library's headers by its folders.
-    set_property(TARGET ${name} PROPERTY VELBROOK_DIRS ${ARG_DIRS})
+    velbrook_layer(${name} ${name})
+    # The header check (HeaderCheck.cmake) finds each library's headers in its folder.
     set_property(GLOBAL APPEND PROPERTY VELBROOK_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${VELBROOK_SOURCE_ROOT})
     target_link_libraries(${name} PUBLIC velbrook_options ${ARG_DEPS})
@@ -97,8 +94,8 @@ function(velbrook_library name)
     endforeach()
 
     if(VELBROOK_TESTS)
-        _velbrook_glob(tests ${VELBROOK_TEST_ROOT} Test.cpp ${ARG_DIRS})
-        _velbrook_glob(support ${VELBROOK_TEST_ROOT} Support.cpp ${ARG_DIRS})
+        file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${VELBROOK_TEST_ROOT}/${name}/*Test.cpp)
+        file(GLOB_RECURSE support CONFIGURE_DEPENDS ${VELBROOK_TEST_ROOT}/${name}/*Support.cpp)
         if(tests)
             add_executable(${name}_tests ${tests} ${support})
             set_property(GLOBAL PROPERTY VELBROOK_LAYER_${name}_TESTS ${name}_tests)
@@ -113,8 +110,8 @@ endfunction()
 
 # velbrook_layer(TARGET folder...)
 #   Records that the listed folders (or files) belong to TARGET, for the layering test. A folder
-#   without a root (src/, tests/, tools/) is one of a library's: its sources in src/ and its tests
-#   in tests/. What a target may include follows from what it links, read at the end of the
+#   without a root (src/, tests/, tools/) is a library's: its sources in src/ and its tests in
+#   tests/. What a target may include follows from what it links, read at the end of the
 #   configuration, so the link graph stays the single description of the layers.
 function(velbrook_layer target)
     set_property(GLOBAL APPEND PROPERTY VELBROOK_LAYERS ${target})

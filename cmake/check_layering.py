@@ -2,8 +2,10 @@
 """Checks that every include stays in its own layer or in what that layer links.
 
 The table comes from the configuration (velbrook_write_layers): each target with the folders it
-owns and the targets it links. A folder of a library stands for its sources in src/ and its tests
-in tests/. A source may include what its target owns or links, transitively; a test may include
+owns and the targets it links. Each library has one folder, src/NAME/ for its sources and
+tests/NAME/ for its tests, and every include of a library's header begins with that folder, so
+the include names the library it reaches into; an include found only beside the including file
+is refused. A source may include what its target owns or links, transitively; a test may include
 the same, the test files of those targets, and what its test program links besides. Test
 support (files in tests/ outside every target's folders, and every *Support.h) may be included
 by any test: its includes count as the includer's own. Every file in src/ and tools/ has to
@@ -40,15 +42,23 @@ PACKAGES = {
 class Layers:
     def __init__(self, table):
         self.owners = {}
+        self.libraries = set()
         for target, entry in table.items():
             for folder in entry["dirs"]:
                 rooted = folder.split("/", 1)[0] in ROOTS
+                if not rooted:
+                    self.libraries.add(folder)
                 for path in [folder] if rooted else [f"src/{folder}", f"tests/{folder}"]:
                     self.owners[path] = target
         self.links = {target: set(entry["links"]) for target, entry in table.items()}
         self.test_links = {target: set(entry["test_links"]) for target, entry in table.items()}
         self.packages = {target: set(entry.get("packages", [])) for target, entry in table.items()}
         self.test_packages = {target: set(entry.get("test_packages", [])) for target, entry in table.items()}
+
+    def library(self, include):
+        """The library an include names by its first folder, if it names one."""
+        first = include.split("/", 1)[0]
+        return self.owners.get(f"src/{first}") if first in self.libraries else None
 
     def owner(self, path):
         """The target owning path (relative to the project), by its longest folder."""
@@ -80,9 +90,10 @@ class Layers:
 
 
 def resolve(project, generated, path, include):
-    """The project-relative file a quoted include names, the way the compiler searches."""
+    """The project-relative file a quoted include names from the include roots, as the compiler
+    searches them."""
     root = path.split("/", 1)[0]
-    folders = [os.path.dirname(path), "src"] + (["tests"] if root == "tests" else []) + ["tools"]
+    folders = ["src"] + (["tests"] if root == "tests" else []) + ["tools"]
     for folder in folders:
         candidate = os.path.normpath(os.path.join(folder, include))
         if os.path.isfile(os.path.join(project, candidate)):
@@ -90,6 +101,11 @@ def resolve(project, generated, path, include):
     if generated and os.path.isfile(os.path.join(generated, include)):
         return os.path.normpath(os.path.join("src", include))
     return None
+
+
+def beside(project, path, include):
+    """Whether the include names a file in the including file's own folder."""
+    return os.path.isfile(os.path.join(project, os.path.dirname(path), include))
 
 
 def read(project, path):
@@ -113,9 +129,12 @@ def check_file(layers, project, generated, path, target, in_tests, seen, problem
         where = " (through " + " -> ".join(via + (path,)) + ")" if via else ""
         found = resolve(project, generated, path, include)
         if found is None:
-            problems.append(f'{via[0] if via else path}: "{include}" is not found{where}')
+            if beside(project, path, include):
+                problems.append(f'{via[0] if via else path}: "{include}" does not begin with its folder{where}')
+            else:
+                problems.append(f'{via[0] if via else path}: "{include}" is not found{where}')
             continue
-        owner = layers.owner(found)
+        owner = layers.library(include) or layers.owner(found)
         support = found.startswith("tests/") and (owner is None or found.endswith("Support.h"))
         if support and in_tests:
             if (found, target) not in seen:
@@ -150,12 +169,14 @@ def check(table, project, generated):
 
 
 def self_test():
-    """The checker must catch an upward include, directly and through test support, and a package
-    header that no target on the way declares."""
+    """The checker must catch an upward include, directly and through test support, an include
+    that leaves out its library's folder, and a package header that no target on the way
+    declares."""
     files = {
         "src/low/Low.h": "",
         "src/high/High.h": '#include "low/Low.h"\n',
         "src/low/Bad.cpp": '#include "high/High.h"\n',
+        "src/low/Beside.cpp": '#include "Low.h"\n',
         "src/low/Json.cpp": "#include <nlohmann/json.hpp>\n",
         "src/high/Json.cpp": "#include <nlohmann/json.hpp>\n",
         "tests/Support.h": '#include "high/High.h"\n',
@@ -173,7 +194,7 @@ def self_test():
             with open(os.path.join(project, path), "w", encoding="utf-8") as file:
                 file.write(text)
         problems = check(table, project, None)
-    expected = ["src/low/Bad.cpp (low)", "src/low/Json.cpp (low)", "tests/low/LowTest.cpp (low)"]
+    expected = ["src/low/Bad.cpp (low)", "src/low/Beside.cpp", "src/low/Json.cpp (low)", "tests/low/LowTest.cpp (low)"]
     found = sorted(problem.split(":")[0] for problem in problems)
     if found != expected:
         print("the checker reported", problems, "instead of", expected)

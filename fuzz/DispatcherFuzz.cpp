@@ -3,10 +3,10 @@
 // writes the record back out through the same mapper.
 #include "FuzzTarget.h"
 
-#include "client/interfaces/serialization/IXMLSerializationController.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/settings/VariableHolder.h"
-#include "client/transport/dispatcher/Dispatcher.h"
+#include "comm/client/interfaces/serialization/IXMLSerializationController.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "comm/client/transport/dispatcher/Dispatcher.h"
+#include "foundation/client/settings/VariableHolder.h"
 
 #include <array>
 #include <memory>

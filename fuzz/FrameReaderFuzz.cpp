@@ -2,9 +2,9 @@
 // frame's payload decoded as the transport does it.
 #include "FuzzTarget.h"
 
-#include "client/transport/PayloadCodec.h"
-#include "client/transport/TransportService.h"
-#include "client/transport/socket/FrameReader.h"
+#include "comm/client/transport/PayloadCodec.h"
+#include "comm/client/transport/TransportService.h"
+#include "comm/client/transport/socket/FrameReader.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,9 +1,9 @@
 #include "FuzzTarget.h"
 
-#include "client/interfaces/models/ProtocolRecords.h"
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
-#include "client/settings/VariableHolder.h"
-#include "logging/Logger.h"
+#include "comm/client/interfaces/models/ProtocolRecords.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/xml/XmlParser.h"

@@ -3,10 +3,10 @@
 // its body as it came over the wire.
 #include "FuzzTarget.h"
 
-#include "mobile/symbol/StartMenuSymbols.h"
-#include "mobile/view/StartMenuMediator.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/tween/CurrentTweenEngine.h"
+#include "shell/mobile/symbol/StartMenuSymbols.h"
+#include "shell/mobile/view/StartMenuMediator.h"
 
 #include <cstdlib>
 #include <filesystem>

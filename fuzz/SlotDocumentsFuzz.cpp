@@ -2,11 +2,11 @@
 // each configuration variation filled into the models the reels and pay tables are made from.
 #include "FuzzTarget.h"
 
-#include "games/slot/common/logic/imp/GameConfigurationLogic.h"
-#include "games/slot/common/logic/imp/xmlModels/PaytableConfiguration.h"
-#include "games/slot/common/logic/imp/xmlModels/Slot.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameConfiguration.h"
-#include "games/slot/common/protocol/SlotProtocol.h"
+#include "slotcommon/games/slot/common/logic/imp/GameConfigurationLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaytableConfiguration.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameConfiguration.h"
+#include "slotcommon/games/slot/common/protocol/SlotProtocol.h"
 
 #include <string>
 

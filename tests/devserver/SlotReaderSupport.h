@@ -3,9 +3,9 @@
 // The client's own slot reader, for tests that check the local server's slot documents against
 // the records the games read.
 
-#include "client/LogCapture.h"
-#include "games/slot/common/logic/imp/xmlModels/Slot.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
+#include "foundation/client/LogCapture.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
 
 #include <cstdint>
 #include <memory>

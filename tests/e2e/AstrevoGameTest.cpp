@@ -1,11 +1,11 @@
 // Astrevo played end to end against the devserver executable, the first round dealt with an
 // award of free games that its first free game re-triggers.
 
-#include "astrevo/Astrevo.h"
-#include "astrevo/action/ActionCreator.h"
-#include "common/models/FreeGameInfo.h"
 #include "e2e/GamePlayFixture.h"
-#include "params/MobileParameter.h"
+#include "foundation/params/MobileParameter.h"
+#include "games/astrevo/Astrevo.h"
+#include "games/astrevo/action/ActionCreator.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 #include <gtest/gtest.h>
 

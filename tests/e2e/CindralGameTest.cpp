@@ -1,12 +1,12 @@
 // Cindral played end to end against the devserver executable in fun play with the vertical
 // panel, the gamble and the game view; its random picks come from a seeded source.
 
-#include "cindral/Cindral.h"
-#include "cindral/symbol/Game.h"
-#include "common/actions/BrivaneActionCreator.h"
 #include "e2e/GamePlayFixture.h"
+#include "games/cindral/Cindral.h"
+#include "games/cindral/symbol/Game.h"
+#include "games/quellorylib/action/ActionCreator.h"
 #include "platform/input/MouseEvent.h"
-#include "quellorylib/action/ActionCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

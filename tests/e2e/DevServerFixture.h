@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/service/ServiceCreators.h"
-#include "client/session/SessionServiceCreators.h"
-#include "client/settings/VariableHolder.h"
-#include "client/transport/TransportFactory.h"
-#include "client/transport/TransportTestSupport.h"
+#include "comm/client/transport/TransportFactory.h"
+#include "comm/client/transport/TransportTestSupport.h"
 #include "devserver/ServerProcessSupport.h"
 #include "e2e/HostDriverSupport.h"
 #include "e2e/RealTimeScheduler.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "session/client/session/SessionServiceCreators.h"
 
 #include <gtest/gtest.h>
 

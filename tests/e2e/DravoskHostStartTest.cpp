@@ -1,15 +1,15 @@
 // The two Dravosk games started by the app's host as the start menu's choice starts them: the host
 // makes each root by its class name from its table and shows the configured game.
 
-#include "client/settings/VariableHolder.h"
-#include "common/view/GameArt.h"
-#include "common/view/GameSounds.h"
-#include "content/init/MainInit.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/HostAppSupport.h"
-#include "lorimont/Lorimont.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "games/lorimont/Lorimont.h"
+#include "games/velkara/Velkara.h"
+#include "host/content/init/MainInit.h"
 #include "platform/net/IoWaitSupport.h"
-#include "velkara/Velkara.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/common/view/GameSounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "e2e/GameConnectionSupport.h"
 
-#include "client/interfaces/general/event/InitDataReceivedEvent.h"
-#include "client/interfaces/general/event/KeyExchangeDataEvent.h"
-#include "client/interfaces/general/event/SessionStatusReceivedEvent.h"
-#include "client/interfaces/transport/event/ServerDownEvent.h"
-#include "client/interfaces/transport/event/TransportConnectionEvent.h"
-#include "client/interfaces/transport/event/TransportDisconnectFinishedEvent.h"
-#include "client/interfaces/transport/event/TransportDisconnectionEvent.h"
-#include "client/interfaces/transport/event/TransportErrorEvent.h"
-#include "client/interfaces/transport/event/TransportSendMessageEvent.h"
-#include "client/settings/VariableHolder.h"
+#include "comm/client/interfaces/transport/event/ServerDownEvent.h"
+#include "comm/client/interfaces/transport/event/TransportConnectionEvent.h"
+#include "comm/client/interfaces/transport/event/TransportDisconnectFinishedEvent.h"
+#include "comm/client/interfaces/transport/event/TransportDisconnectionEvent.h"
+#include "comm/client/interfaces/transport/event/TransportErrorEvent.h"
+#include "comm/client/interfaces/transport/event/TransportSendMessageEvent.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "session/client/interfaces/general/event/InitDataReceivedEvent.h"
+#include "session/client/interfaces/general/event/KeyExchangeDataEvent.h"
+#include "session/client/interfaces/general/event/SessionStatusReceivedEvent.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/general/model/InitDataModel.h"
-#include "client/interfaces/transport/ITransportServiceInfo.h"
-#include "client/interfaces/transport/ITransportServices.h"
-#include "client/service/ServiceFactory.h"
-#include "client/transport/TransportTestSupport.h"
+#include "comm/client/interfaces/transport/ITransportServiceInfo.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
+#include "comm/client/transport/TransportTestSupport.h"
+#include "foundation/client/service/ServiceFactory.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/general/IGeneralServices.h"
+#include "session/client/interfaces/general/model/InitDataModel.h"
 
 #include <memory>
 #include <optional>

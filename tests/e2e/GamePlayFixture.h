@@ -4,18 +4,18 @@
 // host makes it, started on the game connection with the control panel, the gamble and the game
 // view, and played round after round on a clock of its own that runs ahead of real time.
 
-#include "common/content/BrivaneCommonContentMovie.h"
-#include "common/logic/BrivaneGambleLogic.h"
-#include "common/logic/BrivaneGameStateLogic.h"
 #include "e2e/DevServerFixture.h"
-#include "online/mvc/client/ContentStart.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/ContentStart.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/random/SeededRandom.h"
 #include "platform/tween/CurrentTweenEngine.h"
+#include "slotgame/common/content/BrivaneCommonContentMovie.h"
+#include "slotgame/common/logic/BrivaneGambleLogic.h"
+#include "slotgame/common/logic/BrivaneGameStateLogic.h"
 
 #include <gtest/gtest.h>
 

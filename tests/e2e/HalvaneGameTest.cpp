@@ -3,16 +3,16 @@
 // gamble and the game view, and played round after round on a clock of its own that runs ahead of
 // real time. The first round is dealt from a script, with a scatter win and a whole joker round.
 
-#include "client/settings/VariableHolder.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "content/init/GameRootClasses.h"
 #include "e2e/GamePlayFixture.h"
 #include "e2e/HostAppSupport.h"
-#include "halvane/Halvane.h"
-#include "halvanelib/ActionCreator.h"
-#include "halvanelib/JokerRoundStep.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/params/MobileParameter.h"
+#include "games/halvane/Halvane.h"
+#include "games/halvanelib/ActionCreator.h"
+#include "games/halvanelib/JokerRoundStep.h"
+#include "host/content/init/GameRootClasses.h"
 #include "platform/net/IoWaitSupport.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

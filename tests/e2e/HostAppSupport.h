@@ -1,16 +1,16 @@
 #pragma once
 
-#include "common/content/BrivaneCommonContentMovie.h"
-#include "content/init/GameContentStandIn.h"
-#include "content/init/GameRootClasses.h"
-#include "content/init/InitMovie.h"
 #include "e2e/GamePlayFixture.h"
-#include "online/mvc/client/interfaces/content/IContent.h"
+#include "host/content/init/GameContentStandIn.h"
+#include "host/content/init/GameRootClasses.h"
+#include "host/content/init/InitMovie.h"
+#include "mvc/online/mvc/client/interfaces/content/IContent.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "platform/tween/TweenEngine.h"
+#include "slotgame/common/content/BrivaneCommonContentMovie.h"
 
 #include <boost/asio/io_context.hpp>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/interfaces/game/IGameServices.h"
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
 #include "e2e/GameConnectionSupport.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageFramePulse.h"
+#include "session/client/interfaces/game/IGameServices.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "session/client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
 
 #include <boost/asio/io_context.hpp>
 

@@ -2,21 +2,21 @@
 // its content over HTTP, the init session and the game session run on its ports, and the game
 // is created, configured and shown.
 
-#include "client/interfaces/game/IGameServices.h"
-#include "client/interfaces/money/IMoneyServices.h"
-#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/settings/VariableHolder.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "content/init/MainInit.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/HostAppSupport.h"
 #include "e2e/HostDriverSupport.h"
-#include "forms/winForm/WinForm.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "gui/forms/winForm/WinForm.h"
+#include "host/content/init/MainInit.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/net/IoWaitSupport.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/random/SeededRandom.h"
+#include "session/client/interfaces/game/IGameServices.h"
+#include "session/client/interfaces/money/IMoneyServices.h"
+#include "session/client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

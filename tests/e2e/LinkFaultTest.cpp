@@ -3,7 +3,7 @@
 // answer that was not its command's, every round the fault interrupted is restored and finished
 // at the next game start, and each loss of the link is reported once.
 
-#include "client/queue/CommandQueue.h"
+#include "comm/client/queue/CommandQueue.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/FaultProxySupport.h"
 #include "platform/net/IoWaitSupport.h"

@@ -1,13 +1,13 @@
 // Lorimont played end to end against the devserver executable, its root made by the host's table
 // as the start menu's choice makes it.
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "content/init/GameRootClasses.h"
-#include "dravosklib/action/ActionCreator.h"
 #include "e2e/GamePlayFixture.h"
-#include "lorimont/Lorimont.h"
-#include "lorimont/view/GameMediator.h"
-#include "velkara/symbol/Game.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/lorimont/Lorimont.h"
+#include "games/lorimont/view/GameMediator.h"
+#include "games/velkara/symbol/Game.h"
+#include "host/content/init/GameRootClasses.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Pyrelle played end to end against the devserver executable with the vertical control panel and
 // the landscape game view, bonus line wins with their wheels and fuses included.
 
-#include "client/settings/VariableHolder.h"
-#include "common/actions/BrivaneActionCreator.h"
 #include "e2e/GamePlayFixture.h"
 #include "e2e/HostAppSupport.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/params/MobileParameter.h"
+#include "games/pyrelle/Pyrelle.h"
+#include "games/pyrelle/action/ActionCreator.h"
 #include "platform/net/IoWaitSupport.h"
-#include "pyrelle/Pyrelle.h"
-#include "pyrelle/action/ActionCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Quintel played end to end against the devserver executable with the horizontal control panel,
 // free games, the doubling and the gamble included.
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/models/GambleKey.h"
 #include "e2e/GamePlayFixture.h"
-#include "quintel/GameArt.h"
-#include "quintel/Quintel.h"
-#include "quintellib/ActionCreator.h"
+#include "games/quintel/GameArt.h"
+#include "games/quintel/Quintel.h"
+#include "games/quintellib/ActionCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/models/GambleKey.h"
 
 #include <gtest/gtest.h>
 

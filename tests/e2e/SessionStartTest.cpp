@@ -1,9 +1,9 @@
 // Whole session starts of the client's transports, key agreement and general service against the
 // devserver executable, on the app's real-time scheduler.
 
-#include "client/transport/TransportServiceInfo.h"
-#include "client/transport/http/HttpTransportService.h"
-#include "client/transport/socket/SocketTransportService.h"
+#include "comm/client/transport/TransportServiceInfo.h"
+#include "comm/client/transport/http/HttpTransportService.h"
+#include "comm/client/transport/socket/SocketTransportService.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/GameConnectionSupport.h"
 #include "platform/net/IoWaitSupport.h"

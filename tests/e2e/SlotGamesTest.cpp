@@ -3,8 +3,8 @@
 
 #include "devserver/SlotReaderSupport.h"
 #include "e2e/DevServerFixture.h"
-#include "games/slot/common/logic/imp/xmlModels/PaytableConfiguration.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameConfiguration.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaytableConfiguration.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameConfiguration.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // update check, the demo account's login and lobby, a real-play game started from the lobby
 // and played, the way back to the lobby, and fun play from the Login screen.
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/BrivaneGameStateLogic.h"
-#include "content/init/MainInit.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/StartMenuAppSupport.h"
-#include "mobile/view/StartMenuMediator.h"
-#include "params/MobileParameter.h"
+#include "foundation/params/MobileParameter.h"
+#include "host/content/init/MainInit.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/StageSnapshot.h"
-#include "util/Common.h"
+#include "shell/mobile/view/StartMenuMediator.h"
+#include "shell/util/Common.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/BrivaneGameStateLogic.h"
 
 #include <gtest/gtest.h>
 

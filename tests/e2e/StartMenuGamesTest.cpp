@@ -2,12 +2,12 @@
 // screen, the game's tile on the fun list, a few seeded rounds with the balance the server keeps,
 // and the way back to the fun list.
 
-#include "client/LogCapture.h"
-#include "content/init/GameRootClasses.h"
 #include "e2e/DevServerFixture.h"
 #include "e2e/GamePlayFixture.h"
 #include "e2e/StartMenuAppSupport.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/params/MobileParameter.h"
+#include "host/content/init/GameRootClasses.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/random/SeededRandom.h"
 

@@ -1,11 +1,11 @@
 // Velkara played end to end against the devserver executable, its root made by the host's table as
 // the start menu's choice makes it.
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "content/init/GameRootClasses.h"
-#include "dravosklib/action/ActionCreator.h"
 #include "e2e/GamePlayFixture.h"
-#include "velkara/Velkara.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/velkara/Velkara.h"
+#include "host/content/init/GameRootClasses.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

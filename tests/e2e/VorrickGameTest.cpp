@@ -1,12 +1,12 @@
 // Vorrick played end to end against the devserver executable, turned as the player holds it, the
 // first round dealt with a joker in view.
 
-#include "common/actions/BrivaneActionCreator.h"
 #include "e2e/GamePlayFixture.h"
-#include "params/MobileParameter.h"
-#include "vorrick/Game.h"
-#include "vorrick/Vorrick.h"
-#include "vorricklib/action/ActionCreator.h"
+#include "foundation/params/MobileParameter.h"
+#include "games/vorrick/Game.h"
+#include "games/vorrick/Vorrick.h"
+#include "games/vorricklib/action/ActionCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

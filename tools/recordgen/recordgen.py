@@ -54,7 +54,7 @@ REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__f
 class Target:
     """Where and under which names the C++ of one description goes."""
     namespace: str = "client::interfaces::models"
-    include_dir: str = "client/interfaces/models"
+    include_dir: str = "comm/client/interfaces/models"
     registry: str = "ProtocolRecords"
     embed_xsd: bool = False
     direct_reader: bool = False
@@ -405,7 +405,7 @@ def cpp_registry_header(description, target):
     return f"""// {GENERATED_NOTE}
 #pragma once
 
-#include "client/serialization/XMLSerialization/RecordRegistry.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistry.h"
 
 #include <memory>{chr(10) + "#include <string_view>" if target.embed_xsd else ""}
 
@@ -717,9 +717,9 @@ def cpp_reader_source(description, target):
     name = f"{target.registry}Reader"
     records = description.of_sort("record")
     lines = [f"// {GENERATED_NOTE}", f'#include "{INCLUDE_DIR}/{name}.h"', ""]
-    lines.append('#include "client/interfaces/serialization/IXSDShema.h"')
-    lines.append('#include "client/serialization/XMLSerialization/DirectReading.h"')
-    lines.append('#include "client/serialization/XMLSerialization/RecordRegistry.h"')
+    lines.append('#include "comm/client/interfaces/serialization/IXSDShema.h"')
+    lines.append('#include "comm/client/serialization/XMLSerialization/DirectReading.h"')
+    lines.append('#include "comm/client/serialization/XMLSerialization/RecordRegistry.h"')
     for t in description.of_sort("enum") + records:
         lines.append(f'#include "{INCLUDE_DIR}/{t.name}.h"')
     lines.append("")

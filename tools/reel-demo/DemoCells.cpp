@@ -1,4 +1,4 @@
-#include "DemoCells.h"
+#include "reel-demo/DemoCells.h"
 
 namespace reeldemo {
 

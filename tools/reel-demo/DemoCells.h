@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "slot/model/IWinSymbolIterator.h"
+#include "reels/slot/model/IWinSymbolIterator.h"
 
 namespace reeldemo {
 

@@ -1,4 +1,4 @@
-#include "DemoStrips.h"
+#include "reel-demo/DemoStrips.h"
 
 namespace reeldemo {
 

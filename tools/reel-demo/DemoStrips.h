@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/model/ISlotStaticModel.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 namespace reeldemo {
 

@@ -1,19 +1,19 @@
-#include "ReelDemo.h"
+#include "reel-demo/ReelDemo.h"
 
 #include <stdexcept>
 
-#include "DemoCells.h"
 #include "platform/display/Shape.h"
 #include "platform/display/StageSnapshot.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/KeyboardEvent.h"
 #include "platform/input/MouseEvent.h"
-#include "slot/animation/DisplayObjectAnimationFactory.h"
-#include "slot/animation/KinoletAnimationPlayer.h"
-#include "slot/animation/ReelWindowAnimation.h"
-#include "slot/animation/StaticDisplayObjectFactory.h"
-#include "slot/spin/RunUpSpinFunctionFactory.h"
-#include "slot/spin/SymbolSetFactory.h"
+#include "reel-demo/DemoCells.h"
+#include "reels/slot/animation/DisplayObjectAnimationFactory.h"
+#include "reels/slot/animation/KinoletAnimationPlayer.h"
+#include "reels/slot/animation/ReelWindowAnimation.h"
+#include "reels/slot/animation/StaticDisplayObjectFactory.h"
+#include "reels/slot/spin/RunUpSpinFunctionFactory.h"
+#include "reels/slot/spin/SymbolSetFactory.h"
 
 namespace reeldemo {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "DemoStrips.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
@@ -13,10 +12,11 @@
 #include "platform/loop/ManualScheduler.h"
 #include "platform/tween/CurrentTweenEngine.h"
 #include "platform/tween/TweenEngine.h"
-#include "slot/animation/LineWinDisplayAdapter.h"
-#include "slot/model/ReelGameResult.h"
-#include "slot/spin/BasicReelGraphic.h"
-#include "slot/spin/SpinController.h"
+#include "reel-demo/DemoStrips.h"
+#include "reels/slot/animation/LineWinDisplayAdapter.h"
+#include "reels/slot/model/ReelGameResult.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/SpinController.h"
 
 namespace reeldemo {
 

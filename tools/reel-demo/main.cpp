@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "ReelDemo.h"
 #include "platform/app/DeviceFacts.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/window/AppWindow.h"
+#include "reel-demo/ReelDemo.h"
 
 namespace {
 

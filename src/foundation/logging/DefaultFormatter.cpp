@@ -1,4 +1,4 @@
-#include "logging/DefaultFormatter.h"
+#include "foundation/logging/DefaultFormatter.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logging/IFormatter.h"
+#include "foundation/logging/IFormatter.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logging/LogRecord.h"
+#include "foundation/logging/LogRecord.h"
 
 namespace logging {
 

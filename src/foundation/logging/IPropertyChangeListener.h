@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logging/events/PropertyChangeEvent.h"
+#include "foundation/logging/events/PropertyChangeEvent.h"
 #include "platform/events/Event.h"
 
 namespace logging {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "logging/IFilter.h"
-#include "logging/IFormatter.h"
-#include "logging/Level.h"
-#include "logging/LogRecord.h"
+#include "foundation/logging/IFilter.h"
+#include "foundation/logging/IFormatter.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/LogRecord.h"
 
 #include <memory>
 

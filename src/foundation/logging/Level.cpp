@@ -1,6 +1,6 @@
-#include "logging/Level.h"
+#include "foundation/logging/Level.h"
 
-#include "logging/errors/Error.h"
+#include "foundation/logging/errors/Error.h"
 
 #include <array>
 #include <limits>

@@ -1,11 +1,11 @@
-#include "logging/LogManager.h"
+#include "foundation/logging/LogManager.h"
 
-#include "logging/Logger.h"
-#include "logging/PropertyLoader.h"
-#include "logging/TraceOutput.h"
-#include "logging/errors/Error.h"
-#include "logging/util/ClassRegistry.h"
-#include "logging/util/DiagnosticOutput.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/PropertyLoader.h"
+#include "foundation/logging/TraceOutput.h"
+#include "foundation/logging/errors/Error.h"
+#include "foundation/logging/util/ClassRegistry.h"
+#include "foundation/logging/util/DiagnosticOutput.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "logging/IFilter.h"
-#include "logging/IFormatter.h"
-#include "logging/IPropertyChangeListener.h"
-#include "logging/IPublisher.h"
-#include "logging/PropertyHandler.h"
+#include "foundation/logging/IFilter.h"
+#include "foundation/logging/IFormatter.h"
+#include "foundation/logging/IPropertyChangeListener.h"
+#include "foundation/logging/IPublisher.h"
+#include "foundation/logging/PropertyHandler.h"
 #include "platform/events/Event.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "logging/LogRecord.h"
+#include "foundation/logging/LogRecord.h"
 
 namespace logging {
 

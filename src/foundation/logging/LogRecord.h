@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logging/Level.h"
+#include "foundation/logging/Level.h"
 
 #include <chrono>
 #include <string>

@@ -1,6 +1,6 @@
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
-#include "logging/LogManager.h"
+#include "foundation/logging/LogManager.h"
 
 #include <algorithm>
 #include <map>

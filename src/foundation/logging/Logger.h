@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logging/IFilter.h"
-#include "logging/IPublisher.h"
-#include "logging/Level.h"
+#include "foundation/logging/IFilter.h"
+#include "foundation/logging/IPublisher.h"
+#include "foundation/logging/Level.h"
 
 #include <cstdint>
 #include <memory>

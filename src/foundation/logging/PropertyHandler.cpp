@@ -1,7 +1,7 @@
-#include "logging/PropertyHandler.h"
+#include "foundation/logging/PropertyHandler.h"
 
-#include "logging/LogManager.h"
-#include "logging/errors/Error.h"
+#include "foundation/logging/LogManager.h"
+#include "foundation/logging/errors/Error.h"
 
 namespace logging {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logging/IPublisher.h"
-#include "logging/Logger.h"
+#include "foundation/logging/IPublisher.h"
+#include "foundation/logging/Logger.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "logging/PropertyLoader.h"
+#include "foundation/logging/PropertyLoader.h"
 
-#include "logging/LogManager.h"
-#include "logging/Logger.h"
+#include "foundation/logging/LogManager.h"
+#include "foundation/logging/Logger.h"
 #include "platform/load/TextLoader.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/xml/XmlError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logging/PropertyHandler.h"
+#include "foundation/logging/PropertyHandler.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "logging/TraceOutput.h"
+#include "foundation/logging/TraceOutput.h"
 
-#include "logging/DefaultFormatter.h"
-#include "logging/util/DiagnosticOutput.h"
+#include "foundation/logging/DefaultFormatter.h"
+#include "foundation/logging/util/DiagnosticOutput.h"
 
 namespace logging {
 

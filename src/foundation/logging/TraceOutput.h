@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logging/IPublisher.h"
+#include "foundation/logging/IPublisher.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "params/HostList.h"
+#include "foundation/params/HostList.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "params/LobbyRequest.h"
+#include "foundation/params/LobbyRequest.h"
 
 namespace params {
 

@@ -1,4 +1,4 @@
-#include "params/MobileParameter.h"
+#include "foundation/params/MobileParameter.h"
 
 #include <boost/asio/ip/address.hpp>
 

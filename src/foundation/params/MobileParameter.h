@@ -1,7 +1,7 @@
 #pragma once
 
-#include "params/LobbyRequest.h"
-#include "params/StartParameters.h"
+#include "foundation/params/LobbyRequest.h"
+#include "foundation/params/StartParameters.h"
 
 #include <map>
 #include <memory>

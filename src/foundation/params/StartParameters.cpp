@@ -1,4 +1,4 @@
-#include "params/StartParameters.h"
+#include "foundation/params/StartParameters.h"
 
 namespace params {
 

@@ -1,6 +1,6 @@
-#include "astrevo/Astrevo.h"
+#include "games/astrevo/Astrevo.h"
 
-#include "astrevo/Content.h"
+#include "games/astrevo/Content.h"
 
 namespace astrevo {
 

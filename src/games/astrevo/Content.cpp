@@ -1,8 +1,8 @@
-#include "astrevo/Content.h"
+#include "games/astrevo/Content.h"
 
-#include "astrevo/action/ActionCreator.h"
-#include "astrevo/logic/LogicCreator.h"
-#include "astrevo/view/ViewCreator.h"
+#include "games/astrevo/action/ActionCreator.h"
+#include "games/astrevo/logic/LogicCreator.h"
+#include "games/astrevo/view/ViewCreator.h"
 
 namespace astrevo {
 

@@ -1,6 +1,6 @@
-#include "cindral/Cindral.h"
+#include "games/cindral/Cindral.h"
 
-#include "cindral/Content.h"
+#include "games/cindral/Content.h"
 
 namespace cindral {
 

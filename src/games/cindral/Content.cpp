@@ -1,8 +1,8 @@
-#include "cindral/Content.h"
+#include "games/cindral/Content.h"
 
-#include "cindral/action/CNDActionCreator.h"
-#include "cindral/logic/LogicCreator.h"
-#include "cindral/view/ViewCreator.h"
+#include "games/cindral/action/CNDActionCreator.h"
+#include "games/cindral/logic/LogicCreator.h"
+#include "games/cindral/view/ViewCreator.h"
 
 namespace cindral {
 

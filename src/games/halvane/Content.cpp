@@ -1,8 +1,8 @@
-#include "halvane/Content.h"
+#include "games/halvane/Content.h"
 
-#include "halvane/view/ViewCreator.h"
-#include "halvanelib/ActionCreator.h"
-#include "halvanelib/LogicCreator.h"
+#include "games/halvane/view/ViewCreator.h"
+#include "games/halvanelib/ActionCreator.h"
+#include "games/halvanelib/LogicCreator.h"
 
 namespace halvane {
 

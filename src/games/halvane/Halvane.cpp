@@ -1,6 +1,6 @@
-#include "halvane/Halvane.h"
+#include "games/halvane/Halvane.h"
 
-#include "halvane/Content.h"
+#include "games/halvane/Content.h"
 
 namespace halvane {
 

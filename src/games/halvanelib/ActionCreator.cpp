@@ -1,9 +1,9 @@
-#include "halvanelib/ActionCreator.h"
+#include "games/halvanelib/ActionCreator.h"
 
-#include "common/models/WinTable.h"
-#include "halvanelib/JokerFinished.h"
-#include "halvanelib/JokerRoundStep.h"
-#include "halvanelib/ScatterWin.h"
+#include "games/halvanelib/JokerFinished.h"
+#include "games/halvanelib/JokerRoundStep.h"
+#include "games/halvanelib/ScatterWin.h"
+#include "slotgame/common/models/WinTable.h"
 
 namespace halvanelib {
 

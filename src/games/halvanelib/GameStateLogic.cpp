@@ -1,7 +1,7 @@
-#include "halvanelib/GameStateLogic.h"
+#include "games/halvanelib/GameStateLogic.h"
 
-#include "common/models/WinTable.h"
-#include "halvanelib/ActionCreator.h"
+#include "games/halvanelib/ActionCreator.h"
+#include "slotgame/common/models/WinTable.h"
 
 namespace halvanelib {
 

@@ -1,7 +1,7 @@
-#include "halvanelib/JokerRoundStep.h"
+#include "games/halvanelib/JokerRoundStep.h"
 
-#include "games/slot/common/logic/imp/xmlModels/JokerRoundListElement.h"
-#include "halvanelib/TextId.h"
+#include "games/halvanelib/TextId.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/JokerRoundListElement.h"
 
 namespace halvanelib {
 

@@ -1,8 +1,8 @@
-#include "halvanelib/LogicCreator.h"
+#include "games/halvanelib/LogicCreator.h"
 
-#include "halvanelib/GameStateLogic.h"
-#include "halvanelib/WinAnimationLogic.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "games/halvanelib/GameStateLogic.h"
+#include "games/halvanelib/WinAnimationLogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 
 namespace halvanelib {
 

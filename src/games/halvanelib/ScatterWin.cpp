@@ -1,8 +1,8 @@
-#include "halvanelib/ScatterWin.h"
+#include "games/halvanelib/ScatterWin.h"
 
-#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
-#include "games/slot/common/logic/imp/xmlModels/ScatterSymbol.h"
-#include "halvanelib/TextId.h"
+#include "games/halvanelib/TextId.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/ScatterSymbol.h"
 
 namespace halvanelib {
 

@@ -1,6 +1,6 @@
-#include "lorimont/Lorimont.h"
+#include "games/lorimont/Lorimont.h"
 
-#include "lorimont/content/Content.h"
+#include "games/lorimont/content/Content.h"
 
 namespace lorimont {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/content/BrivaneCommonContentMovie.h"
+#include "slotgame/common/content/BrivaneCommonContentMovie.h"
 
 #include <memory>
 

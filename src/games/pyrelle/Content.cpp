@@ -1,8 +1,8 @@
-#include "pyrelle/Content.h"
+#include "games/pyrelle/Content.h"
 
-#include "pyrelle/action/ActionCreator.h"
-#include "pyrelle/logic/LogicCreator.h"
-#include "pyrelle/view/ViewCreator.h"
+#include "games/pyrelle/action/ActionCreator.h"
+#include "games/pyrelle/logic/LogicCreator.h"
+#include "games/pyrelle/view/ViewCreator.h"
 
 namespace pyrelle {
 

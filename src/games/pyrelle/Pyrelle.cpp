@@ -1,6 +1,6 @@
-#include "pyrelle/Pyrelle.h"
+#include "games/pyrelle/Pyrelle.h"
 
-#include "pyrelle/Content.h"
+#include "games/pyrelle/Content.h"
 
 namespace pyrelle {
 

@@ -1,8 +1,8 @@
-#include "quintel/Content.h"
+#include "games/quintel/Content.h"
 
-#include "quintel/LogicCreator.h"
-#include "quintel/ViewCreator.h"
-#include "quintellib/ActionCreator.h"
+#include "games/quintel/LogicCreator.h"
+#include "games/quintel/ViewCreator.h"
+#include "games/quintellib/ActionCreator.h"
 
 namespace quintel {
 

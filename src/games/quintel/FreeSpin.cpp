@@ -1,6 +1,6 @@
-#include "quintel/FreeSpin.h"
+#include "games/quintel/FreeSpin.h"
 
-#include "quintel/GameArt.h"
+#include "games/quintel/GameArt.h"
 
 namespace quintel {
 

@@ -1,6 +1,6 @@
-#include "quintel/Game.h"
+#include "games/quintel/Game.h"
 
-#include "quintel/GameArt.h"
+#include "games/quintel/GameArt.h"
 
 namespace quintel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "games/quintel/FreeSpin.h"
+#include "games/quintel/StaticBackgroundElements.h"
+#include "games/quintel/Winplan.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 #include "platform/display/Sprite.h"
-#include "quintel/FreeSpin.h"
-#include "quintel/StaticBackgroundElements.h"
-#include "quintel/Winplan.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "quintel/GameArt.h"
+#include "games/quintel/GameArt.h"
 
-#include "common/view/LocalContent.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/display/ClipLibrarySource.h"
+#include "slotgame/common/view/LocalContent.h"
 
 #include <optional>
 #include <set>

@@ -1,6 +1,6 @@
-#include "quintel/GameGraphics.h"
+#include "games/quintel/GameGraphics.h"
 
-#include "quintel/GameArt.h"
+#include "games/quintel/GameArt.h"
 
 namespace quintel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quintellib/Constants.h"
-#include "slot/animation/GraphicClass.h"
+#include "games/quintellib/Constants.h"
+#include "reels/slot/animation/GraphicClass.h"
 
 #include <array>
 #include <string>

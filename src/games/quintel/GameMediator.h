@@ -1,18 +1,18 @@
 #pragma once
 
-#include "common/models/FreeGameInfo.h"
-#include "common/view/GameMediatorBase.h"
+#include "games/quintel/Game.h"
+#include "games/quintel/LineSetGraphic.h"
+#include "games/quintel/LineSetGraphicLow.h"
+#include "games/quintel/WinplanElement.h"
+#include "games/quintellib/LineWin.h"
 #include "platform/display/MovieClip.h"
-#include "quintel/Game.h"
-#include "quintel/LineSetGraphic.h"
-#include "quintel/LineSetGraphicLow.h"
-#include "quintel/WinplanElement.h"
-#include "quintellib/LineWin.h"
-#include "slot/animation/LineWinDisplayAdapter.h"
-#include "slot/model/ISlotStaticModel.h"
-#include "slot/model/StopSymbolSet.h"
-#include "slot/spin/BasicReelGraphic.h"
-#include "slot/spin/SpinController.h"
+#include "reels/slot/animation/LineWinDisplayAdapter.h"
+#include "reels/slot/model/ISlotStaticModel.h"
+#include "reels/slot/model/StopSymbolSet.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/SpinController.h"
+#include "slotgame/common/models/FreeGameInfo.h"
+#include "slotgame/common/view/GameMediatorBase.h"
 
 #include <array>
 #include <functional>

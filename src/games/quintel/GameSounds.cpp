@@ -1,7 +1,7 @@
-#include "quintel/GameSounds.h"
+#include "games/quintel/GameSounds.h"
 
-#include "logging/Logger.h"
-#include "quintel/GameArt.h"
+#include "foundation/logging/Logger.h"
+#include "games/quintel/GameArt.h"
 
 #include <fstream>
 #include <map>

@@ -1,4 +1,4 @@
-#include "quintel/LineSetGraphic.h"
+#include "games/quintel/LineSetGraphic.h"
 
 namespace quintel {
 

@@ -1,4 +1,4 @@
-#include "quintel/LineSetGraphicLow.h"
+#include "games/quintel/LineSetGraphicLow.h"
 
 namespace quintel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quintel/ThreePassLineGraphic.h"
+#include "games/quintel/ThreePassLineGraphic.h"
 
 namespace quintel {
 

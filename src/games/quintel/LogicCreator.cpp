@@ -1,8 +1,8 @@
-#include "quintel/LogicCreator.h"
+#include "games/quintel/LogicCreator.h"
 
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "quintel/WinAnimationLogic.h"
-#include "quintellib/GameStateLogic.h"
+#include "games/quintel/WinAnimationLogic.h"
+#include "games/quintellib/GameStateLogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 
 namespace quintel {
 

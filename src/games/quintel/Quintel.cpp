@@ -1,6 +1,6 @@
-#include "quintel/Quintel.h"
+#include "games/quintel/Quintel.h"
 
-#include "quintel/Content.h"
+#include "games/quintel/Content.h"
 
 namespace quintel {
 

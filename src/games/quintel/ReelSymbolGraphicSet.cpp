@@ -1,8 +1,8 @@
-#include "quintel/ReelSymbolGraphicSet.h"
+#include "games/quintel/ReelSymbolGraphicSet.h"
 
+#include "games/quintel/GameGraphics.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
-#include "quintel/GameGraphics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "quintel/StaticBackgroundElements.h"
+#include "games/quintel/StaticBackgroundElements.h"
 
-#include "quintel/GameArt.h"
+#include "games/quintel/GameArt.h"
 
 namespace quintel {
 

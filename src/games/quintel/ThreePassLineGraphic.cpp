@@ -1,4 +1,4 @@
-#include "quintel/ThreePassLineGraphic.h"
+#include "games/quintel/ThreePassLineGraphic.h"
 
 namespace quintel {
 

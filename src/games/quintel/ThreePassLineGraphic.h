@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/line/StrokeLineGraphic.h"
+#include "reels/slot/line/StrokeLineGraphic.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
-#include "quintel/ViewCreator.h"
+#include "games/quintel/ViewCreator.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "components/panel/CommonPanelViewCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "quintel/Game.h"
-#include "quintel/GameMediator.h"
-#include "quintellib/ActionCreator.h"
+#include "games/quintel/Game.h"
+#include "games/quintel/GameMediator.h"
+#include "games/quintellib/ActionCreator.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace quintel {
 

@@ -1,8 +1,8 @@
-#include "quintel/WinAnimationLogic.h"
+#include "games/quintel/WinAnimationLogic.h"
 
-#include "games/slot/common/logic/imp/xmlModels/FreeSpinWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineWonCombo.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/FreeSpinWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
 
 namespace quintel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quintellib/WinAnimationLogic.h"
+#include "games/quintellib/WinAnimationLogic.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "quintel/Winplan.h"
+#include "games/quintel/Winplan.h"
 
-#include "quintel/GameArt.h"
+#include "games/quintel/GameArt.h"
 
 namespace quintel {
 

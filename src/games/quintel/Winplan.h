@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quintel/WinplanSymbol.h"
-#include "quintellib/Constants.h"
+#include "games/quintel/WinplanSymbol.h"
+#include "games/quintellib/Constants.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "quintel/WinplanElement.h"
+#include "games/quintel/WinplanElement.h"
 
 namespace quintel {
 

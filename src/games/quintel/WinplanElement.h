@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quintel/WinplanSymbol.h"
+#include "games/quintel/WinplanSymbol.h"
 
 #include <string>
 

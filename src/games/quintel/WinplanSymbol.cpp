@@ -1,6 +1,6 @@
-#include "quintel/WinplanSymbol.h"
+#include "games/quintel/WinplanSymbol.h"
 
-#include "quintel/GameArt.h"
+#include "games/quintel/GameArt.h"
 
 namespace quintel {
 

@@ -1,8 +1,8 @@
-#include "quintellib/ActionCreator.h"
+#include "games/quintellib/ActionCreator.h"
 
-#include "common/models/FreeGameInfo.h"
-#include "quintellib/BetUpdate.h"
-#include "quintellib/LineWin.h"
+#include "games/quintellib/BetUpdate.h"
+#include "games/quintellib/LineWin.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 namespace quintellib {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/models/CommonWinTable.h"
-#include "common/models/FreeGameInfo.h"
 #include "platform/Object.h"
+#include "slotgame/common/models/CommonWinTable.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "quintellib/GameStateLogic.h"
+#include "games/quintellib/GameStateLogic.h"
 
-#include "common/models/CommonWinTable.h"
-#include "common/models/FreeGameInfo.h"
-#include "quintellib/ActionCreator.h"
-#include "quintellib/BetUpdate.h"
+#include "games/quintellib/ActionCreator.h"
+#include "games/quintellib/BetUpdate.h"
+#include "slotgame/common/models/CommonWinTable.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 namespace quintellib {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/logic/BrivaneGameStateLogic.h"
+#include "slotgame/common/logic/BrivaneGameStateLogic.h"
 
 namespace quintellib {
 

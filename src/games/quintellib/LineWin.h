@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/models/FreeGameInfo.h"
-#include "common/models/LineWin.h"
+#include "slotgame/common/models/FreeGameInfo.h"
+#include "slotgame/common/models/LineWin.h"
 
 #include <cstdint>
 #include <memory>

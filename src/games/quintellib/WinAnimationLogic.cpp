@@ -1,11 +1,11 @@
-#include "quintellib/WinAnimationLogic.h"
+#include "games/quintellib/WinAnimationLogic.h"
 
-#include "games/slot/common/logic/imp/xmlModels/BonusWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/FreeSpinWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
-#include "online/mvc/client/interfaces/actions/ActionError.h"
-#include "quintellib/ActionCreator.h"
-#include "quintellib/LineWin.h"
+#include "games/quintellib/ActionCreator.h"
+#include "games/quintellib/LineWin.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionError.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BonusWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/FreeSpinWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
 
 namespace quintellib {
 

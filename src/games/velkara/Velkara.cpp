@@ -1,6 +1,6 @@
-#include "velkara/Velkara.h"
+#include "games/velkara/Velkara.h"
 
-#include "velkara/content/Content.h"
+#include "games/velkara/content/Content.h"
 
 namespace velkara {
 

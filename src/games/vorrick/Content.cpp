@@ -1,8 +1,8 @@
-#include "vorrick/Content.h"
+#include "games/vorrick/Content.h"
 
-#include "vorrick/view/ViewCreator.h"
-#include "vorricklib/action/ActionCreator.h"
-#include "vorricklib/logic/LogicCreator.h"
+#include "games/vorrick/view/ViewCreator.h"
+#include "games/vorricklib/action/ActionCreator.h"
+#include "games/vorricklib/logic/LogicCreator.h"
 
 namespace vorrick {
 

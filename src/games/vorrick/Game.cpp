@@ -1,7 +1,7 @@
-#include "vorrick/Game.h"
+#include "games/vorrick/Game.h"
 
+#include "games/vorrick/ReelSymbols.h"
 #include "platform/display/Sprite.h"
-#include "vorrick/ReelSymbols.h"
 
 namespace vorrick {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/IGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "games/vorricklib/model/Constants.h"
+#include "mvc/online/mvc/client/interfaces/views/IGui.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
-#include "vorricklib/model/Constants.h"
 
 #include <array>
 #include <memory>

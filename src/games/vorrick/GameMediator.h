@@ -1,17 +1,17 @@
 #pragma once
 
-#include "common/models/LineWin.h"
-#include "common/view/GameMediatorBase.h"
+#include "games/vorrick/Game.h"
+#include "games/vorrick/view/LineSetGraphic7.h"
+#include "games/vorrick/view/LineSetGraphic81.h"
 #include "platform/display/MovieClip.h"
-#include "slot/animation/LineWinDisplayAdapter.h"
-#include "slot/line/BasicLineLayout.h"
-#include "slot/model/ISlotStaticModel.h"
-#include "slot/model/StopSymbolSet.h"
-#include "slot/spin/ISpinPhase.h"
-#include "slot/spin/SpinController.h"
-#include "vorrick/Game.h"
-#include "vorrick/view/LineSetGraphic7.h"
-#include "vorrick/view/LineSetGraphic81.h"
+#include "reels/slot/animation/LineWinDisplayAdapter.h"
+#include "reels/slot/line/BasicLineLayout.h"
+#include "reels/slot/model/ISlotStaticModel.h"
+#include "reels/slot/model/StopSymbolSet.h"
+#include "reels/slot/spin/ISpinPhase.h"
+#include "reels/slot/spin/SpinController.h"
+#include "slotgame/common/models/LineWin.h"
+#include "slotgame/common/view/GameMediatorBase.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "vorrick/ReelSymbols.h"
+#include "games/vorrick/ReelSymbols.h"
 
-#include "common/view/GameArt.h"
 #include "platform/display/MovieClip.h"
+#include "slotgame/common/view/GameArt.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slot/animation/GraphicClass.h"
-#include "vorricklib/model/Constants.h"
+#include "games/vorricklib/model/Constants.h"
+#include "reels/slot/animation/GraphicClass.h"
 
 #include <array>
 #include <cstdint>

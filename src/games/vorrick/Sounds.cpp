@@ -1,7 +1,7 @@
-#include "vorrick/Sounds.h"
+#include "games/vorrick/Sounds.h"
 
-#include "common/view/GameSounds.h"
-#include "vorrick/ReelSymbols.h"
+#include "games/vorrick/ReelSymbols.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace vorrick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/vorricklib/model/Constants.h"
 #include "platform/sound/Sound.h"
-#include "vorricklib/model/Constants.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "vorrick/Vorrick.h"
+#include "games/vorrick/Vorrick.h"
 
-#include "vorrick/Content.h"
+#include "games/vorrick/Content.h"
 
 namespace vorrick {
 

@@ -1,4 +1,4 @@
-#include "localization/LanguageTranslations.h"
+#include "gui/localization/LanguageTranslations.h"
 
 namespace localization {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localization/LanguageFallbackStore.h"
+#include "gui/localization/LanguageFallbackStore.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "localization/Locale.h"
+#include "gui/localization/Locale.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/xml/XmlError.h"
 #include "platform/xml/XmlParser.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "localization/LanguageTranslations.h"
-#include "localization/LocalizationFileRequest.h"
+#include "gui/localization/LanguageTranslations.h"
+#include "gui/localization/LocalizationFileRequest.h"
 
 #include <functional>
 #include <optional>

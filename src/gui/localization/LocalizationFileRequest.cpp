@@ -1,7 +1,7 @@
-#include "localization/LocalizationFileRequest.h"
+#include "gui/localization/LocalizationFileRequest.h"
 
-#include "client/loading/DetailedLoader.h"
-#include "logging/Logger.h"
+#include "foundation/client/loading/DetailedLoader.h"
+#include "foundation/logging/Logger.h"
 #include "platform/net/ErrorEvent.h"
 
 namespace localization {

@@ -1,4 +1,4 @@
-#include "localization/LocalizationQueue.h"
+#include "gui/localization/LocalizationQueue.h"
 
 namespace localization {
 

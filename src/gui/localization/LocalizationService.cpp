@@ -1,10 +1,10 @@
-#include "localization/LocalizationService.h"
+#include "gui/localization/LocalizationService.h"
 
-#include "client/service/ServiceCreators.h"
-#include "localization/TranslatableFields.h"
-#include "localization/interfaces/event/LocalizationFileFailedEvent.h"
-#include "localization/interfaces/event/LocalizationFileLoadedEvent.h"
-#include "logging/Logger.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/logging/Logger.h"
+#include "gui/localization/TranslatableFields.h"
+#include "gui/localization/interfaces/event/LocalizationFileFailedEvent.h"
+#include "gui/localization/interfaces/event/LocalizationFileLoadedEvent.h"
 #include "platform/display/TextField.h"
 
 namespace localization {

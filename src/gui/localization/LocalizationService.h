@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/localization/ILocalizationServices.h"
-#include "localization/Locale.h"
-#include "localization/LocalizationQueue.h"
+#include "gui/client/interfaces/localization/ILocalizationServices.h"
+#include "gui/localization/Locale.h"
+#include "gui/localization/LocalizationQueue.h"
 
 #include <string>
 

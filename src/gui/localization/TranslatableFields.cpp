@@ -1,6 +1,6 @@
-#include "localization/TranslatableFields.h"
+#include "gui/localization/TranslatableFields.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/display/TextField.h"
 
 namespace localization {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/init/InitMovie.h"
+#include "host/content/init/InitMovie.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 

@@ -1,4 +1,4 @@
-#include "ui/AutoSizeTextFieldController.h"
+#include "reels/ui/AutoSizeTextFieldController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/TimerQueue.h"
-#include "utils/MultiFunction.h"
+#include "reels/utils/MultiFunction.h"
 
 namespace platform::loop {
 class Scheduler;

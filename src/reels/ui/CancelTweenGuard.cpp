@@ -1,4 +1,4 @@
-#include "ui/CancelTweenGuard.h"
+#include "reels/ui/CancelTweenGuard.h"
 
 #include "platform/tween/CurrentTweenEngine.h"
 

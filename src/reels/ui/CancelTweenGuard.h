@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Object.h"
-#include "utils/MultiFunction.h"
+#include "reels/utils/MultiFunction.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/KinoletPlayer.h"
+#include "reels/ui/KinoletPlayer.h"
 
 #include <cmath>
 #include <memory>

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/display/MovieClip.h"
-#include "utils/Callable.h"
+#include "reels/utils/Callable.h"
 
 namespace ui {
 

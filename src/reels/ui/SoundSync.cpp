@@ -1,4 +1,4 @@
-#include "ui/SoundSync.h"
+#include "reels/ui/SoundSync.h"
 
 #include <stdexcept>
 

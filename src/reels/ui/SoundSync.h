@@ -5,7 +5,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/sound/SoundChannel.h"
-#include "utils/MultiFunction.h"
+#include "reels/utils/MultiFunction.h"
 
 namespace ui {
 

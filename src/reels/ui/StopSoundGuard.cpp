@@ -1,4 +1,4 @@
-#include "ui/StopSoundGuard.h"
+#include "reels/ui/StopSoundGuard.h"
 
 namespace ui {
 

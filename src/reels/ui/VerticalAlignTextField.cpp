@@ -1,4 +1,4 @@
-#include "ui/VerticalAlignTextField.h"
+#include "reels/ui/VerticalAlignTextField.h"
 
 namespace ui {
 

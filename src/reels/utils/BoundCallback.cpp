@@ -1,4 +1,4 @@
-#include "utils/BoundCallback.h"
+#include "reels/utils/BoundCallback.h"
 
 #include <memory>
 

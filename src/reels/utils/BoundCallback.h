@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/Callable.h"
+#include "reels/utils/Callable.h"
 
 namespace utils {
 

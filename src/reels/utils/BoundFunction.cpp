@@ -1,8 +1,8 @@
-#include "utils/BoundFunction.h"
+#include "reels/utils/BoundFunction.h"
 
 #include <memory>
 
-#include "utils/PlaceHolders.h"
+#include "reels/utils/PlaceHolders.h"
 
 namespace utils {
 

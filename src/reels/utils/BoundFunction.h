@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "utils/Callable.h"
+#include "reels/utils/Callable.h"
 
 namespace utils {
 

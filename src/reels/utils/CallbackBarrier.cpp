@@ -1,4 +1,4 @@
-#include "utils/CallbackBarrier.h"
+#include "reels/utils/CallbackBarrier.h"
 
 namespace utils {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "utils/Callable.h"
+#include "reels/utils/Callable.h"
 
 namespace utils {
 

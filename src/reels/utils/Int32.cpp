@@ -1,4 +1,4 @@
-#include "utils/Int32.h"
+#include "reels/utils/Int32.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "utils/MathExt.h"
+#include "reels/utils/MathExt.h"
 
 #include <cmath>
 
 #include "platform/random/CurrentRandom.h"
-#include "utils/Int32.h"
+#include "reels/utils/Int32.h"
 
 namespace utils {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "utils/Callable.h"
+#include "reels/utils/Callable.h"
 
 namespace utils {
 

@@ -1,4 +1,4 @@
-#include "utils/PlaceHolders.h"
+#include "reels/utils/PlaceHolders.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "utils/TimeTween.h"
+#include "reels/utils/TimeTween.h"
 
 #include "platform/loop/CurrentScheduler.h"
 

@@ -1,10 +1,10 @@
-#include "mobile/MobileShellServices.h"
+#include "shell/mobile/MobileShellServices.h"
 
-#include "components/panel/PanelButton.h"
-#include "mobile/view/StartMenuMediator.h"
-#include "mobile/view/UpdateMediator.h"
 #include "platform/sound/Sound.h"
-#include "util/Common.h"
+#include "shell/mobile/view/StartMenuMediator.h"
+#include "shell/mobile/view/UpdateMediator.h"
+#include "shell/util/Common.h"
+#include "slotgame/components/panel/PanelButton.h"
 
 namespace mobile {
 

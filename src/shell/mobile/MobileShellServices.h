@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/init/IShellServices.h"
+#include "host/content/init/IShellServices.h"
 
 namespace mobile {
 

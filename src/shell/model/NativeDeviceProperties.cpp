@@ -1,4 +1,4 @@
-#include "model/NativeDeviceProperties.h"
+#include "shell/model/NativeDeviceProperties.h"
 
 namespace model {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/NativeDevicePropertiesData.h"
+#include "shell/model/NativeDevicePropertiesData.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
-#include "util/Common.h"
+#include "shell/util/Common.h"
 
-#include "client/interfaces/gui/WinFormEvent.h"
-#include "forms/winForm/WinForm.h"
-#include "params/MobileParameter.h"
+#include "foundation/params/MobileParameter.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
+#include "gui/forms/winForm/WinForm.h"
+#include "gui/services/gui/MessagesController.h"
 #include "platform/sound/SoundMixer.h"
-#include "services/gui/MessagesController.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "util/DebugOutput.h"
+#include "shell/util/DebugOutput.h"
 
 #include <iostream>
 

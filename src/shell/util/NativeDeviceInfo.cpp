@@ -1,10 +1,10 @@
-#include "util/NativeDeviceInfo.h"
+#include "shell/util/NativeDeviceInfo.h"
 
-#include "events/NativeDeviceInfoEvent.h"
-#include "logging/Logger.h"
-#include "model/NativeDeviceProperties.h"
+#include "foundation/events/NativeDeviceInfoEvent.h"
+#include "foundation/logging/Logger.h"
 #include "platform/app/DeviceFile.h"
-#include "util/DebugOutput.h"
+#include "shell/model/NativeDeviceProperties.h"
+#include "shell/util/DebugOutput.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "util/VXMVersionChecker.h"
+#include "shell/util/VXMVersionChecker.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/events/Event.h"
 #include "platform/load/TextLoader.h"
 #include "platform/net/ErrorEvent.h"

@@ -1,4 +1,4 @@
-#include "buttonstack/ButtonProxy.h"
+#include "slotgame/buttonstack/ButtonProxy.h"
 
 namespace buttonstack {
 

@@ -1,4 +1,4 @@
-#include "buttonstack/ButtonSentinelNode.h"
+#include "slotgame/buttonstack/ButtonSentinelNode.h"
 
 namespace buttonstack {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "buttonstack/IButton.h"
-#include "resourcestack/ResourceProxy.h"
+#include "slotgame/buttonstack/IButton.h"
+#include "slotgame/resourcestack/ResourceProxy.h"
 
 namespace buttonstack {
 

@@ -1,6 +1,6 @@
-#include "buttonstack/ButtonStack.h"
+#include "slotgame/buttonstack/ButtonStack.h"
 
-#include "buttonstack/ButtonSentinelNode.h"
+#include "slotgame/buttonstack/ButtonSentinelNode.h"
 
 namespace buttonstack {
 

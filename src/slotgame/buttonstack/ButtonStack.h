@@ -1,8 +1,8 @@
 #pragma once
 
-#include "buttonstack/ButtonProxy.h"
-#include "buttonstack/IButton.h"
-#include "resourcestack/ResourceStack.h"
+#include "slotgame/buttonstack/ButtonProxy.h"
+#include "slotgame/buttonstack/IButton.h"
+#include "slotgame/resourcestack/ResourceStack.h"
 
 #include <memory>
 

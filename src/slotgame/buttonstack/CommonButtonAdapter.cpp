@@ -1,4 +1,4 @@
-#include "buttonstack/CommonButtonAdapter.h"
+#include "slotgame/buttonstack/CommonButtonAdapter.h"
 
 #include "platform/input/MouseEvent.h"
 

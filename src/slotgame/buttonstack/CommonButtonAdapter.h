@@ -1,9 +1,9 @@
 #pragma once
 
-#include "buttonstack/IButton.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
-#include "ui/ButtonController.h"
+#include "reels/ui/ButtonController.h"
+#include "slotgame/buttonstack/IButton.h"
 
 #include <memory>
 

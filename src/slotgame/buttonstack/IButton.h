@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resourcestack/IResource.h"
+#include "slotgame/resourcestack/IResource.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "buttonstack/CommonButtonAdapter.h"
 #include "platform/display/DisplayObject.h"
-#include "ui/VerticalAlignTextField.h"
+#include "reels/ui/VerticalAlignTextField.h"
+#include "slotgame/buttonstack/CommonButtonAdapter.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "resourcestack/ResourceProxy.h"
+#include "slotgame/resourcestack/ResourceProxy.h"
 
-#include "resourcestack/ResourceStack.h"
+#include "slotgame/resourcestack/ResourceStack.h"
 
 namespace resourcestack {
 

@@ -1,4 +1,4 @@
-#include "resourcestack/ResourceStack.h"
+#include "slotgame/resourcestack/ResourceStack.h"
 
 namespace resourcestack {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resourcestack/IResource.h"
-#include "resourcestack/ResourceProxy.h"
+#include "slotgame/resourcestack/IResource.h"
+#include "slotgame/resourcestack/ResourceProxy.h"
 
 #include <memory>
 

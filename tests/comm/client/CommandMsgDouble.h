@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/util/protocol/ICommandMsg.h"
-#include "client/protocol/msg/ServiceMsg.h"
+#include "comm/client/interfaces/util/protocol/ICommandMsg.h"
+#include "comm/client/protocol/msg/ServiceMsg.h"
 #include "platform/xml/Node.h"
 
 #include <memory>

@@ -4,9 +4,9 @@
 #include "devserver/protocol/KeyAgreement.h"
 #include "devserver/protocol/PayloadCodec.h"
 
-#include "client/compression/ZlibCompression.h"
-#include "client/cryptography/AESRijndael.h"
-#include "client/keyexchange/DiffieHellman.h"
+#include "comm/client/compression/ZlibCompression.h"
+#include "comm/client/cryptography/AESRijndael.h"
+#include "comm/client/keyexchange/DiffieHellman.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logging/LogRecord.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
+#include "foundation/logging/LogRecord.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
 
 #include <algorithm>
 #include <memory>

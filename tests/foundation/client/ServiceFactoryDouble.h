@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/EventServices.h"
-#include "client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/event/EventServices.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "events/MobileEvent.h"
+#include "foundation/events/MobileEvent.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <gtest/gtest.h>

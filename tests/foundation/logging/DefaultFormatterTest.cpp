@@ -1,6 +1,6 @@
-#include "logging/DefaultFormatter.h"
-#include "logging/Logger.h"
-#include "logging/LoggingSupport.h"
+#include "foundation/logging/DefaultFormatter.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/LoggingSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "logging/Level.h"
-#include "logging/errors/Error.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/errors/Error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logging/IPublisher.h"
-#include "logging/TraceOutput.h"
+#include "foundation/logging/IPublisher.h"
+#include "foundation/logging/TraceOutput.h"
 
 #include <iostream>
 #include <memory>

@@ -1,12 +1,12 @@
-#include "astrevo/Astrevo.h"
+#include "games/astrevo/Astrevo.h"
 
-#include "astrevo/Content.h"
-#include "astrevo/view/Game.h"
-#include "astrevo/view/ViewCreator.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/LogRecord.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
+#include "foundation/logging/LogRecord.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
+#include "games/astrevo/Content.h"
+#include "games/astrevo/view/Game.h"
+#include "games/astrevo/view/ViewCreator.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 
 #include <gtest/gtest.h>
 

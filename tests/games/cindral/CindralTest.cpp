@@ -1,12 +1,12 @@
-#include "cindral/Cindral.h"
+#include "games/cindral/Cindral.h"
 
-#include "cindral/Content.h"
-#include "cindral/symbol/Game.h"
-#include "cindral/view/ViewCreator.h"
-#include "client/LogCapture.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/Logger.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/params/MobileParameter.h"
+#include "games/cindral/Content.h"
+#include "games/cindral/symbol/Game.h"
+#include "games/cindral/view/ViewCreator.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 #include "platform/reflect/ClassRegistry.h"
 
 #include <gtest/gtest.h>

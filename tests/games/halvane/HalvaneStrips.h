@@ -1,7 +1,7 @@
 #pragma once
 
-#include "halvanelib/Constants.h"
-#include "slot/model/ISlotStaticModel.h"
+#include "games/halvanelib/Constants.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 #include <vector>
 

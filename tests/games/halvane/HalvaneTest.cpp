@@ -1,13 +1,13 @@
-#include "halvane/Halvane.h"
+#include "games/halvane/Halvane.h"
 
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "halvane/Content.h"
-#include "halvane/symbol/Game.h"
-#include "halvane/view/ViewCreator.h"
-#include "logging/LogRecord.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
-#include "params/MobileParameter.h"
+#include "foundation/logging/LogRecord.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
+#include "foundation/params/MobileParameter.h"
+#include "games/halvane/Content.h"
+#include "games/halvane/symbol/Game.h"
+#include "games/halvane/view/ViewCreator.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 #include "platform/reflect/ClassRegistry.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "HalvaneChainSupport.h"
+#include "games/halvanelib/HalvaneChainSupport.h"
 
-#include "common/models/WinTable.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "halvanelib/ActionCreator.h"
-#include "halvanelib/GameStateLogic.h"
+#include "games/halvanelib/ActionCreator.h"
+#include "games/halvanelib/GameStateLogic.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/models/WinTable.h"
 
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"

@@ -1,12 +1,12 @@
-#include "HalvaneChainSupport.h"
+#include "games/halvanelib/HalvaneChainSupport.h"
 
-#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
-#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/JokerRoundList.h"
-#include "games/slot/common/logic/imp/xmlModels/JokerRoundListElement.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/ScatterSymbol.h"
-#include "halvanelib/ActionCreator.h"
+#include "games/halvanelib/ActionCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/JokerRoundList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/JokerRoundListElement.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/ScatterSymbol.h"
 
 namespace halvanelib::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
-#include "quintellib/WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
 
 #include <memory>
 #include <optional>

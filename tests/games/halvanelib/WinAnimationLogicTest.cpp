@@ -1,13 +1,13 @@
-#include "HalvaneChainSupport.h"
+#include "games/halvanelib/HalvaneChainSupport.h"
 
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "common/models/LineWin.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "halvanelib/ActionCreator.h"
-#include "halvanelib/JokerFinished.h"
-#include "halvanelib/JokerRoundStep.h"
-#include "halvanelib/ScatterWin.h"
-#include "halvanelib/WinAnimationLogic.h"
+#include "games/halvanelib/ActionCreator.h"
+#include "games/halvanelib/JokerFinished.h"
+#include "games/halvanelib/JokerRoundStep.h"
+#include "games/halvanelib/ScatterWin.h"
+#include "games/halvanelib/WinAnimationLogic.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "slotgame/common/models/LineWin.h"
 
 #include <gtest/gtest.h>
 

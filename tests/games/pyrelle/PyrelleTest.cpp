@@ -1,13 +1,13 @@
-#include "pyrelle/Pyrelle.h"
+#include "games/pyrelle/Pyrelle.h"
 
-#include "client/LogCapture.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/Logger.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/params/MobileParameter.h"
+#include "games/pyrelle/Content.h"
+#include "games/pyrelle/symbol/Game.h"
+#include "games/pyrelle/view/ViewCreator.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 #include "platform/reflect/ClassRegistry.h"
-#include "pyrelle/Content.h"
-#include "pyrelle/symbol/Game.h"
-#include "pyrelle/view/ViewCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ViewRigSupport.h"
+#include "games/quellorylib/ViewRigSupport.h"
 
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
 
 namespace quellorylib::testing {
 

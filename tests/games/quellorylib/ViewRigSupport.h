@@ -1,8 +1,8 @@
 #pragma once
 
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quintel/GameArt.h"
+#include "games/quintel/GameArt.h"
 
 #include <string>
 

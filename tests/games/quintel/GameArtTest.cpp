@@ -1,17 +1,17 @@
-#include "../common/view/ArtChildrenSupport.h"
-#include "ArtTestSupport.h"
+#include "games/quintel/ArtTestSupport.h"
+#include "slotgame/common/view/ArtChildrenSupport.h"
 
+#include "games/quintel/FreeSpin.h"
+#include "games/quintel/Game.h"
+#include "games/quintel/GameGraphics.h"
+#include "games/quintel/GameSounds.h"
+#include "games/quintel/ReelSymbolGraphicSet.h"
+#include "games/quintel/StaticBackgroundElements.h"
+#include "games/quintel/Winplan.h"
+#include "games/quintel/WinplanSymbol.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "quintel/FreeSpin.h"
-#include "quintel/Game.h"
-#include "quintel/GameGraphics.h"
-#include "quintel/GameSounds.h"
-#include "quintel/ReelSymbolGraphicSet.h"
-#include "quintel/StaticBackgroundElements.h"
-#include "quintel/Winplan.h"
-#include "quintel/WinplanSymbol.h"
 
 #include <gtest/gtest.h>
 

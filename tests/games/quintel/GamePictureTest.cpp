@@ -1,18 +1,18 @@
-#include "ArtTestSupport.h"
+#include "games/quintel/ArtTestSupport.h"
 
+#include "games/quintel/Game.h"
+#include "games/quintel/GameGraphics.h"
+#include "games/quintel/LineSetGraphic.h"
+#include "games/quintel/LineSetGraphicLow.h"
+#include "games/quintel/ReelSymbolGraphicSet.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
-#include "quintel/Game.h"
-#include "quintel/GameGraphics.h"
-#include "quintel/LineSetGraphic.h"
-#include "quintel/LineSetGraphicLow.h"
-#include "quintel/ReelSymbolGraphicSet.h"
-#include "slot/line/LineGraphic.h"
-#include "slot/line/LineGridLayoutFactory.h"
-#include "slot/spin/BasicReelGraphic.h"
-#include "slot/spin/IReelSymbolMapper.h"
+#include "reels/slot/line/LineGraphic.h"
+#include "reels/slot/line/LineGridLayoutFactory.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/IReelSymbolMapper.h"
 
 #include <gtest/gtest.h>
 

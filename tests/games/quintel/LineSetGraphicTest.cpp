@@ -1,8 +1,8 @@
-#include "quintel/LineSetGraphic.h"
+#include "games/quintel/LineSetGraphic.h"
+#include "games/quintel/LineSetGraphicLow.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
-#include "quintel/LineSetGraphicLow.h"
-#include "slot/line/LineGridLayoutFactory.h"
+#include "reels/slot/line/LineGridLayoutFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quintellib/Constants.h"
-#include "slot/model/ISlotStaticModel.h"
+#include "games/quintellib/Constants.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 #include <vector>
 

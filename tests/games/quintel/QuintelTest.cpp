@@ -1,12 +1,12 @@
-#include "quintel/Quintel.h"
+#include "games/quintel/Quintel.h"
 
-#include "client/LogCapture.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/Logger.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/logging/Logger.h"
+#include "games/quintel/Content.h"
+#include "games/quintel/Game.h"
+#include "games/quintel/ViewCreator.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 #include "platform/reflect/ClassRegistry.h"
-#include "quintel/Content.h"
-#include "quintel/Game.h"
-#include "quintel/ViewCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "ArtTestSupport.h"
-#include "QuintelStrips.h"
+#include "games/quintel/ArtTestSupport.h"
+#include "games/quintel/QuintelStrips.h"
 
+#include "games/quintel/GameGraphics.h"
+#include "games/quintel/GameMediator.h"
+#include "games/quintel/ReelSymbolGraphicSet.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
-#include "quintel/GameGraphics.h"
-#include "quintel/GameMediator.h"
-#include "quintel/ReelSymbolGraphicSet.h"
-#include "slot/model/ReelGameResult.h"
-#include "slot/spin/ISpinPhase.h"
-#include "slot/spin/MeasuredReel.h"
-#include "slot/spin/RunUpSpinFunctionFactory.h"
-#include "slot/spin/SpinController.h"
+#include "reels/slot/model/ReelGameResult.h"
+#include "reels/slot/spin/ISpinPhase.h"
+#include "reels/slot/spin/MeasuredReel.h"
+#include "reels/slot/spin/RunUpSpinFunctionFactory.h"
+#include "reels/slot/spin/SpinController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ArtTestSupport.h"
+#include "games/quintel/ArtTestSupport.h"
 
+#include "games/quintel/GameGraphics.h"
+#include "games/quintel/ReelSymbolGraphicSet.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GoldenImage.h"
-#include "quintel/GameGraphics.h"
-#include "quintel/ReelSymbolGraphicSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "common/models/LineWin.h"
-#include "quintellib/ActionCreator.h"
-#include "quintellib/BetUpdate.h"
-#include "quintellib/LineWin.h"
+#include "games/quintellib/ActionCreator.h"
+#include "games/quintellib/BetUpdate.h"
+#include "games/quintellib/LineWin.h"
+#include "slotgame/common/models/LineWin.h"
 
 #include <gtest/gtest.h>
 

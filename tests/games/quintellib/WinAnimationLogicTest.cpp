@@ -1,12 +1,12 @@
-#include "WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/actions/ActionError.h"
-#include "quintel/WinAnimationLogic.h"
-#include "quintellib/ActionCreator.h"
-#include "quintellib/LineWin.h"
+#include "games/quintel/WinAnimationLogic.h"
+#include "games/quintellib/ActionCreator.h"
+#include "games/quintellib/LineWin.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionError.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 
 #include <gtest/gtest.h>
 

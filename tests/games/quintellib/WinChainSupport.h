@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/models/FreeGameInfo.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/actions/InjectedData.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/actions/InjectedData.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 #include <cstdint>
 #include <functional>

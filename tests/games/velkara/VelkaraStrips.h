@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dravosklib/model/Constants.h"
-#include "slot/model/ISlotStaticModel.h"
+#include "games/dravosklib/model/Constants.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
-#include "velkara/Velkara.h"
+#include "games/velkara/Velkara.h"
 
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/LogRecord.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
-#include "lorimont/Lorimont.h"
-#include "lorimont/content/Content.h"
-#include "lorimont/view/ViewCreator.h"
-#include "velkara/content/Content.h"
-#include "velkara/view/ViewCreator.h"
+#include "foundation/logging/LogRecord.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
+#include "games/lorimont/Lorimont.h"
+#include "games/lorimont/content/Content.h"
+#include "games/lorimont/view/ViewCreator.h"
+#include "games/velkara/content/Content.h"
+#include "games/velkara/view/ViewCreator.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 
 #include <gtest/gtest.h>
 

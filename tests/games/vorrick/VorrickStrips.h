@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slot/model/ISlotStaticModel.h"
-#include "vorricklib/model/Constants.h"
+#include "games/vorricklib/model/Constants.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "vorrick/Vorrick.h"
+#include "games/vorrick/Vorrick.h"
 
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "logging/LogRecord.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
-#include "vorrick/Content.h"
-#include "vorrick/Game.h"
-#include "vorrick/view/ViewCreator.h"
+#include "foundation/logging/LogRecord.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
+#include "games/vorrick/Content.h"
+#include "games/vorrick/Game.h"
+#include "games/vorrick/view/ViewCreator.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 
 #include <gtest/gtest.h>
 

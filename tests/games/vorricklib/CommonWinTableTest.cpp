@@ -1,6 +1,6 @@
-#include "vorricklib/model/CommonWinTable.h"
+#include "games/vorricklib/model/CommonWinTable.h"
 
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "quintellib/WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "games/vorricklib/action/ActionCreator.h"
+#include "games/vorricklib/logic/GameStateLogic.h"
+#include "games/vorricklib/model/CommonWinTable.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
-#include "vorricklib/action/ActionCreator.h"
-#include "vorricklib/logic/GameStateLogic.h"
-#include "vorricklib/model/CommonWinTable.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 
 #include <gtest/gtest.h>
 

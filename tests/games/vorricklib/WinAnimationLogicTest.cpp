@@ -1,10 +1,10 @@
-#include "quintellib/WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "common/models/RoundModels.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "vorricklib/action/ActionCreator.h"
-#include "vorricklib/logic/WinAnimationLogic.h"
+#include "games/vorricklib/action/ActionCreator.h"
+#include "games/vorricklib/logic/WinAnimationLogic.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "slotgame/common/models/RoundModels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/gui/IGuiServices.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
 
 namespace client::testing {
 

@@ -1,4 +1,4 @@
-#include "localization/Locale.h"
+#include "gui/localization/Locale.h"
 
 #include "platform/xml/XmlParser.h"
 

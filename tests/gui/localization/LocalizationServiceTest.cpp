@@ -1,17 +1,17 @@
-#include "localization/LocalizationService.h"
+#include "gui/localization/LocalizationService.h"
 
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "client/service/ServiceCreators.h"
-#include "client/service/ServiceFactory.h"
-#include "client/settings/VariableHolder.h"
-#include "localization/ContentFolder.h"
-#include "localization/TranslatableFields.h"
-#include "localization/interfaces/event/LocalizationFileFailedEvent.h"
-#include "localization/interfaces/event/LocalizationFileLoadedEvent.h"
-#include "logging/Level.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/client/service/ServiceFactory.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Level.h"
+#include "gui/localization/ContentFolder.h"
+#include "gui/localization/TranslatableFields.h"
+#include "gui/localization/interfaces/event/LocalizationFileFailedEvent.h"
+#include "gui/localization/interfaces/event/LocalizationFileLoadedEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "client/TestScheduler.h"
-#include "client/interfaces/enums/WinFormButtonIds.h"
-#include "content/main/ContentHooks.h"
-#include "localization/LocalizationService.h"
-#include "localization/interfaces/event/LocalizationFileLoadedEvent.h"
+#include "foundation/client/interfaces/enums/WinFormButtonIds.h"
+#include "gui/content/main/ContentHooks.h"
+#include "gui/localization/LocalizationService.h"
+#include "gui/localization/interfaces/event/LocalizationFileLoadedEvent.h"
 #include "platform/load/LocalFileReader.h"
+#include "platform/loop/TestScheduler.h"
 #include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "preloader/CommonPreLoader.h"
+#include "host/preloader/CommonPreLoader.h"
 
-#include "client/TestScheduler.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
-#include "content/init/ShellDoubles.h"
-#include "events/MobileEvent.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/events/MobileEvent.h"
+#include "host/content/init/ShellDoubles.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

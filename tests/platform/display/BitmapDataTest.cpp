@@ -1,7 +1,7 @@
 #include "platform/display/BitmapData.h"
-#include "ScratchPath.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/GradientBevelFilter.h"
+#include "platform/display/ScratchPath.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 

@@ -1,5 +1,5 @@
-#include "GoldenImage.h"
-#include "ScratchPath.h"
+#include "platform/display/GoldenImage.h"
+#include "platform/display/ScratchPath.h"
 
 #include <cstdlib>
 #include <sstream>

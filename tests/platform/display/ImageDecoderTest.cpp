@@ -1,5 +1,5 @@
 #include "platform/display/ImageDecoder.h"
-#include "ScratchPath.h"
+#include "platform/display/ScratchPath.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>

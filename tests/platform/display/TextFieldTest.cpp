@@ -1,4 +1,4 @@
-#include "GoldenImage.h"
+#include "platform/display/GoldenImage.h"
 
 #include "platform/display/FixedMetricsTextEngine.h"
 #include "platform/display/Renderer.h"

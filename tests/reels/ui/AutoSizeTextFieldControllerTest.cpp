@@ -1,9 +1,9 @@
-#include "ui/AutoSizeTextFieldController.h"
+#include "reels/ui/AutoSizeTextFieldController.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/display/FixedMetricsTextEngine.h"
-#include "ui/VerticalAlignTextField.h"
+#include "reels/ui/VerticalAlignTextField.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/ButtonController.h"
+#include "reels/ui/ButtonController.h"
 
 #include <gtest/gtest.h>
 

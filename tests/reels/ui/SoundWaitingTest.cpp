@@ -6,9 +6,9 @@
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/tween/CurrentTweenEngine.h"
-#include "ui/CancelTweenGuard.h"
-#include "ui/SoundSync.h"
-#include "ui/StopSoundGuard.h"
+#include "reels/ui/CancelTweenGuard.h"
+#include "reels/ui/SoundSync.h"
+#include "reels/ui/StopSoundGuard.h"
 
 namespace ui {
 namespace {

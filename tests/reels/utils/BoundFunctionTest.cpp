@@ -1,10 +1,10 @@
-#include "utils/BoundFunction.h"
+#include "reels/utils/BoundFunction.h"
 
 #include <gtest/gtest.h>
 
-#include "utils/BoundCallback.h"
-#include "utils/MultiFunction.h"
-#include "utils/PlaceHolders.h"
+#include "reels/utils/BoundCallback.h"
+#include "reels/utils/MultiFunction.h"
+#include "reels/utils/PlaceHolders.h"
 
 namespace utils {
 namespace {

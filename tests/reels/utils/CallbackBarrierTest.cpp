@@ -1,10 +1,10 @@
-#include "utils/CallbackBarrier.h"
+#include "reels/utils/CallbackBarrier.h"
 
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "utils/MultiFunction.h"
+#include "reels/utils/MultiFunction.h"
 
 namespace utils {
 namespace {

@@ -1,4 +1,4 @@
-#include "utils/MathExt.h"
+#include "reels/utils/MathExt.h"
 
 #include <cmath>
 #include <limits>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/random/CurrentRandom.h"
-#include "utils/Int32.h"
+#include "reels/utils/Int32.h"
 
 namespace utils {
 namespace {

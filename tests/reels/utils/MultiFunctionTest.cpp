@@ -1,4 +1,4 @@
-#include "utils/MultiFunction.h"
+#include "reels/utils/MultiFunction.h"
 
 #include <string>
 #include <vector>

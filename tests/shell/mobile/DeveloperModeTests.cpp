@@ -2,9 +2,9 @@
 // site for the lobby service and the account pages, the development game server, the developer
 // banner on every start-menu screen, and the deposit offer at every login.
 
-#include "mobile/view/StartMenuSupport.h"
+#include "shell/mobile/view/StartMenuSupport.h"
 
-#include "mobile/data/EncryptedStorage.h"
+#include "shell/mobile/data/EncryptedStorage.h"
 
 #include <nlohmann/json.hpp>
 

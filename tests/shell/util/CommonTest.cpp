@@ -1,14 +1,14 @@
-#include "util/Common.h"
+#include "shell/util/Common.h"
 
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/interfaces/enums/OptionTypes.h"
-#include "client/interfaces/gui/MessageLevelsEnum.h"
-#include "client/settings/VariableHolder.h"
-#include "forms/winForm/WinFormSupport.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/interfaces/enums/MessageTypes.h"
+#include "foundation/client/interfaces/enums/OptionTypes.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/params/MobileParameter.h"
+#include "gui/client/interfaces/gui/MessageLevelsEnum.h"
+#include "gui/forms/winForm/WinFormSupport.h"
+#include "gui/services/gui/MessagesController.h"
 #include "platform/display/Sprite.h"
 #include "platform/sound/SoundMixer.h"
-#include "services/gui/MessagesController.h"
 
 #include <variant>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "util/NativeDeviceInfo.h"
+#include "shell/util/NativeDeviceInfo.h"
 
-#include "events/NativeDeviceInfoEvent.h"
-#include "model/NativeDeviceProperties.h"
-#include "util/DebugOutput.h"
+#include "foundation/events/NativeDeviceInfoEvent.h"
+#include "shell/model/NativeDeviceProperties.h"
+#include "shell/util/DebugOutput.h"
 
 #include <gtest/gtest.h>
 

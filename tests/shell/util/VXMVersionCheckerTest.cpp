@@ -1,4 +1,4 @@
-#include "util/VXMVersionChecker.h"
+#include "shell/util/VXMVersionChecker.h"
 
 #include "platform/display/ScratchPath.h"
 

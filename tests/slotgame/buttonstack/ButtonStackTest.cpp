@@ -1,4 +1,4 @@
-#include "buttonstack/ButtonStack.h"
+#include "slotgame/buttonstack/ButtonStack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "buttonstack/PrimaryButton.h"
+#include "slotgame/buttonstack/PrimaryButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "client/cryptography/AESRijndael.h"
+#include "comm/client/cryptography/AESRijndael.h"
 
-#include "client/util/Utils.h"
+#include "foundation/client/util/Utils.h"
 #include "platform/codec/Base64.h"
 #include "platform/crypto/AesCbc.h"
 #include "platform/crypto/CryptoError.h"

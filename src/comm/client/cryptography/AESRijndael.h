@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/cryptography/ICryptography.h"
+#include "comm/client/cryptography/ICryptography.h"
 
 namespace client::cryptography {
 

@@ -1,6 +1,6 @@
-#include "client/cryptography/CryptographyFactory.h"
+#include "comm/client/cryptography/CryptographyFactory.h"
 
-#include "client/cryptography/AESRijndael.h"
+#include "comm/client/cryptography/AESRijndael.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
-#include "client/keyexchange/DiffieHellman.h"
+#include "comm/client/keyexchange/DiffieHellman.h"
 
-#include "client/settings/VariableHolder.h"
-#include "logging/Logger.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Logger.h"
 #include "platform/codec/Hex.h"
 #include "platform/random/SecureRandom.h"
 

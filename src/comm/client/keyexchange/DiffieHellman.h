@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/keyexchange/IKeyExchange.h"
+#include "comm/client/keyexchange/IKeyExchange.h"
 
 #include <cstddef>
 #include <functional>

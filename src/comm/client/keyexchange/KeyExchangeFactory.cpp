@@ -1,6 +1,6 @@
-#include "client/keyexchange/KeyExchangeFactory.h"
+#include "comm/client/keyexchange/KeyExchangeFactory.h"
 
-#include "client/keyexchange/DiffieHellman.h"
+#include "comm/client/keyexchange/DiffieHellman.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#include "client/protocol/ProtocolManager.h"
+#include "comm/client/protocol/ProtocolManager.h"
 
-#include "client/interfaces/util/protocol/ICommandMsg.h"
-#include "client/protocol/RestoreReplayScope.h"
-#include "client/protocol/msg/Message.h"
-#include "client/queue/CommandQueue.h"
-#include "client/settings/VariableHolder.h"
-#include "logging/Logger.h"
+#include "comm/client/interfaces/util/protocol/ICommandMsg.h"
+#include "comm/client/protocol/RestoreReplayScope.h"
+#include "comm/client/protocol/msg/Message.h"
+#include "comm/client/queue/CommandQueue.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::protocol {
 

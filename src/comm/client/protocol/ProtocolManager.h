@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/util/protocol/IMessage.h"
-#include "client/protocol/IProtocolManager.h"
-#include "client/queue/Command.h"
+#include "comm/client/interfaces/util/protocol/IMessage.h"
+#include "comm/client/protocol/IProtocolManager.h"
+#include "comm/client/queue/Command.h"
 
 #include <functional>
 #include <map>

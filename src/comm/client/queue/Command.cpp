@@ -1,4 +1,4 @@
-#include "client/queue/Command.h"
+#include "comm/client/queue/Command.h"
 
 #include "platform/number/NumberText.h"
 

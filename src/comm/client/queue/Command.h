@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/transport/ITransportServices.h"
-#include "client/interfaces/util/protocol/IMessage.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
+#include "comm/client/interfaces/util/protocol/IMessage.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/transport/ITransportServices.h"
-#include "client/interfaces/transport/msg/ISendMessageHandler.h"
-#include "client/queue/Command.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
+#include "comm/client/interfaces/transport/msg/ISendMessageHandler.h"
+#include "comm/client/queue/Command.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <cstdint>

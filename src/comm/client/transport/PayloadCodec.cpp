@@ -1,8 +1,8 @@
-#include "client/transport/PayloadCodec.h"
+#include "comm/client/transport/PayloadCodec.h"
 
-#include "client/compression/ZlibCompression.h"
-#include "client/cryptography/AESRijndael.h"
-#include "client/cryptography/CryptographyFactory.h"
+#include "comm/client/compression/ZlibCompression.h"
+#include "comm/client/cryptography/AESRijndael.h"
+#include "comm/client/cryptography/CryptographyFactory.h"
 
 namespace client::transport {
 

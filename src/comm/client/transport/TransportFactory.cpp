@@ -1,11 +1,11 @@
-#include "client/transport/TransportFactory.h"
+#include "comm/client/transport/TransportFactory.h"
 
-#include "client/queue/CommandQueue.h"
-#include "client/service/ServiceCreators.h"
-#include "client/settings/VariableHolder.h"
-#include "client/transport/TransportType.h"
-#include "client/transport/http/HttpTransportService.h"
-#include "client/transport/socket/SocketTransportService.h"
+#include "comm/client/queue/CommandQueue.h"
+#include "comm/client/transport/TransportType.h"
+#include "comm/client/transport/http/HttpTransportService.h"
+#include "comm/client/transport/socket/SocketTransportService.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/client/settings/VariableHolder.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/transport/ITransportServices.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
 
 #include <string>
 

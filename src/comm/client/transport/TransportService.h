@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/transport/ITransportServices.h"
-#include "client/transport/TransportMessageContainer.h"
-#include "client/transport/dispatcher/IDispatcher.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
+#include "comm/client/transport/TransportMessageContainer.h"
+#include "comm/client/transport/dispatcher/IDispatcher.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/TimerQueue.h"
 

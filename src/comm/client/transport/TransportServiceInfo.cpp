@@ -1,6 +1,6 @@
-#include "client/transport/TransportServiceInfo.h"
+#include "comm/client/transport/TransportServiceInfo.h"
 
-#include "client/settings/VariableHolder.h"
+#include "foundation/client/settings/VariableHolder.h"
 #include "platform/number/NumberText.h"
 
 namespace client::transport {

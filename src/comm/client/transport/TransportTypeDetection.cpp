@@ -1,9 +1,9 @@
-#include "client/transport/TransportTypeDetection.h"
+#include "comm/client/transport/TransportTypeDetection.h"
 
-#include "client/interfaces/transport/ITransportServices.h"
-#include "client/interfaces/transport/event/TransportDisconnectFinishedEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "client/transport/TransportType.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
+#include "comm/client/interfaces/transport/event/TransportDisconnectFinishedEvent.h"
+#include "comm/client/transport/TransportType.h"
+#include "foundation/client/settings/VariableHolder.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "client/event/BaseEvent.h"
+#include "foundation/client/event/BaseEvent.h"
 
 namespace client::event {
 

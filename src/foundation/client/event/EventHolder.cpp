@@ -1,4 +1,4 @@
-#include "client/event/EventHolder.h"
+#include "foundation/client/event/EventHolder.h"
 
 namespace client::event {
 

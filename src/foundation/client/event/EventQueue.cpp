@@ -1,4 +1,4 @@
-#include "client/event/EventQueue.h"
+#include "foundation/client/event/EventQueue.h"
 
 #include "platform/number/NumberText.h"
 

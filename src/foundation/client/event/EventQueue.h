@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/event/EventHolder.h"
+#include "foundation/client/event/EventHolder.h"
 
 #include <cstdint>
 #include <deque>

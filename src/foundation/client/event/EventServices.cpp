@@ -1,10 +1,10 @@
-#include "client/event/EventServices.h"
+#include "foundation/client/event/EventServices.h"
 
-#include "client/interfaces/event/ResponseActionEvent.h"
-#include "client/interfaces/restore/RestoreStatesEnum.h"
-#include "client/interfaces/restore/RestoreStatusEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "logging/Logger.h"
+#include "foundation/client/interfaces/event/ResponseActionEvent.h"
+#include "foundation/client/interfaces/restore/RestoreStatesEnum.h"
+#include "foundation/client/interfaces/restore/RestoreStatusEvent.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::event {
 

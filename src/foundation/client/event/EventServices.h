@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/event/EventQueue.h"
-#include "client/interfaces/event/IEventServices.h"
-#include "client/service/BaseService.h"
+#include "foundation/client/event/EventQueue.h"
+#include "foundation/client/interfaces/event/IEventServices.h"
+#include "foundation/client/service/BaseService.h"
 
 #include <cstdint>
 #include <string>

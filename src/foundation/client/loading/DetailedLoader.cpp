@@ -1,6 +1,6 @@
-#include "client/loading/DetailedLoader.h"
+#include "foundation/client/loading/DetailedLoader.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/net/HttpStatusEvent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/loading/LoadStatistics.h"
+#include "foundation/client/loading/LoadStatistics.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/load/TextLoader.h"
 #include "platform/loop/Scheduler.h"

@@ -1,4 +1,4 @@
-#include "client/loading/LoadStatistics.h"
+#include "foundation/client/loading/LoadStatistics.h"
 
 namespace client::loading {
 

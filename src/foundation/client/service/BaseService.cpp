@@ -1,8 +1,8 @@
-#include "client/service/BaseService.h"
+#include "foundation/client/service/BaseService.h"
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/event/IEventServices.h"
-#include "logging/Logger.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/interfaces/event/IEventServices.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::service {
 

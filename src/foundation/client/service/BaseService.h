@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/service/IBaseService.h"
-#include "client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/interfaces/service/IBaseService.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "client/service/ServiceCreators.h"
+#include "foundation/client/service/ServiceCreators.h"
 
 namespace client::service {
 

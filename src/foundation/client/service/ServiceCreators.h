@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/service/SessionStart.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/SessionStart.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "client/service/ServiceFactory.h"
+#include "foundation/client/service/ServiceFactory.h"
 
-#include "client/event/EventServices.h"
-#include "client/service/ServiceCreators.h"
-#include "client/settings/VariableHolder.h"
-#include "client/storage/StorageService.h"
-#include "logging/Logger.h"
+#include "foundation/client/event/EventServices.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/storage/StorageService.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::service {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
 
 #include <cstdint>
 #include <memory>

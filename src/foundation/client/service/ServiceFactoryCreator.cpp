@@ -1,13 +1,13 @@
-#include "client/service/ServiceFactoryCreator.h"
+#include "foundation/client/service/ServiceFactoryCreator.h"
 
-#include "client/service/ServiceCreators.h"
-#include "client/service/ServiceFactory.h"
-#include "client/service/ServiceFactoryCreatedAndInitializedEvent.h"
-#include "client/service/ServiceFactoryCreationFailedEvent.h"
-#include "client/settings/SharedObjectManager.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
-#include "logging/Logger.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/client/service/ServiceFactory.h"
+#include "foundation/client/service/ServiceFactoryCreatedAndInitializedEvent.h"
+#include "foundation/client/service/ServiceFactoryCreationFailedEvent.h"
+#include "foundation/client/settings/SharedObjectManager.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::service {
 

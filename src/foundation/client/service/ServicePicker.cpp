@@ -1,7 +1,7 @@
-#include "client/service/ServicePicker.h"
+#include "foundation/client/service/ServicePicker.h"
 
-#include "client/service/ServiceFactory.h"
-#include "logging/Logger.h"
+#include "foundation/client/service/ServiceFactory.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::service {
 

@@ -1,7 +1,7 @@
-#include "client/settings/SharedObjectManager.h"
+#include "foundation/client/settings/SharedObjectManager.h"
 
-#include "client/util/Constants.h"
-#include "logging/Logger.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/logging/Logger.h"
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/store/LocalStore.h"
 #include "platform/store/StoreError.h"

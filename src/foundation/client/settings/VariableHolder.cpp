@@ -1,7 +1,7 @@
-#include "client/settings/VariableHolder.h"
+#include "foundation/client/settings/VariableHolder.h"
 
-#include "client/util/Constants.h"
-#include "logging/Logger.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/logging/Logger.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/framework/FrameworkConfigurationModel.h"
+#include "foundation/client/interfaces/framework/FrameworkConfigurationModel.h"
 #include "platform/Object.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "client/storage/StorageItemEncoding.h"
+#include "foundation/client/storage/StorageItemEncoding.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
-#include "client/storage/StorageService.h"
+#include "foundation/client/storage/StorageService.h"
 
-#include "client/interfaces/storage/event/CreateItemsCompletedEvent.h"
-#include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
-#include "client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
-#include "client/storage/StorageItemEncoding.h"
-#include "logging/Logger.h"
+#include "foundation/client/interfaces/storage/event/CreateItemsCompletedEvent.h"
+#include "foundation/client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
+#include "foundation/client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
+#include "foundation/client/storage/StorageItemEncoding.h"
+#include "foundation/logging/Logger.h"
 #include "platform/store/LocalStore.h"
 
 #include <algorithm>

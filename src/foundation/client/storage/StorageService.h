@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/storage/IStorageServices.h"
-#include "client/service/BaseService.h"
+#include "foundation/client/interfaces/storage/IStorageServices.h"
+#include "foundation/client/service/BaseService.h"
 
 #include <memory>
 #include <optional>

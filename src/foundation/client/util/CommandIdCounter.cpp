@@ -1,4 +1,4 @@
-#include "client/util/CommandIdCounter.h"
+#include "foundation/client/util/CommandIdCounter.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "client/util/Constants.h"
+#include "foundation/client/util/Constants.h"
 
 namespace client::util {
 

@@ -1,4 +1,4 @@
-#include "client/util/GUID.h"
+#include "foundation/client/util/GUID.h"
 
 #include <openssl/rand.h>
 #include <openssl/sha.h>

@@ -1,6 +1,6 @@
-#include "client/util/InvokableMethods.h"
+#include "foundation/client/util/InvokableMethods.h"
 
-#include "client/interfaces/util/model/NamedParameter.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
 
 namespace client::util {
 

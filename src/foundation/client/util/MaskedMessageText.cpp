@@ -1,4 +1,4 @@
-#include "client/util/MaskedMessageText.h"
+#include "foundation/client/util/MaskedMessageText.h"
 
 #include <cctype>
 #include <functional>

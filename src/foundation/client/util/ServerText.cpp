@@ -1,6 +1,6 @@
-#include "client/util/ServerText.h"
+#include "foundation/client/util/ServerText.h"
 
-#include "client/util/Utf16.h"
+#include "foundation/client/util/Utf16.h"
 
 #include <cstdio>
 #include <optional>

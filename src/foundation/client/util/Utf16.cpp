@@ -1,4 +1,4 @@
-#include "client/util/Utf16.h"
+#include "foundation/client/util/Utf16.h"
 
 namespace client::util {
 

@@ -1,10 +1,10 @@
-#include "client/util/Utils.h"
+#include "foundation/client/util/Utils.h"
 
-#include "client/util/CommandIdCounter.h"
-#include "client/util/MaskedMessageText.h"
-#include "client/util/ServerText.h"
-#include "client/util/Utf16.h"
-#include "logging/Logger.h"
+#include "foundation/client/util/CommandIdCounter.h"
+#include "foundation/client/util/MaskedMessageText.h"
+#include "foundation/client/util/ServerText.h"
+#include "foundation/client/util/Utf16.h"
+#include "foundation/logging/Logger.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/util/InvokableMethods.h"
+#include "foundation/client/util/InvokableMethods.h"
 #include "platform/Object.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "client/version/VersionManager.h"
+#include "foundation/client/version/VersionManager.h"
 
-#include "client/resource/Resource.h"
+#include "foundation/client/resource/Resource.h"
 
 namespace client::version {
 

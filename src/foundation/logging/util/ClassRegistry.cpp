@@ -1,7 +1,7 @@
-#include "logging/util/ClassRegistry.h"
+#include "foundation/logging/util/ClassRegistry.h"
 
-#include "logging/DefaultFormatter.h"
-#include "logging/TraceOutput.h"
+#include "foundation/logging/DefaultFormatter.h"
+#include "foundation/logging/TraceOutput.h"
 
 namespace logging::util {
 

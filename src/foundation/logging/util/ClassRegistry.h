@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logging/IFilter.h"
-#include "logging/IFormatter.h"
-#include "logging/IPublisher.h"
+#include "foundation/logging/IFilter.h"
+#include "foundation/logging/IFormatter.h"
+#include "foundation/logging/IPublisher.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "logging/util/DiagnosticOutput.h"
+#include "foundation/logging/util/DiagnosticOutput.h"
 
 #include <iostream>
 #include <string>

@@ -1,7 +1,7 @@
-#include "astrevo/action/ActionCreator.h"
+#include "games/astrevo/action/ActionCreator.h"
 
-#include "common/models/CommonWinTable.h"
-#include "common/models/FreeGameInfo.h"
+#include "slotgame/common/models/CommonWinTable.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 namespace astrevo::action {
 

@@ -1,7 +1,7 @@
-#include "astrevo/logic/GameStateLogic.h"
+#include "games/astrevo/logic/GameStateLogic.h"
 
-#include "astrevo/action/ActionCreator.h"
-#include "common/models/CommonWinTable.h"
+#include "games/astrevo/action/ActionCreator.h"
+#include "slotgame/common/models/CommonWinTable.h"
 
 namespace astrevo::logic {
 

@@ -1,8 +1,8 @@
-#include "astrevo/logic/LogicCreator.h"
+#include "games/astrevo/logic/LogicCreator.h"
 
-#include "astrevo/logic/GameStateLogic.h"
-#include "astrevo/logic/WinAnimationLogic.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "games/astrevo/logic/GameStateLogic.h"
+#include "games/astrevo/logic/WinAnimationLogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 
 namespace astrevo::logic {
 

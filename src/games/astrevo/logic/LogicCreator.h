@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/logic/BrivaneLogicCreator.h"
+#include "slotgame/common/logic/BrivaneLogicCreator.h"
 
 namespace astrevo::logic {
 

@@ -1,7 +1,7 @@
-#include "astrevo/logic/WinAnimationLogic.h"
+#include "games/astrevo/logic/WinAnimationLogic.h"
 
-#include "astrevo/action/ActionCreator.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
+#include "games/astrevo/action/ActionCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
 
 namespace astrevo::logic {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/logic/BrivaneWinAnimationLogic.h"
-#include "common/models/FreeGameInfo.h"
+#include "slotgame/common/logic/BrivaneWinAnimationLogic.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 #include <cstdint>
 #include <memory>

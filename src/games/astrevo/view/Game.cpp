@@ -1,6 +1,6 @@
-#include "astrevo/view/Game.h"
+#include "games/astrevo/view/Game.h"
 
-#include "astrevo/view/GameGraphics.h"
+#include "games/astrevo/view/GameGraphics.h"
 #include "platform/display/Sprite.h"
 
 namespace astrevo::view {

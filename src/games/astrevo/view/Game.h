@@ -1,11 +1,11 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/IGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "games/quintellib/Constants.h"
+#include "mvc/online/mvc/client/interfaces/views/IGui.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "quintellib/Constants.h"
 
 #include <array>
 #include <memory>

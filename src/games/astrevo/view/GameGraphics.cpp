@@ -1,8 +1,8 @@
-#include "astrevo/view/GameGraphics.h"
+#include "games/astrevo/view/GameGraphics.h"
 
-#include "common/view/GameArt.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "slotgame/common/view/GameArt.h"
 
 namespace astrevo::view {
 

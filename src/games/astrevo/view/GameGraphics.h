@@ -1,8 +1,8 @@
 #pragma once
 
+#include "games/quintellib/Constants.h"
 #include "platform/display/BitmapData.h"
-#include "quintellib/Constants.h"
-#include "slot/animation/GraphicClass.h"
+#include "reels/slot/animation/GraphicClass.h"
 
 #include <array>
 #include <cstdint>

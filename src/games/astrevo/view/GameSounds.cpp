@@ -1,7 +1,7 @@
-#include "astrevo/view/GameSounds.h"
+#include "games/astrevo/view/GameSounds.h"
 
-#include "astrevo/view/GameGraphics.h"
-#include "common/view/GameSounds.h"
+#include "games/astrevo/view/GameGraphics.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace astrevo::view {
 

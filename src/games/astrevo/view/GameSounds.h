@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/quintellib/Constants.h"
 #include "platform/sound/Sound.h"
-#include "quintellib/Constants.h"
 
 #include <array>
 #include <string>

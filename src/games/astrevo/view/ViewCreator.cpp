@@ -1,12 +1,12 @@
-#include "astrevo/view/ViewCreator.h"
+#include "games/astrevo/view/ViewCreator.h"
 
-#include "astrevo/action/ActionCreator.h"
-#include "astrevo/view/Game.h"
-#include "astrevo/view/GameMediator.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "components/panel/CommonPanelViewCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "games/astrevo/action/ActionCreator.h"
+#include "games/astrevo/view/Game.h"
+#include "games/astrevo/view/GameMediator.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace astrevo::view {
 

@@ -1,6 +1,6 @@
-#include "cindral/action/CNDActionCreator.h"
+#include "games/cindral/action/CNDActionCreator.h"
 
-#include "common/models/WinTable.h"
+#include "slotgame/common/models/WinTable.h"
 
 namespace cindral::action {
 

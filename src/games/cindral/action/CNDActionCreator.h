@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quellorylib/action/ActionCreator.h"
+#include "games/quellorylib/action/ActionCreator.h"
 
 #include <string>
 

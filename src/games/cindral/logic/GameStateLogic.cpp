@@ -1,7 +1,7 @@
-#include "cindral/logic/GameStateLogic.h"
+#include "games/cindral/logic/GameStateLogic.h"
 
-#include "cindral/action/CNDActionCreator.h"
-#include "common/models/WinTable.h"
+#include "games/cindral/action/CNDActionCreator.h"
+#include "slotgame/common/models/WinTable.h"
 
 namespace cindral::logic {
 

@@ -1,8 +1,8 @@
-#include "cindral/logic/LogicCreator.h"
+#include "games/cindral/logic/LogicCreator.h"
 
-#include "cindral/logic/GameStateLogic.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "quellorylib/logic/WinAnimationLogic.h"
+#include "games/cindral/logic/GameStateLogic.h"
+#include "games/quellorylib/logic/WinAnimationLogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 
 namespace cindral::logic {
 

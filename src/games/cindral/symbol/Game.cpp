@@ -1,6 +1,6 @@
-#include "cindral/symbol/Game.h"
+#include "games/cindral/symbol/Game.h"
 
-#include "cindral/symbol/ReelSymbols.h"
+#include "games/cindral/symbol/ReelSymbols.h"
 
 namespace cindral::symbol {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/view/ArtGameClip.h"
-#include "online/mvc/client/interfaces/views/IGui.h"
+#include "mvc/online/mvc/client/interfaces/views/IGui.h"
+#include "slotgame/common/view/ArtGameClip.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "cindral/symbol/ReelSymbols.h"
+#include "games/cindral/symbol/ReelSymbols.h"
 
-#include "common/view/GameArt.h"
 #include "platform/display/MovieClip.h"
+#include "slotgame/common/view/GameArt.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/animation/GraphicClass.h"
+#include "reels/slot/animation/GraphicClass.h"
 
 #include <array>
 #include <cstdint>

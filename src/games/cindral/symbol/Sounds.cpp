@@ -1,7 +1,7 @@
-#include "cindral/symbol/Sounds.h"
+#include "games/cindral/symbol/Sounds.h"
 
-#include "cindral/symbol/ReelSymbols.h"
-#include "common/view/GameSounds.h"
+#include "games/cindral/symbol/ReelSymbols.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace cindral::symbol {
 

@@ -1,4 +1,4 @@
-#include "cindral/symbol/Winplan.h"
+#include "games/cindral/symbol/Winplan.h"
 
 namespace cindral::symbol {
 

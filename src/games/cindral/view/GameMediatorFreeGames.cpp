@@ -1,22 +1,22 @@
 // The free-game steps of the game view: the pick-a-fire, the free-game counters, the total after
 // the last free game, and the devil's wink in games without a win.
 
-#include "cindral/model/Constants.h"
-#include "cindral/symbol/ReelSymbols.h"
-#include "cindral/symbol/Sounds.h"
-#include "cindral/symbol/Winplan.h"
-#include "cindral/view/GameMediator.h"
-#include "common/localization/BrivaneLocalization.h"
-#include "common/logic/BrivaneDenominationLogic.h"
-#include "components/youwon/YouWon.h"
+#include "games/cindral/model/Constants.h"
+#include "games/cindral/symbol/ReelSymbols.h"
+#include "games/cindral/symbol/Sounds.h"
+#include "games/cindral/symbol/Winplan.h"
+#include "games/cindral/view/GameMediator.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/TimerEvent.h"
 #include "platform/random/CurrentRandom.h"
-#include "ui/AutoSizeTextFieldController.h"
-#include "ui/KinoletPlayer.h"
-#include "utils/CallbackBarrier.h"
+#include "reels/ui/AutoSizeTextFieldController.h"
+#include "reels/ui/KinoletPlayer.h"
+#include "reels/utils/CallbackBarrier.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
+#include "slotgame/common/logic/BrivaneDenominationLogic.h"
+#include "slotgame/components/youwon/YouWon.h"
 
 #include <charconv>
 #include <limits>

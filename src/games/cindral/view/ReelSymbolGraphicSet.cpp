@@ -1,9 +1,9 @@
-#include "cindral/view/ReelSymbolGraphicSet.h"
+#include "games/cindral/view/ReelSymbolGraphicSet.h"
 
-#include "cindral/model/Constants.h"
-#include "cindral/symbol/ReelSymbols.h"
+#include "games/cindral/model/Constants.h"
+#include "games/cindral/symbol/ReelSymbols.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "slot/spin/SymbolRenderer.h"
+#include "reels/slot/spin/SymbolRenderer.h"
 
 #include <cmath>
 

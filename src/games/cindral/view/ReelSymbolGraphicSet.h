@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slot/animation/GraphicClass.h"
-#include "slot/spin/SymbolSetBase.h"
+#include "reels/slot/animation/GraphicClass.h"
+#include "reels/slot/spin/SymbolSetBase.h"
 
 namespace cindral::view {
 

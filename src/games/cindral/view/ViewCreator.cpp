@@ -1,13 +1,13 @@
-#include "cindral/view/ViewCreator.h"
+#include "games/cindral/view/ViewCreator.h"
 
-#include "cindral/action/CNDActionCreator.h"
-#include "cindral/symbol/Game.h"
-#include "cindral/view/GameMediator.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "components/panel/CommonPanelViewCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "quellorylib/action/ActionCreator.h"
+#include "games/cindral/action/CNDActionCreator.h"
+#include "games/cindral/symbol/Game.h"
+#include "games/cindral/view/GameMediator.h"
+#include "games/quellorylib/action/ActionCreator.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace cindral::view {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/view/BrivaneViewCreator.h"
-#include "online/mvc/client/interfaces/views/GuiConfigModel.h"
+#include "mvc/online/mvc/client/interfaces/views/GuiConfigModel.h"
+#include "slotgame/common/view/BrivaneViewCreator.h"
 
 #include <string>
 #include <vector>

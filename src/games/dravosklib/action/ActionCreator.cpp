@@ -1,8 +1,8 @@
-#include "dravosklib/action/ActionCreator.h"
+#include "games/dravosklib/action/ActionCreator.h"
 
-#include "common/models/CommonWinTable.h"
-#include "common/models/FreeGameInfo.h"
-#include "dravosklib/model/ScatterWinX2.h"
+#include "games/dravosklib/model/ScatterWinX2.h"
+#include "slotgame/common/models/CommonWinTable.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 namespace dravosklib::action {
 

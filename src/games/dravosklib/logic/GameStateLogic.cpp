@@ -1,7 +1,7 @@
-#include "dravosklib/logic/GameStateLogic.h"
+#include "games/dravosklib/logic/GameStateLogic.h"
 
-#include "common/models/CommonWinTable.h"
-#include "dravosklib/action/ActionCreator.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "slotgame/common/models/CommonWinTable.h"
 
 namespace dravosklib::logic {
 

@@ -1,8 +1,8 @@
-#include "dravosklib/logic/LogicCreator.h"
+#include "games/dravosklib/logic/LogicCreator.h"
 
-#include "dravosklib/logic/GameStateLogic.h"
-#include "dravosklib/logic/WinAnimationLogic.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "games/dravosklib/logic/GameStateLogic.h"
+#include "games/dravosklib/logic/WinAnimationLogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 
 namespace dravosklib::logic {
 

@@ -1,13 +1,13 @@
-#include "dravosklib/logic/WinAnimationLogic.h"
+#include "games/dravosklib/logic/WinAnimationLogic.h"
 
-#include "common/models/FreeGameInfo.h"
-#include "dravosklib/action/ActionCreator.h"
-#include "dravosklib/model/ScatterWinX2.h"
-#include "games/slot/common/logic/imp/xmlModels/FreeSpinBonusWonCombo.h"
-#include "games/slot/common/logic/imp/xmlModels/FreeSpinBonusWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/FreeSpinWonCombo.h"
-#include "games/slot/common/logic/imp/xmlModels/FreeSpinWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/dravosklib/model/ScatterWinX2.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/FreeSpinBonusWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/FreeSpinBonusWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/FreeSpinWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/FreeSpinWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 namespace dravosklib::logic {
 

@@ -1,7 +1,7 @@
-#include "dravosklib/model/ScatterWinX2.h"
+#include "games/dravosklib/model/ScatterWinX2.h"
 
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "games/slot/common/logic/imp/xmlModels/FreeSpinBonusWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/FreeSpinBonusWonCombo.h"
 
 namespace dravosklib::model {
 

@@ -1,4 +1,4 @@
-#include "dravosklib/symbol/InfoText.h"
+#include "games/dravosklib/symbol/InfoText.h"
 
 namespace dravosklib::symbol {
 

@@ -1,4 +1,4 @@
-#include "dravosklib/view/InfoTextTool.h"
+#include "games/dravosklib/view/InfoTextTool.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dravosklib/symbol/InfoText.h"
+#include "games/dravosklib/symbol/InfoText.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "dravosklib/view/ReelGraphicSymbolMapper.h"
+#include "games/dravosklib/view/ReelGraphicSymbolMapper.h"
 
-#include "dravosklib/model/Constants.h"
+#include "games/dravosklib/model/Constants.h"
 
 namespace dravosklib::view {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/spin/IReelSymbolMapper.h"
+#include "reels/slot/spin/IReelSymbolMapper.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "halvane/symbol/Game.h"
+#include "games/halvane/symbol/Game.h"
 
-#include "halvane/symbol/ReelSymbols.h"
+#include "games/halvane/symbol/ReelSymbols.h"
 #include "platform/display/Sprite.h"
 
 namespace halvane::symbol {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "halvane/symbol/Winplan.h"
-#include "halvanelib/Constants.h"
-#include "online/mvc/client/interfaces/views/IGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "games/halvane/symbol/Winplan.h"
+#include "games/halvanelib/Constants.h"
+#include "mvc/online/mvc/client/interfaces/views/IGui.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 

@@ -1,7 +1,7 @@
-#include "halvane/symbol/ReelSymbols.h"
+#include "games/halvane/symbol/ReelSymbols.h"
 
-#include "common/view/GameArt.h"
 #include "platform/display/MovieClip.h"
+#include "slotgame/common/view/GameArt.h"
 
 namespace halvane::symbol {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "halvanelib/Constants.h"
+#include "games/halvanelib/Constants.h"
 #include "platform/display/DisplayObject.h"
 
 #include <array>

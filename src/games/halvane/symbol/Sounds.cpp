@@ -1,7 +1,7 @@
-#include "halvane/symbol/Sounds.h"
+#include "games/halvane/symbol/Sounds.h"
 
-#include "common/view/GameSounds.h"
-#include "halvane/symbol/ReelSymbols.h"
+#include "games/halvane/symbol/ReelSymbols.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace halvane::symbol {
 

@@ -1,6 +1,6 @@
-#include "halvane/symbol/Winplan.h"
+#include "games/halvane/symbol/Winplan.h"
 
-#include "halvane/symbol/WinplanNames.h"
+#include "games/halvane/symbol/WinplanNames.h"
 #include "platform/tween/CurrentTweenEngine.h"
 
 namespace halvane::symbol {

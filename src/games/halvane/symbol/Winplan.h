@@ -1,7 +1,7 @@
 #pragma once
 
-#include "halvane/symbol/WinplanSymbol.h"
-#include "halvanelib/Constants.h"
+#include "games/halvane/symbol/WinplanSymbol.h"
+#include "games/halvanelib/Constants.h"
 #include "platform/tween/TweenEngine.h"
 
 #include <array>

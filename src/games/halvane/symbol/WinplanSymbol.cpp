@@ -1,4 +1,4 @@
-#include "halvane/symbol/WinplanSymbol.h"
+#include "games/halvane/symbol/WinplanSymbol.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "halvane/view/SymbolResource.h"
+#include "games/halvane/view/SymbolResource.h"
 
-#include "halvane/symbol/ReelSymbols.h"
-#include "slot/spin/SymbolRenderer.h"
+#include "games/halvane/symbol/ReelSymbols.h"
+#include "reels/slot/spin/SymbolRenderer.h"
 
 #include <algorithm>
 

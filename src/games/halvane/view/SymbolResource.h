@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
-#include "slot/spin/SymbolSetBase.h"
+#include "reels/slot/spin/SymbolSetBase.h"
 
 #include <functional>
 #include <string>

@@ -1,12 +1,12 @@
-#include "halvane/view/ViewCreator.h"
+#include "games/halvane/view/ViewCreator.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "components/panel/CommonPanelViewCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "halvane/symbol/Game.h"
-#include "halvane/view/GameMediator.h"
-#include "halvanelib/ActionCreator.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "games/halvane/symbol/Game.h"
+#include "games/halvane/view/GameMediator.h"
+#include "games/halvanelib/ActionCreator.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace halvane::view {
 

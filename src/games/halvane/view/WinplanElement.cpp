@@ -1,4 +1,4 @@
-#include "halvane/view/WinplanElement.h"
+#include "games/halvane/view/WinplanElement.h"
 
 namespace halvane::view {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "halvane/symbol/WinplanSymbol.h"
+#include "games/halvane/symbol/WinplanSymbol.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "halvanelib/winlines/BorderHalvane.h"
+#include "games/halvanelib/winlines/BorderHalvane.h"
 
-#include "halvanelib/winlines/Constants.h"
-#include "halvanelib/winlines/LineStyle.h"
+#include "games/halvanelib/winlines/Constants.h"
+#include "games/halvanelib/winlines/LineStyle.h"
 #include "platform/display/Shape.h"
 
 namespace halvanelib::winlines {

@@ -1,6 +1,6 @@
-#include "halvanelib/winlines/Constants.h"
+#include "games/halvanelib/winlines/Constants.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "halvanelib/winlines/LineSetGraphicGradientHalvane.h"
+#include "games/halvanelib/winlines/LineSetGraphicGradientHalvane.h"
 
-#include "halvanelib/winlines/Constants.h"
-#include "halvanelib/winlines/LineStyle.h"
-#include "slot/line/HairLineBuilder.h"
+#include "games/halvanelib/winlines/Constants.h"
+#include "games/halvanelib/winlines/LineStyle.h"
+#include "reels/slot/line/HairLineBuilder.h"
 
 namespace halvanelib::winlines {
 

@@ -2,7 +2,7 @@
 
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
-#include "slot/line/LineGraphicBase.h"
+#include "reels/slot/line/LineGraphicBase.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "lorimont/content/Content.h"
+#include "games/lorimont/content/Content.h"
 
-#include "lorimont/view/ViewCreator.h"
+#include "games/lorimont/view/ViewCreator.h"
 
 namespace lorimont::content {
 

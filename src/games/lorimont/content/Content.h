@@ -1,6 +1,6 @@
 #pragma once
 
-#include "velkara/content/Content.h"
+#include "games/velkara/content/Content.h"
 
 namespace lorimont::content {
 

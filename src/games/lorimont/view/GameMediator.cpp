@@ -1,7 +1,7 @@
-#include "lorimont/view/GameMediator.h"
+#include "games/lorimont/view/GameMediator.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "dravosklib/model/Constants.h"
+#include "games/dravosklib/model/Constants.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 namespace lorimont::view {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lorimont/view/WinplanElement.h"
-#include "velkara/view/GameMediator.h"
+#include "games/lorimont/view/WinplanElement.h"
+#include "games/velkara/view/GameMediator.h"
 
 #include <vector>
 

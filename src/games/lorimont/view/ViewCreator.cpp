@@ -1,7 +1,7 @@
-#include "lorimont/view/ViewCreator.h"
+#include "games/lorimont/view/ViewCreator.h"
 
-#include "lorimont/view/GameMediator.h"
-#include "velkara/symbol/Game.h"
+#include "games/lorimont/view/GameMediator.h"
+#include "games/velkara/symbol/Game.h"
 
 namespace lorimont::view {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "velkara/view/ViewCreator.h"
+#include "games/velkara/view/ViewCreator.h"
 
 namespace lorimont::view {
 

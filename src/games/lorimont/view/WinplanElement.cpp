@@ -1,4 +1,4 @@
-#include "lorimont/view/WinplanElement.h"
+#include "games/lorimont/view/WinplanElement.h"
 
 #include "platform/display/TextField.h"
 

@@ -1,10 +1,10 @@
-#include "pyrelle/action/ActionCreator.h"
+#include "games/pyrelle/action/ActionCreator.h"
 
-#include "common/models/LineWin.h"
-#include "common/models/RoundModels.h"
-#include "pyrelle/model/BonusWin.h"
-#include "pyrelle/model/WheelBonusStop.h"
-#include "pyrelle/model/WinTable.h"
+#include "games/pyrelle/model/BonusWin.h"
+#include "games/pyrelle/model/WheelBonusStop.h"
+#include "games/pyrelle/model/WinTable.h"
+#include "slotgame/common/models/LineWin.h"
+#include "slotgame/common/models/RoundModels.h"
 
 namespace pyrelle::action {
 

@@ -1,14 +1,14 @@
-#include "pyrelle/logic/GameStateLogic.h"
+#include "games/pyrelle/logic/GameStateLogic.h"
 
-#include "common/models/RoundModels.h"
-#include "games/slot/common/logic/imp/types/SlotCommonGameType.h"
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
-#include "pyrelle/action/ActionCreator.h"
-#include "pyrelle/model/SlotCommonStaticModelBonus.h"
-#include "pyrelle/model/WinTable.h"
-#include "slot/model/ReelGameResult.h"
-#include "utils/MathExt.h"
+#include "games/pyrelle/action/ActionCreator.h"
+#include "games/pyrelle/model/SlotCommonStaticModelBonus.h"
+#include "games/pyrelle/model/WinTable.h"
+#include "reels/slot/model/ReelGameResult.h"
+#include "reels/utils/MathExt.h"
+#include "slotcommon/games/slot/common/logic/imp/types/SlotCommonGameType.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
+#include "slotgame/common/models/RoundModels.h"
 
 namespace pyrelle::logic {
 

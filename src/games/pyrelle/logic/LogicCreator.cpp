@@ -1,8 +1,8 @@
-#include "pyrelle/logic/LogicCreator.h"
+#include "games/pyrelle/logic/LogicCreator.h"
 
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "pyrelle/logic/GameStateLogic.h"
-#include "pyrelle/logic/WinAnimationLogic.h"
+#include "games/pyrelle/logic/GameStateLogic.h"
+#include "games/pyrelle/logic/WinAnimationLogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 
 namespace pyrelle::logic {
 

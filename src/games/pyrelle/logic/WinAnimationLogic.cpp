@@ -1,16 +1,16 @@
-#include "pyrelle/logic/WinAnimationLogic.h"
+#include "games/pyrelle/logic/WinAnimationLogic.h"
 
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineWonCombo.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
-#include "pyrelle/action/ActionCreator.h"
-#include "pyrelle/model/BonusWin.h"
-#include "pyrelle/model/LineWinBonus.h"
-#include "pyrelle/model/WheelBonusStop.h"
-#include "pyrelle/model/WholeField.h"
-#include "pyrelle/model/WinTable.h"
+#include "games/pyrelle/action/ActionCreator.h"
+#include "games/pyrelle/model/BonusWin.h"
+#include "games/pyrelle/model/LineWinBonus.h"
+#include "games/pyrelle/model/WheelBonusStop.h"
+#include "games/pyrelle/model/WholeField.h"
+#include "games/pyrelle/model/WinTable.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
 
 namespace pyrelle::logic {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/logic/BrivaneWinAnimationLogic.h"
-#include "pyrelle/model/Constants.h"
+#include "games/pyrelle/model/Constants.h"
+#include "slotgame/common/logic/BrivaneWinAnimationLogic.h"
 
 #include <array>
 #include <cstdint>

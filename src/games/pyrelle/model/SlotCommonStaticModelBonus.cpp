@@ -1,8 +1,8 @@
-#include "pyrelle/model/SlotCommonStaticModelBonus.h"
+#include "games/pyrelle/model/SlotCommonStaticModelBonus.h"
 
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "pyrelle/model/Constants.h"
-#include "pyrelle/model/WholeField.h"
+#include "games/pyrelle/model/Constants.h"
+#include "games/pyrelle/model/WholeField.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
 
 namespace pyrelle::model {
 

@@ -1,8 +1,8 @@
-#include "pyrelle/model/WheelBonusStop.h"
+#include "games/pyrelle/model/WheelBonusStop.h"
 
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
-#include "pyrelle/model/WholeField.h"
+#include "games/pyrelle/model/WholeField.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
 
 namespace pyrelle::model {
 

@@ -1,4 +1,4 @@
-#include "pyrelle/model/WholeField.h"
+#include "games/pyrelle/model/WholeField.h"
 
 #include <charconv>
 

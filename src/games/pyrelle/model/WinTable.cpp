@@ -1,7 +1,7 @@
-#include "pyrelle/model/WinTable.h"
+#include "games/pyrelle/model/WinTable.h"
 
-#include "common/models/PayTableRows.h"
-#include "pyrelle/model/Constants.h"
+#include "games/pyrelle/model/Constants.h"
+#include "slotgame/common/models/PayTableRows.h"
 
 namespace pyrelle::model {
 

@@ -1,6 +1,6 @@
-#include "pyrelle/symbol/Game.h"
+#include "games/pyrelle/symbol/Game.h"
 
-#include "pyrelle/symbol/ReelSymbol.h"
+#include "games/pyrelle/symbol/ReelSymbol.h"
 
 namespace pyrelle::symbol {
 

@@ -1,7 +1,7 @@
-#include "pyrelle/symbol/GameSound.h"
+#include "games/pyrelle/symbol/GameSound.h"
 
-#include "common/view/GameSounds.h"
-#include "pyrelle/symbol/ReelSymbol.h"
+#include "games/pyrelle/symbol/ReelSymbol.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace pyrelle::symbol {
 

@@ -1,7 +1,7 @@
-#include "pyrelle/symbol/ReelSymbol.h"
+#include "games/pyrelle/symbol/ReelSymbol.h"
 
-#include "common/view/GameArt.h"
 #include "platform/display/MovieClip.h"
+#include "slotgame/common/view/GameArt.h"
 
 #include <string>
 

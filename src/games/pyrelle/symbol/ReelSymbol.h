@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pyrelle/model/Constants.h"
-#include "slot/animation/GraphicClass.h"
+#include "games/pyrelle/model/Constants.h"
+#include "reels/slot/animation/GraphicClass.h"
 
 #include <array>
 #include <cstdint>

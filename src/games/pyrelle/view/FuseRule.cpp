@@ -1,6 +1,6 @@
-#include "pyrelle/view/FuseRule.h"
+#include "games/pyrelle/view/FuseRule.h"
 
-#include "pyrelle/model/Constants.h"
+#include "games/pyrelle/model/Constants.h"
 
 namespace pyrelle::view {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pyrelle/model/BonusModel.h"
+#include "games/pyrelle/model/BonusModel.h"
 
 #include <array>
 #include <cstdint>

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "common/view/GameMediatorBase.h"
+#include "games/pyrelle/model/BonusModel.h"
+#include "games/pyrelle/model/BonusWin.h"
+#include "games/pyrelle/model/LineWinBonus.h"
+#include "games/pyrelle/symbol/Game.h"
+#include "games/pyrelle/view/WinlineGraphicFactory.h"
 #include "platform/display/MovieClip.h"
-#include "pyrelle/model/BonusModel.h"
-#include "pyrelle/model/BonusWin.h"
-#include "pyrelle/model/LineWinBonus.h"
-#include "pyrelle/symbol/Game.h"
-#include "pyrelle/view/WinlineGraphicFactory.h"
-#include "slot/animation/AutoHideReelGraphicDisplayAdapter.h"
-#include "slot/linebitmap/WinlineSet.h"
-#include "slot/model/ReelGameResult.h"
-#include "slot/model/StopSymbolSet.h"
-#include "slot/spin/BasicReelGraphic.h"
-#include "slot/spin/SpinController.h"
-#include "slot/spin/SpinParameters.h"
+#include "reels/slot/animation/AutoHideReelGraphicDisplayAdapter.h"
+#include "reels/slot/linebitmap/WinlineSet.h"
+#include "reels/slot/model/ReelGameResult.h"
+#include "reels/slot/model/StopSymbolSet.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/SpinController.h"
+#include "reels/slot/spin/SpinParameters.h"
+#include "slotgame/common/view/GameMediatorBase.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "pyrelle/view/ReelSymbolGraphicSet.h"
+#include "games/pyrelle/view/ReelSymbolGraphicSet.h"
 
-#include "pyrelle/symbol/ReelSymbol.h"
-#include "slot/spin/SymbolRenderer.h"
+#include "games/pyrelle/symbol/ReelSymbol.h"
+#include "reels/slot/spin/SymbolRenderer.h"
 
 namespace pyrelle::view {
 

@@ -1,11 +1,11 @@
-#include "pyrelle/view/ViewCreator.h"
+#include "games/pyrelle/view/ViewCreator.h"
 
-#include "components/panel/CommonPanelViewCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "pyrelle/action/ActionCreator.h"
-#include "pyrelle/symbol/Game.h"
-#include "pyrelle/view/GameMediator.h"
+#include "games/pyrelle/action/ActionCreator.h"
+#include "games/pyrelle/symbol/Game.h"
+#include "games/pyrelle/view/GameMediator.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace pyrelle::view {
 

@@ -1,8 +1,8 @@
-#include "pyrelle/view/WinlineGraphicFactory.h"
+#include "games/pyrelle/view/WinlineGraphicFactory.h"
 
-#include "common/view/GameArt.h"
+#include "games/pyrelle/symbol/ReelSymbol.h"
 #include "platform/display/Bitmap.h"
-#include "pyrelle/symbol/ReelSymbol.h"
+#include "slotgame/common/view/GameArt.h"
 
 namespace pyrelle::view {
 

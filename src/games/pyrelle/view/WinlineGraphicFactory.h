@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/linebitmap/IWinlineGraphicFactory.h"
+#include "reels/slot/linebitmap/IWinlineGraphicFactory.h"
 
 namespace pyrelle::view {
 

@@ -1,9 +1,9 @@
-#include "quellorylib/action/ActionCreator.h"
+#include "games/quellorylib/action/ActionCreator.h"
 
-#include "common/models/ScatterWin.h"
-#include "quellorylib/model/FreeGameCountInfo.h"
-#include "quellorylib/model/FreeGameInfo.h"
-#include "quellorylib/model/WinTable.h"
+#include "games/quellorylib/model/FreeGameCountInfo.h"
+#include "games/quellorylib/model/FreeGameInfo.h"
+#include "games/quellorylib/model/WinTable.h"
+#include "slotgame/common/models/ScatterWin.h"
 
 namespace quellorylib::action {
 

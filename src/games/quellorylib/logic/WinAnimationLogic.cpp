@@ -1,13 +1,13 @@
-#include "quellorylib/logic/WinAnimationLogic.h"
+#include "games/quellorylib/logic/WinAnimationLogic.h"
 
-#include "common/models/ScatterWin.h"
-#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineWonCombo.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
-#include "quellorylib/action/ActionCreator.h"
-#include "quellorylib/model/FreeGameCountInfo.h"
-#include "quellorylib/model/FreeGameInfo.h"
-#include "quellorylib/model/PlusLineWin.h"
+#include "games/quellorylib/action/ActionCreator.h"
+#include "games/quellorylib/model/FreeGameCountInfo.h"
+#include "games/quellorylib/model/FreeGameInfo.h"
+#include "games/quellorylib/model/PlusLineWin.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
+#include "slotgame/common/models/ScatterWin.h"
 
 namespace quellorylib::logic {
 

@@ -1,6 +1,6 @@
-#include "quellorylib/model/FreeGameCountInfo.h"
+#include "games/quellorylib/model/FreeGameCountInfo.h"
 
-#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
 
 namespace quellorylib::model {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/xmlModels/ScatterSymbol.h"
 #include "platform/Object.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/ScatterSymbol.h"
 
 #include <cstdint>
 #include <memory>

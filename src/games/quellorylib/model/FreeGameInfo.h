@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/models/FreeGameInfo.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/models/LineWin.h"
+#include "slotgame/common/models/LineWin.h"
 
 namespace quellorylib::model {
 

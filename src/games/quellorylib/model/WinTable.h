@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/models/WinTable.h"
+#include "slotgame/common/models/WinTable.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "velkara/content/Content.h"
+#include "games/velkara/content/Content.h"
 
-#include "dravosklib/action/ActionCreator.h"
-#include "dravosklib/logic/LogicCreator.h"
-#include "velkara/view/ViewCreator.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/dravosklib/logic/LogicCreator.h"
+#include "games/velkara/view/ViewCreator.h"
 
 namespace velkara::content {
 

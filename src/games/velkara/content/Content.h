@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/content/BrivaneCommonContent.h"
+#include "slotgame/common/content/BrivaneCommonContent.h"
 
 namespace velkara::content {
 

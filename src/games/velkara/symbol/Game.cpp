@@ -1,7 +1,7 @@
-#include "velkara/symbol/Game.h"
+#include "games/velkara/symbol/Game.h"
 
+#include "games/velkara/symbol/GameArt.h"
 #include "platform/display/Sprite.h"
-#include "velkara/symbol/GameArt.h"
 
 namespace velkara::symbol {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/IGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "mvc/online/mvc/client/interfaces/views/IGui.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 

@@ -1,8 +1,8 @@
-#include "velkara/symbol/GameArt.h"
+#include "games/velkara/symbol/GameArt.h"
 
-#include "common/view/GameArt.h"
-#include "common/view/GameSounds.h"
 #include "platform/display/MovieClip.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace velkara::symbol {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/sound/Sound.h"
-#include "slot/animation/GraphicClass.h"
+#include "reels/slot/animation/GraphicClass.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "velkara/view/ReelSymbolGraphicSet.h"
+#include "games/velkara/view/ReelSymbolGraphicSet.h"
 
+#include "games/velkara/symbol/GameArt.h"
 #include "platform/display/Sprite.h"
-#include "slot/spin/SymbolRenderer.h"
-#include "velkara/symbol/GameArt.h"
+#include "reels/slot/spin/SymbolRenderer.h"
 
 #include <cmath>
 

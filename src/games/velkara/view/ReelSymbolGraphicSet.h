@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/spin/SymbolSetBase.h"
+#include "reels/slot/spin/SymbolSetBase.h"
 
 #include <array>
 #include <string>

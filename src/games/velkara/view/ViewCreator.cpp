@@ -1,12 +1,12 @@
-#include "velkara/view/ViewCreator.h"
+#include "games/velkara/view/ViewCreator.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "components/panel/CommonPanelViewCreator.h"
-#include "dravosklib/action/ActionCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "velkara/symbol/Game.h"
-#include "velkara/view/GameMediator.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/velkara/symbol/Game.h"
+#include "games/velkara/view/GameMediator.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace velkara::view {
 

@@ -1,4 +1,4 @@
-#include "vorrick/view/LineSetGraphic7.h"
+#include "games/vorrick/view/LineSetGraphic7.h"
 
 namespace vorrick::view {
 

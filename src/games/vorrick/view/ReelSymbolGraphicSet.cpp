@@ -1,8 +1,8 @@
-#include "vorrick/view/ReelSymbolGraphicSet.h"
+#include "games/vorrick/view/ReelSymbolGraphicSet.h"
 
+#include "games/vorrick/ReelSymbols.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "slot/spin/SymbolRenderer.h"
-#include "vorrick/ReelSymbols.h"
+#include "reels/slot/spin/SymbolRenderer.h"
 
 #include <cmath>
 

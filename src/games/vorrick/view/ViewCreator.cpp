@@ -1,12 +1,12 @@
-#include "vorrick/view/ViewCreator.h"
+#include "games/vorrick/view/ViewCreator.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "components/panel/CommonPanelViewCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "vorrick/Game.h"
-#include "vorrick/GameMediator.h"
-#include "vorricklib/action/ActionCreator.h"
+#include "games/vorrick/Game.h"
+#include "games/vorrick/GameMediator.h"
+#include "games/vorricklib/action/ActionCreator.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace vorrick::view {
 

@@ -1,6 +1,6 @@
-#include "vorricklib/action/ActionCreator.h"
+#include "games/vorricklib/action/ActionCreator.h"
 
-#include "vorricklib/model/CommonWinTable.h"
+#include "games/vorricklib/model/CommonWinTable.h"
 
 namespace vorricklib::action {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "vorricklib/logic/GameStateLogic.h"
+#include "games/vorricklib/logic/GameStateLogic.h"
 
-#include "vorricklib/action/ActionCreator.h"
-#include "vorricklib/model/CommonWinTable.h"
+#include "games/vorricklib/action/ActionCreator.h"
+#include "games/vorricklib/model/CommonWinTable.h"
 
 namespace vorricklib::logic {
 

@@ -1,8 +1,8 @@
-#include "vorricklib/logic/LogicCreator.h"
+#include "games/vorricklib/logic/LogicCreator.h"
 
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "vorricklib/logic/GameStateLogic.h"
-#include "vorricklib/logic/WinAnimationLogic.h"
+#include "games/vorricklib/logic/GameStateLogic.h"
+#include "games/vorricklib/logic/WinAnimationLogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 
 namespace vorricklib::logic {
 

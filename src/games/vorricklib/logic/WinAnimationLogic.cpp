@@ -1,6 +1,6 @@
-#include "vorricklib/logic/WinAnimationLogic.h"
+#include "games/vorricklib/logic/WinAnimationLogic.h"
 
-#include "vorricklib/action/ActionCreator.h"
+#include "games/vorricklib/action/ActionCreator.h"
 
 namespace vorricklib::logic {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/logic/BrivaneWinAnimationLogic.h"
+#include "slotgame/common/logic/BrivaneWinAnimationLogic.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "vorricklib/model/CommonWinTable.h"
+#include "games/vorricklib/model/CommonWinTable.h"
 
-#include "common/models/PayTableRows.h"
+#include "slotgame/common/models/PayTableRows.h"
 
 namespace vorricklib::model {
 

@@ -1,4 +1,4 @@
-#include "vorricklib/model/Constants.h"
+#include "games/vorricklib/model/Constants.h"
 
 namespace vorricklib::model {
 

@@ -1,6 +1,6 @@
-#include "client/localization/GraphicsFileLoader.h"
+#include "gui/client/localization/GraphicsFileLoader.h"
 
-#include "client/loading/DetailedLoader.h"
+#include "foundation/client/loading/DetailedLoader.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ImageDecoder.h"
 #include "platform/display/Picture.h"

@@ -1,6 +1,6 @@
-#include "client/localization/LanguageTranslations.h"
+#include "gui/client/localization/LanguageTranslations.h"
 
-#include "client/settings/VariableHolder.h"
+#include "foundation/client/settings/VariableHolder.h"
 
 namespace client::localization {
 

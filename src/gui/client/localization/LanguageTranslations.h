@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/localization/model/Transl.h"
-#include "localization/LanguageFallbackStore.h"
+#include "gui/client/localization/model/Transl.h"
+#include "gui/localization/LanguageFallbackStore.h"
 
 #include <memory>
 #include <optional>

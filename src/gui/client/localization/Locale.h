@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXMLSerializationController.h"
-#include "client/localization/GraphicsFileLoader.h"
-#include "client/localization/LanguageTranslations.h"
-#include "localization/LocalizationFileRequest.h"
+#include "comm/client/interfaces/serialization/IXMLSerializationController.h"
+#include "gui/client/localization/GraphicsFileLoader.h"
+#include "gui/client/localization/LanguageTranslations.h"
+#include "gui/localization/LocalizationFileRequest.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/TimerQueue.h"
 

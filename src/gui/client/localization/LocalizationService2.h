@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/localization/ILocalizationServices2.h"
-#include "client/interfaces/service/IService.h"
-#include "client/localization/Locale.h"
-#include "client/service/BaseService.h"
-#include "localization/LocalizationQueue.h"
+#include "foundation/client/interfaces/service/IService.h"
+#include "foundation/client/service/BaseService.h"
+#include "gui/client/interfaces/localization/ILocalizationServices2.h"
+#include "gui/client/localization/Locale.h"
+#include "gui/localization/LocalizationQueue.h"
 
 #include <memory>
 #include <optional>

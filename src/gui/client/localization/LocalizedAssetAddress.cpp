@@ -1,4 +1,4 @@
-#include "client/localization/LocalizedAssetAddress.h"
+#include "gui/client/localization/LocalizedAssetAddress.h"
 
 #include <algorithm>
 #include <array>

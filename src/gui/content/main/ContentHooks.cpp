@@ -1,4 +1,4 @@
-#include "content/main/ContentHooks.h"
+#include "gui/content/main/ContentHooks.h"
 
 #include "platform/app/PageBridge.h"
 

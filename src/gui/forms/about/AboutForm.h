@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/gui/IPopup.h"
-#include "forms/about/AboutFormModel.h"
+#include "gui/client/interfaces/gui/IPopup.h"
+#include "gui/forms/about/AboutFormModel.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/gui/components/LockScreen.h"
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "client/interfaces/gui/IPopup.h"
+#include "foundation/client/gui/components/LockScreen.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/IPopup.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <string>

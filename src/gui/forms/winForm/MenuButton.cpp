@@ -1,8 +1,8 @@
-#include "forms/winForm/MenuButton.h"
+#include "gui/forms/winForm/MenuButton.h"
 
-#include "client/interfaces/skin/WinFormReskinEnum.h"
-#include "forms/winForm/WinFormLibrary.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/skin/WinFormReskinEnum.h"
+#include "gui/forms/winForm/WinFormLibrary.h"
 #include "platform/input/MouseEvent.h"
 
 namespace forms::winform {

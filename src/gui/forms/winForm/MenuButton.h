@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/winForm/WinFormButton.h"
+#include "gui/forms/winForm/WinFormButton.h"
 
 namespace forms::winform {
 

@@ -1,6 +1,6 @@
-#include "forms/winForm/PlainWinFormArt.h"
+#include "gui/forms/winForm/PlainWinFormArt.h"
 
-#include "forms/winForm/WinFormArt.h"
+#include "gui/forms/winForm/WinFormArt.h"
 #include "platform/display/MovieClip.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "forms/winForm/ProgressBar.h"
+#include "gui/forms/winForm/ProgressBar.h"
 
-#include "client/interfaces/skin/ReskinUtil.h"
-#include "client/interfaces/skin/WinFormReskinEnum.h"
-#include "forms/winForm/WinForm.h"
-#include "forms/winForm/WinFormLibrary.h"
+#include "gui/client/interfaces/skin/ReskinUtil.h"
+#include "gui/client/interfaces/skin/WinFormReskinEnum.h"
+#include "gui/forms/winForm/WinForm.h"
+#include "gui/forms/winForm/WinFormLibrary.h"
 
 namespace forms::winform {
 

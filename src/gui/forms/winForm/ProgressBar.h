@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/skin/INamedReferences.h"
+#include "gui/client/interfaces/skin/INamedReferences.h"
 #include "platform/display/MovieClip.h"
 
 namespace forms::winform {

@@ -1,6 +1,6 @@
-#include "forms/winForm/TextClips.h"
+#include "gui/forms/winForm/TextClips.h"
 
-#include "forms/winForm/WinFormLibrary.h"
+#include "gui/forms/winForm/WinFormLibrary.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace forms::winform {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/interfaces/gui/model/ButtonModel.h"
-#include "client/interfaces/skin/IFrameworkSkin.h"
-#include "client/interfaces/util/button/BaseButton.h"
-#include "forms/winForm/IWinForm.h"
-#include "forms/winForm/ProgressBar.h"
+#include "gui/client/interfaces/gui/model/ButtonModel.h"
+#include "gui/client/interfaces/skin/IFrameworkSkin.h"
+#include "gui/client/interfaces/util/button/BaseButton.h"
+#include "gui/forms/winForm/IWinForm.h"
+#include "gui/forms/winForm/ProgressBar.h"
+#include "gui/services/gui/components/CommonComponent.h"
 #include "platform/display/Point.h"
 #include "platform/display/TextField.h"
-#include "services/gui/components/CommonComponent.h"
 
 #include <map>
 #include <optional>

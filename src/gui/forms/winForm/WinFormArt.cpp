@@ -1,4 +1,4 @@
-#include "forms/winForm/WinFormArt.h"
+#include "gui/forms/winForm/WinFormArt.h"
 
 namespace forms::winform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/util/button/BaseButton.h"
+#include "gui/client/interfaces/util/button/BaseButton.h"
 
 namespace forms::winform {
 

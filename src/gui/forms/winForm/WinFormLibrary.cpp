@@ -1,7 +1,7 @@
-#include "forms/winForm/WinFormLibrary.h"
+#include "gui/forms/winForm/WinFormLibrary.h"
 
-#include "forms/winForm/PlainWinFormArt.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/forms/winForm/PlainWinFormArt.h"
 #include "platform/display/ClipLibrarySource.h"
 
 namespace forms::winform {

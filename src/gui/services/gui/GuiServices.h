@@ -1,19 +1,19 @@
 #pragma once
 
-#include "client/gui/components/LockScreen.h"
-#include "client/interfaces/gui/IDisplayDrawing.h"
-#include "client/interfaces/gui/IGuiServices.h"
-#include "client/interfaces/gui/IHelpScreen.h"
-#include "client/interfaces/gui/IOptionsScreen.h"
-#include "client/interfaces/restore/IRestoreNotices.h"
-#include "forms/about/AboutForm.h"
-#include "forms/winForm/WinForm.h"
+#include "foundation/client/gui/components/LockScreen.h"
+#include "foundation/client/interfaces/restore/IRestoreNotices.h"
+#include "gui/client/interfaces/gui/IDisplayDrawing.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
+#include "gui/client/interfaces/gui/IHelpScreen.h"
+#include "gui/client/interfaces/gui/IOptionsScreen.h"
+#include "gui/forms/about/AboutForm.h"
+#include "gui/forms/winForm/WinForm.h"
+#include "gui/services/gui/LocalizedNoticeTexts.h"
+#include "gui/services/gui/MessagesController.h"
+#include "gui/services/gui/components/ComponentRegistry.h"
+#include "gui/services/gui/loader/CommonAssetsLoader.h"
+#include "gui/services/gui/loader/ComponentLoadQueue.h"
 #include "platform/loop/CurrentScheduler.h"
-#include "services/gui/LocalizedNoticeTexts.h"
-#include "services/gui/MessagesController.h"
-#include "services/gui/components/ComponentRegistry.h"
-#include "services/gui/loader/CommonAssetsLoader.h"
-#include "services/gui/loader/ComponentLoadQueue.h"
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "services/gui/LocalizedNoticeTexts.h"
+#include "gui/services/gui/LocalizedNoticeTexts.h"
 
-#include "client/interfaces/localization/ILocalizationServices.h"
-#include "client/interfaces/localization/ILocalizationServices2.h"
-#include "client/interfaces/restore/IRestoreNotices.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
+#include "foundation/client/interfaces/restore/IRestoreNotices.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "gui/client/interfaces/localization/ILocalizationServices.h"
+#include "gui/client/interfaces/localization/ILocalizationServices2.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
-#include "services/gui/MessagesController.h"
+#include "gui/services/gui/MessagesController.h"
 
-#include "client/interfaces/enums/OptionTypes.h"
-#include "client/interfaces/enums/WinFormButtonIds.h"
-#include "client/interfaces/gui/WinFormEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
-#include "logging/Logger.h"
+#include "foundation/client/interfaces/enums/OptionTypes.h"
+#include "foundation/client/interfaces/enums/WinFormButtonIds.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
 
 #include <cmath>
 #include <variant>

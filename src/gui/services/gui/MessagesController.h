@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/gui/components/LockScreen.h"
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "forms/winForm/WinForm.h"
+#include "foundation/client/gui/components/LockScreen.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/forms/winForm/WinForm.h"
 #include "platform/display/Point.h"
 #include "platform/events/EventDispatcher.h"
 

@@ -1,7 +1,7 @@
-#include "client/userToolbar/UserToolbar.h"
+#include "host/client/userToolbar/UserToolbar.h"
 
-#include "client/interfaces/skin/ReskinUtil.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/skin/ReskinUtil.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/MouseEvent.h"
 

@@ -1,10 +1,10 @@
-#include "content/init/ClientServices.h"
+#include "host/content/init/ClientServices.h"
 
-#include "client/localization/LocalizationService2.h"
-#include "client/queue/CommandQueue.h"
-#include "client/session/SessionServiceCreators.h"
-#include "client/transport/TransportFactory.h"
-#include "localization/LocalizationService.h"
+#include "comm/client/queue/CommandQueue.h"
+#include "comm/client/transport/TransportFactory.h"
+#include "gui/client/localization/LocalizationService2.h"
+#include "gui/localization/LocalizationService.h"
+#include "session/client/session/SessionServiceCreators.h"
 
 namespace content::init {
 

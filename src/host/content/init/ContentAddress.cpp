@@ -1,4 +1,4 @@
-#include "content/init/ContentAddress.h"
+#include "host/content/init/ContentAddress.h"
 
 #include "platform/net/Url.h"
 

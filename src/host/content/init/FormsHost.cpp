@@ -1,9 +1,9 @@
-#include "content/init/FormsHost.h"
+#include "host/content/init/FormsHost.h"
 
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
-#include "content/init/LoginMechanismType.h"
-#include "logging/Logger.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/logging/Logger.h"
+#include "host/content/init/LoginMechanismType.h"
 #include "platform/loop/CurrentScheduler.h"
 
 #include <cmath>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "client/interfaces/money/event/CashInResponseReceivedEvent.h"
-#include "client/interfaces/user/event/LoginUserCompletedEvent.h"
-#include "content/init/ToolbarHost.h"
-#include "forms/deposit/DepositForm.h"
-#include "forms/loginForm/MainLogin.h"
-#include "forms/registerForm/RegisterForm.h"
+#include "host/content/init/ToolbarHost.h"
+#include "host/forms/deposit/DepositForm.h"
+#include "host/forms/loginForm/MainLogin.h"
+#include "host/forms/registerForm/RegisterForm.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/TimerQueue.h"
+#include "session/client/interfaces/money/event/CashInResponseReceivedEvent.h"
+#include "session/client/interfaces/user/event/LoginUserCompletedEvent.h"
 
 #include <functional>
 #include <memory>

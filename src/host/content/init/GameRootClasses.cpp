@@ -1,14 +1,14 @@
-#include "content/init/GameRootClasses.h"
+#include "host/content/init/GameRootClasses.h"
 
-#include "astrevo/Astrevo.h"
-#include "cindral/Cindral.h"
-#include "common/content/BrivaneCommonContentMovie.h"
-#include "halvane/Halvane.h"
-#include "lorimont/Lorimont.h"
-#include "pyrelle/Pyrelle.h"
-#include "quintel/Quintel.h"
-#include "velkara/Velkara.h"
-#include "vorrick/Vorrick.h"
+#include "games/astrevo/Astrevo.h"
+#include "games/cindral/Cindral.h"
+#include "games/halvane/Halvane.h"
+#include "games/lorimont/Lorimont.h"
+#include "games/pyrelle/Pyrelle.h"
+#include "games/quintel/Quintel.h"
+#include "games/velkara/Velkara.h"
+#include "games/vorrick/Vorrick.h"
+#include "slotgame/common/content/BrivaneCommonContentMovie.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/transport/ITransportServiceInfo.h"
+#include "comm/client/interfaces/transport/ITransportServiceInfo.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"

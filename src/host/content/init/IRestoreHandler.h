@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/general/model/InitDataModel.h"
+#include "session/client/interfaces/general/model/InitDataModel.h"
 
 #include <vector>
 

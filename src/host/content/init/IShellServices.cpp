@@ -1,6 +1,6 @@
-#include "content/init/IShellServices.h"
+#include "host/content/init/IShellServices.h"
 
-#include "content/init/IInitContent.h"
+#include "host/content/init/IInitContent.h"
 
 namespace content::init {
 

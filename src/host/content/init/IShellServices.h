@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
 #include "platform/display/Sprite.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/content/Content.h"
-#include "content/init/IInitContent.h"
-#include "content/init/IRestoreHandler.h"
-#include "content/init/InitManager.h"
+#include "host/client/interfaces/content/Content.h"
+#include "host/content/init/IInitContent.h"
+#include "host/content/init/IRestoreHandler.h"
+#include "host/content/init/InitManager.h"
 #include "platform/loop/TimerQueue.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/interfaces/general/model/InitDataModel.h"
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "client/lobby/LaunchGameCompletedEvent.h"
-#include "client/service/BaseService.h"
-#include "client/transport/TransportServiceInfo.h"
-#include "content/init/IRestoreHandler.h"
+#include "comm/client/transport/TransportServiceInfo.h"
+#include "foundation/client/service/BaseService.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "host/content/init/IRestoreHandler.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "session/client/interfaces/general/model/InitDataModel.h"
+#include "session/client/lobby/LaunchGameCompletedEvent.h"
 
 #include <functional>
 #include <memory>

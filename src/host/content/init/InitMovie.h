@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/init/MainInit.h"
-#include "params/StartParameters.h"
+#include "foundation/params/StartParameters.h"
+#include "host/content/init/MainInit.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"

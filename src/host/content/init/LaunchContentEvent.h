@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
 
 #include <limits>
 #include <memory>

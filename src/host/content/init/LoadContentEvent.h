@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
-#include "client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "session/client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
 
 #include <memory>
 

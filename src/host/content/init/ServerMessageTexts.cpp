@@ -1,7 +1,7 @@
-#include "content/init/ServerMessageTexts.h"
+#include "host/content/init/ServerMessageTexts.h"
 
-#include "client/interfaces/general/event/ShowMessageReceivedEvent.h"
-#include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "gui/client/interfaces/gui/MessageLevelsEnum.h"
+#include "session/client/interfaces/general/event/ShowMessageReceivedEvent.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/content/IContent.h"
+#include "mvc/online/mvc/client/interfaces/content/IContent.h"
 #include "platform/display/MovieClip.h"
 
 namespace content::init {

@@ -1,10 +1,10 @@
-#include "content/init/ToolbarHost.h"
+#include "host/content/init/ToolbarHost.h"
 
-#include "client/interfaces/content/events/AmbienceSoundEvent.h"
-#include "client/interfaces/content/events/ChipSelectedEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
-#include "logging/Logger.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/logging/Logger.h"
+#include "host/client/interfaces/content/events/AmbienceSoundEvent.h"
+#include "host/client/interfaces/content/events/ChipSelectedEvent.h"
 #include "platform/input/MouseEvent.h"
 
 namespace content::init {

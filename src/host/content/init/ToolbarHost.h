@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/menutoolbar/components/MenuToolbar.h"
-#include "client/menutoolbar/components/MenuToolbarReconfigurationEvent.h"
-#include "client/userToolbar/UserToolbar.h"
+#include "host/client/menutoolbar/components/MenuToolbar.h"
+#include "host/client/menutoolbar/components/MenuToolbarReconfigurationEvent.h"
+#include "host/client/userToolbar/UserToolbar.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
 

@@ -1,6 +1,6 @@
-#include "forms/deposit/DepositForm.h"
+#include "host/forms/deposit/DepositForm.h"
 
-#include "client/gui/components/TabsDisabler.h"
+#include "foundation/client/gui/components/TabsDisabler.h"
 #include "platform/input/MouseEvent.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/loginForm/FormParts.h"
+#include "host/forms/loginForm/FormParts.h"
 #include "platform/Object.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/Event.h"

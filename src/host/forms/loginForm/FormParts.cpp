@@ -1,4 +1,4 @@
-#include "forms/loginForm/FormParts.h"
+#include "host/forms/loginForm/FormParts.h"
 
 namespace forms::loginForm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "forms/loginForm/FormParts.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "host/forms/loginForm/FormParts.h"
 #include "platform/Object.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"

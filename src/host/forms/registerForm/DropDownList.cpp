@@ -1,6 +1,6 @@
-#include "forms/registerForm/DropDownList.h"
+#include "host/forms/registerForm/DropDownList.h"
 
-#include "forms/loginForm/FormParts.h"
+#include "host/forms/loginForm/FormParts.h"
 
 namespace forms::registerForm {
 

@@ -1,4 +1,4 @@
-#include "forms/registerForm/HardCodedData.h"
+#include "host/forms/registerForm/HardCodedData.h"
 
 namespace forms::registerForm {
 

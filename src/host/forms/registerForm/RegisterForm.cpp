@@ -1,7 +1,7 @@
-#include "forms/registerForm/RegisterForm.h"
+#include "host/forms/registerForm/RegisterForm.h"
 
-#include "client/gui/components/TabsDisabler.h"
-#include "forms/registerForm/HardCodedData.h"
+#include "foundation/client/gui/components/TabsDisabler.h"
+#include "host/forms/registerForm/HardCodedData.h"
 #include "platform/input/MouseEvent.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/loginForm/FormParts.h"
-#include "forms/registerForm/DropDownList.h"
+#include "host/forms/loginForm/FormParts.h"
+#include "host/forms/registerForm/DropDownList.h"
 #include "platform/Object.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/Event.h"

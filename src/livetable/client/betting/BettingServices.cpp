@@ -1,11 +1,11 @@
-#include "client/betting/BettingServices.h"
+#include "livetable/client/betting/BettingServices.h"
 
-#include "client/betting/BettingServicesProtocolManager.h"
-#include "client/betting/msg/BettingMessages.h"
-#include "client/interfaces/betting/event/BetAnnouncementEvents.h"
-#include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
-#include "client/session/ServiceTransport.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/betting/BettingServicesProtocolManager.h"
+#include "livetable/client/betting/msg/BettingMessages.h"
+#include "session/client/interfaces/betting/event/BetAnnouncementEvents.h"
+#include "session/client/interfaces/betting/event/MakeBetCompletedEvent.h"
+#include "session/client/session/ServiceTransport.h"
 
 namespace client::betting {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/betting/IBettingServices.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/service/BaseService.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/BaseService.h"
+#include "session/client/interfaces/betting/IBettingServices.h"
 
 #include <memory>
 #include <string>

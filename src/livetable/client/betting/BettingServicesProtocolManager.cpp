@@ -1,7 +1,7 @@
-#include "client/betting/BettingServicesProtocolManager.h"
+#include "livetable/client/betting/BettingServicesProtocolManager.h"
 
-#include "client/betting/msg/BettingMessages.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/betting/msg/BettingMessages.h"
 
 namespace client::betting {
 

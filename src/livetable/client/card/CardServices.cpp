@@ -1,10 +1,10 @@
-#include "client/card/CardServices.h"
+#include "livetable/client/card/CardServices.h"
 
-#include "client/card/CardServicesProtocolManager.h"
-#include "client/card/msg/CardMsg.h"
-#include "client/interfaces/card/event/CardReceivedEvent.h"
-#include "client/session/ServiceTransport.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/card/CardServicesProtocolManager.h"
+#include "livetable/client/card/msg/CardMsg.h"
+#include "session/client/interfaces/card/event/CardReceivedEvent.h"
+#include "session/client/session/ServiceTransport.h"
 
 namespace client::card {
 

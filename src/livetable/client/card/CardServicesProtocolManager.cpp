@@ -1,7 +1,7 @@
-#include "client/card/CardServicesProtocolManager.h"
+#include "livetable/client/card/CardServicesProtocolManager.h"
 
-#include "client/card/msg/CardMsg.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/card/msg/CardMsg.h"
 
 namespace client::card {
 

@@ -1,15 +1,15 @@
-#include "client/chat/ChatServices.h"
+#include "livetable/client/chat/ChatServices.h"
 
-#include "client/chat/ChatServicesProtocolManager.h"
-#include "client/chat/msg/ChatRoomsMsg.h"
-#include "client/chat/msg/PresencesMsg.h"
-#include "client/interfaces/chat/event/ChatRoomsEvent.h"
-#include "client/session/ServiceTransport.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
-#include "client/util/MaskedMessageText.h"
-#include "client/util/ServerText.h"
-#include "logging/Logger.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/client/util/MaskedMessageText.h"
+#include "foundation/client/util/ServerText.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/chat/ChatServicesProtocolManager.h"
+#include "livetable/client/chat/msg/ChatRoomsMsg.h"
+#include "livetable/client/chat/msg/PresencesMsg.h"
+#include "session/client/interfaces/chat/event/ChatRoomsEvent.h"
+#include "session/client/session/ServiceTransport.h"
 
 #include <exception>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/chat/IChatServices.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "session/client/interfaces/chat/IChatServices.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "client/chat/ChatServicesProtocolManager.h"
+#include "livetable/client/chat/ChatServicesProtocolManager.h"
 
-#include "client/chat/msg/ChatRoomsMsg.h"
-#include "client/chat/msg/PresencesMsg.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/chat/msg/ChatRoomsMsg.h"
+#include "livetable/client/chat/msg/PresencesMsg.h"
 
 namespace client::chat {
 

@@ -1,14 +1,14 @@
-#include "client/chatGUI/ChatGUIServices.h"
+#include "livetable/client/chatGUI/ChatGUIServices.h"
 
-#include "client/interfaces/chatGUI/event/ChatUsersListEvent.h"
-#include "client/interfaces/gui/ComponentLoadModel.h"
-#include "client/interfaces/transport/ITransportServices.h"
-#include "client/service/ServiceFactoryCreatedAndInitializedEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "client/transport/TransportServiceInfo.h"
-#include "logging/Logger.h"
-#include "params/HostList.h"
-#include "params/MobileParameter.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
+#include "comm/client/transport/TransportServiceInfo.h"
+#include "foundation/client/service/ServiceFactoryCreatedAndInitializedEvent.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/params/HostList.h"
+#include "foundation/params/MobileParameter.h"
+#include "gui/client/interfaces/gui/ComponentLoadModel.h"
+#include "session/client/interfaces/chatGUI/event/ChatUsersListEvent.h"
 
 namespace client::chatGUI {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/interfaces/chat/IChatServices.h"
-#include "client/interfaces/chatGUI/IChatGUIServices.h"
-#include "client/interfaces/gui/IDisplayDrawing.h"
-#include "client/interfaces/gui/IGuiServices.h"
-#include "client/service/BaseService.h"
-#include "client/service/ServiceFactoryCreator.h"
+#include "foundation/client/service/BaseService.h"
+#include "foundation/client/service/ServiceFactoryCreator.h"
+#include "gui/client/interfaces/gui/IDisplayDrawing.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/chat/IChatServices.h"
+#include "session/client/interfaces/chatGUI/IChatGUIServices.h"
 
 #include <functional>
 #include <memory>

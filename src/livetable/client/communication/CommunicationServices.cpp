@@ -1,11 +1,11 @@
-#include "client/communication/CommunicationServices.h"
+#include "livetable/client/communication/CommunicationServices.h"
 
-#include "client/communication/CommunicationServicesProtocolManager.h"
-#include "client/communication/msg/CommServiceMsg.h"
-#include "client/interfaces/communication/event/OnReceievedAsyncEvent.h"
-#include "client/session/ServiceTransport.h"
-#include "client/util/Utils.h"
-#include "logging/Logger.h"
+#include "foundation/client/util/Utils.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/communication/CommunicationServicesProtocolManager.h"
+#include "livetable/client/communication/msg/CommServiceMsg.h"
+#include "session/client/interfaces/communication/event/OnReceievedAsyncEvent.h"
+#include "session/client/session/ServiceTransport.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "client/communication/CommunicationServicesProtocolManager.h"
+#include "livetable/client/communication/CommunicationServicesProtocolManager.h"
 
-#include "client/communication/msg/CommServiceMsg.h"
+#include "livetable/client/communication/msg/CommServiceMsg.h"
 
 namespace client::communication {
 

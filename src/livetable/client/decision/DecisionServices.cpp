@@ -1,14 +1,14 @@
-#include "client/decision/DecisionServices.h"
+#include "livetable/client/decision/DecisionServices.h"
 
-#include "client/decision/DecisionServicesProtocolManager.h"
-#include "client/decision/msg/AvailableDecisionListMsg.h"
-#include "client/decision/msg/CheckDecisionMsg.h"
-#include "client/interfaces/decision/event/AvailableDecisionListReceivedEvent.h"
-#include "client/interfaces/decision/event/DecisionStatusReceivedEvent.h"
-#include "client/interfaces/models/CheckDecision.h"
-#include "client/interfaces/models/FinalDecision.h"
-#include "client/session/ServiceTransport.h"
-#include "logging/Logger.h"
+#include "comm/client/interfaces/models/CheckDecision.h"
+#include "comm/client/interfaces/models/FinalDecision.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/decision/DecisionServicesProtocolManager.h"
+#include "livetable/client/decision/msg/AvailableDecisionListMsg.h"
+#include "livetable/client/decision/msg/CheckDecisionMsg.h"
+#include "session/client/interfaces/decision/event/AvailableDecisionListReceivedEvent.h"
+#include "session/client/interfaces/decision/event/DecisionStatusReceivedEvent.h"
+#include "session/client/session/ServiceTransport.h"
 
 namespace client::decision {
 

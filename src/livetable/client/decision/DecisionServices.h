@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/decision/IDecisionService.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/service/BaseService.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/BaseService.h"
+#include "session/client/interfaces/decision/IDecisionService.h"
 
 #include <memory>
 #include <string>

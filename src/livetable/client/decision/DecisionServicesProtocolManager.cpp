@@ -1,7 +1,7 @@
-#include "client/decision/DecisionServicesProtocolManager.h"
+#include "livetable/client/decision/DecisionServicesProtocolManager.h"
 
-#include "client/decision/msg/AvailableDecisionListMsg.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "livetable/client/decision/msg/AvailableDecisionListMsg.h"
 
 namespace client::decision {
 

@@ -1,12 +1,12 @@
-#include "client/livetable/LiveTableServiceCreators.h"
+#include "livetable/client/livetable/LiveTableServiceCreators.h"
 
-#include "client/betting/BettingServices.h"
-#include "client/card/CardServices.h"
-#include "client/chat/ChatServices.h"
-#include "client/chatGUI/ChatGUIServices.h"
-#include "client/communication/CommunicationServices.h"
-#include "client/decision/DecisionServices.h"
-#include "client/service/ServiceCreators.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "livetable/client/betting/BettingServices.h"
+#include "livetable/client/card/CardServices.h"
+#include "livetable/client/chat/ChatServices.h"
+#include "livetable/client/chatGUI/ChatGUIServices.h"
+#include "livetable/client/communication/CommunicationServices.h"
+#include "livetable/client/decision/DecisionServices.h"
 
 namespace client::livetable {
 

@@ -1,4 +1,4 @@
-#include "slot/animation/AddBackgroundDisplayAdapter.h"
+#include "reels/slot/animation/AddBackgroundDisplayAdapter.h"
 
 namespace slot::animation {
 

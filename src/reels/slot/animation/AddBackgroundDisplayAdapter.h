@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "slot/animation/ConvenienceAccessDislayAdapter.h"
-#include "slot/animation/IDisplayObjectFactory.h"
+#include "reels/slot/animation/ConvenienceAccessDislayAdapter.h"
+#include "reels/slot/animation/IDisplayObjectFactory.h"
 
 namespace slot::animation {
 

@@ -1,4 +1,4 @@
-#include "slot/animation/AutoHideReelGraphicDisplayAdapter.h"
+#include "reels/slot/animation/AutoHideReelGraphicDisplayAdapter.h"
 
 #include <stdexcept>
 

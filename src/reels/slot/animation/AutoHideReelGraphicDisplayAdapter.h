@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "slot/animation/ConvenienceAccessDislayAdapter.h"
-#include "slot/spin/IReelGraphic.h"
+#include "reels/slot/animation/ConvenienceAccessDislayAdapter.h"
+#include "reels/slot/spin/IReelGraphic.h"
 
 namespace slot::animation {
 

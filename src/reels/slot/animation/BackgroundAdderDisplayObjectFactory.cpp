@@ -1,4 +1,4 @@
-#include "slot/animation/BackgroundAdderDisplayObjectFactory.h"
+#include "reels/slot/animation/BackgroundAdderDisplayObjectFactory.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "slot/animation/IDisplayObjectFactory.h"
+#include "reels/slot/animation/IDisplayObjectFactory.h"
 
 namespace slot::animation {
 

@@ -1,4 +1,4 @@
-#include "slot/animation/BasicDisplayAdapter.h"
+#include "reels/slot/animation/BasicDisplayAdapter.h"
 
 #include <stdexcept>
 

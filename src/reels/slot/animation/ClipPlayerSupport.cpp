@@ -1,8 +1,8 @@
-#include "slot/animation/ClipPlayerSupport.h"
+#include "reels/slot/animation/ClipPlayerSupport.h"
 
 #include <stdexcept>
 
-#include "ui/CancelTweenGuard.h"
+#include "reels/ui/CancelTweenGuard.h"
 
 namespace slot::animation {
 

@@ -1,4 +1,4 @@
-#include "slot/animation/ConvenienceAccessDislayAdapter.h"
+#include "reels/slot/animation/ConvenienceAccessDislayAdapter.h"
 
 #include <stdexcept>
 

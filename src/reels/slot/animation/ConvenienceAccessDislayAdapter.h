@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/animation/IReelWindowDisplayAdapter.h"
+#include "reels/slot/animation/IReelWindowDisplayAdapter.h"
 
 namespace slot::animation {
 

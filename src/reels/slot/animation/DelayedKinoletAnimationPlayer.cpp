@@ -1,8 +1,8 @@
-#include "slot/animation/DelayedKinoletAnimationPlayer.h"
+#include "reels/slot/animation/DelayedKinoletAnimationPlayer.h"
 
 #include "platform/tween/CurrentTweenEngine.h"
-#include "slot/animation/ClipPlayerSupport.h"
-#include "slot/animation/KinoletStillFrameAnimationPlayer.h"
+#include "reels/slot/animation/ClipPlayerSupport.h"
+#include "reels/slot/animation/KinoletStillFrameAnimationPlayer.h"
 
 namespace slot::animation {
 

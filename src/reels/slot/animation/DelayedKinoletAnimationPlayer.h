@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/animation/KinoletAnimationPlayer.h"
+#include "reels/slot/animation/KinoletAnimationPlayer.h"
 
 namespace slot::animation {
 

@@ -1,4 +1,4 @@
-#include "slot/animation/DisplayObjectAnimationFactory.h"
+#include "reels/slot/animation/DisplayObjectAnimationFactory.h"
 
 namespace slot::animation {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "slot/animation/IAnimationFactory.h"
-#include "slot/animation/IDisplayObjectFactory.h"
+#include "reels/slot/animation/IAnimationFactory.h"
+#include "reels/slot/animation/IDisplayObjectFactory.h"
 
 namespace slot::animation {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "slot/animation/IAnimationPlayer.h"
-#include "slot/model/SymbolPos.h"
+#include "reels/slot/animation/IAnimationPlayer.h"
+#include "reels/slot/model/SymbolPos.h"
 
 namespace slot::animation {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/display/DisplayObject.h"
-#include "utils/MultiFunction.h"
+#include "reels/utils/MultiFunction.h"
 
 namespace slot::animation {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
-#include "slot/model/SymbolPos.h"
+#include "reels/slot/model/SymbolPos.h"
 
 namespace slot::animation {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/display/DisplayObject.h"
-#include "slot/model/SymbolPos.h"
-#include "utils/Callable.h"
+#include "reels/slot/model/SymbolPos.h"
+#include "reels/utils/Callable.h"
 
 namespace slot::animation {
 

@@ -1,7 +1,7 @@
-#include "slot/animation/KinoletAnimationPlayer.h"
+#include "reels/slot/animation/KinoletAnimationPlayer.h"
 
-#include "slot/animation/ClipPlayerSupport.h"
-#include "ui/KinoletPlayer.h"
+#include "reels/slot/animation/ClipPlayerSupport.h"
+#include "reels/ui/KinoletPlayer.h"
 
 namespace slot::animation {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/display/MovieClip.h"
-#include "slot/animation/IAnimationPlayer.h"
+#include "reels/slot/animation/IAnimationPlayer.h"
 
 namespace slot::animation {
 

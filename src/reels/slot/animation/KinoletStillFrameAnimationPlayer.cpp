@@ -1,6 +1,6 @@
-#include "slot/animation/KinoletStillFrameAnimationPlayer.h"
+#include "reels/slot/animation/KinoletStillFrameAnimationPlayer.h"
 
-#include "slot/animation/ClipPlayerSupport.h"
+#include "reels/slot/animation/ClipPlayerSupport.h"
 
 namespace slot::animation {
 

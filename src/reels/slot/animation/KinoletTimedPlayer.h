@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/MovieClip.h"
-#include "slot/animation/IAnimationPlayer.h"
+#include "reels/slot/animation/IAnimationPlayer.h"
 
 namespace slot::animation {
 

@@ -1,4 +1,4 @@
-#include "slot/animation/LineWinDisplayAdapter.h"
+#include "reels/slot/animation/LineWinDisplayAdapter.h"
 
 #include <stdexcept>
 

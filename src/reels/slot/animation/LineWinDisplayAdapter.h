@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "slot/animation/IReelWindowDisplayAdapter.h"
+#include "reels/slot/animation/IReelWindowDisplayAdapter.h"
 
 namespace slot::animation {
 

@@ -1,8 +1,8 @@
-#include "slot/animation/ReelGraphicSymbolLookupDisplayObjectFactory.h"
+#include "reels/slot/animation/ReelGraphicSymbolLookupDisplayObjectFactory.h"
 
 #include <stdexcept>
 
-#include "slot/spin/ReelGraphicBase.h"
+#include "reels/slot/spin/ReelGraphicBase.h"
 
 namespace slot::animation {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "slot/animation/GraphicClass.h"
-#include "slot/animation/IDisplayObjectFactory.h"
-#include "slot/model/IReelWindow.h"
-#include "slot/spin/IReelGraphic.h"
+#include "reels/slot/animation/GraphicClass.h"
+#include "reels/slot/animation/IDisplayObjectFactory.h"
+#include "reels/slot/model/IReelWindow.h"
+#include "reels/slot/spin/IReelGraphic.h"
 
 namespace slot::animation {
 

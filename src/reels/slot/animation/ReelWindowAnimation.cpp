@@ -1,8 +1,8 @@
-#include "slot/animation/ReelWindowAnimation.h"
+#include "reels/slot/animation/ReelWindowAnimation.h"
 
 #include <vector>
 
-#include "utils/CallbackBarrier.h"
+#include "reels/utils/CallbackBarrier.h"
 
 namespace slot::animation {
 

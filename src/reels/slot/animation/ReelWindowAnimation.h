@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "slot/animation/IAnimationFactory.h"
-#include "slot/animation/IDisplayObjectFactory.h"
-#include "slot/animation/IReelWindowDisplayAdapter.h"
-#include "slot/model/IWinSymbolIterator.h"
+#include "reels/slot/animation/IAnimationFactory.h"
+#include "reels/slot/animation/IDisplayObjectFactory.h"
+#include "reels/slot/animation/IReelWindowDisplayAdapter.h"
+#include "reels/slot/model/IWinSymbolIterator.h"
 
 namespace slot::animation {
 

@@ -1,4 +1,4 @@
-#include "slot/animation/StaticDisplayObjectFactory.h"
+#include "reels/slot/animation/StaticDisplayObjectFactory.h"
 
 namespace slot::animation {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slot/animation/GraphicClass.h"
-#include "slot/animation/IDisplayObjectFactory.h"
+#include "reels/slot/animation/GraphicClass.h"
+#include "reels/slot/animation/IDisplayObjectFactory.h"
 
 namespace slot::animation {
 

@@ -1,9 +1,9 @@
-#include "slot/animation/TimedAnimationPlayer.h"
+#include "reels/slot/animation/TimedAnimationPlayer.h"
 
 #include <stdexcept>
 
 #include "platform/tween/CurrentTweenEngine.h"
-#include "slot/animation/ClipPlayerSupport.h"
+#include "reels/slot/animation/ClipPlayerSupport.h"
 
 namespace slot::animation {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Object.h"
-#include "slot/animation/IAnimationPlayer.h"
+#include "reels/slot/animation/IAnimationPlayer.h"
 
 namespace slot::animation {
 

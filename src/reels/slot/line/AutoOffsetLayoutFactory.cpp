@@ -1,4 +1,4 @@
-#include "slot/line/AutoOffsetLayoutFactory.h"
+#include "reels/slot/line/AutoOffsetLayoutFactory.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "slot/line/FloorOffsetGenerator.h"
-#include "slot/line/GridLayoutBuilder.h"
+#include "reels/slot/line/FloorOffsetGenerator.h"
+#include "reels/slot/line/GridLayoutBuilder.h"
 
 namespace slot::line {
 

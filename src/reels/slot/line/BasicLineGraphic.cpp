@@ -1,4 +1,4 @@
-#include "slot/line/BasicLineGraphic.h"
+#include "reels/slot/line/BasicLineGraphic.h"
 
 namespace slot::line {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Shape.h"
-#include "slot/line/LineGraphicBase.h"
+#include "reels/slot/line/LineGraphicBase.h"
 
 namespace slot::line {
 

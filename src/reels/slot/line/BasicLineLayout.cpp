@@ -1,4 +1,4 @@
-#include "slot/line/BasicLineLayout.h"
+#include "reels/slot/line/BasicLineLayout.h"
 
 #include <algorithm>
 

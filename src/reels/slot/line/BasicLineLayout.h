@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "slot/line/ILayout.h"
-#include "slot/line/JointSlots.h"
+#include "reels/slot/line/ILayout.h"
+#include "reels/slot/line/JointSlots.h"
 
 namespace slot::line {
 

@@ -1,4 +1,4 @@
-#include "slot/line/FloorOffsetGenerator.h"
+#include "reels/slot/line/FloorOffsetGenerator.h"
 
 namespace slot::line {
 

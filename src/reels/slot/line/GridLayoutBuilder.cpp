@@ -1,4 +1,4 @@
-#include "slot/line/GridLayoutBuilder.h"
+#include "reels/slot/line/GridLayoutBuilder.h"
 
 namespace slot::line {
 

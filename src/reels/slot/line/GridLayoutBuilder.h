@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "slot/line/BasicLineLayout.h"
-#include "slot/line/JointSlots.h"
+#include "reels/slot/line/BasicLineLayout.h"
+#include "reels/slot/line/JointSlots.h"
 
 namespace slot::line {
 

@@ -1,4 +1,4 @@
-#include "slot/line/GridLayoutFactory.h"
+#include "reels/slot/line/GridLayoutFactory.h"
 
 namespace slot::line {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "slot/line/GridLayoutBuilder.h"
+#include "reels/slot/line/GridLayoutBuilder.h"
 
 namespace slot::line {
 

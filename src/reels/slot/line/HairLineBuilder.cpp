@@ -1,4 +1,4 @@
-#include "slot/line/HairLineBuilder.h"
+#include "reels/slot/line/HairLineBuilder.h"
 
 namespace slot::line {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "slot/line/ILineBuilder.h"
+#include "reels/slot/line/ILineBuilder.h"
 
 namespace slot::line {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/display/Point.h"
-#include "slot/line/LinePath.h"
-#include "slot/line/Mesh.h"
+#include "reels/slot/line/LinePath.h"
+#include "reels/slot/line/Mesh.h"
 
 namespace slot::line {
 

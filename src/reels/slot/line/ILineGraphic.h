@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/display/DisplayObject.h"
-#include "slot/line/ILayout.h"
+#include "reels/slot/line/ILayout.h"
 
 namespace slot::line {
 

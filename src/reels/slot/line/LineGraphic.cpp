@@ -1,4 +1,4 @@
-#include "slot/line/LineGraphic.h"
+#include "reels/slot/line/LineGraphic.h"
 
 namespace slot::line {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "slot/line/ILineGraphic.h"
+#include "reels/slot/line/ILineGraphic.h"
 
 namespace slot::line {
 

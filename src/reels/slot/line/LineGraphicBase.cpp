@@ -1,4 +1,4 @@
-#include "slot/line/LineGraphicBase.h"
+#include "reels/slot/line/LineGraphicBase.h"
 
 #include <variant>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/display/Graphics.h"
-#include "slot/line/ILineGraphic.h"
+#include "reels/slot/line/ILineGraphic.h"
 
 namespace slot::line {
 

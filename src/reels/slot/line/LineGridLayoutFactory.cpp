@@ -1,4 +1,4 @@
-#include "slot/line/LineGridLayoutFactory.h"
+#include "reels/slot/line/LineGridLayoutFactory.h"
 
 namespace slot::line {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "slot/line/GridLayoutFactory.h"
+#include "reels/slot/line/GridLayoutFactory.h"
 
 namespace slot::line {
 

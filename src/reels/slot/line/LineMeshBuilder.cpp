@@ -1,8 +1,8 @@
-#include "slot/line/LineMeshBuilder.h"
+#include "reels/slot/line/LineMeshBuilder.h"
 
 #include <cmath>
 
-#include "utils/MathExt.h"
+#include "reels/utils/MathExt.h"
 
 namespace slot::line {
 

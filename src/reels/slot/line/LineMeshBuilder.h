@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "slot/line/ILineBuilder.h"
+#include "reels/slot/line/ILineBuilder.h"
 
 namespace slot::line {
 

@@ -1,4 +1,4 @@
-#include "slot/line/LineVerticalOffsetLayoutFactory.h"
+#include "reels/slot/line/LineVerticalOffsetLayoutFactory.h"
 
 namespace slot::line {
 

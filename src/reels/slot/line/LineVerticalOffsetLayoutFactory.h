@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "slot/line/AutoOffsetLayoutFactory.h"
+#include "reels/slot/line/AutoOffsetLayoutFactory.h"
 
 namespace slot::line {
 

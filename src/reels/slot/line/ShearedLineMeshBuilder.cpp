@@ -1,4 +1,4 @@
-#include "slot/line/ShearedLineMeshBuilder.h"
+#include "reels/slot/line/ShearedLineMeshBuilder.h"
 
 namespace slot::line {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "slot/line/ILineBuilder.h"
+#include "reels/slot/line/ILineBuilder.h"
 
 namespace slot::line {
 

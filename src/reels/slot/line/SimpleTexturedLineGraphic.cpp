@@ -1,4 +1,4 @@
-#include "slot/line/SimpleTexturedLineGraphic.h"
+#include "reels/slot/line/SimpleTexturedLineGraphic.h"
 
 namespace slot::line {
 

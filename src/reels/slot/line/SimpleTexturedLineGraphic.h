@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/display/BitmapData.h"
-#include "slot/line/BasicLineGraphic.h"
+#include "reels/slot/line/BasicLineGraphic.h"
 
 namespace slot::line {
 

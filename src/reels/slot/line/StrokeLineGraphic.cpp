@@ -1,6 +1,6 @@
-#include "slot/line/StrokeLineGraphic.h"
+#include "reels/slot/line/StrokeLineGraphic.h"
 
-#include "slot/line/HairLineBuilder.h"
+#include "reels/slot/line/HairLineBuilder.h"
 
 namespace slot::line {
 

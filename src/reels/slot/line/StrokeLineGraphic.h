@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/line/BasicLineGraphic.h"
+#include "reels/slot/line/BasicLineGraphic.h"
 
 namespace slot::line {
 

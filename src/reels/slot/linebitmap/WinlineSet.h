@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "slot/linebitmap/BitmapHolder.h"
-#include "slot/linebitmap/IWinlineGraphicFactory.h"
+#include "reels/slot/linebitmap/BitmapHolder.h"
+#include "reels/slot/linebitmap/IWinlineGraphicFactory.h"
 
 namespace slot::linebitmap {
 

@@ -1,4 +1,4 @@
-#include "slot/model/AllReelWindowIterator.h"
+#include "reels/slot/model/AllReelWindowIterator.h"
 
 namespace slot::model {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slot/model/IReelWindow.h"
-#include "slot/model/IWinSymbolIterator.h"
+#include "reels/slot/model/IReelWindow.h"
+#include "reels/slot/model/IWinSymbolIterator.h"
 
 namespace slot::model {
 

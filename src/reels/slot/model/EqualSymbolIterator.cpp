@@ -1,4 +1,4 @@
-#include "slot/model/EqualSymbolIterator.h"
+#include "reels/slot/model/EqualSymbolIterator.h"
 
 namespace slot::model {
 

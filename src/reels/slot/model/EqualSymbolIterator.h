@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/model/FilteredReelWindowSymbolIterator.h"
+#include "reels/slot/model/FilteredReelWindowSymbolIterator.h"
 
 namespace slot::model {
 

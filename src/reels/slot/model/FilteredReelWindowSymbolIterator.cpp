@@ -1,4 +1,4 @@
-#include "slot/model/FilteredReelWindowSymbolIterator.h"
+#include "reels/slot/model/FilteredReelWindowSymbolIterator.h"
 
 namespace slot::model {
 

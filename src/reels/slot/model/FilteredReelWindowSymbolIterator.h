@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "slot/model/IReelWindow.h"
-#include "slot/model/IWinSymbolIterator.h"
+#include "reels/slot/model/IReelWindow.h"
+#include "reels/slot/model/IWinSymbolIterator.h"
 
 namespace slot::model {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slot/model/IReelPosition.h"
-#include "slot/model/IReelWindow.h"
+#include "reels/slot/model/IReelPosition.h"
+#include "reels/slot/model/IReelWindow.h"
 
 namespace slot::model {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/model/ISlotStaticModel.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 namespace slot::model {
 

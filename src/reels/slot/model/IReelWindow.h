@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "slot/model/SymbolPos.h"
+#include "reels/slot/model/SymbolPos.h"
 
 namespace slot::model {
 

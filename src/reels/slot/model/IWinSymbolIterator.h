@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/model/SymbolPos.h"
+#include "reels/slot/model/SymbolPos.h"
 
 namespace slot::model {
 

@@ -1,4 +1,4 @@
-#include "slot/model/ReelGameResult.h"
+#include "reels/slot/model/ReelGameResult.h"
 
 #include <algorithm>
 

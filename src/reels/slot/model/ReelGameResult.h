@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "slot/model/IReelGameResult.h"
-#include "slot/model/ISlotStaticModel.h"
+#include "reels/slot/model/IReelGameResult.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 namespace slot::model {
 

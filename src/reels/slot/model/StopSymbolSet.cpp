@@ -1,4 +1,4 @@
-#include "slot/model/StopSymbolSet.h"
+#include "reels/slot/model/StopSymbolSet.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "slot/model/AllReelWindowIterator.h"
-#include "slot/model/IReelWindow.h"
+#include "reels/slot/model/AllReelWindowIterator.h"
+#include "reels/slot/model/IReelWindow.h"
 
 namespace slot::model {
 

@@ -1,4 +1,4 @@
-#include "slot/model/SymbolPos.h"
+#include "reels/slot/model/SymbolPos.h"
 
 namespace slot::model {
 

@@ -1,4 +1,4 @@
-#include "slot/simulation/AnimationObjectUtil.h"
+#include "reels/slot/simulation/AnimationObjectUtil.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/simulation/IAnimationObject.h"
+#include "reels/slot/simulation/IAnimationObject.h"
 
 namespace slot::simulation {
 

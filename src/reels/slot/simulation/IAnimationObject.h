@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/simulation/ExecutionResult.h"
+#include "reels/slot/simulation/ExecutionResult.h"
 
 namespace slot::simulation {
 

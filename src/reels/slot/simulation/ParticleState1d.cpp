@@ -1,4 +1,4 @@
-#include "slot/simulation/ParticleState1d.h"
+#include "reels/slot/simulation/ParticleState1d.h"
 
 namespace slot::simulation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/simulation/SystemState.h"
+#include "reels/slot/simulation/SystemState.h"
 
 namespace slot::simulation {
 

@@ -1,4 +1,4 @@
-#include "slot/simulation/SystemState.h"
+#include "reels/slot/simulation/SystemState.h"
 
 #include <algorithm>
 

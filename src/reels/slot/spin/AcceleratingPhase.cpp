@@ -1,6 +1,6 @@
-#include "slot/spin/AcceleratingPhase.h"
+#include "reels/slot/spin/AcceleratingPhase.h"
 
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 

@@ -1,11 +1,11 @@
-#include "slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "slot/spin/StripPixels.h"
-#include "utils/Int32.h"
-#include "utils/MathExt.h"
+#include "reels/slot/spin/StripPixels.h"
+#include "reels/utils/Int32.h"
+#include "reels/utils/MathExt.h"
 
 namespace slot::spin {
 

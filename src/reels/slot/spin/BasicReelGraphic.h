@@ -7,10 +7,10 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
-#include "slot/spin/BlurredPictures.h"
-#include "slot/spin/IReelGraphic.h"
-#include "slot/spin/ISymbolSet.h"
-#include "slot/spin/ReelGraphicBase.h"
+#include "reels/slot/spin/BlurredPictures.h"
+#include "reels/slot/spin/IReelGraphic.h"
+#include "reels/slot/spin/ISymbolSet.h"
+#include "reels/slot/spin/ReelGraphicBase.h"
 
 namespace slot::spin {
 

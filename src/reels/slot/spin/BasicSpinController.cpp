@@ -1,8 +1,8 @@
-#include "slot/spin/BasicSpinController.h"
+#include "reels/slot/spin/BasicSpinController.h"
 
 #include <algorithm>
 
-#include "slot/simulation/AnimationObjectUtil.h"
+#include "reels/slot/simulation/AnimationObjectUtil.h"
 
 namespace slot::spin {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "slot/spin/ISpinAnimation.h"
-#include "utils/Callable.h"
-#include "utils/TimeTween.h"
+#include "reels/slot/spin/ISpinAnimation.h"
+#include "reels/utils/Callable.h"
+#include "reels/utils/TimeTween.h"
 
 namespace slot::spin {
 

@@ -1,4 +1,4 @@
-#include "slot/spin/BasicSpinFunction.h"
+#include "reels/slot/spin/BasicSpinFunction.h"
 
 namespace slot::spin {
 

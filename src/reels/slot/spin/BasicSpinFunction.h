@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/spin/ISpinFunction.h"
+#include "reels/slot/spin/ISpinFunction.h"
 
 namespace slot::spin {
 

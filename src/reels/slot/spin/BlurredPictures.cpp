@@ -1,8 +1,8 @@
-#include "slot/spin/BlurredPictures.h"
+#include "reels/slot/spin/BlurredPictures.h"
 
 #include <algorithm>
 
-#include "slot/spin/StripPixels.h"
+#include "reels/slot/spin/StripPixels.h"
 
 namespace slot::spin {
 

@@ -1,6 +1,6 @@
-#include "slot/spin/DelayPhase.h"
+#include "reels/slot/spin/DelayPhase.h"
 
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 

@@ -1,6 +1,6 @@
-#include "slot/spin/HoldingPhase.h"
+#include "reels/slot/spin/HoldingPhase.h"
 
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 

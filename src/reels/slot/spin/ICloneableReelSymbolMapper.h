@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "slot/spin/IReelSymbolMapper.h"
+#include "reels/slot/spin/IReelSymbolMapper.h"
 
 namespace slot::spin {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/display/DisplayObject.h"
-#include "slot/spin/IReelSymbolMapper.h"
-#include "slot/spin/ReelStopInfo.h"
+#include "reels/slot/spin/IReelSymbolMapper.h"
+#include "reels/slot/spin/ReelStopInfo.h"
 
 namespace slot::spin {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "slot/simulation/IAnimationObject.h"
-#include "slot/spin/ICloneableReelSymbolMapper.h"
-#include "slot/spin/IReelGraphic.h"
-#include "utils/Callable.h"
+#include "reels/slot/simulation/IAnimationObject.h"
+#include "reels/slot/spin/ICloneableReelSymbolMapper.h"
+#include "reels/slot/spin/IReelGraphic.h"
+#include "reels/utils/Callable.h"
 
 namespace slot::spin {
 

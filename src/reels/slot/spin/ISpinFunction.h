@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "slot/spin/ISpinPhase.h"
+#include "reels/slot/spin/ISpinPhase.h"
 
 namespace slot::spin {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "slot/simulation/ParticleState1d.h"
+#include "reels/slot/simulation/ParticleState1d.h"
 
 namespace slot::spin {
 

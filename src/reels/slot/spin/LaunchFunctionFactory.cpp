@@ -1,11 +1,11 @@
-#include "slot/spin/LaunchFunctionFactory.h"
+#include "reels/slot/spin/LaunchFunctionFactory.h"
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
-#include "slot/spin/ReleasingSpringPhase.h"
-#include "slot/spin/StretchingSpringPhase.h"
+#include "reels/slot/spin/ReleasingSpringPhase.h"
+#include "reels/slot/spin/StretchingSpringPhase.h"
 
 namespace slot::spin {
 

@@ -1,9 +1,9 @@
-#include "slot/spin/MoveFunctionFactory.h"
+#include "reels/slot/spin/MoveFunctionFactory.h"
 
 #include <memory>
 
-#include "slot/spin/AcceleratingPhase.h"
-#include "slot/spin/HoldingPhase.h"
+#include "reels/slot/spin/AcceleratingPhase.h"
+#include "reels/slot/spin/HoldingPhase.h"
 
 namespace slot::spin {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "slot/spin/ISpinPhase.h"
+#include "reels/slot/spin/ISpinPhase.h"
 
 namespace slot::spin {
 

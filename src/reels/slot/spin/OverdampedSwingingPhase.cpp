@@ -1,8 +1,8 @@
-#include "slot/spin/OverdampedSwingingPhase.h"
+#include "reels/slot/spin/OverdampedSwingingPhase.h"
 
 #include <cmath>
 
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 

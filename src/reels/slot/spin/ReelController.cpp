@@ -1,4 +1,4 @@
-#include "slot/spin/ReelController.h"
+#include "reels/slot/spin/ReelController.h"
 
 namespace slot::spin {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "slot/model/IReelPosition.h"
-#include "slot/spin/StaticReelSymbolMapper.h"
+#include "reels/slot/model/IReelPosition.h"
+#include "reels/slot/spin/StaticReelSymbolMapper.h"
 
 namespace slot::spin {
 

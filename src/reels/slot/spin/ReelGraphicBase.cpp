@@ -1,6 +1,6 @@
-#include "slot/spin/ReelGraphicBase.h"
+#include "reels/slot/spin/ReelGraphicBase.h"
 
-#include "slot/spin/IdentityReelSymbolMapper.h"
+#include "reels/slot/spin/IdentityReelSymbolMapper.h"
 
 namespace slot::spin {
 

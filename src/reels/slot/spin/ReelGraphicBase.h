@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "slot/spin/TransformReelSymbolMapper.h"
+#include "reels/slot/spin/TransformReelSymbolMapper.h"
 
 namespace slot::spin {
 

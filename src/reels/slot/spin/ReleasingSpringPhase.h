@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/spin/ISpinPhase.h"
+#include "reels/slot/spin/ISpinPhase.h"
 
 namespace slot::spin {
 

@@ -1,15 +1,15 @@
-#include "slot/spin/RunUpSpinFunctionFactory.h"
+#include "reels/slot/spin/RunUpSpinFunctionFactory.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "logging/Logger.h"
-#include "slot/spin/BasicSpinFunction.h"
-#include "slot/spin/MoveFunctionFactory.h"
-#include "slot/spin/SwingFunctionFactory.h"
-#include "utils/Int32.h"
-#include "utils/MathExt.h"
+#include "foundation/logging/Logger.h"
+#include "reels/slot/spin/BasicSpinFunction.h"
+#include "reels/slot/spin/MoveFunctionFactory.h"
+#include "reels/slot/spin/SwingFunctionFactory.h"
+#include "reels/utils/Int32.h"
+#include "reels/utils/MathExt.h"
 
 namespace slot::spin {
 

@@ -1,11 +1,11 @@
-#include "slot/spin/SpinAnimation.h"
+#include "reels/slot/spin/SpinAnimation.h"
 
 #include <cmath>
 #include <limits>
 
-#include "slot/spin/StopPhase.h"
-#include "utils/Int32.h"
-#include "utils/MathExt.h"
+#include "reels/slot/spin/StopPhase.h"
+#include "reels/utils/Int32.h"
+#include "reels/utils/MathExt.h"
 
 namespace slot::spin {
 

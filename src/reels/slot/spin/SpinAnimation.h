@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "slot/spin/ISpinAnimation.h"
-#include "slot/spin/ISpinFunction.h"
-#include "slot/spin/SpinTape.h"
+#include "reels/slot/spin/ISpinAnimation.h"
+#include "reels/slot/spin/ISpinFunction.h"
+#include "reels/slot/spin/SpinTape.h"
 
 namespace slot::spin {
 

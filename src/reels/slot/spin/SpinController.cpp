@@ -1,6 +1,6 @@
-#include "slot/spin/SpinController.h"
+#include "reels/slot/spin/SpinController.h"
 
-#include "slot/spin/SpinAnimation.h"
+#include "reels/slot/spin/SpinAnimation.h"
 
 namespace slot::spin {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "slot/model/IReelPosition.h"
-#include "slot/spin/BasicSpinController.h"
-#include "slot/spin/IReelGraphic.h"
-#include "slot/spin/ISpinFunction.h"
-#include "slot/spin/ReelController.h"
+#include "reels/slot/model/IReelPosition.h"
+#include "reels/slot/spin/BasicSpinController.h"
+#include "reels/slot/spin/IReelGraphic.h"
+#include "reels/slot/spin/ISpinFunction.h"
+#include "reels/slot/spin/ReelController.h"
 
 namespace slot::spin {
 

@@ -1,18 +1,18 @@
-#include "slot/spin/SpinFunctionFactory.h"
+#include "reels/slot/spin/SpinFunctionFactory.h"
 
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "logging/Logger.h"
-#include "slot/spin/BasicSpinFunction.h"
-#include "slot/spin/DelayPhase.h"
-#include "slot/spin/LaunchFunctionFactory.h"
-#include "slot/spin/MoveFunctionFactory.h"
-#include "slot/spin/SwingFunctionFactory.h"
-#include "utils/Int32.h"
-#include "utils/MathExt.h"
+#include "foundation/logging/Logger.h"
+#include "reels/slot/spin/BasicSpinFunction.h"
+#include "reels/slot/spin/DelayPhase.h"
+#include "reels/slot/spin/LaunchFunctionFactory.h"
+#include "reels/slot/spin/MoveFunctionFactory.h"
+#include "reels/slot/spin/SwingFunctionFactory.h"
+#include "reels/utils/Int32.h"
+#include "reels/utils/MathExt.h"
 
 namespace slot::spin {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "slot/spin/ISpinFunction.h"
-#include "slot/spin/SpinParameters.h"
+#include "reels/slot/spin/ISpinFunction.h"
+#include "reels/slot/spin/SpinParameters.h"
 
 namespace slot::spin {
 

@@ -1,4 +1,4 @@
-#include "slot/spin/SpinParameters.h"
+#include "reels/slot/spin/SpinParameters.h"
 
 namespace slot::spin {
 

@@ -1,10 +1,10 @@
-#include "slot/spin/SpinTape.h"
+#include "reels/slot/spin/SpinTape.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/display/Stage.h"
-#include "utils/Int32.h"
+#include "reels/utils/Int32.h"
 
 namespace slot::spin {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "slot/simulation/ParticleState1d.h"
-#include "slot/spin/ICloneableReelSymbolMapper.h"
-#include "slot/spin/IReelGraphic.h"
-#include "slot/spin/ReelStopInfo.h"
+#include "reels/slot/simulation/ParticleState1d.h"
+#include "reels/slot/spin/ICloneableReelSymbolMapper.h"
+#include "reels/slot/spin/IReelGraphic.h"
+#include "reels/slot/spin/ReelStopInfo.h"
 
 namespace slot::spin {
 

@@ -1,6 +1,6 @@
-#include "slot/spin/StaticReelSymbolMapper.h"
+#include "reels/slot/spin/StaticReelSymbolMapper.h"
 
-#include "slot/model/IReelWindow.h"
+#include "reels/slot/model/IReelWindow.h"
 
 namespace slot::spin {
 

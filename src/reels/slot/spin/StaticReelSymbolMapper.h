@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "slot/spin/ICloneableReelSymbolMapper.h"
+#include "reels/slot/spin/ICloneableReelSymbolMapper.h"
 
 namespace slot::spin {
 

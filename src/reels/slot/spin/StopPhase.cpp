@@ -1,8 +1,8 @@
-#include "slot/spin/StopPhase.h"
+#include "reels/slot/spin/StopPhase.h"
 
 #include <limits>
 
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 

@@ -1,4 +1,4 @@
-#include "slot/spin/StripPixels.h"
+#include "reels/slot/spin/StripPixels.h"
 
 #include <algorithm>
 #include <cstring>

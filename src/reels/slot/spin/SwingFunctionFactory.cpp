@@ -1,12 +1,12 @@
-#include "slot/spin/SwingFunctionFactory.h"
+#include "reels/slot/spin/SwingFunctionFactory.h"
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
-#include "slot/spin/CriticallyDampedSwingingPhase.h"
-#include "slot/spin/OverdampedSwingingPhase.h"
-#include "slot/spin/UnderdampedSwingingPhase.h"
+#include "reels/slot/spin/CriticallyDampedSwingingPhase.h"
+#include "reels/slot/spin/OverdampedSwingingPhase.h"
+#include "reels/slot/spin/UnderdampedSwingingPhase.h"
 
 namespace slot::spin {
 

@@ -1,4 +1,4 @@
-#include "slot/spin/SymbolRenderer.h"
+#include "reels/slot/spin/SymbolRenderer.h"
 
 #include "platform/display/MovieClip.h"
 

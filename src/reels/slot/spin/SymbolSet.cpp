@@ -1,4 +1,4 @@
-#include "slot/spin/SymbolSet.h"
+#include "reels/slot/spin/SymbolSet.h"
 
 namespace slot::spin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/spin/ISymbolSet.h"
+#include "reels/slot/spin/ISymbolSet.h"
 
 namespace slot::spin {
 

@@ -1,7 +1,7 @@
-#include "slot/spin/SymbolSetFactory.h"
+#include "reels/slot/spin/SymbolSetFactory.h"
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "slot/spin/SymbolRenderer.h"
+#include "reels/slot/spin/SymbolRenderer.h"
 
 namespace slot::spin {
 

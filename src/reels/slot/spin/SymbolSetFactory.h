@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
-#include "slot/spin/SymbolSet.h"
+#include "reels/slot/spin/SymbolSet.h"
 
 namespace slot::spin {
 

@@ -1,4 +1,4 @@
-#include "slot/spin/TransformReelSymbolMapper.h"
+#include "reels/slot/spin/TransformReelSymbolMapper.h"
 
 namespace slot::spin {
 

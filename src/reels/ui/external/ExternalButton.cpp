@@ -1,9 +1,9 @@
-#include "ui/external/ExternalButton.h"
+#include "reels/ui/external/ExternalButton.h"
 
 #include <algorithm>
 #include <array>
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/app/PageBridge.h"
 #include "platform/input/MouseEvent.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/ButtonController.h"
-#include "ui/external/IExternalControl.h"
+#include "reels/ui/ButtonController.h"
+#include "reels/ui/external/IExternalControl.h"
 
 namespace ui::external {
 

@@ -1,6 +1,6 @@
-#include "ui/external/ExternalPanel.h"
+#include "reels/ui/external/ExternalPanel.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/app/PageBridge.h"
 #include "platform/display/DisplayEvents.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
-#include "ui/external/IExternalControl.h"
+#include "reels/ui/external/IExternalControl.h"
 
 namespace ui::external {
 

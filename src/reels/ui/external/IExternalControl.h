@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "utils/MultiFunction.h"
+#include "reels/utils/MultiFunction.h"
 
 namespace ui::external {
 

@@ -1,4 +1,4 @@
-#include "ui/external/NamedState.h"
+#include "reels/ui/external/NamedState.h"
 
 namespace ui::external {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/external/IExternalControl.h"
+#include "reels/ui/external/IExternalControl.h"
 
 namespace ui::external {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/game/IGameServices.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/service/BaseService.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/BaseService.h"
+#include "session/client/interfaces/game/IGameServices.h"
 
 #include <functional>
 #include <memory>

@@ -1,14 +1,14 @@
-#include "client/game/GameServicesProtocolManager.h"
+#include "session/client/game/GameServicesProtocolManager.h"
 
-#include "client/game/msg/GameIdleMsg.h"
-#include "client/game/msg/PrimaryGameEndedResponseMsg.h"
-#include "client/game/msg/PrimaryWagerResponseMsg.h"
-#include "client/game/msg/RouletteResultMsg.h"
-#include "client/game/msg/SecondaryGameChoiceMsg.h"
-#include "client/game/msg/SecondaryGameEndedResponseMsg.h"
-#include "client/game/msg/SecondaryGameRejectedResponseMsg.h"
-#include "client/game/msg/SecondaryWagerResponseMsg.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/game/msg/GameIdleMsg.h"
+#include "session/client/game/msg/PrimaryGameEndedResponseMsg.h"
+#include "session/client/game/msg/PrimaryWagerResponseMsg.h"
+#include "session/client/game/msg/RouletteResultMsg.h"
+#include "session/client/game/msg/SecondaryGameChoiceMsg.h"
+#include "session/client/game/msg/SecondaryGameEndedResponseMsg.h"
+#include "session/client/game/msg/SecondaryGameRejectedResponseMsg.h"
+#include "session/client/game/msg/SecondaryWagerResponseMsg.h"
 
 namespace client::game {
 

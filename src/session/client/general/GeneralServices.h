@@ -1,15 +1,15 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/general/RestorePopups.h"
-#include "client/general/RestoreReplay.h"
-#include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/general/model/SetGameConfigurationModel.h"
-#include "client/interfaces/restore/IRestoreService.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/keyexchange/IKeyExchange.h"
-#include "client/service/BaseService.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "comm/client/keyexchange/IKeyExchange.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/interfaces/restore/IRestoreService.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/BaseService.h"
+#include "session/client/general/RestorePopups.h"
+#include "session/client/general/RestoreReplay.h"
+#include "session/client/interfaces/general/IGeneralServices.h"
+#include "session/client/interfaces/general/model/SetGameConfigurationModel.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "client/general/RestorePopups.h"
+#include "session/client/general/RestorePopups.h"
 
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/interfaces/enums/OptionTypes.h"
-#include "client/interfaces/general/IContentHolder.h"
-#include "client/interfaces/gui/IGuiServices.h"
-#include "client/settings/VariableHolder.h"
+#include "foundation/client/interfaces/enums/MessageTypes.h"
+#include "foundation/client/interfaces/enums/OptionTypes.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
 #include "platform/display/DisplayObject.h"
+#include "session/client/interfaces/general/IContentHolder.h"
 
 namespace client::general {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/restore/IRestoreNotices.h"
-#include "client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/interfaces/restore/IRestoreNotices.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
 
 #include <functional>
 #include <memory>

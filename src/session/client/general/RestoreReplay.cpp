@@ -1,10 +1,10 @@
-#include "client/general/RestoreReplay.h"
+#include "session/client/general/RestoreReplay.h"
 
-#include "client/event/EventServices.h"
-#include "client/interfaces/serialization/IXMLSerializationController.h"
-#include "client/protocol/RestoreReplayScope.h"
-#include "client/settings/VariableHolder.h"
-#include "logging/Logger.h"
+#include "comm/client/interfaces/serialization/IXMLSerializationController.h"
+#include "comm/client/protocol/RestoreReplayScope.h"
+#include "foundation/client/event/EventServices.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Logger.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/xml/XmlParser.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/general/model/RestoreRequestResponseModel.h"
-#include "client/interfaces/transport/ITransportServices.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/general/model/RestoreRequestResponseModel.h"
 
 #include <cstddef>
 #include <functional>

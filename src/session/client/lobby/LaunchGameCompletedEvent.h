@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
 
 #include <memory>
 

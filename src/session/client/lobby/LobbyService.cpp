@@ -1,16 +1,16 @@
-#include "client/lobby/LobbyService.h"
+#include "session/client/lobby/LobbyService.h"
 
-#include "client/interfaces/general/event/ContentConfiguredEvent.h"
-#include "client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
-#include "client/interfaces/lobby/model/LaunchContentModel.h"
-#include "client/lobby/GetConfiguredGamesInfoCompletedEvent.h"
-#include "client/lobby/LaunchGameCompletedEvent.h"
-#include "client/lobby/LobbyServiceProtocolManager.h"
-#include "client/lobby/msg/ConfiguredGamesInfoMsg.h"
-#include "client/lobby/msg/ContentLaunchConfigurationMsg.h"
-#include "client/lobby/msg/LaunchContentMsg.h"
-#include "client/session/ServiceTransport.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/interfaces/general/event/ContentConfiguredEvent.h"
+#include "session/client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
+#include "session/client/interfaces/lobby/model/LaunchContentModel.h"
+#include "session/client/lobby/GetConfiguredGamesInfoCompletedEvent.h"
+#include "session/client/lobby/LaunchGameCompletedEvent.h"
+#include "session/client/lobby/LobbyServiceProtocolManager.h"
+#include "session/client/lobby/msg/ConfiguredGamesInfoMsg.h"
+#include "session/client/lobby/msg/ContentLaunchConfigurationMsg.h"
+#include "session/client/lobby/msg/LaunchContentMsg.h"
+#include "session/client/session/ServiceTransport.h"
 
 namespace client::lobby {
 

@@ -1,8 +1,8 @@
-#include "client/lobby/LobbyServiceProtocolManager.h"
+#include "session/client/lobby/LobbyServiceProtocolManager.h"
 
-#include "client/lobby/msg/ConfiguredGamesInfoMsg.h"
-#include "client/lobby/msg/ContentLaunchConfigurationMsg.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/lobby/msg/ConfiguredGamesInfoMsg.h"
+#include "session/client/lobby/msg/ContentLaunchConfigurationMsg.h"
 
 namespace client::lobby {
 

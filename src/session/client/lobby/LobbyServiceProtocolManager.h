@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/protocol/ProtocolManager.h"
+#include "comm/client/protocol/ProtocolManager.h"
 
 namespace client::lobby {
 

@@ -1,8 +1,8 @@
-#include "client/money/MoneyServicesProtocolManager.h"
+#include "session/client/money/MoneyServicesProtocolManager.h"
 
-#include "client/money/msg/CashResponseMsg.h"
-#include "client/money/msg/CreditsDataMsg.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/money/msg/CashResponseMsg.h"
+#include "session/client/money/msg/CreditsDataMsg.h"
 
 namespace client::money {
 

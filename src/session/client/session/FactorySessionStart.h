@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/service/SessionStart.h"
+#include "foundation/client/service/SessionStart.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "client/session/ServiceCommandMsg.h"
+#include "session/client/session/ServiceCommandMsg.h"
 
-#include "client/interfaces/util/model/NamedParameter.h"
-#include "client/util/Utils.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
+#include "foundation/client/util/Utils.h"
 
 #include <stdexcept>
 

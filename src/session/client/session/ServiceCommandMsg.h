@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/util/protocol/ICommandMsg.h"
-#include "client/protocol/msg/ServiceMsg.h"
-#include "logging/Logger.h"
+#include "comm/client/interfaces/util/protocol/ICommandMsg.h"
+#include "comm/client/protocol/msg/ServiceMsg.h"
+#include "foundation/logging/Logger.h"
 #include "platform/Object.h"
 #include "platform/xml/Node.h"
 

@@ -1,7 +1,7 @@
-#include "client/session/ServiceTransport.h"
+#include "session/client/session/ServiceTransport.h"
 
-#include "client/interfaces/transport/ITransportServices.h"
-#include "client/util/MaskedMessageText.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
+#include "foundation/client/util/MaskedMessageText.h"
 
 #include <exception>
 #include <stdexcept>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/interfaces/util/protocol/IMessage.h"
-#include "client/protocol/IProtocolManager.h"
-#include "client/service/BaseService.h"
-#include "logging/Logger.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "comm/client/interfaces/util/protocol/IMessage.h"
+#include "comm/client/protocol/IProtocolManager.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/BaseService.h"
+#include "foundation/logging/Logger.h"
 
 #include <functional>
 #include <memory>

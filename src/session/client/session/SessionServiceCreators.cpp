@@ -1,13 +1,13 @@
-#include "client/session/SessionServiceCreators.h"
+#include "session/client/session/SessionServiceCreators.h"
 
-#include "client/game/GameServices.h"
-#include "client/general/GeneralServices.h"
-#include "client/interfaces/restore/IRestoreService.h"
-#include "client/lobby/LobbyService.h"
-#include "client/money/MoneyServices.h"
-#include "client/service/ServiceCreators.h"
-#include "client/session/FactorySessionStart.h"
-#include "client/user/UserServices.h"
+#include "foundation/client/interfaces/restore/IRestoreService.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "session/client/game/GameServices.h"
+#include "session/client/general/GeneralServices.h"
+#include "session/client/lobby/LobbyService.h"
+#include "session/client/money/MoneyServices.h"
+#include "session/client/session/FactorySessionStart.h"
+#include "session/client/user/UserServices.h"
 
 namespace client::session {
 

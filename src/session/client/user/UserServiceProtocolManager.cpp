@@ -1,10 +1,10 @@
-#include "client/user/UserServiceProtocolManager.h"
+#include "session/client/user/UserServiceProtocolManager.h"
 
-#include "client/user/msg/AvatarsMsg.h"
-#include "client/user/msg/BanUserMsg.h"
-#include "client/user/msg/LoginUserMsg.h"
-#include "client/user/msg/SetAvatarMsg.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/user/msg/AvatarsMsg.h"
+#include "session/client/user/msg/BanUserMsg.h"
+#include "session/client/user/msg/LoginUserMsg.h"
+#include "session/client/user/msg/SetAvatarMsg.h"
 
 namespace client::user {
 

@@ -1,6 +1,6 @@
-#include "mobile/data/EncryptedStorage.h"
+#include "shell/mobile/data/EncryptedStorage.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/number/NumberText.h"
 #include "platform/random/CurrentRandom.h"

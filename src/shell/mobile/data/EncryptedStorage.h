@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mobile/model/User.h"
+#include "shell/mobile/model/User.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "mobile/mobile/MobileActionMobileLogin.h"
+#include "shell/mobile/mobile/MobileActionMobileLogin.h"
 
 namespace mobile::mobile {
 

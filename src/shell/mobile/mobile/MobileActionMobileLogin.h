@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/mobile/IMobileAction.h"
-#include "content/init/IShellServices.h"
+#include "host/content/init/IShellServices.h"
+#include "slotgame/common/mobile/IMobileAction.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "mobile/model/User.h"
+#include "shell/mobile/model/User.h"
 
 namespace mobile::model {
 

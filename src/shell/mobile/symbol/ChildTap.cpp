@@ -1,4 +1,4 @@
-#include "mobile/symbol/ChildTap.h"
+#include "shell/mobile/symbol/ChildTap.h"
 
 #include "platform/input/MouseEvent.h"
 

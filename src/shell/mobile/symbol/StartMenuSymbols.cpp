@@ -1,6 +1,6 @@
-#include "mobile/symbol/StartMenuSymbols.h"
+#include "shell/mobile/symbol/StartMenuSymbols.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/display/ClipLibrarySource.h"
 
 namespace mobile::symbol {

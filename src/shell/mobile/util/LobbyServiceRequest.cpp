@@ -1,7 +1,7 @@
-#include "mobile/util/LobbyServiceRequest.h"
+#include "shell/mobile/util/LobbyServiceRequest.h"
 
-#include "logging/Level.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
 
 namespace mobile::util {

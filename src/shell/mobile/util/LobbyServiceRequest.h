@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/LobbyRequest.h"
+#include "foundation/params/LobbyRequest.h"
 #include "platform/net/HttpExchange.h"
 
 #include <functional>

@@ -1,14 +1,14 @@
-#include "mobile/util/PiwikTracker.h"
+#include "shell/mobile/util/PiwikTracker.h"
 
-#include "client/util/Constants.h"
-#include "logging/Logger.h"
-#include "mobile/data/EncryptedStorage.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/params/MobileParameter.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/number/NumberText.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/store/StoreError.h"
-#include "util/DebugOutput.h"
+#include "shell/mobile/data/EncryptedStorage.h"
+#include "shell/util/DebugOutput.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "mobile/view/FreeSpinOffer.h"
+#include "shell/mobile/view/FreeSpinOffer.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "mobile/view/MachinePick.h"
+#include "shell/mobile/view/MachinePick.h"
 
 #include "platform/random/CurrentRandom.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "content/init/IShellServices.h"
-#include "mobile/data/EncryptedStorage.h"
-#include "mobile/model/User.h"
-#include "mobile/view/FreeSpinOffer.h"
+#include "host/content/init/IShellServices.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/HttpExchange.h"
+#include "shell/mobile/data/EncryptedStorage.h"
+#include "shell/mobile/model/User.h"
+#include "shell/mobile/view/FreeSpinOffer.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,18 +1,18 @@
-#include "mobile/view/UpdateMediator.h"
+#include "shell/mobile/view/UpdateMediator.h"
 
-#include "client/interfaces/content/Content.h"
-#include "events/MobileEvent.h"
-#include "logging/Logger.h"
-#include "mobile/symbol/StartMenuSymbols.h"
-#include "mobile/util/LobbyServiceRequest.h"
-#include "mobile/view/StartMenuMediator.h"
-#include "params/MobileParameter.h"
+#include "foundation/events/MobileEvent.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/params/MobileParameter.h"
+#include "host/client/interfaces/content/Content.h"
 #include "platform/app/BrowserOpener.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/CurrentScheduler.h"
-#include "util/DebugOutput.h"
+#include "shell/mobile/symbol/StartMenuSymbols.h"
+#include "shell/mobile/util/LobbyServiceRequest.h"
+#include "shell/mobile/view/StartMenuMediator.h"
+#include "shell/util/DebugOutput.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "mobile/data/EncryptedStorage.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/HttpExchange.h"
+#include "shell/mobile/data/EncryptedStorage.h"
 
 #include <memory>
 #include <string>

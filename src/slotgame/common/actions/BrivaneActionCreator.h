@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/actions/ModelClass.h"
+#include "mvc/online/mvc/client/interfaces/actions/ModelClass.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 
 #include <string>
 #include <vector>

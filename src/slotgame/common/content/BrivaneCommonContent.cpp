@@ -1,14 +1,14 @@
-#include "common/content/BrivaneCommonContent.h"
+#include "slotgame/common/content/BrivaneCommonContent.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/localization/BrivaneLocalization.h"
-#include "common/view/BrivaneViewCreator.h"
-#include "games/common/mvc/content/support/LocalizationLanguageModel.h"
-#include "games/common/mvc/view/CommonViewsCreator.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/actions/IActionsFactory.h"
-#include "online/mvc/client/interfaces/views/ViewModel.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/content/support/LocalizationLanguageModel.h"
+#include "mvc/games/common/mvc/view/CommonViewsCreator.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/actions/IActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewModel.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
+#include "slotgame/common/view/BrivaneViewCreator.h"
 
 namespace common::content {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/slot/common/SlotCommonContent.h"
+#include "slotcommon/games/slot/common/SlotCommonContent.h"
 
 #include <string>
 

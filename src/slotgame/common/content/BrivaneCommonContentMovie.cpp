@@ -1,6 +1,6 @@
-#include "common/content/BrivaneCommonContentMovie.h"
+#include "slotgame/common/content/BrivaneCommonContentMovie.h"
 
-#include "online/mvc/client/interfaces/content/IContent.h"
+#include "mvc/online/mvc/client/interfaces/content/IContent.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 

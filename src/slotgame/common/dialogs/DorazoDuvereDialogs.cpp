@@ -1,14 +1,14 @@
-#include "common/dialogs/DorazoDuvereDialogs.h"
+#include "slotgame/common/dialogs/DorazoDuvereDialogs.h"
 
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/interfaces/enums/OptionTypes.h"
-#include "client/interfaces/gui/MessageLevelsEnum.h"
-#include "common/localization/BrivaneLocalization.h"
-#include "common/localization/Placeholders.h"
-#include "games/common/mvc/content/support/MvcLocalization.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/interfaces/enums/MessageTypes.h"
+#include "foundation/client/interfaces/enums/OptionTypes.h"
+#include "foundation/params/MobileParameter.h"
+#include "gui/client/interfaces/gui/MessageLevelsEnum.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
 #include "platform/display/HtmlText.h"
 #include "platform/number/NumberText.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
+#include "slotgame/common/localization/Placeholders.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "client/interfaces/gui/IGuiServices.h"
-#include "common/dialogs/GameStatistic.h"
-#include "common/models/Denomination.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "slotgame/common/dialogs/GameStatistic.h"
+#include "slotgame/common/models/Denomination.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/dialogs/BetWin.h"
-#include "common/dialogs/GameTimeCounter.h"
-#include "common/models/Counter.h"
+#include "slotgame/common/dialogs/BetWin.h"
+#include "slotgame/common/dialogs/GameTimeCounter.h"
+#include "slotgame/common/models/Counter.h"
 
 namespace common::dialogs {
 

@@ -1,4 +1,4 @@
-#include "common/dialogs/GameTimeCounter.h"
+#include "slotgame/common/dialogs/GameTimeCounter.h"
 
 #include "platform/loop/TimerEvent.h"
 

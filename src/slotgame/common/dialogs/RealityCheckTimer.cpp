@@ -1,4 +1,4 @@
-#include "common/dialogs/RealityCheckTimer.h"
+#include "slotgame/common/dialogs/RealityCheckTimer.h"
 
 namespace common::dialogs {
 

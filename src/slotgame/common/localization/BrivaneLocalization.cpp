@@ -1,7 +1,7 @@
-#include "common/localization/BrivaneLocalization.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
 
-#include "client/util/Constants.h"
-#include "games/common/mvc/content/support/MvcLocalization.h"
+#include "foundation/client/util/Constants.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/models/Bet.h"
-#include "common/models/Denomination.h"
+#include "slotgame/common/models/Bet.h"
+#include "slotgame/common/models/Denomination.h"
 
 #include <cstdint>
 #include <memory>

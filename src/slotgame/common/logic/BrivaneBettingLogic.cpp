@@ -1,11 +1,11 @@
-#include "common/logic/BrivaneBettingLogic.h"
+#include "slotgame/common/logic/BrivaneBettingLogic.h"
 
-#include "client/interfaces/betting/model/BetStatus.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/CommonOutcomeLogic.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "session/client/interfaces/betting/model/BetStatus.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 namespace common::logic {
 

@@ -1,8 +1,8 @@
-#include "common/logic/BrivaneDenominationLogic.h"
+#include "slotgame/common/logic/BrivaneDenominationLogic.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 namespace common::logic {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/models/Denomination.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "slotgame/common/models/Denomination.h"
 
 #include <memory>
 #include <string>

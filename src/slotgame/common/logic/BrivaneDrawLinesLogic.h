@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/DrawSlotLineLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/DrawSlotLineLogic.h"
 
 namespace common::logic {
 

@@ -1,6 +1,6 @@
-#include "common/logic/BrivaneFillReelsLogic.h"
+#include "slotgame/common/logic/BrivaneFillReelsLogic.h"
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 
 namespace common::logic {
 

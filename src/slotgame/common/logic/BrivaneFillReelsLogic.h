@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/FillReelsLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/FillReelsLogic.h"
 
 namespace common::logic {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/mvc/logic/CommonCheckFreePlayLogic.h"
+#include "mvc/games/common/mvc/logic/CommonCheckFreePlayLogic.h"
 
 namespace common::logic {
 

@@ -1,8 +1,8 @@
-#include "common/logic/BrivaneFullScreenLogic.h"
+#include "slotgame/common/logic/BrivaneFullScreenLogic.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "content/main/ContentHooks.h"
+#include "gui/content/main/ContentHooks.h"
 #include "platform/display/Stage.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 namespace common::logic {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
 
 #include <memory>
 

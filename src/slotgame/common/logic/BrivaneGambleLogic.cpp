@@ -1,7 +1,7 @@
-#include "common/logic/BrivaneGambleLogic.h"
+#include "slotgame/common/logic/BrivaneGambleLogic.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 namespace common::logic {
 

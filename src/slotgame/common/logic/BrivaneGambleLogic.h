@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/models/GambleOfferModel.h"
-#include "common/models/GambleResultModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "slotgame/common/models/GambleOfferModel.h"
+#include "slotgame/common/models/GambleResultModel.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "common/logic/BrivaneGameConfigurationLogic.h"
+#include "slotgame/common/logic/BrivaneGameConfigurationLogic.h"
 
-#include "common/models/SlotCommonStaticModel.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "games/slot/common/logic/imp/types/SlotCommonGameType.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/actions/ActionError.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionError.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotcommon/games/slot/common/logic/imp/types/SlotCommonGameType.h"
+#include "slotgame/common/models/SlotCommonStaticModel.h"
 
 namespace common::logic {
 

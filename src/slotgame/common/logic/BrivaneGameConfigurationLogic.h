@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/GameConfigurationLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/GameConfigurationLogic.h"
 
 namespace common::logic {
 

@@ -1,7 +1,7 @@
-#include "common/logic/BrivaneGuiServicesLogic.h"
+#include "slotgame/common/logic/BrivaneGuiServicesLogic.h"
 
-#include "client/interfaces/gui/IGuiServices.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
 
 namespace common::logic {
 

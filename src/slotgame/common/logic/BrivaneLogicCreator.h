@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/slot/common/logic/SlotCommonLogicCreator.h"
+#include "slotcommon/games/slot/common/logic/SlotCommonLogicCreator.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "common/logic/BrivaneOutcomeLogic.h"
+#include "slotgame/common/logic/BrivaneOutcomeLogic.h"
 
-#include "client/interfaces/game/model/PrimaryGameEndedModel.h"
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "session/client/interfaces/game/model/PrimaryGameEndedModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 namespace common::logic {
 

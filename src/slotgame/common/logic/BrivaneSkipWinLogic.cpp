@@ -1,14 +1,14 @@
-#include "common/logic/BrivaneSkipWinLogic.h"
+#include "slotgame/common/logic/BrivaneSkipWinLogic.h"
 
-#include "buttonstack/ButtonProxy.h"
-#include "buttonstack/ButtonStack.h"
-#include "buttonstack/PanelController.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/localization/BrivaneLocalization.h"
-#include "components/panel/PanelButton.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "platform/sound/Sound.h"
+#include "slotgame/buttonstack/ButtonProxy.h"
+#include "slotgame/buttonstack/ButtonStack.h"
+#include "slotgame/buttonstack/PanelController.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
+#include "slotgame/components/panel/PanelButton.h"
 
 namespace common::logic {
 

@@ -1,8 +1,8 @@
-#include "common/logic/BrivaneSoundOnOffLogic.h"
+#include "slotgame/common/logic/BrivaneSoundOnOffLogic.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "platform/sound/SoundMixer.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 namespace common::logic {
 

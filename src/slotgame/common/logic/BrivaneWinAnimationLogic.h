@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/models/LineWin.h"
-#include "common/models/RoundModels.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "slot/model/IReelGameResult.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "reels/slot/model/IReelGameResult.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotgame/common/models/LineWin.h"
+#include "slotgame/common/models/RoundModels.h"
 
 #include <cstdint>
 #include <memory>

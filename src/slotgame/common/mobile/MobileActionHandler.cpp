@@ -1,6 +1,6 @@
-#include "common/mobile/MobileActionHandler.h"
+#include "slotgame/common/mobile/MobileActionHandler.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace common::mobile {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/mobile/IMobileAction.h"
+#include "slotgame/common/mobile/IMobileAction.h"
 
 #include <memory>
 #include <optional>

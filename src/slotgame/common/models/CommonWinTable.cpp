@@ -1,6 +1,6 @@
-#include "common/models/CommonWinTable.h"
+#include "slotgame/common/models/CommonWinTable.h"
 
-#include "common/models/PayTableRows.h"
+#include "slotgame/common/models/PayTableRows.h"
 
 namespace common::models {
 

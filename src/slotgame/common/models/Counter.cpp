@@ -1,4 +1,4 @@
-#include "common/models/Counter.h"
+#include "slotgame/common/models/Counter.h"
 
 namespace common::models {
 

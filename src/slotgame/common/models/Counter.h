@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/MultiFunction.h"
+#include "reels/utils/MultiFunction.h"
 
 namespace common::models {
 

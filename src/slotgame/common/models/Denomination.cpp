@@ -1,4 +1,4 @@
-#include "common/models/Denomination.h"
+#include "slotgame/common/models/Denomination.h"
 
 #include "platform/number/NumberText.h"
 

@@ -1,9 +1,9 @@
-#include "common/models/FreeGameInfo.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
-#include "client/interfaces/general/model/GenericParamsModel.h"
-#include "client/interfaces/util/model/NamedParameter.h"
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
 #include "platform/number/NumberText.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "common/models/GambleOfferModel.h"
+#include "slotgame/common/models/GambleOfferModel.h"
 
-#include "common/models/GambleKey.h"
-#include "games/common/mvc/logic/NumberParameter.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/logic/NumberParameter.h"
+#include "slotgame/common/models/GambleKey.h"
 
 #include <cmath>
 #include <limits>

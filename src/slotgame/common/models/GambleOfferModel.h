@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "client/interfaces/game/model/SecondaryWagerModel.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "session/client/interfaces/game/model/SecondaryWagerModel.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "common/models/GambleResultModel.h"
+#include "slotgame/common/models/GambleResultModel.h"
 
-#include "client/interfaces/util/model/NamedParameter.h"
-#include "common/models/GambleKey.h"
-#include "games/slot/common/logic/imp/xmlModels/Slot.h"
-#include "logging/Logger.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
+#include "foundation/logging/Logger.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
+#include "slotgame/common/models/GambleKey.h"
 
 #include <array>
 #include <optional>

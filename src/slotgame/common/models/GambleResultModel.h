@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
-#include "games/slot/common/protocol/SlotSerializationUtil.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/game/model/SecondaryWagerResponseModel.h"
+#include "slotcommon/games/slot/common/protocol/SlotSerializationUtil.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/models/Counter.h"
 #include "platform/Object.h"
+#include "slotgame/common/models/Counter.h"
 
 namespace common::models {
 

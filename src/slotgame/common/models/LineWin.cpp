@@ -1,4 +1,4 @@
-#include "common/models/LineWin.h"
+#include "slotgame/common/models/LineWin.h"
 
 namespace common::models {
 

@@ -1,8 +1,8 @@
-#include "common/models/PayTableRows.h"
+#include "slotgame/common/models/PayTableRows.h"
 
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Object.h"
-#include "slot/model/IReelGameResult.h"
+#include "reels/slot/model/IReelGameResult.h"
 
 #include <memory>
 

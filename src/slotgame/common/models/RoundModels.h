@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Object.h"
-#include "slot/model/IReelGameResult.h"
-#include "slot/model/ISlotStaticModel.h"
+#include "reels/slot/model/IReelGameResult.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 #include <memory>
 

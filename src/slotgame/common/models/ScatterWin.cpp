@@ -1,7 +1,7 @@
-#include "common/models/ScatterWin.h"
+#include "slotgame/common/models/ScatterWin.h"
 
-#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
 
 namespace common::models {
 

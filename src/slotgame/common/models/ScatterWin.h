@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/models/Win.h"
-#include "slot/model/SymbolPos.h"
+#include "reels/slot/model/SymbolPos.h"
+#include "slotgame/common/models/Win.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "common/models/SlotCommonStaticModel.h"
+#include "slotgame/common/models/SlotCommonStaticModel.h"
 
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Object.h"
-#include "slot/model/IWinSymbolIterator.h"
+#include "reels/slot/model/IWinSymbolIterator.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "common/models/WinTable.h"
+#include "slotgame/common/models/WinTable.h"
 
-#include "common/models/PayTableRows.h"
+#include "slotgame/common/models/PayTableRows.h"
 
 namespace common::models {
 

@@ -1,7 +1,7 @@
-#include "common/view/ArtGameClip.h"
+#include "slotgame/common/view/ArtGameClip.h"
 
-#include "common/view/GameArt.h"
 #include "platform/display/Sprite.h"
+#include "slotgame/common/view/GameArt.h"
 
 namespace common::view {
 

@@ -1,4 +1,4 @@
-#include "common/view/BrivaneViewCreator.h"
+#include "slotgame/common/view/BrivaneViewCreator.h"
 
 namespace common::view {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/common/mvc/view/CommonViewsCreator.h"
-#include "online/mvc/client/interfaces/views/GuiConfigModel.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "mvc/games/common/mvc/view/CommonViewsCreator.h"
+#include "mvc/online/mvc/client/interfaces/views/GuiConfigModel.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "common/view/GameArt.h"
+#include "slotgame/common/view/GameArt.h"
 
-#include "common/view/LocalContent.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/display/ClipLibrary.h"
+#include "slotgame/common/view/LocalContent.h"
 
 #include <map>
 #include <optional>

@@ -1,16 +1,16 @@
-#include "common/view/GameMediatorBase.h"
+#include "slotgame/common/view/GameMediatorBase.h"
 
-#include "client/interfaces/gui/IGuiServices.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/localization/BrivaneLocalization.h"
-#include "common/logic/BrivaneGuiServicesLogic.h"
-#include "common/view/GameArt.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/actions/ActionError.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionError.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/tween/CurrentTweenEngine.h"
-#include "slot/animation/ReelWindowAnimation.h"
-#include "ui/AutoSizeTextFieldController.h"
+#include "reels/slot/animation/ReelWindowAnimation.h"
+#include "reels/ui/AutoSizeTextFieldController.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
+#include "slotgame/common/logic/BrivaneGuiServicesLogic.h"
+#include "slotgame/common/view/GameArt.h"
 
 namespace common::view {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/models/RoundModels.h"
-#include "common/view/HelpButton.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/sound/SoundChannel.h"
-#include "slot/animation/IReelWindowDisplayAdapter.h"
-#include "ui/StopSoundGuard.h"
-#include "utils/MultiFunction.h"
+#include "reels/slot/animation/IReelWindowDisplayAdapter.h"
+#include "reels/ui/StopSoundGuard.h"
+#include "reels/utils/MultiFunction.h"
+#include "slotgame/common/models/RoundModels.h"
+#include "slotgame/common/view/HelpButton.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "common/view/GameSounds.h"
+#include "slotgame/common/view/GameSounds.h"
 
-#include "common/view/LocalContent.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "slotgame/common/view/LocalContent.h"
 
 #include <fstream>
 #include <map>

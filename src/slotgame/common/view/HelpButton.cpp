@@ -1,8 +1,8 @@
-#include "common/view/HelpButton.h"
+#include "slotgame/common/view/HelpButton.h"
 
-#include "components/panel/PanelButton.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/tween/CurrentTweenEngine.h"
+#include "slotgame/components/panel/PanelButton.h"
 
 namespace common::view {
 

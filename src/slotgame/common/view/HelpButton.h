@@ -3,7 +3,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
-#include "ui/ButtonController.h"
+#include "reels/ui/ButtonController.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "common/view/LocalContent.h"
+#include "slotgame/common/view/LocalContent.h"
 
-#include "params/MobileParameter.h"
+#include "foundation/params/MobileParameter.h"
 
 namespace common::view {
 

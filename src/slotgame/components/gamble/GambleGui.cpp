@@ -1,7 +1,7 @@
-#include "components/gamble/GambleGui.h"
+#include "slotgame/components/gamble/GambleGui.h"
 
-#include "common/view/GameArt.h"
 #include "platform/display/Sprite.h"
+#include "slotgame/common/view/GameArt.h"
 
 namespace components::gamble {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/gamble/IGambleGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "slotgame/components/gamble/IGambleGui.h"
 
 namespace components::gamble {
 

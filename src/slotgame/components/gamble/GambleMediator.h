@@ -1,16 +1,16 @@
 #pragma once
 
-#include "buttonstack/ButtonProxy.h"
-#include "buttonstack/ButtonStack.h"
-#include "buttonstack/PanelController.h"
-#include "common/models/GambleOfferModel.h"
-#include "common/models/GambleResultModel.h"
-#include "components/gamble/IGambleGui.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/sound/SoundChannel.h"
-#include "ui/AutoSizeTextFieldController.h"
-#include "ui/ButtonController.h"
+#include "reels/ui/AutoSizeTextFieldController.h"
+#include "reels/ui/ButtonController.h"
+#include "slotgame/buttonstack/ButtonProxy.h"
+#include "slotgame/buttonstack/ButtonStack.h"
+#include "slotgame/buttonstack/PanelController.h"
+#include "slotgame/common/models/GambleOfferModel.h"
+#include "slotgame/common/models/GambleResultModel.h"
+#include "slotgame/components/gamble/IGambleGui.h"
 
 #include <array>
 #include <cstdint>

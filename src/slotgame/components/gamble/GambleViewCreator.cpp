@@ -1,8 +1,8 @@
-#include "components/gamble/GambleViewCreator.h"
+#include "slotgame/components/gamble/GambleViewCreator.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/content/BrivaneCommonContent.h"
-#include "components/gamble/GambleMediator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/content/BrivaneCommonContent.h"
+#include "slotgame/components/gamble/GambleMediator.h"
 
 namespace components::gamble {
 

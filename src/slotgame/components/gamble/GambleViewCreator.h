@@ -1,9 +1,9 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/GuiConfigModel.h"
-#include "online/mvc/client/interfaces/views/IGui.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "online/mvc/client/interfaces/views/MediatorClass.h"
+#include "mvc/online/mvc/client/interfaces/views/GuiConfigModel.h"
+#include "mvc/online/mvc/client/interfaces/views/IGui.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorClass.h"
 
 #include <string>
 

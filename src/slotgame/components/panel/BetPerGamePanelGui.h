@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/panel/DrawnPanelGui.h"
+#include "slotgame/components/panel/DrawnPanelGui.h"
 
 namespace components::panel {
 

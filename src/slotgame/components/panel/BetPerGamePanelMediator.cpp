@@ -1,4 +1,4 @@
-#include "components/panel/BetPerGamePanelMediator.h"
+#include "slotgame/components/panel/BetPerGamePanelMediator.h"
 
 #include "platform/loop/CurrentScheduler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/panel/CommonPanelMediator.h"
-#include "components/panel/DrawnPanelGui.h"
+#include "slotgame/components/panel/CommonPanelMediator.h"
+#include "slotgame/components/panel/DrawnPanelGui.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "components/panel/CommonPanelViewCreator.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/content/BrivaneCommonContent.h"
-#include "components/gamble/GambleGui.h"
-#include "components/gamble/GambleViewCreator.h"
-#include "components/panel/BetPerGamePanelGui.h"
-#include "components/panel/BetPerGamePanelMediator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/content/BrivaneCommonContent.h"
+#include "slotgame/components/gamble/GambleGui.h"
+#include "slotgame/components/gamble/GambleViewCreator.h"
+#include "slotgame/components/panel/BetPerGamePanelGui.h"
+#include "slotgame/components/panel/BetPerGamePanelMediator.h"
 
 namespace components::panel {
 

@@ -1,6 +1,6 @@
-#include "components/panel/DrawnPanelGui.h"
+#include "slotgame/components/panel/DrawnPanelGui.h"
 
-#include "common/view/GameArt.h"
+#include "slotgame/common/view/GameArt.h"
 
 namespace components::panel {
 

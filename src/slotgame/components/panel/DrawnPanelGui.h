@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/panel/ICommonPanelGui.h"
-#include "online/mvc/client/interfaces/views/GuiElement.h"
+#include "mvc/online/mvc/client/interfaces/views/GuiElement.h"
 #include "platform/display/Sprite.h"
+#include "slotgame/components/panel/ICommonPanelGui.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "components/panel/KioskTimer.h"
+#include "slotgame/components/panel/KioskTimer.h"
 
-#include "components/panel/PanelPageBridge.h"
 #include "platform/loop/TimerEvent.h"
+#include "slotgame/components/panel/PanelPageBridge.h"
 
 namespace components::panel {
 

@@ -1,9 +1,9 @@
-#include "components/panel/PanelButton.h"
+#include "slotgame/components/panel/PanelButton.h"
 
-#include "common/localization/BrivaneLocalization.h"
-#include "common/view/GameSounds.h"
 #include "platform/display/TextField.h"
-#include "ui/ButtonController.h"
+#include "reels/ui/ButtonController.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace components::panel {
 

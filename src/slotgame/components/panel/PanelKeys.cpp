@@ -1,6 +1,6 @@
-#include "components/panel/PanelKeys.h"
+#include "slotgame/components/panel/PanelKeys.h"
 
-#include "common/models/KeyCommand.h"
+#include "slotgame/common/models/KeyCommand.h"
 
 #include <algorithm>
 #include <span>

@@ -1,9 +1,9 @@
-#include "components/panel/PanelPageBridge.h"
+#include "slotgame/components/panel/PanelPageBridge.h"
 
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
 #include "platform/app/PageBridge.h"
-#include "ui/external/ExternalButton.h"
-#include "ui/external/ExternalPanel.h"
+#include "reels/ui/external/ExternalButton.h"
+#include "reels/ui/external/ExternalPanel.h"
 
 #include <limits>
 

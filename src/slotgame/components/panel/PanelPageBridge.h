@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/ButtonController.h"
-#include "ui/external/NamedState.h"
+#include "reels/ui/ButtonController.h"
+#include "reels/ui/external/NamedState.h"
 
 #include <functional>
 #include <memory>

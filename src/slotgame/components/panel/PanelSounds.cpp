@@ -1,6 +1,6 @@
-#include "components/panel/PanelSounds.h"
+#include "slotgame/components/panel/PanelSounds.h"
 
-#include "common/view/GameSounds.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace components::panel {
 

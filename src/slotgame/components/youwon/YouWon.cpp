@@ -1,11 +1,11 @@
-#include "components/youwon/YouWon.h"
+#include "slotgame/components/youwon/YouWon.h"
 
-#include "common/localization/BrivaneLocalization.h"
-#include "common/view/GameArt.h"
-#include "common/view/GameSounds.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
-#include "ui/KinoletPlayer.h"
+#include "reels/ui/KinoletPlayer.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace components::youwon {
 

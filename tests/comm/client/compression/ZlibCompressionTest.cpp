@@ -1,4 +1,4 @@
-#include "client/compression/ZlibCompression.h"
+#include "comm/client/compression/ZlibCompression.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/CodecError.h"
 #include "platform/codec/Zlib.h"

@@ -1,7 +1,7 @@
-#include "client/keyexchange/DiffieHellman.h"
-#include "client/LogCapture.h"
-#include "client/keyexchange/KeyExchangeFactory.h"
-#include "client/settings/VariableHolder.h"
+#include "comm/client/keyexchange/DiffieHellman.h"
+#include "comm/client/keyexchange/KeyExchangeFactory.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/settings/VariableHolder.h"
 #include "platform/codec/Hex.h"
 
 #include <gtest/gtest.h>

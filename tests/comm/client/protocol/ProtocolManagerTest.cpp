@@ -1,13 +1,13 @@
-#include "client/protocol/ProtocolManager.h"
-#include "client/protocol/RestoreReplayScope.h"
+#include "comm/client/protocol/ProtocolManager.h"
+#include "comm/client/protocol/RestoreReplayScope.h"
 
-#include "client/CommandMsgDouble.h"
-#include "client/LogCapture.h"
-#include "client/RecordingTransport.h"
-#include "client/TestScheduler.h"
-#include "client/protocol/msg/Message.h"
-#include "client/queue/CommandQueue.h"
-#include "client/settings/VariableHolder.h"
+#include "comm/client/CommandMsgDouble.h"
+#include "comm/client/RecordingTransport.h"
+#include "comm/client/protocol/msg/Message.h"
+#include "comm/client/queue/CommandQueue.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "platform/loop/TestScheduler.h"
 #include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "client/CommandMsgDouble.h"
-#include "client/LogCapture.h"
-#include "client/RecordingTransport.h"
-#include "client/TestScheduler.h"
-#include "client/protocol/msg/Message.h"
-#include "client/queue/CommandQueue.h"
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
-#include "client/serialization/XMLSerialization/XMLSerializationUtil.h"
-#include "client/transport/dispatcher/Dispatcher.h"
-#include "logging/Logger.h"
+#include "comm/client/CommandMsgDouble.h"
+#include "comm/client/RecordingTransport.h"
+#include "comm/client/protocol/msg/Message.h"
+#include "comm/client/queue/CommandQueue.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationUtil.h"
+#include "comm/client/transport/dispatcher/Dispatcher.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/logging/Logger.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

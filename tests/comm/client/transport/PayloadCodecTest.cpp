@@ -1,6 +1,6 @@
-#include "client/transport/PayloadCodec.h"
-#include "client/compression/ZlibCompression.h"
-#include "client/cryptography/AESRijndael.h"
+#include "comm/client/transport/PayloadCodec.h"
+#include "comm/client/compression/ZlibCompression.h"
+#include "comm/client/cryptography/AESRijndael.h"
 #include "platform/codec/BareCodecsSupport.h"
 #include "platform/codec/CodecError.h"
 

@@ -1,7 +1,7 @@
-#include "client/transport/TransportServiceInfo.h"
+#include "comm/client/transport/TransportServiceInfo.h"
 
-#include "client/interfaces/transport/msg/MessageHandlerInfo.h"
-#include "client/settings/VariableHolder.h"
+#include "comm/client/interfaces/transport/msg/MessageHandlerInfo.h"
+#include "foundation/client/settings/VariableHolder.h"
 
 #include <gtest/gtest.h>
 

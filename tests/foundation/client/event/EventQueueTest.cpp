@@ -1,6 +1,6 @@
-#include "client/event/EventQueue.h"
+#include "foundation/client/event/EventQueue.h"
 
-#include "client/service/BaseService.h"
+#include "foundation/client/service/BaseService.h"
 
 #include <gtest/gtest.h>
 

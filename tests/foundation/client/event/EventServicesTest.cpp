@@ -1,11 +1,11 @@
-#include "client/event/EventServices.h"
+#include "foundation/client/event/EventServices.h"
 
-#include "client/LogCapture.h"
-#include "client/ServiceFactoryDouble.h"
-#include "client/interfaces/event/ResponseActionEvent.h"
-#include "client/interfaces/restore/RestoreStatusEvent.h"
-#include "client/service/BaseService.h"
-#include "client/settings/VariableHolder.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "foundation/client/interfaces/event/ResponseActionEvent.h"
+#include "foundation/client/interfaces/restore/RestoreStatusEvent.h"
+#include "foundation/client/service/BaseService.h"
+#include "foundation/client/settings/VariableHolder.h"
 
 #include <gtest/gtest.h>
 

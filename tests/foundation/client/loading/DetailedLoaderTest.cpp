@@ -1,6 +1,6 @@
-#include "client/loading/DetailedLoader.h"
-#include "logging/Logger.h"
-#include "logging/LoggingSupport.h"
+#include "foundation/client/loading/DetailedLoader.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/LoggingSupport.h"
 #include "platform/loop/ManualScheduler.h"
 
 #include <gtest/gtest.h>

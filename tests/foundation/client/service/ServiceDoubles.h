@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/RecordingTransport.h"
-#include "client/interfaces/money/IMoneyServices.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/interfaces/transport/event/TransportConnectionEvent.h"
-#include "client/service/BaseService.h"
-#include "client/service/ServiceCreators.h"
+#include "comm/client/RecordingTransport.h"
+#include "comm/client/interfaces/transport/event/TransportConnectionEvent.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/BaseService.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "session/client/interfaces/money/IMoneyServices.h"
 
 #include <memory>
 #include <string>

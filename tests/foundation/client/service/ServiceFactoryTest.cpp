@@ -1,12 +1,12 @@
-#include "client/service/ServiceFactory.h"
-#include "client/GuiServicesDouble.h"
-#include "client/LogCapture.h"
-#include "client/interfaces/event/IEventServices.h"
-#include "client/interfaces/money/IMoneyServices.h"
-#include "client/interfaces/storage/IStorageServices.h"
-#include "client/service/ServiceDoubles.h"
-#include "client/service/ServicePicker.h"
-#include "client/settings/VariableHolder.h"
+#include "foundation/client/service/ServiceFactory.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/interfaces/event/IEventServices.h"
+#include "foundation/client/interfaces/storage/IStorageServices.h"
+#include "foundation/client/service/ServiceDoubles.h"
+#include "foundation/client/service/ServicePicker.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "gui/client/GuiServicesDouble.h"
+#include "session/client/interfaces/money/IMoneyServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "client/settings/SharedObjectManager.h"
-#include "client/util/Constants.h"
+#include "foundation/client/settings/SharedObjectManager.h"
+#include "foundation/client/util/Constants.h"
 #include "platform/store/StoreSupport.h"
 
 #include <gtest/gtest.h>

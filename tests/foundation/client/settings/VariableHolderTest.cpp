@@ -1,5 +1,5 @@
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "client/storage/StorageService.h"
-#include "client/interfaces/storage/event/CreateItemsCompletedEvent.h"
-#include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
-#include "client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
-#include "client/service/ServiceFactory.h"
+#include "foundation/client/storage/StorageService.h"
+#include "foundation/client/interfaces/storage/event/CreateItemsCompletedEvent.h"
+#include "foundation/client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
+#include "foundation/client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
+#include "foundation/client/service/ServiceFactory.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/StoreSupport.h"
 

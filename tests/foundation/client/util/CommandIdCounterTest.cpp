@@ -1,5 +1,5 @@
-#include "client/util/CommandIdCounter.h"
-#include "client/util/Utils.h"
+#include "foundation/client/util/CommandIdCounter.h"
+#include "foundation/client/util/Utils.h"
 
 #include <gtest/gtest.h>
 

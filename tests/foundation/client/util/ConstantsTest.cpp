@@ -1,6 +1,6 @@
-#include "client/util/Constants.h"
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/interfaces/enums/WinFormButtonIds.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/client/interfaces/enums/MessageTypes.h"
+#include "foundation/client/interfaces/enums/WinFormButtonIds.h"
 
 #include <gtest/gtest.h>
 

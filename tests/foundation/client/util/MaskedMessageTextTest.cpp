@@ -1,4 +1,4 @@
-#include "client/util/MaskedMessageText.h"
+#include "foundation/client/util/MaskedMessageText.h"
 
 #include <gtest/gtest.h>
 

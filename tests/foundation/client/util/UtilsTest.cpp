@@ -1,7 +1,7 @@
-#include "client/util/Utils.h"
-#include "client/interfaces/util/model/NamedParameter.h"
-#include "logging/Logger.h"
-#include "logging/LoggingSupport.h"
+#include "foundation/client/util/Utils.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/LoggingSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "quintellib/WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "astrevo/action/ActionCreator.h"
-#include "astrevo/logic/GameStateLogic.h"
-#include "common/models/CommonWinTable.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "games/astrevo/action/ActionCreator.h"
+#include "games/astrevo/logic/GameStateLogic.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/models/CommonWinTable.h"
 
 #include <gtest/gtest.h>
 

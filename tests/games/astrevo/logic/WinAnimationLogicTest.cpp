@@ -1,13 +1,13 @@
-#include "quintellib/WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "astrevo/action/ActionCreator.h"
-#include "astrevo/logic/WinAnimationLogic.h"
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "common/models/FreeGameInfo.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineWonCombo.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
+#include "games/astrevo/action/ActionCreator.h"
+#include "games/astrevo/logic/WinAnimationLogic.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
+#include "slotgame/common/models/FreeGameInfo.h"
 
 #include <gtest/gtest.h>
 

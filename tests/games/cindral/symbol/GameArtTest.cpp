@@ -1,13 +1,13 @@
-#include "../../common/view/ArtChildrenSupport.h"
+#include "slotgame/common/view/ArtChildrenSupport.h"
 
-#include "cindral/model/Constants.h"
-#include "cindral/symbol/ReelSymbols.h"
-#include "cindral/symbol/Sounds.h"
-#include "cindral/symbol/Winplan.h"
-#include "common/view/GameSounds.h"
+#include "games/cindral/model/Constants.h"
+#include "games/cindral/symbol/ReelSymbols.h"
+#include "games/cindral/symbol/Sounds.h"
+#include "games/cindral/symbol/Winplan.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "slotgame/common/view/GameSounds.h"
 
 #include <gtest/gtest.h>
 

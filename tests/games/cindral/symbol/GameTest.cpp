@@ -1,5 +1,5 @@
-#include "cindral/symbol/Game.h"
-#include "common/view/GameArt.h"
+#include "games/cindral/symbol/Game.h"
+#include "slotgame/common/view/GameArt.h"
 
 #include <gtest/gtest.h>
 

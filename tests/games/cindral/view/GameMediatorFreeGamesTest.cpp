@@ -1,14 +1,14 @@
-#include "cindral/view/GameMediator.h"
+#include "games/cindral/view/GameMediator.h"
 
-#include "GameViewRig.h"
+#include "games/cindral/view/GameViewRig.h"
 
-#include "cindral/symbol/ReelSymbols.h"
-#include "cindral/symbol/Winplan.h"
-#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
+#include "games/cindral/symbol/ReelSymbols.h"
+#include "games/cindral/symbol/Winplan.h"
+#include "games/quellorylib/action/ActionCreator.h"
 #include "platform/display/Stage.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/input/PointerInput.h"
-#include "quellorylib/action/ActionCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
 
 #include <set>
 

@@ -1,15 +1,15 @@
-#include "cindral/view/GameMediator.h"
+#include "games/cindral/view/GameMediator.h"
 
-#include "GameViewRig.h"
+#include "games/cindral/view/GameViewRig.h"
 
-#include "cindral/action/CNDActionCreator.h"
-#include "cindral/symbol/ReelSymbols.h"
-#include "cindral/symbol/Winplan.h"
-#include "common/models/Bet.h"
-#include "common/models/WinTable.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "quellorylib/action/ActionCreator.h"
-#include "quellorylib/model/PlusLineWin.h"
+#include "games/cindral/action/CNDActionCreator.h"
+#include "games/cindral/symbol/ReelSymbols.h"
+#include "games/cindral/symbol/Winplan.h"
+#include "games/quellorylib/action/ActionCreator.h"
+#include "games/quellorylib/model/PlusLineWin.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotgame/common/models/Bet.h"
+#include "slotgame/common/models/WinTable.h"
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
-#include "cindral/view/ReelSymbolGraphicSet.h"
-#include "cindral/model/Constants.h"
-#include "cindral/symbol/ReelSymbols.h"
-#include "common/view/GameArt.h"
-#include "slot/spin/SymbolRenderer.h"
+#include "games/cindral/view/ReelSymbolGraphicSet.h"
+#include "games/cindral/model/Constants.h"
+#include "games/cindral/symbol/ReelSymbols.h"
+#include "reels/slot/spin/SymbolRenderer.h"
+#include "slotgame/common/view/GameArt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "../../quellorylib/ViewRigSupport.h"
-#include "../../quintellib/WinChainSupport.h"
+#include "games/quellorylib/ViewRigSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "common/models/CommonWinTable.h"
-#include "dravosklib/action/ActionCreator.h"
-#include "dravosklib/logic/GameStateLogic.h"
-#include "dravosklib/logic/LogicCreator.h"
-#include "dravosklib/logic/WinAnimationLogic.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/dravosklib/logic/GameStateLogic.h"
+#include "games/dravosklib/logic/LogicCreator.h"
+#include "games/dravosklib/logic/WinAnimationLogic.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/models/CommonWinTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dravosklib/view/InfoTextTool.h"
+#include "games/dravosklib/view/InfoTextTool.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"

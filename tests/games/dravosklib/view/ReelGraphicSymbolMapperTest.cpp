@@ -1,4 +1,4 @@
-#include "dravosklib/view/ReelGraphicSymbolMapper.h"
+#include "games/dravosklib/view/ReelGraphicSymbolMapper.h"
 
 #include <gtest/gtest.h>
 

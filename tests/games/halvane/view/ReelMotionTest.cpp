@@ -1,14 +1,14 @@
-#include "halvane/HalvaneStrips.h"
+#include "games/halvane/HalvaneStrips.h"
 
-#include "common/view/GameArt.h"
-#include "halvane/view/GameMediator.h"
+#include "games/halvane/view/GameMediator.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
-#include "slot/model/ReelGameResult.h"
-#include "slot/spin/ISpinPhase.h"
-#include "slot/spin/MeasuredReel.h"
-#include "slot/spin/RunUpSpinFunctionFactory.h"
-#include "slot/spin/SpinController.h"
+#include "reels/slot/model/ReelGameResult.h"
+#include "reels/slot/spin/ISpinPhase.h"
+#include "reels/slot/spin/MeasuredReel.h"
+#include "reels/slot/spin/RunUpSpinFunctionFactory.h"
+#include "reels/slot/spin/SpinController.h"
+#include "slotgame/common/view/GameArt.h"
 
 #include <gtest/gtest.h>
 

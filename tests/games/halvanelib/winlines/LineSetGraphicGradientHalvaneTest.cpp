@@ -1,10 +1,10 @@
-#include "halvanelib/winlines/LineSetGraphicGradientHalvane.h"
-#include "client/LogCapture.h"
-#include "halvanelib/winlines/BorderHalvane.h"
-#include "halvanelib/winlines/Constants.h"
+#include "games/halvanelib/winlines/LineSetGraphicGradientHalvane.h"
+#include "foundation/client/LogCapture.h"
+#include "games/halvanelib/winlines/BorderHalvane.h"
+#include "games/halvanelib/winlines/Constants.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GoldenImage.h"
-#include "slot/line/LineVerticalOffsetLayoutFactory.h"
+#include "reels/slot/line/LineVerticalOffsetLayoutFactory.h"
 
 #include <gtest/gtest.h>
 

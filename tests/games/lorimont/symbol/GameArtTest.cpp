@@ -1,7 +1,7 @@
-#include "../../velkara/symbol/DravoskArtSupport.h"
+#include "games/velkara/symbol/DravoskArtSupport.h"
 
-#include "lorimont/view/GameMediator.h"
-#include "velkara/symbol/GameArt.h"
+#include "games/lorimont/view/GameMediator.h"
+#include "games/velkara/symbol/GameArt.h"
 
 #include <gtest/gtest.h>
 

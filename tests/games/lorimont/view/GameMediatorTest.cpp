@@ -1,18 +1,18 @@
-#include "lorimont/view/GameMediator.h"
+#include "games/lorimont/view/GameMediator.h"
 
-#include "../../velkara/view/DravoskViewSupport.h"
+#include "games/velkara/view/DravoskViewSupport.h"
 
-#include "client/ServiceFactoryDouble.h"
-#include "common/models/CommonWinTable.h"
-#include "dravosklib/action/ActionCreator.h"
-#include "dravosklib/model/Constants.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "games/common/mvc/content/support/MvcLocalization.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/dravosklib/model/Constants.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotgame/common/models/CommonWinTable.h"
 
 #include <gtest/gtest.h>
 

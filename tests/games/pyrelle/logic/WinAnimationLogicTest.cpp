@@ -1,12 +1,12 @@
-#include "../../quintellib/WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "pyrelle/action/ActionCreator.h"
-#include "pyrelle/logic/WinAnimationLogic.h"
-#include "pyrelle/model/BonusWin.h"
-#include "pyrelle/model/LineWinBonus.h"
-#include "pyrelle/model/WheelBonusStop.h"
+#include "games/pyrelle/action/ActionCreator.h"
+#include "games/pyrelle/logic/WinAnimationLogic.h"
+#include "games/pyrelle/model/BonusWin.h"
+#include "games/pyrelle/model/LineWinBonus.h"
+#include "games/pyrelle/model/WheelBonusStop.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "../../quintellib/WinChainSupport.h"
+#include "games/quintellib/WinChainSupport.h"
 
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
-#include "pyrelle/model/SlotCommonStaticModelBonus.h"
-#include "pyrelle/model/WheelBonusStop.h"
-#include "pyrelle/model/WinTable.h"
+#include "games/pyrelle/model/SlotCommonStaticModelBonus.h"
+#include "games/pyrelle/model/WheelBonusStop.h"
+#include "games/pyrelle/model/WinTable.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "../../common/view/ArtChildrenSupport.h"
+#include "slotgame/common/view/ArtChildrenSupport.h"
 
-#include "common/view/GameSounds.h"
+#include "games/pyrelle/symbol/Game.h"
+#include "games/pyrelle/symbol/GameSound.h"
+#include "games/pyrelle/symbol/ReelSymbol.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "pyrelle/symbol/Game.h"
-#include "pyrelle/symbol/GameSound.h"
-#include "pyrelle/symbol/ReelSymbol.h"
+#include "slotgame/common/view/GameSounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/view/GameArt.h"
-#include "common/view/GameSounds.h"
+#include "games/pyrelle/model/Constants.h"
+#include "games/pyrelle/symbol/GameSound.h"
 #include "platform/sound/SilentSoundOutput.h"
-#include "pyrelle/model/Constants.h"
-#include "pyrelle/symbol/GameSound.h"
-#include "slot/model/ISlotStaticModel.h"
+#include "reels/slot/model/ISlotStaticModel.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/common/view/GameSounds.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/view/GameArt.h"
-#include "common/view/GameSounds.h"
-#include "dravosklib/symbol/InfoText.h"
+#include "games/dravosklib/symbol/InfoText.h"
+#include "games/velkara/symbol/Game.h"
+#include "games/velkara/view/GameLook.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
-#include "velkara/symbol/Game.h"
-#include "velkara/view/GameLook.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/common/view/GameSounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "DravoskArtSupport.h"
+#include "games/velkara/symbol/DravoskArtSupport.h"
 
-#include "common/view/GameArt.h"
-#include "common/view/GameSounds.h"
-#include "dravosklib/symbol/InfoText.h"
+#include "games/dravosklib/symbol/InfoText.h"
+#include "games/velkara/symbol/Game.h"
+#include "games/velkara/view/GameMediator.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "velkara/symbol/Game.h"
-#include "velkara/view/GameMediator.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/common/view/GameSounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "vorrick/VorrickStrips.h"
+#include "games/vorrick/VorrickStrips.h"
 
+#include "games/vorrick/GameMediator.h"
+#include "games/vorrick/view/LineSetGraphic7.h"
+#include "games/vorrick/view/LineSetGraphic81.h"
 #include "platform/display/Shape.h"
-#include "slot/line/RecordingLineBuilder.h"
-#include "vorrick/GameMediator.h"
-#include "vorrick/view/LineSetGraphic7.h"
-#include "vorrick/view/LineSetGraphic81.h"
+#include "reels/slot/line/RecordingLineBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "forms/about/AboutForm.h"
+#include "gui/forms/about/AboutForm.h"
 
-#include "client/TestScheduler.h"
-#include "client/settings/VariableHolder.h"
-#include "forms/winForm/WinFormSupport.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "gui/forms/winForm/WinFormSupport.h"
+#include "gui/services/gui/GuiServices.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "services/gui/GuiServices.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

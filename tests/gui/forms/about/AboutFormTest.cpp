@@ -1,8 +1,8 @@
-#include "forms/about/AboutForm.h"
+#include "gui/forms/about/AboutForm.h"
 
-#include "client/LogCapture.h"
-#include "forms/about/AboutFormEnum.h"
-#include "forms/winForm/WinFormSupport.h"
+#include "foundation/client/LogCapture.h"
+#include "gui/forms/about/AboutFormEnum.h"
+#include "gui/forms/winForm/WinFormSupport.h"
 #include "platform/display/FixedMetricsTextEngine.h"
 #include "platform/display/ScratchPath.h"
 #include "platform/display/SimpleButton.h"

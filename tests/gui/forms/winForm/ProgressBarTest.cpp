@@ -1,5 +1,5 @@
-#include "forms/winForm/ProgressBar.h"
-#include "forms/winForm/WinFormSupport.h"
+#include "gui/forms/winForm/ProgressBar.h"
+#include "gui/forms/winForm/WinFormSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "forms/winForm/WinFormLibrary.h"
+#include "gui/forms/winForm/WinFormLibrary.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/gui/WinFormEvent.h"
-#include "forms/winForm/ProgressBar.h"
-#include "forms/winForm/WinFormSupport.h"
+#include "foundation/client/LogCapture.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
+#include "gui/forms/winForm/ProgressBar.h"
+#include "gui/forms/winForm/WinFormSupport.h"
 #include "platform/display/ScratchPath.h"
 
 #include <filesystem>

@@ -1,19 +1,19 @@
-#include "forms/winForm/WinForm.h"
+#include "gui/forms/winForm/WinForm.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/settings/VariableHolder.h"
-#include "forms/winForm/WinFormSupport.h"
+#include "foundation/client/interfaces/enums/MessageTypes.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "gui/forms/winForm/WinFormSupport.h"
+#include "gui/services/gui/MessagesController.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "services/gui/MessagesController.h"
 
 namespace forms::winform {
 namespace {

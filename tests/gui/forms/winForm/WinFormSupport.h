@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/interfaces/util/button/BaseButton.h"
-#include "forms/winForm/WinForm.h"
-#include "forms/winForm/WinFormLibrary.h"
+#include "gui/client/interfaces/util/button/BaseButton.h"
+#include "gui/forms/winForm/WinForm.h"
+#include "gui/forms/winForm/WinFormLibrary.h"
 #include "platform/display/FixedMetricsTextEngine.h"
-#include "platform/display/TextField.h"
 #include "platform/display/TextEngine.h"
+#include "platform/display/TextField.h"
 #include "platform/input/MouseEvent.h"
 
 #include <gtest/gtest.h>

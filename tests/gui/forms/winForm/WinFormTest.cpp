@@ -1,8 +1,8 @@
-#include "forms/winForm/WinForm.h"
+#include "gui/forms/winForm/WinForm.h"
 
-#include "client/interfaces/gui/WinFormEvent.h"
-#include "content/main/ContentHooks.h"
-#include "forms/winForm/WinFormSupport.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
+#include "gui/content/main/ContentHooks.h"
+#include "gui/forms/winForm/WinFormSupport.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/Keyboard.h"

@@ -1,13 +1,13 @@
-#include "services/gui/GuiServices.h"
+#include "gui/services/gui/GuiServices.h"
 
-#include "client/TestScheduler.h"
-#include "client/interfaces/gui/ComponentsEnum.h"
-#include "client/interfaces/gui/OptionsScreenEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "gui/client/interfaces/gui/ComponentsEnum.h"
+#include "gui/client/interfaces/gui/OptionsScreenEvent.h"
+#include "gui/services/gui/components/CommonComponent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
-#include "services/gui/components/CommonComponent.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

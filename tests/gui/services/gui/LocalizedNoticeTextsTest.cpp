@@ -1,10 +1,10 @@
-#include "services/gui/LocalizedNoticeTexts.h"
+#include "gui/services/gui/LocalizedNoticeTexts.h"
 
-#include "client/ServiceFactoryDouble.h"
-#include "client/interfaces/localization/ILocalizationServices.h"
-#include "client/interfaces/localization/ILocalizationServices2.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "gui/client/interfaces/localization/ILocalizationServices.h"
+#include "gui/client/interfaces/localization/ILocalizationServices2.h"
 
 #include <gtest/gtest.h>
 

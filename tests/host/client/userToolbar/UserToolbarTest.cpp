@@ -1,4 +1,4 @@
-#include "client/userToolbar/UserToolbar.h"
+#include "host/client/userToolbar/UserToolbar.h"
 
 #include "platform/input/MouseEvent.h"
 

@@ -1,9 +1,9 @@
-#include "content/init/FormsHost.h"
+#include "host/content/init/FormsHost.h"
 
-#include "client/TestScheduler.h"
-#include "client/settings/VariableHolder.h"
+#include "foundation/client/settings/VariableHolder.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/MouseEvent.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

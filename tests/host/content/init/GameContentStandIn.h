@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/general/event/ContentConfiguredEvent.h"
-#include "online/mvc/client/interfaces/content/IContent.h"
+#include "mvc/online/mvc/client/interfaces/content/IContent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/general/event/ContentConfiguredEvent.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "content/init/GameRootClasses.h"
+#include "host/content/init/GameRootClasses.h"
 
 #include <gtest/gtest.h>
 

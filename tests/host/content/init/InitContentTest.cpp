@@ -1,10 +1,10 @@
-#include "content/init/InitContent.h"
+#include "host/content/init/InitContent.h"
 
-#include "client/service/ServiceCreators.h"
-#include "client/settings/SharedObjectManager.h"
-#include "client/settings/VariableHolder.h"
-#include "content/init/HostStartSupport.h"
-#include "content/init/MainInit.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/client/settings/SharedObjectManager.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "host/content/init/HostStartSupport.h"
+#include "host/content/init/MainInit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "content/init/InitManager.h"
+#include "host/content/init/InitManager.h"
 
-#include "client/settings/SharedObjectManager.h"
-#include "client/settings/VariableHolder.h"
-#include "content/init/HostStartSupport.h"
-#include "forms/winForm/WinForm.h"
+#include "foundation/client/settings/SharedObjectManager.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "gui/forms/winForm/WinForm.h"
+#include "host/content/init/HostStartSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "content/init/InitMovie.h"
-#include "content/init/MainInit.h"
+#include "host/content/init/InitMovie.h"
+#include "host/content/init/MainInit.h"
 
-#include "client/TestScheduler.h"
-#include "client/settings/VariableHolder.h"
-#include "content/init/ShellDoubles.h"
-#include "events/MobileEvent.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/events/MobileEvent.h"
+#include "host/content/init/ShellDoubles.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // them on the running game's connection once its own is closed, and the answers come back onto
 // the forms.
 
-#include "client/interfaces/money/event/CashInResponseReceivedEvent.h"
-#include "client/interfaces/user/event/LoginUserCompletedEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "content/init/HostStartSupport.h"
-#include "content/init/InitMovie.h"
-#include "content/init/MainInit.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "host/content/init/HostStartSupport.h"
+#include "host/content/init/InitMovie.h"
+#include "host/content/init/MainInit.h"
 #include "platform/input/MouseEvent.h"
+#include "session/client/interfaces/money/event/CashInResponseReceivedEvent.h"
+#include "session/client/interfaces/user/event/LoginUserCompletedEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "content/init/MainInit.h"
+#include "host/content/init/MainInit.h"
 
-#include "client/TestScheduler.h"
-#include "client/settings/VariableHolder.h"
-#include "content/init/InitMovie.h"
-#include "content/init/LoginMechanismType.h"
-#include "content/init/ShellDoubles.h"
-#include "content/main/ContentHooks.h"
-#include "events/MobileEvent.h"
-#include "forms/winForm/WinFormSupport.h"
-#include "localization/ContentFolder.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/events/MobileEvent.h"
+#include "foundation/params/MobileParameter.h"
+#include "gui/content/main/ContentHooks.h"
+#include "gui/forms/winForm/WinFormSupport.h"
+#include "gui/localization/ContentFolder.h"
+#include "host/content/init/InitMovie.h"
+#include "host/content/init/LoginMechanismType.h"
+#include "host/content/init/ShellDoubles.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

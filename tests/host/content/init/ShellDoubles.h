@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/init/IShellServices.h"
-#include "params/MobileParameter.h"
-#include "params/StartParameters.h"
+#include "foundation/params/MobileParameter.h"
+#include "foundation/params/StartParameters.h"
+#include "host/content/init/IShellServices.h"
 
 #include <memory>
 #include <optional>

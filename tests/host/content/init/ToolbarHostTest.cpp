@@ -1,8 +1,8 @@
-#include "content/init/ToolbarHost.h"
+#include "host/content/init/ToolbarHost.h"
 
-#include "client/interfaces/content/events/AmbienceSoundEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/Constants.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Constants.h"
+#include "host/client/interfaces/content/events/AmbienceSoundEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/MouseEvent.h"
 

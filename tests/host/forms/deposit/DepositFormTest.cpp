@@ -1,4 +1,4 @@
-#include "forms/deposit/DepositForm.h"
+#include "host/forms/deposit/DepositForm.h"
 
 #include "platform/input/MouseEvent.h"
 

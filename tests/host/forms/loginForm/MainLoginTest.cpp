@@ -1,4 +1,4 @@
-#include "forms/loginForm/MainLogin.h"
+#include "host/forms/loginForm/MainLogin.h"
 
 #include "platform/input/MouseEvent.h"
 

@@ -1,6 +1,6 @@
-#include "forms/registerForm/RegisterForm.h"
+#include "host/forms/registerForm/RegisterForm.h"
 
-#include "forms/registerForm/HardCodedData.h"
+#include "host/forms/registerForm/HardCodedData.h"
 #include "platform/input/MouseEvent.h"
 
 #include <gtest/gtest.h>

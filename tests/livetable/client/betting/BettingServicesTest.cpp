@@ -1,11 +1,11 @@
-#include "client/betting/BettingServices.h"
+#include "livetable/client/betting/BettingServices.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/betting/event/BetAnnouncementEvents.h"
-#include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/betting/model/BetStatusInfoModel.h"
-#include "client/session/SessionServiceBench.h"
+#include "foundation/client/LogCapture.h"
+#include "session/client/interfaces/betting/event/BetAnnouncementEvents.h"
+#include "session/client/interfaces/betting/event/MakeBetCompletedEvent.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/betting/model/BetStatusInfoModel.h"
+#include "session/client/session/SessionServiceBench.h"
 
 #include <gtest/gtest.h>
 

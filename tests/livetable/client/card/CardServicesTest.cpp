@@ -1,10 +1,10 @@
-#include "client/card/CardServices.h"
+#include "livetable/client/card/CardServices.h"
 
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "client/interfaces/card/event/CardReceivedEvent.h"
-#include "client/session/SessionServiceBench.h"
+#include "foundation/client/LogCapture.h"
+#include "platform/loop/TestScheduler.h"
 #include "platform/xml/XmlParser.h"
+#include "session/client/interfaces/card/event/CardReceivedEvent.h"
+#include "session/client/session/SessionServiceBench.h"
 
 #include <gtest/gtest.h>
 

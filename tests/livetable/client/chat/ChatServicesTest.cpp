@@ -1,12 +1,12 @@
-#include "client/chat/ChatServices.h"
+#include "livetable/client/chat/ChatServices.h"
 
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "client/interfaces/chat/event/ChatRoomsEvent.h"
-#include "client/interfaces/event/ResponseActionEvent.h"
-#include "client/session/SessionServiceBench.h"
-#include "client/settings/VariableHolder.h"
-#include "client/util/ServerText.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/interfaces/event/ResponseActionEvent.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/ServerText.h"
+#include "platform/loop/TestScheduler.h"
+#include "session/client/interfaces/chat/event/ChatRoomsEvent.h"
+#include "session/client/session/SessionServiceBench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "client/communication/CommunicationServices.h"
+#include "livetable/client/communication/CommunicationServices.h"
 
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "client/interfaces/communication/event/OnReceievedAsyncEvent.h"
-#include "client/interfaces/util/model/NamedParameter.h"
-#include "client/session/SessionServiceBench.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
+#include "platform/loop/TestScheduler.h"
+#include "session/client/interfaces/communication/event/OnReceievedAsyncEvent.h"
+#include "session/client/session/SessionServiceBench.h"
 
 #include <gtest/gtest.h>
 

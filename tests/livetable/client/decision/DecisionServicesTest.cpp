@@ -1,13 +1,13 @@
-#include "client/decision/DecisionServices.h"
+#include "livetable/client/decision/DecisionServices.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/decision/event/AvailableDecisionListReceivedEvent.h"
-#include "client/interfaces/decision/event/DecisionStatusReceivedEvent.h"
-#include "client/interfaces/models/CheckDecision.h"
-#include "client/interfaces/models/FinalDecision.h"
-#include "client/protocol/RestoreReplayScope.h"
-#include "client/session/SessionServiceBench.h"
+#include "comm/client/interfaces/models/CheckDecision.h"
+#include "comm/client/interfaces/models/FinalDecision.h"
+#include "comm/client/protocol/RestoreReplayScope.h"
+#include "foundation/client/LogCapture.h"
 #include "platform/xml/XmlParser.h"
+#include "session/client/interfaces/decision/event/AvailableDecisionListReceivedEvent.h"
+#include "session/client/interfaces/decision/event/DecisionStatusReceivedEvent.h"
+#include "session/client/session/SessionServiceBench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "client/livetable/LiveTableServiceCreators.h"
+#include "livetable/client/livetable/LiveTableServiceCreators.h"
 
-#include "client/betting/BettingServices.h"
-#include "client/card/CardServices.h"
-#include "client/chat/ChatServices.h"
-#include "client/communication/CommunicationServices.h"
-#include "client/decision/DecisionServices.h"
-#include "client/service/ServiceDoubles.h"
-#include "client/service/ServiceFactory.h"
+#include "foundation/client/service/ServiceDoubles.h"
+#include "foundation/client/service/ServiceFactory.h"
+#include "livetable/client/betting/BettingServices.h"
+#include "livetable/client/card/CardServices.h"
+#include "livetable/client/chat/ChatServices.h"
+#include "livetable/client/communication/CommunicationServices.h"
+#include "livetable/client/decision/DecisionServices.h"
 
 #include <gtest/gtest.h>
 

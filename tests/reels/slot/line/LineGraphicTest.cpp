@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/BitmapData.h"
-#include "slot/line/GridLayoutFactory.h"
-#include "slot/line/LineGraphic.h"
-#include "slot/line/ShearedLineMeshBuilder.h"
-#include "slot/line/SimpleTexturedLineGraphic.h"
-#include "slot/line/StrokeLineGraphic.h"
+#include "reels/slot/line/GridLayoutFactory.h"
+#include "reels/slot/line/LineGraphic.h"
+#include "reels/slot/line/ShearedLineMeshBuilder.h"
+#include "reels/slot/line/SimpleTexturedLineGraphic.h"
+#include "reels/slot/line/StrokeLineGraphic.h"
 
 namespace slot::line {
 namespace {

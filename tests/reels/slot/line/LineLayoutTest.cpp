@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "RecordingLineBuilder.h"
-#include "slot/line/GridLayoutBuilder.h"
-#include "slot/line/GridLayoutFactory.h"
-#include "slot/line/LineGridLayoutFactory.h"
-#include "slot/line/LineVerticalOffsetLayoutFactory.h"
+#include "reels/slot/line/GridLayoutBuilder.h"
+#include "reels/slot/line/GridLayoutFactory.h"
+#include "reels/slot/line/LineGridLayoutFactory.h"
+#include "reels/slot/line/LineVerticalOffsetLayoutFactory.h"
+#include "reels/slot/line/RecordingLineBuilder.h"
 
 namespace slot::line {
 namespace {

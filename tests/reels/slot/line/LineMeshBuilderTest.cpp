@@ -1,12 +1,12 @@
-#include "slot/line/LineMeshBuilder.h"
+#include "reels/slot/line/LineMeshBuilder.h"
 
 #include <cmath>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
-#include "slot/line/HairLineBuilder.h"
-#include "slot/line/ShearedLineMeshBuilder.h"
+#include "reels/slot/line/HairLineBuilder.h"
+#include "reels/slot/line/ShearedLineMeshBuilder.h"
 
 namespace slot::line {
 namespace {

@@ -4,11 +4,11 @@
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
-#include "slot/line/LineGraphic.h"
-#include "slot/line/LineMeshBuilder.h"
-#include "slot/line/LineVerticalOffsetLayoutFactory.h"
-#include "slot/line/ShearedLineMeshBuilder.h"
-#include "slot/line/SimpleTexturedLineGraphic.h"
+#include "reels/slot/line/LineGraphic.h"
+#include "reels/slot/line/LineMeshBuilder.h"
+#include "reels/slot/line/LineVerticalOffsetLayoutFactory.h"
+#include "reels/slot/line/ShearedLineMeshBuilder.h"
+#include "reels/slot/line/SimpleTexturedLineGraphic.h"
 
 namespace slot::line {
 namespace {

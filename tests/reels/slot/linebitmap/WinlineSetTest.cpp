@@ -1,4 +1,4 @@
-#include "slot/linebitmap/WinlineSet.h"
+#include "reels/slot/linebitmap/WinlineSet.h"
 
 #include <string>
 

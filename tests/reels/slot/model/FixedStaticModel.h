@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "slot/model/IReelWindow.h"
-#include "slot/model/ISlotStaticModel.h"
+#include "reels/slot/model/IReelWindow.h"
+#include "reels/slot/model/ISlotStaticModel.h"
 
 namespace slot::model {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "FixedStaticModel.h"
-#include "slot/model/AllReelWindowIterator.h"
-#include "slot/model/EqualSymbolIterator.h"
-#include "slot/model/ReelGameResult.h"
-#include "slot/model/StopSymbolSet.h"
+#include "reels/slot/model/AllReelWindowIterator.h"
+#include "reels/slot/model/EqualSymbolIterator.h"
+#include "reels/slot/model/FixedStaticModel.h"
+#include "reels/slot/model/ReelGameResult.h"
+#include "reels/slot/model/StopSymbolSet.h"
 
 namespace slot::model {
 namespace {

@@ -1,9 +1,9 @@
-#include "slot/model/StopSymbolSet.h"
+#include "reels/slot/model/StopSymbolSet.h"
 
 #include <gtest/gtest.h>
 
-#include "FixedStaticModel.h"
-#include "slot/model/ReelGameResult.h"
+#include "reels/slot/model/FixedStaticModel.h"
+#include "reels/slot/model/ReelGameResult.h"
 
 namespace slot::model {
 namespace {

@@ -1,4 +1,4 @@
-#include "slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
 
 #include <functional>
 
@@ -8,9 +8,9 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-#include "slot/spin/StripPixels.h"
-#include "slot/spin/SymbolSet.h"
-#include "slot/spin/SymbolSetFactory.h"
+#include "reels/slot/spin/StripPixels.h"
+#include "reels/slot/spin/SymbolSet.h"
+#include "reels/slot/spin/SymbolSetFactory.h"
 
 namespace slot::spin {
 namespace {

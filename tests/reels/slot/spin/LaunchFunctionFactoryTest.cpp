@@ -1,4 +1,4 @@
-#include "slot/spin/LaunchFunctionFactory.h"
+#include "reels/slot/spin/LaunchFunctionFactory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "slot/spin/SpinJoints.h"
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/SpinJoints.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slot/spin/BasicReelGraphic.h"
-#include "slot/spin/IReelGraphic.h"
+#include "reels/slot/spin/BasicReelGraphic.h"
+#include "reels/slot/spin/IReelGraphic.h"
 
 #include <memory>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "slot/spin/MoveFunctionFactory.h"
+#include "reels/slot/spin/MoveFunctionFactory.h"
 
 #include <gtest/gtest.h>
 
-#include "slot/spin/BasicSpinFunction.h"
-#include "slot/spin/SpinJoints.h"
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/BasicSpinFunction.h"
+#include "reels/slot/spin/SpinJoints.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 namespace {

@@ -1,11 +1,11 @@
-#include "slot/spin/RunUpSpinFunctionFactory.h"
+#include "reels/slot/spin/RunUpSpinFunctionFactory.h"
 
 #include <array>
 
 #include <gtest/gtest.h>
 
-#include "slot/spin/SpinJoints.h"
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/SpinJoints.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 namespace {

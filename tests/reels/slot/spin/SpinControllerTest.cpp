@@ -1,4 +1,4 @@
-#include "slot/spin/SpinController.h"
+#include "reels/slot/spin/SpinController.h"
 
 #include <array>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
-#include "slot/model/ReelGameResult.h"
-#include "slot/spin/RunUpSpinFunctionFactory.h"
-#include "slot/spin/SpinFunctionFactory.h"
+#include "reels/slot/model/ReelGameResult.h"
+#include "reels/slot/spin/RunUpSpinFunctionFactory.h"
+#include "reels/slot/spin/SpinFunctionFactory.h"
 
 namespace slot::spin {
 namespace {

@@ -1,11 +1,11 @@
-#include "slot/spin/SpinFunctionFactory.h"
+#include "reels/slot/spin/SpinFunctionFactory.h"
 
 #include <gtest/gtest.h>
 
-#include "logging/Logger.h"
-#include "logging/LoggingSupport.h"
-#include "slot/spin/SpinJoints.h"
-#include "slot/spin/SpinPhaseDescription.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/LoggingSupport.h"
+#include "reels/slot/spin/SpinJoints.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 namespace {

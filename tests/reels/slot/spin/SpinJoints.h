@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "slot/spin/ISpinFunction.h"
+#include "reels/slot/spin/ISpinFunction.h"
 
 namespace slot::spin {
 

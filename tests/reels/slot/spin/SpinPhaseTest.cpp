@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "slot/spin/AcceleratingPhase.h"
-#include "slot/spin/CriticallyDampedSwingingPhase.h"
-#include "slot/spin/DelayPhase.h"
-#include "slot/spin/HoldingPhase.h"
-#include "slot/spin/OverdampedSwingingPhase.h"
-#include "slot/spin/ReleasingSpringPhase.h"
-#include "slot/spin/SpinPhaseDescription.h"
-#include "slot/spin/StopPhase.h"
-#include "slot/spin/StretchingSpringPhase.h"
-#include "slot/spin/UnderdampedSwingingPhase.h"
+#include "reels/slot/spin/AcceleratingPhase.h"
+#include "reels/slot/spin/CriticallyDampedSwingingPhase.h"
+#include "reels/slot/spin/DelayPhase.h"
+#include "reels/slot/spin/HoldingPhase.h"
+#include "reels/slot/spin/OverdampedSwingingPhase.h"
+#include "reels/slot/spin/ReleasingSpringPhase.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/StopPhase.h"
+#include "reels/slot/spin/StretchingSpringPhase.h"
+#include "reels/slot/spin/UnderdampedSwingingPhase.h"
 
 namespace slot::spin {
 namespace {

@@ -1,12 +1,12 @@
-#include "slot/spin/SwingFunctionFactory.h"
+#include "reels/slot/spin/SwingFunctionFactory.h"
 
 #include <cmath>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
-#include "slot/spin/SpinJoints.h"
-#include "slot/spin/SpinPhaseDescription.h"
+#include "reels/slot/spin/SpinJoints.h"
+#include "reels/slot/spin/SpinPhaseDescription.h"
 
 namespace slot::spin {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/external/ExternalPanel.h"
+#include "reels/ui/external/ExternalPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/input/MouseEvent.h"
-#include "ui/ButtonController.h"
-#include "ui/external/ExternalButton.h"
-#include "ui/external/NamedState.h"
+#include "reels/ui/ButtonController.h"
+#include "reels/ui/external/ExternalButton.h"
+#include "reels/ui/external/NamedState.h"
 
 namespace ui::external {
 namespace {

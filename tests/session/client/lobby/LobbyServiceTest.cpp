@@ -1,11 +1,11 @@
-#include "client/lobby/LobbyService.h"
+#include "session/client/lobby/LobbyService.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/general/event/ContentConfiguredEvent.h"
-#include "client/lobby/GetConfiguredGamesInfoCompletedEvent.h"
-#include "client/lobby/LaunchGameCompletedEvent.h"
-#include "client/session/SessionServiceBench.h"
-#include "client/transport/socket/IFailoverConfiguration.h"
+#include "comm/client/transport/socket/IFailoverConfiguration.h"
+#include "foundation/client/LogCapture.h"
+#include "session/client/interfaces/general/event/ContentConfiguredEvent.h"
+#include "session/client/lobby/GetConfiguredGamesInfoCompletedEvent.h"
+#include "session/client/lobby/LaunchGameCompletedEvent.h"
+#include "session/client/session/SessionServiceBench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "client/money/MoneyServices.h"
+#include "session/client/money/MoneyServices.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/money/CurrencyConfiguration.h"
-#include "client/interfaces/money/event/CashInResponseReceivedEvent.h"
-#include "client/interfaces/money/event/CashOutResponseReceivedEvent.h"
-#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
-#include "client/interfaces/money/event/GetExternalCreditsCompletedEvent.h"
-#include "client/interfaces/util/model/NamedParameter.h"
-#include "client/session/SessionServiceBench.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
+#include "session/client/interfaces/money/CurrencyConfiguration.h"
+#include "session/client/interfaces/money/event/CashInResponseReceivedEvent.h"
+#include "session/client/interfaces/money/event/CashOutResponseReceivedEvent.h"
+#include "session/client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
+#include "session/client/interfaces/money/event/GetExternalCreditsCompletedEvent.h"
+#include "session/client/session/SessionServiceBench.h"
 
 #include <gtest/gtest.h>
 

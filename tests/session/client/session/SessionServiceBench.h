@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/RecordingTransport.h"
-#include "client/ServiceFactoryDouble.h"
-#include "client/TestScheduler.h"
-#include "client/queue/CommandQueue.h"
-#include "client/settings/VariableHolder.h"
-#include "client/transport/dispatcher/Dispatcher.h"
+#include "comm/client/RecordingTransport.h"
+#include "comm/client/queue/CommandQueue.h"
+#include "comm/client/transport/dispatcher/Dispatcher.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "foundation/client/settings/VariableHolder.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <memory>
 #include <regex>

@@ -1,15 +1,15 @@
-#include "client/user/UserServices.h"
+#include "session/client/user/UserServices.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/user/event/AvatarsReceivedEvent.h"
-#include "client/interfaces/user/event/BanUserResponseEvent.h"
-#include "client/interfaces/user/event/GamePlayersReceivedEvent.h"
-#include "client/interfaces/user/event/LoginUserCompletedEvent.h"
-#include "client/interfaces/user/event/SetAvatarResponseEvent.h"
-#include "client/session/SessionServiceBench.h"
-#include "client/settings/SharedObjectManager.h"
-#include "client/util/Constants.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/settings/SharedObjectManager.h"
+#include "foundation/client/util/Constants.h"
 #include "platform/store/StoreSupport.h"
+#include "session/client/interfaces/user/event/AvatarsReceivedEvent.h"
+#include "session/client/interfaces/user/event/BanUserResponseEvent.h"
+#include "session/client/interfaces/user/event/GamePlayersReceivedEvent.h"
+#include "session/client/interfaces/user/event/LoginUserCompletedEvent.h"
+#include "session/client/interfaces/user/event/SetAvatarResponseEvent.h"
+#include "session/client/session/SessionServiceBench.h"
 
 #include <gtest/gtest.h>
 

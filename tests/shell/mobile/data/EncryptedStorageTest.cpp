@@ -1,4 +1,4 @@
-#include "mobile/data/EncryptedStorage.h"
+#include "shell/mobile/data/EncryptedStorage.h"
 
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"

@@ -1,6 +1,6 @@
-#include "mobile/mobile/MobileActionMobileLogin.h"
+#include "shell/mobile/mobile/MobileActionMobileLogin.h"
 
-#include "common/mobile/MobileActionHandler.h"
+#include "slotgame/common/mobile/MobileActionHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "mobile/symbol/StartMenuSymbols.h"
-#include "mobile/view/StartMenuMediator.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "shell/mobile/symbol/StartMenuSymbols.h"
+#include "shell/mobile/view/StartMenuMediator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "mobile/symbol/StartMenuSymbols.h"
+#include "shell/mobile/symbol/StartMenuSymbols.h"
 
-#include "mobile/symbol/ChildTap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/PointerInput.h"
+#include "shell/mobile/symbol/ChildTap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "mobile/util/PiwikTracker.h"
+#include "shell/mobile/util/PiwikTracker.h"
 
 #include "devserver/TestPeersSupport.h"
-#include "mobile/data/EncryptedStorage.h"
-#include "params/MobileParameter.h"
+#include "foundation/params/MobileParameter.h"
 #include "platform/loop/AsioScheduler.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/store/EncryptedLocalStore.h"
 #include "platform/store/StoreSupport.h"
-#include "util/DebugOutput.h"
+#include "shell/mobile/data/EncryptedStorage.h"
+#include "shell/util/DebugOutput.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>

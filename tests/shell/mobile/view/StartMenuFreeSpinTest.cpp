@@ -1,14 +1,14 @@
-#include "mobile/view/StartMenuSupport.h"
+#include "shell/mobile/view/StartMenuSupport.h"
 
 #include "devserver/TestPeersSupport.h"
-#include "logging/Logger.h"
-#include "logging/LoggingSupport.h"
-#include "mobile/data/EncryptedStorage.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/LoggingSupport.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageSnapshot.h"
 #include "platform/loop/TimeZone.h"
+#include "shell/mobile/data/EncryptedStorage.h"
 
 #include <nlohmann/json.hpp>
 

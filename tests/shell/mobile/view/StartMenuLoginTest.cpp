@@ -1,13 +1,13 @@
-#include "mobile/view/StartMenuSupport.h"
+#include "shell/mobile/view/StartMenuSupport.h"
 
 #include "devserver/TestPeersSupport.h"
-#include "logging/Logger.h"
-#include "logging/LoggingSupport.h"
-#include "mobile/data/EncryptedStorage.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/LoggingSupport.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
+#include "shell/mobile/data/EncryptedStorage.h"
 
 #include <boost/asio/ip/tcp.hpp>
 

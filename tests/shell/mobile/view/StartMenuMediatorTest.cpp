@@ -1,4 +1,4 @@
-#include "mobile/view/StartMenuSupport.h"
+#include "shell/mobile/view/StartMenuSupport.h"
 
 namespace mobile::view {
 

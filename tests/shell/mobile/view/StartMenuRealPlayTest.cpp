@@ -1,11 +1,11 @@
-#include "mobile/view/StartMenuSupport.h"
+#include "shell/mobile/view/StartMenuSupport.h"
 
-#include "common/logic/BrivaneDenominationLogic.h"
-#include "common/models/Denomination.h"
 #include "devserver/TestPeersSupport.h"
-#include "logging/Logger.h"
-#include "logging/LoggingSupport.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/LoggingSupport.h"
 #include "platform/app/NativeApplication.h"
+#include "slotgame/common/logic/BrivaneDenominationLogic.h"
+#include "slotgame/common/models/Denomination.h"
 
 #include <algorithm>
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "mobile/view/StartMenuMediator.h"
+#include "shell/mobile/view/StartMenuMediator.h"
 
-#include "events/MobileEvent.h"
-#include "mobile/symbol/StartMenuSymbols.h"
-#include "params/MobileParameter.h"
+#include "foundation/events/MobileEvent.h"
+#include "foundation/params/MobileParameter.h"
 #include "platform/display/TextField.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/CurrentScheduler.h"
@@ -13,6 +12,7 @@
 #include "platform/sound/SoundMixer.h"
 #include "platform/store/StoreSupport.h"
 #include "platform/tween/CurrentTweenEngine.h"
+#include "shell/mobile/symbol/StartMenuSymbols.h"
 
 #include <gtest/gtest.h>
 

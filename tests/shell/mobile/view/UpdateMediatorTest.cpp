@@ -1,17 +1,17 @@
-#include "mobile/view/UpdateMediator.h"
+#include "shell/mobile/view/UpdateMediator.h"
 
-#include "content/main/ContentHooks.h"
-#include "events/MobileEvent.h"
-#include "mobile/data/EncryptedStorage.h"
-#include "mobile/symbol/StartMenuSymbols.h"
-#include "mobile/view/StartMenuMediator.h"
-#include "params/MobileParameter.h"
+#include "foundation/events/MobileEvent.h"
+#include "foundation/params/MobileParameter.h"
+#include "gui/content/main/ContentHooks.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/store/StoreSupport.h"
+#include "shell/mobile/data/EncryptedStorage.h"
+#include "shell/mobile/symbol/StartMenuSymbols.h"
+#include "shell/mobile/view/StartMenuMediator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "client/interfaces/game/model/SecondaryGameEndedResponseModel.h"
-#include "client/interfaces/game/model/SecondaryGameRejectedResponseModel.h"
-#include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
-#include "common/models/LineWin.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameEndedResponseModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameRejectedResponseModel.h"
+#include "session/client/interfaces/game/model/SecondaryWagerResponseModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotgame/common/models/LineWin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
-#include "common/dialogs/DorazoDuvereDialogs.h"
+#include "slotgame/common/dialogs/DorazoDuvereDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "client/GuiServicesDouble.h"
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/interfaces/enums/OptionTypes.h"
-#include "client/interfaces/gui/MessageLevelsEnum.h"
-#include "client/interfaces/gui/WinFormEvent.h"
-#include "common/localization/GamesTextsDouble.h"
-#include "params/MobileParameter.h"
+#include "foundation/client/interfaces/enums/MessageTypes.h"
+#include "foundation/client/interfaces/enums/OptionTypes.h"
+#include "foundation/params/MobileParameter.h"
+#include "gui/client/GuiServicesDouble.h"
+#include "gui/client/interfaces/gui/MessageLevelsEnum.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "slotgame/common/localization/GamesTextsDouble.h"
 
 namespace common::dialogs {
 namespace {

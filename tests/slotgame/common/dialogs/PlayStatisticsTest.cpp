@@ -1,5 +1,5 @@
-#include "common/dialogs/GameStatistic.h"
-#include "common/dialogs/RealityCheckTimer.h"
+#include "slotgame/common/dialogs/GameStatistic.h"
+#include "slotgame/common/dialogs/RealityCheckTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "common/localization/BrivaneLocalization.h"
+#include "slotgame/common/localization/BrivaneLocalization.h"
 
-#include "client/ServiceFactoryDouble.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "games/common/mvc/content/support/MvcLocalization.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
 #include "platform/load/LocalFileReader.h"
 #include "platform/xml/XmlParser.h"
 

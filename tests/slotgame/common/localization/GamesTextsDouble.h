@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/localization/ILocalizationServices2.h"
-#include "games/common/mvc/content/support/MvcLocalization.h"
-#include "localization2/interfaces/model/TranslModel.h"
+#include "gui/client/interfaces/localization/ILocalizationServices2.h"
+#include "gui/localization2/interfaces/model/TranslModel.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
 
 #include <map>
 #include <memory>

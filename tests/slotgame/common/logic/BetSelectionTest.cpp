@@ -1,8 +1,8 @@
-#include "common/logic/BetSelection.h"
+#include "slotgame/common/logic/BetSelection.h"
 
-#include "client/interfaces/gui/model/GlobalConfigModel.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "online/mvc/client/interfaces/actions/ActionError.h"
+#include "gui/client/interfaces/gui/model/GlobalConfigModel.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionError.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "common/logic/BrivaneBettingLogic.h"
+#include "slotgame/common/logic/BrivaneBettingLogic.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/betting/model/BetType.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/ReplyRoundSupport.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/betting/model/BetType.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/ReplyRoundSupport.h"
 
 #include <gtest/gtest.h>
 

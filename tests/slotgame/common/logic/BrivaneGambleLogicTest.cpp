@@ -1,8 +1,8 @@
-#include "common/logic/BrivaneGambleLogic.h"
+#include "slotgame/common/logic/BrivaneGambleLogic.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/models/GambleKey.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/models/GambleKey.h"
 
 #include <gtest/gtest.h>
 

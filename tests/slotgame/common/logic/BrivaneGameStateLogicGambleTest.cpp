@@ -1,9 +1,9 @@
-#include "common/logic/BrivaneGameStateLogic.h"
+#include "slotgame/common/logic/BrivaneGameStateLogic.h"
 
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/BrivaneRoundSupport.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/BrivaneRoundSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // the reality check and the fun-play offers of the idle chain, over whole rounds of the slot
 // game layer with the stub game view.
 
-#include "client/TestScheduler.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/localization/GamesTextsDouble.h"
-#include "common/logic/BrivaneRoundSupport.h"
-#include "common/mobile/MobileActionHandler.h"
-#include "common/models/Bet.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "params/MobileParameter.h"
+#include "foundation/params/MobileParameter.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "platform/loop/TestScheduler.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/localization/GamesTextsDouble.h"
+#include "slotgame/common/logic/BrivaneRoundSupport.h"
+#include "slotgame/common/mobile/MobileActionHandler.h"
+#include "slotgame/common/models/Bet.h"
 
 #include <gtest/gtest.h>
 

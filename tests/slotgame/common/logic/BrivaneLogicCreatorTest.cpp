@@ -1,12 +1,12 @@
-#include "common/logic/BrivaneLogicCreator.h"
+#include "slotgame/common/logic/BrivaneLogicCreator.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "games/slot/common/logic/imp/SlotCommonGameStateLogic.h"
-#include "games/slot/common/logic/imp/SlotCommonWinAnimationLogic.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotCommonGameStateLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotCommonWinAnimationLogic.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

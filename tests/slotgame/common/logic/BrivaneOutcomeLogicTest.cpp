@@ -1,10 +1,10 @@
-#include "common/logic/BrivaneOutcomeLogic.h"
+#include "slotgame/common/logic/BrivaneOutcomeLogic.h"
 
-#include "client/interfaces/game/model/PrimaryGameEndedModel.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/ReplyRoundSupport.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "session/client/interfaces/game/model/PrimaryGameEndedModel.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/ReplyRoundSupport.h"
 
 #include <gtest/gtest.h>
 

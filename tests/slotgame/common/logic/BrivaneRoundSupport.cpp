@@ -1,15 +1,15 @@
-#include "common/logic/BrivaneRoundSupport.h"
+#include "slotgame/common/logic/BrivaneRoundSupport.h"
 
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "client/interfaces/gui/WinFormEvent.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/BrivaneGuiServicesLogic.h"
-#include "common/logic/BrivaneLogicCreator.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/logic/imp/types/SlotCommonGameType.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/types/SlotCommonGameType.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/BrivaneGuiServicesLogic.h"
+#include "slotgame/common/logic/BrivaneLogicCreator.h"
 
 namespace common::testing {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/GuiServicesDouble.h"
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "client/interfaces/gui/model/GlobalConfigModel.h"
-#include "common/logic/BrivaneGameStateLogic.h"
-#include "common/logic/BrivaneWinAnimationLogic.h"
-#include "common/logic/StubGameViewSupport.h"
-#include "games/slot/common/logic/SlotRoundSupport.h"
+#include "gui/client/GuiServicesDouble.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/model/GlobalConfigModel.h"
+#include "slotcommon/games/slot/common/logic/SlotRoundSupport.h"
+#include "slotgame/common/logic/BrivaneGameStateLogic.h"
+#include "slotgame/common/logic/BrivaneWinAnimationLogic.h"
+#include "slotgame/common/logic/StubGameViewSupport.h"
 
 #include <memory>
 #include <string>

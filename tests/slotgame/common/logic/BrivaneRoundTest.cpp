@@ -2,13 +2,13 @@
 // win presentation, the reply logics and a stub game view, the server's answers given by the
 // test.
 
-#include "client/LogCapture.h"
-#include "client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/BrivaneRoundSupport.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "session/client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/BrivaneRoundSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "common/logic/BrivaneSkipWinLogic.h"
+#include "slotgame/common/logic/BrivaneSkipWinLogic.h"
 
-#include "buttonstack/ButtonStack.h"
-#include "buttonstack/PanelController.h"
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "platform/loop/TestScheduler.h"
+#include "slotgame/buttonstack/ButtonStack.h"
+#include "slotgame/buttonstack/PanelController.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <gtest/gtest.h>
 

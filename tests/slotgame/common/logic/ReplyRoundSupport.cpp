@@ -1,11 +1,11 @@
-#include "common/logic/ReplyRoundSupport.h"
+#include "slotgame/common/logic/ReplyRoundSupport.h"
 
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/logic/BrivaneLogicCreator.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/BrivaneLogicCreator.h"
 
 namespace common::logic::testing {
 

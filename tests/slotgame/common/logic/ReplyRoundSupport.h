@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/mvc/logic/CommonRoundSupport.h"
+#include "mvc/games/common/mvc/logic/CommonRoundSupport.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
-#include "common/logic/StubGameViewSupport.h"
+#include "slotgame/common/logic/StubGameViewSupport.h"
 
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "client/interfaces/game/model/SecondaryWagerModel.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/models/RoundModels.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "session/client/interfaces/game/model/SecondaryWagerModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/models/RoundModels.h"
 
 namespace common::testing {
 

@@ -1,6 +1,6 @@
-#include "common/mobile/MobileActionHandler.h"
+#include "slotgame/common/mobile/MobileActionHandler.h"
 
-#include "client/LogCapture.h"
+#include "foundation/client/LogCapture.h"
 
 #include <gtest/gtest.h>
 

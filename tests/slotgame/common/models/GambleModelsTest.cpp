@@ -1,8 +1,8 @@
-#include "common/models/GambleKey.h"
-#include "common/models/GambleOfferModel.h"
-#include "common/models/GambleResultModel.h"
+#include "slotgame/common/models/GambleKey.h"
+#include "slotgame/common/models/GambleOfferModel.h"
+#include "slotgame/common/models/GambleResultModel.h"
 
-#include "client/interfaces/util/model/NamedParameter.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
 
 #include <gtest/gtest.h>
 

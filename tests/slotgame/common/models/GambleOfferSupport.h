@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "common/models/GambleOfferModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "slotgame/common/models/GambleOfferModel.h"
 
 #include <memory>
 

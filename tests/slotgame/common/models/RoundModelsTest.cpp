@@ -1,11 +1,11 @@
-#include "common/models/Counter.h"
-#include "common/models/Denomination.h"
-#include "common/models/FreeGameInfo.h"
-#include "common/models/SlotCommonStaticModel.h"
+#include "slotgame/common/models/Counter.h"
+#include "slotgame/common/models/Denomination.h"
+#include "slotgame/common/models/FreeGameInfo.h"
+#include "slotgame/common/models/SlotCommonStaticModel.h"
 
-#include "client/interfaces/general/model/GenericParamsModel.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
 
 #include <gtest/gtest.h>
 

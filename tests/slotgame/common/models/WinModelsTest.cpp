@@ -1,10 +1,10 @@
-#include "common/models/CommonWinTable.h"
-#include "common/models/LineWin.h"
-#include "common/models/ScatterWin.h"
-#include "common/models/WinTable.h"
+#include "slotgame/common/models/CommonWinTable.h"
+#include "slotgame/common/models/LineWin.h"
+#include "slotgame/common/models/ScatterWin.h"
+#include "slotgame/common/models/WinTable.h"
 
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "components/panel/CommonPanelMediator.h"
+#include "slotgame/components/panel/CommonPanelMediator.h"
 
 #include <cmath>
 
-#include "PanelTestSupport.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "components/panel/PanelButton.h"
-#include "components/panel/PanelSounds.h"
-#include "components/youwon/YouWon.h"
-#include "events/MobileEvent.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "foundation/events/MobileEvent.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/components/panel/PanelButton.h"
+#include "slotgame/components/panel/PanelSounds.h"
+#include "slotgame/components/panel/PanelTestSupport.h"
+#include "slotgame/components/youwon/YouWon.h"
 
 namespace components::panel {
 namespace {

@@ -1,4 +1,4 @@
-#include "components/panel/CreditCountdown.h"
+#include "slotgame/components/panel/CreditCountdown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "PanelTestSupport.h"
-#include "buttonstack/ButtonProxy.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "common/models/KeyCommand.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "platform/app/FakePageBridge.h"
 #include "platform/input/KeyInput.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotgame/buttonstack/ButtonProxy.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/models/KeyCommand.h"
+#include "slotgame/components/panel/PanelTestSupport.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "components/panel/PanelPageBridge.h"
-#include "components/panel/KioskTimer.h"
-#include "components/panel/PanelKeys.h"
+#include "slotgame/components/panel/PanelPageBridge.h"
+#include "slotgame/components/panel/KioskTimer.h"
+#include "slotgame/components/panel/PanelKeys.h"
 
-#include "common/models/KeyCommand.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
 #include "platform/app/FakePageBridge.h"
 #include "platform/display/MovieClip.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
+#include "slotgame/common/models/KeyCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "PanelTestSupport.h"
-#include "common/actions/BrivaneActionCreator.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
+#include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/components/panel/PanelTestSupport.h"
 
 namespace components::panel {
 namespace {

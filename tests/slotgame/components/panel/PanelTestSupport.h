@@ -1,21 +1,21 @@
 #pragma once
 
-#include "client/GuiServicesDouble.h"
-#include "common/localization/GamesTextsDouble.h"
-#include "common/logic/BrivaneDenominationLogic.h"
-#include "common/logic/BrivaneGuiServicesLogic.h"
-#include "common/view/GameArt.h"
-#include "common/view/GameSounds.h"
-#include "components/panel/BetPerGamePanelMediator.h"
-#include "components/panel/DrawnPanelGui.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "params/MobileParameter.h"
+#include "foundation/params/MobileParameter.h"
+#include "gui/client/GuiServicesDouble.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 #include "platform/display/Stage.h"
 #include "platform/input/PointerInput.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/sound/SilentSoundOutput.h"
 #include "platform/tween/CurrentTweenEngine.h"
+#include "slotgame/common/localization/GamesTextsDouble.h"
+#include "slotgame/common/logic/BrivaneDenominationLogic.h"
+#include "slotgame/common/logic/BrivaneGuiServicesLogic.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/common/view/GameSounds.h"
+#include "slotgame/components/panel/BetPerGamePanelMediator.h"
+#include "slotgame/components/panel/DrawnPanelGui.h"
 
 #include <gtest/gtest.h>
 

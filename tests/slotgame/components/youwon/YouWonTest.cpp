@@ -1,19 +1,19 @@
-#include "components/youwon/YouWon.h"
+#include "slotgame/components/youwon/YouWon.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "common/localization/GamesTextsDouble.h"
-#include "common/view/GameArt.h"
-#include "common/view/GameSounds.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/tween/CurrentTweenEngine.h"
-#include "ui/KinoletPlayer.h"
+#include "reels/ui/KinoletPlayer.h"
+#include "slotgame/common/localization/GamesTextsDouble.h"
+#include "slotgame/common/view/GameArt.h"
+#include "slotgame/common/view/GameSounds.h"
 
 namespace components::youwon {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXSDShema.h"
+#include "comm/client/interfaces/serialization/IXSDShema.h"
 #include "platform/Object.h"
 #include "platform/xml/Node.h"
 

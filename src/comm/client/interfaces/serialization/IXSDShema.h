@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXSDElement.h"
-#include "client/interfaces/serialization/IXSDNamespace.h"
+#include "comm/client/interfaces/serialization/IXSDElement.h"
+#include "comm/client/interfaces/serialization/IXSDNamespace.h"
 #include "platform/Object.h"
 
 #include <memory>

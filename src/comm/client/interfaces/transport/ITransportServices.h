@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/transport/ITransportServiceInfo.h"
-#include "client/interfaces/transport/msg/IMessageHandler.h"
-#include "client/interfaces/transport/msg/ISendMessageHandler.h"
-#include "client/interfaces/util/protocol/IMessage.h"
+#include "comm/client/interfaces/transport/ITransportServiceInfo.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "comm/client/interfaces/transport/msg/ISendMessageHandler.h"
+#include "comm/client/interfaces/util/protocol/IMessage.h"
 #include "platform/Object.h"
 #include "platform/events/EventDispatcher.h"
 

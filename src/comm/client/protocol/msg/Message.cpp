@@ -1,7 +1,7 @@
-#include "client/protocol/msg/Message.h"
+#include "comm/client/protocol/msg/Message.h"
 
-#include "client/interfaces/util/model/NamedParameter.h"
-#include "logging/Logger.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
+#include "foundation/logging/Logger.h"
 #include "platform/number/NumberText.h"
 #include "platform/number/WholeNumber.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/util/protocol/IMessage.h"
+#include "comm/client/interfaces/util/protocol/IMessage.h"
 #include "platform/Object.h"
 #include "platform/xml/Node.h"
 

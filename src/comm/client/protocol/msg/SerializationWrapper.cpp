@@ -1,7 +1,7 @@
-#include "client/protocol/msg/SerializationWrapper.h"
+#include "comm/client/protocol/msg/SerializationWrapper.h"
 
-#include "client/interfaces/models/ProtocolRecords.h"
-#include "logging/Logger.h"
+#include "comm/client/interfaces/models/ProtocolRecords.h"
+#include "foundation/logging/Logger.h"
 
 #include <optional>
 

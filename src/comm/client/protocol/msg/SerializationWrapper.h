@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/models/Message.h"
+#include "comm/client/interfaces/models/Message.h"
 #include "platform/reflect/Record.h"
 
 #include <memory>

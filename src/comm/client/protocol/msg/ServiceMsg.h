@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/util/protocol/IServiceMsg.h"
-#include "client/protocol/msg/Message.h"
+#include "comm/client/interfaces/util/protocol/IServiceMsg.h"
+#include "comm/client/protocol/msg/Message.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "client/serialization/XMLSerialization/DirectReading.h"
+#include "comm/client/serialization/XMLSerialization/DirectReading.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXSDShema.h"
-#include "client/serialization/XMLSerialization/RecordSlab.h"
-#include "client/serialization/XMLSerialization/ValueText.h"
+#include "comm/client/interfaces/serialization/IXSDShema.h"
+#include "comm/client/serialization/XMLSerialization/RecordSlab.h"
+#include "comm/client/serialization/XMLSerialization/ValueText.h"
 #include "platform/reflect/FieldConversion.h"
 #include "platform/xml/Node.h"
 

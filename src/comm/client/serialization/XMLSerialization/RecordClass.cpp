@@ -1,6 +1,6 @@
-#include "client/serialization/XMLSerialization/RecordClass.h"
+#include "comm/client/serialization/XMLSerialization/RecordClass.h"
 
-#include "client/serialization/XMLSerialization/ValueText.h"
+#include "comm/client/serialization/XMLSerialization/ValueText.h"
 #include "platform/reflect/Record.h"
 
 namespace client::serialization::xmlserialization {

@@ -1,6 +1,6 @@
-#include "client/serialization/XMLSerialization/RecordRegistries.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistries.h"
 
-#include "client/interfaces/models/ProtocolRecords.h"
+#include "comm/client/interfaces/models/ProtocolRecords.h"
 
 #include <algorithm>
 

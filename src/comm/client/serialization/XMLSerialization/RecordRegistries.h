@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/serialization/XMLSerialization/RecordRegistry.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistry.h"
 
 #include <memory>
 #include <string>

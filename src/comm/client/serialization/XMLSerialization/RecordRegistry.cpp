@@ -1,4 +1,4 @@
-#include "client/serialization/XMLSerialization/RecordRegistry.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistry.h"
 
 #include <array>
 

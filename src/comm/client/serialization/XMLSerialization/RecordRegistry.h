@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/serialization/XMLSerialization/RecordClass.h"
+#include "comm/client/serialization/XMLSerialization/RecordClass.h"
 #include "platform/reflect/Record.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXSDShema.h"
+#include "comm/client/interfaces/serialization/IXSDShema.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "client/serialization/XMLSerialization/ShemeParser.h"
+#include "comm/client/serialization/XMLSerialization/ShemeParser.h"
 
-#include "client/serialization/XMLSerialization/RecordRegistries.h"
-#include "client/serialization/XMLSerialization/XSDNamespace.h"
-#include "logging/Logger.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistries.h"
+#include "comm/client/serialization/XMLSerialization/XSDNamespace.h"
+#include "foundation/logging/Logger.h"
 #include "platform/number/NumberText.h"
 #include "platform/number/WholeNumber.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/serialization/XMLSerialization/XSDShema.h"
+#include "comm/client/serialization/XMLSerialization/XSDShema.h"
 #include "platform/xml/Node.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "client/serialization/XMLSerialization/ValueText.h"
+#include "comm/client/serialization/XMLSerialization/ValueText.h"
 
 #include "platform/number/NumberText.h"
 #include "platform/reflect/Record.h"

@@ -1,8 +1,8 @@
-#include "client/serialization/XMLSerialization/XMLDeserializer.h"
+#include "comm/client/serialization/XMLSerialization/XMLDeserializer.h"
 
-#include "client/serialization/XMLSerialization/MappingError.h"
-#include "client/serialization/XMLSerialization/RecordClass.h"
-#include "logging/Logger.h"
+#include "comm/client/serialization/XMLSerialization/MappingError.h"
+#include "comm/client/serialization/XMLSerialization/RecordClass.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::serialization::xmlserialization {
 

@@ -1,12 +1,12 @@
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
 
-#include "client/interfaces/models/ProtocolRecordsReader.h"
+#include "comm/client/interfaces/models/ProtocolRecordsReader.h"
 
-#include "client/serialization/XMLSerialization/MappingError.h"
-#include "client/serialization/XMLSerialization/ShemeParser.h"
-#include "client/serialization/XMLSerialization/XMLDeserializer.h"
-#include "client/serialization/XMLSerialization/XMLSerializer.h"
-#include "logging/Logger.h"
+#include "comm/client/serialization/XMLSerialization/MappingError.h"
+#include "comm/client/serialization/XMLSerialization/ShemeParser.h"
+#include "comm/client/serialization/XMLSerialization/XMLDeserializer.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializer.h"
+#include "foundation/logging/Logger.h"
 #include "platform/xml/XmlError.h"
 
 namespace client::serialization::xmlserialization {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXMLSerializationController.h"
-#include "client/serialization/XMLSerialization/DirectReading.h"
+#include "comm/client/interfaces/serialization/IXMLSerializationController.h"
+#include "comm/client/serialization/XMLSerialization/DirectReading.h"
 #include "platform/reflect/Value.h"
 
 #include <optional>

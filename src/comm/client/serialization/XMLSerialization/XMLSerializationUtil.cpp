@@ -1,6 +1,6 @@
-#include "client/serialization/XMLSerialization/XMLSerializationUtil.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationUtil.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/xml/XmlError.h"
 #include "platform/xml/XmlParser.h"
 

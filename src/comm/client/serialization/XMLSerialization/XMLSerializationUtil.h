@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "client/serialization/XMLSerialization/XMLSerializer.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializer.h"
 
-#include "client/serialization/XMLSerialization/MappingError.h"
-#include "client/serialization/XMLSerialization/ValueText.h"
+#include "comm/client/serialization/XMLSerialization/MappingError.h"
+#include "comm/client/serialization/XMLSerialization/ValueText.h"
 #include "platform/xml/XmlParser.h"
 
 namespace client::serialization::xmlserialization {

@@ -1,6 +1,6 @@
-#include "client/serialization/XMLSerialization/XSDElement.h"
+#include "comm/client/serialization/XMLSerialization/XSDElement.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::serialization::xmlserialization {
 

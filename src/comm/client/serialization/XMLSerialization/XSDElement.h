@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXSDElement.h"
-#include "client/serialization/XMLSerialization/RecordRegistry.h"
+#include "comm/client/interfaces/serialization/IXSDElement.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistry.h"
 
 #include <memory>
 #include <string>

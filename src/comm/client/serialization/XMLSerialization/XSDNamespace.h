@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXSDNamespace.h"
+#include "comm/client/interfaces/serialization/IXSDNamespace.h"
 
 namespace client::serialization::xmlserialization {
 

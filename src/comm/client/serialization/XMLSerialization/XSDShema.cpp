@@ -1,6 +1,6 @@
-#include "client/serialization/XMLSerialization/XSDShema.h"
+#include "comm/client/serialization/XMLSerialization/XSDShema.h"
 
-#include "client/serialization/XMLSerialization/SchemaTypes.h"
+#include "comm/client/serialization/XMLSerialization/SchemaTypes.h"
 
 namespace client::serialization::xmlserialization {
 

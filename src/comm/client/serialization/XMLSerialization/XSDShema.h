@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/serialization/IXSDShema.h"
-#include "client/serialization/XMLSerialization/XSDElement.h"
+#include "comm/client/interfaces/serialization/IXSDShema.h"
+#include "comm/client/serialization/XMLSerialization/XSDElement.h"
 
 #include <memory>
 #include <string>

@@ -1,15 +1,15 @@
-#include "client/transport/dispatcher/Dispatcher.h"
+#include "comm/client/transport/dispatcher/Dispatcher.h"
 
-#include "client/util/MaskedMessageText.h"
+#include "foundation/client/util/MaskedMessageText.h"
 
-#include "client/interfaces/restore/IRestoreService.h"
-#include "client/interfaces/serialization/IXMLSerializationController.h"
-#include "client/interfaces/serialization/IXSDShema.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/protocol/msg/Message.h"
-#include "client/service/ServiceCreators.h"
-#include "client/settings/VariableHolder.h"
-#include "logging/Logger.h"
+#include "comm/client/interfaces/serialization/IXMLSerializationController.h"
+#include "comm/client/interfaces/serialization/IXSDShema.h"
+#include "comm/client/protocol/msg/Message.h"
+#include "foundation/client/interfaces/restore/IRestoreService.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/logging/Logger.h"
 #include "platform/xml/XmlParser.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/transport/dispatcher/IDispatcher.h"
-#include "client/transport/dispatcher/MessageHandlerWrapper.h"
+#include "comm/client/transport/dispatcher/IDispatcher.h"
+#include "comm/client/transport/dispatcher/MessageHandlerWrapper.h"
 #include "platform/xml/Node.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/transport/msg/IMessageHandler.h"
+#include "comm/client/interfaces/transport/msg/IMessageHandler.h"
 #include "platform/Object.h"
 #include "platform/events/EventDispatcher.h"
 

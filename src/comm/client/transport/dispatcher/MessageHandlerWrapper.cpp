@@ -1,4 +1,4 @@
-#include "client/transport/dispatcher/MessageHandlerWrapper.h"
+#include "comm/client/transport/dispatcher/MessageHandlerWrapper.h"
 
 #include <sstream>
 

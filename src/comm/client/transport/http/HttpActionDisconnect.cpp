@@ -1,7 +1,7 @@
-#include "client/transport/http/HttpActionDisconnect.h"
+#include "comm/client/transport/http/HttpActionDisconnect.h"
 
-#include "client/transport/http/HttpTransportDefs.h"
-#include "logging/Logger.h"
+#include "comm/client/transport/http/HttpTransportDefs.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::transport::http {
 

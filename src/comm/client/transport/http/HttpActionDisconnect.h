@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/transport/http/HttpSessionAction.h"
+#include "comm/client/transport/http/HttpSessionAction.h"
 
 namespace client::transport::http {
 

@@ -1,6 +1,6 @@
-#include "client/transport/http/HttpLoader.h"
+#include "comm/client/transport/http/HttpLoader.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/net/HttpExchange.h"
 

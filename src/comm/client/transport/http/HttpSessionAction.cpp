@@ -1,8 +1,8 @@
-#include "client/transport/http/HttpSessionAction.h"
+#include "comm/client/transport/http/HttpSessionAction.h"
 
-#include "client/transport/http/HttpTransportDefs.h"
-#include "client/transport/http/HttpTransportService.h"
-#include "logging/Logger.h"
+#include "comm/client/transport/http/HttpTransportDefs.h"
+#include "comm/client/transport/http/HttpTransportService.h"
+#include "foundation/logging/Logger.h"
 
 #include <exception>
 #include <utility>

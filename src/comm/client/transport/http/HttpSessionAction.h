@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/transport/ITransportServiceInfo.h"
-#include "client/transport/http/HttpLoader.h"
+#include "comm/client/interfaces/transport/ITransportServiceInfo.h"
+#include "comm/client/transport/http/HttpLoader.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
-#include "client/transport/http/HttpTransportService.h"
+#include "comm/client/transport/http/HttpTransportService.h"
 
-#include "client/compression/ZlibCompression.h"
-#include "client/interfaces/transport/event/TransportSendMessageEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "client/transport/http/HttpActionDisconnect.h"
-#include "client/transport/http/HttpActionPushPoll.h"
-#include "client/transport/http/HttpLoader.h"
-#include "client/transport/http/HttpTransportDefs.h"
-#include "client/util/Utils.h"
-#include "logging/Logger.h"
+#include "comm/client/compression/ZlibCompression.h"
+#include "comm/client/interfaces/transport/event/TransportSendMessageEvent.h"
+#include "comm/client/transport/http/HttpActionDisconnect.h"
+#include "comm/client/transport/http/HttpActionPushPoll.h"
+#include "comm/client/transport/http/HttpLoader.h"
+#include "comm/client/transport/http/HttpTransportDefs.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/util/Utils.h"
+#include "foundation/logging/Logger.h"
 
 #include <exception>
 #include <stdexcept>

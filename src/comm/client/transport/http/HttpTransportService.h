@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/transport/TransportService.h"
+#include "comm/client/transport/TransportService.h"
 
 #include <cstdint>
 #include <list>

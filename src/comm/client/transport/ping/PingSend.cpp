@@ -1,7 +1,7 @@
-#include "client/transport/ping/PingSend.h"
+#include "comm/client/transport/ping/PingSend.h"
 
-#include "client/settings/VariableHolder.h"
-#include "client/transport/socket/SocketTransportService.h"
+#include "comm/client/transport/socket/SocketTransportService.h"
+#include "foundation/client/settings/VariableHolder.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/Scheduler.h"
 

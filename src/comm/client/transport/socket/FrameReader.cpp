@@ -1,6 +1,6 @@
-#include "client/transport/socket/FrameReader.h"
+#include "comm/client/transport/socket/FrameReader.h"
 
-#include "client/transport/socket/SocketFrame.h"
+#include "comm/client/transport/socket/SocketFrame.h"
 #include "platform/net/BigEndian.h"
 
 #include <algorithm>

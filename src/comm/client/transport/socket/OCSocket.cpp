@@ -1,8 +1,8 @@
-#include "client/transport/socket/OCSocket.h"
+#include "comm/client/transport/socket/OCSocket.h"
 
-#include "client/transport/socket/OCSocketErrorEvent.h"
-#include "client/transport/socket/SocketDataEvent.h"
-#include "logging/Logger.h"
+#include "comm/client/transport/socket/OCSocketErrorEvent.h"
+#include "comm/client/transport/socket/SocketDataEvent.h"
+#include "foundation/logging/Logger.h"
 #include "platform/net/ProgressEvent.h"
 
 namespace client::transport::socket {

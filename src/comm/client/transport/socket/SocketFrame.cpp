@@ -1,4 +1,4 @@
-#include "client/transport/socket/SocketFrame.h"
+#include "comm/client/transport/socket/SocketFrame.h"
 
 #include "platform/net/BigEndian.h"
 

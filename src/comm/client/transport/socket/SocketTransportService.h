@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/transport/TransportService.h"
-#include "client/transport/ping/PingSend.h"
-#include "client/transport/socket/FrameReader.h"
-#include "client/transport/socket/OCSocket.h"
+#include "comm/client/transport/TransportService.h"
+#include "comm/client/transport/ping/PingSend.h"
+#include "comm/client/transport/socket/FrameReader.h"
+#include "comm/client/transport/socket/OCSocket.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "client/gui/components/LockScreen.h"
+#include "foundation/client/gui/components/LockScreen.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/input/MouseEvent.h"

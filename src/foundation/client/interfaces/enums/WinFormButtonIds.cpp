@@ -1,4 +1,4 @@
-#include "client/interfaces/enums/WinFormButtonIds.h"
+#include "foundation/client/interfaces/enums/WinFormButtonIds.h"
 
 namespace client::interfaces::enums {
 

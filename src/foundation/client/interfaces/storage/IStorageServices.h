@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/storage/StorageItem.h"
+#include "foundation/client/interfaces/storage/StorageItem.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <string>

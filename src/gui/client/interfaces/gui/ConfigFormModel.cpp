@@ -1,4 +1,4 @@
-#include "client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
 
 namespace client::interfaces::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/components/LockScreen.h"
-#include "client/interfaces/winform/IBackground.h"
+#include "foundation/client/gui/components/LockScreen.h"
+#include "gui/client/interfaces/winform/IBackground.h"
 #include "platform/Object.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextFormat.h"

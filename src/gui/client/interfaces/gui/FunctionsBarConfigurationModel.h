@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/menutoolbar/CommonToolbarConfigurationModel.h"
+#include "gui/client/menutoolbar/CommonToolbarConfigurationModel.h"
 
 #include <optional>
 

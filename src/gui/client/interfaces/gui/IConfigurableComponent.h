@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/skin/IFrameworkSkin.h"
+#include "gui/client/interfaces/skin/IFrameworkSkin.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/gui/FunctionsBarConfigurationModel.h"
-#include "client/interfaces/localization/ILocalizationServices.h"
+#include "gui/client/interfaces/gui/FunctionsBarConfigurationModel.h"
+#include "gui/client/interfaces/localization/ILocalizationServices.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

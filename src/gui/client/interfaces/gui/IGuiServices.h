@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "client/interfaces/gui/IDisplayDrawing.h"
-#include "client/interfaces/gui/OptionsScreenModel.h"
-#include "client/interfaces/gui/model/GlobalConfigModel.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/IDisplayDrawing.h"
+#include "gui/client/interfaces/gui/OptionsScreenModel.h"
+#include "gui/client/interfaces/gui/model/GlobalConfigModel.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/components/LockScreen.h"
+#include "foundation/client/gui/components/LockScreen.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <optional>

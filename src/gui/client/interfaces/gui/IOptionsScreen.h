@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/components/LockScreen.h"
-#include "client/interfaces/gui/OptionsScreenModel.h"
+#include "foundation/client/gui/components/LockScreen.h"
+#include "gui/client/interfaces/gui/OptionsScreenModel.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/gui/IKeyboardSupport.h"
+#include "gui/client/interfaces/gui/IKeyboardSupport.h"
 
 #include <memory>
 

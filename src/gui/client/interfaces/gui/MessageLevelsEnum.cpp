@@ -1,6 +1,6 @@
-#include "client/interfaces/gui/MessageLevelsEnum.h"
+#include "gui/client/interfaces/gui/MessageLevelsEnum.h"
 
-#include "client/interfaces/enums/MessageTypes.h"
+#include "foundation/client/interfaces/enums/MessageTypes.h"
 
 namespace client::interfaces::gui {
 

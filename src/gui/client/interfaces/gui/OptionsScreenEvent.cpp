@@ -1,6 +1,6 @@
-#include "client/interfaces/gui/OptionsScreenEvent.h"
+#include "gui/client/interfaces/gui/OptionsScreenEvent.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::interfaces::gui {
 

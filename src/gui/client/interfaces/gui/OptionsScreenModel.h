@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/gui/StreamQuality.h"
+#include "gui/client/interfaces/gui/StreamQuality.h"
 #include "platform/Object.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "client/interfaces/gui/WinFormEvent.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
 
 namespace client::interfaces::gui {
 

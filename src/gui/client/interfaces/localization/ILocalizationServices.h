@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/localization/ITranslatableDisplay.h"
+#include "gui/client/interfaces/localization/ITranslatableDisplay.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

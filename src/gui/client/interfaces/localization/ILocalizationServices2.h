@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/localization/ITranslatableDisplay.h"
-#include "localization2/interfaces/model/GraphicsTranslModel.h"
-#include "localization2/interfaces/model/LocalizationParameterModel.h"
-#include "localization2/interfaces/model/SoundTranslModel.h"
-#include "localization2/interfaces/model/TranslModel.h"
+#include "gui/client/interfaces/localization/ITranslatableDisplay.h"
+#include "gui/localization2/interfaces/model/GraphicsTranslModel.h"
+#include "gui/localization2/interfaces/model/LocalizationParameterModel.h"
+#include "gui/localization2/interfaces/model/SoundTranslModel.h"
+#include "gui/localization2/interfaces/model/TranslModel.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

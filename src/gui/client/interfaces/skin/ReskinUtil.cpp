@@ -1,7 +1,7 @@
-#include "client/interfaces/skin/ReskinUtil.h"
+#include "gui/client/interfaces/skin/ReskinUtil.h"
 
-#include "client/interfaces/skin/INamedReferences.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/skin/INamedReferences.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 

@@ -1,7 +1,7 @@
-#include "client/localization/model/LocalizationRecords.h"
+#include "gui/client/localization/model/LocalizationRecords.h"
 
-#include "client/localization/model/Transl.h"
-#include "client/serialization/XMLSerialization/RecordRegistries.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistries.h"
+#include "gui/client/localization/model/Transl.h"
 
 namespace client::localization::model {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/localization/model/TextConfig.h"
+#include "gui/client/localization/model/TextConfig.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/reflect/Record.h"
 #include "platform/sound/Sound.h"

@@ -1,6 +1,6 @@
-#include "client/menutoolbar/model/MenuChipModel.h"
+#include "gui/client/menutoolbar/model/MenuChipModel.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/number/NumberText.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/localization/model/TextConfig.h"
+#include "gui/client/localization/model/TextConfig.h"
 #include "platform/Object.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "services/gui/components/CommonComponent.h"
+#include "gui/services/gui/components/CommonComponent.h"
 
-#include "client/interfaces/gui/ComponentReadyEvent.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/ComponentReadyEvent.h"
 
 namespace services::gui::components {
 

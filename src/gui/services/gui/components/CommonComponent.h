@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/gui/IConfigurableComponent.h"
+#include "gui/client/interfaces/gui/IConfigurableComponent.h"
 #include "platform/display/MovieClip.h"
 
 namespace services::gui::components {

@@ -1,7 +1,7 @@
-#include "services/gui/components/ComponentRegistry.h"
+#include "gui/services/gui/components/ComponentRegistry.h"
 
+#include "gui/services/gui/components/ComponentsTable.h"
 #include "platform/display/MovieClip.h"
-#include "services/gui/components/ComponentsTable.h"
 
 namespace services::gui::components {
 

@@ -1,14 +1,14 @@
-#include "services/gui/loader/CommonAssetsLoader.h"
+#include "gui/services/gui/loader/CommonAssetsLoader.h"
 
-#include "client/interfaces/gui/ComponentLoadErrorEvent.h"
-#include "client/settings/VariableHolder.h"
-#include "client/version/VersionManager.h"
-#include "logging/Logger.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "foundation/client/version/VersionManager.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/ComponentLoadErrorEvent.h"
+#include "gui/services/gui/components/ComponentsTable.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ImageDecoder.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/net/ProgressEvent.h"
-#include "services/gui/components/ComponentsTable.h"
 
 #include <cctype>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "client/interfaces/gui/IAssetsLoader.h"
-#include "client/interfaces/gui/IConfigurableComponent.h"
-#include "client/interfaces/gui/IDisplayDrawing.h"
-#include "client/loading/DetailedLoader.h"
+#include "foundation/client/loading/DetailedLoader.h"
+#include "gui/client/interfaces/gui/IAssetsLoader.h"
+#include "gui/client/interfaces/gui/IConfigurableComponent.h"
+#include "gui/client/interfaces/gui/IDisplayDrawing.h"
+#include "gui/services/gui/components/ComponentRegistry.h"
+#include "gui/services/gui/loader/ComponentMovieLoader.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/Scheduler.h"
-#include "services/gui/components/ComponentRegistry.h"
-#include "services/gui/loader/ComponentMovieLoader.h"
 
 #include <functional>
 #include <memory>

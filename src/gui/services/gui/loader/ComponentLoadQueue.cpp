@@ -1,7 +1,7 @@
-#include "services/gui/loader/ComponentLoadQueue.h"
+#include "gui/services/gui/loader/ComponentLoadQueue.h"
 
-#include "client/interfaces/gui/ComponentLoadErrorEvent.h"
-#include "client/interfaces/gui/ComponentLoadModel.h"
+#include "gui/client/interfaces/gui/ComponentLoadErrorEvent.h"
+#include "gui/client/interfaces/gui/ComponentLoadModel.h"
 
 namespace services::gui::loader {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/interfaces/gui/IDisplayDrawing.h"
+#include "gui/client/interfaces/gui/IDisplayDrawing.h"
+#include "gui/services/gui/components/ComponentRegistry.h"
+#include "gui/services/gui/loader/CommonAssetsLoader.h"
 #include "platform/Object.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/CurrentScheduler.h"
-#include "services/gui/components/ComponentRegistry.h"
-#include "services/gui/loader/CommonAssetsLoader.h"
 
 #include <deque>
 #include <memory>

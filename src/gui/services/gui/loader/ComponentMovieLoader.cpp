@@ -1,4 +1,4 @@
-#include "services/gui/loader/ComponentMovieLoader.h"
+#include "gui/services/gui/loader/ComponentMovieLoader.h"
 
 #include "platform/net/ErrorEvent.h"
 

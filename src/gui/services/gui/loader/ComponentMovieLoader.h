@@ -1,10 +1,10 @@
 #pragma once
 
+#include "gui/services/gui/components/ComponentRegistry.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/Scheduler.h"
 #include "platform/net/UrlRequest.h"
-#include "services/gui/components/ComponentRegistry.h"
 
 #include <string>
 

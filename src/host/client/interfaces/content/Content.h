@@ -1,16 +1,16 @@
 #pragma once
 
-#include "client/gui/components/LockScreen.h"
-#include "client/interfaces/chatGUI/model/ChatConfigModel.h"
-#include "client/interfaces/content/ContentAnnouncements.h"
-#include "client/interfaces/content/IContentBetting.h"
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "forms/about/AboutFormModel.h"
-#include "online/mvc/client/interfaces/content/IContent.h"
+#include "foundation/client/gui/components/LockScreen.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/forms/about/AboutFormModel.h"
+#include "host/client/interfaces/content/ContentAnnouncements.h"
+#include "host/client/interfaces/content/IContentBetting.h"
+#include "mvc/online/mvc/client/interfaces/content/IContent.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Point.h"
 #include "platform/display/TextFormat.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/chatGUI/model/ChatConfigModel.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "client/interfaces/content/ContentAnnouncements.h"
+#include "host/client/interfaces/content/ContentAnnouncements.h"
 
-#include "client/interfaces/enums/MessageTypes.h"
-#include "client/interfaces/general/event/AnnouncementEvent.h"
-#include "client/interfaces/gui/MessageLevelsEnum.h"
-#include "logging/Logger.h"
+#include "foundation/client/interfaces/enums/MessageTypes.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/MessageLevelsEnum.h"
+#include "session/client/interfaces/general/event/AnnouncementEvent.h"
 
 namespace client::interfaces::content {
 

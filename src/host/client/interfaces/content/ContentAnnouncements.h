@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/content/IAnnouncements.h"
-#include "client/interfaces/general/model/AnnouncementModel.h"
+#include "host/client/interfaces/content/IAnnouncements.h"
 #include "platform/events/Event.h"
+#include "session/client/interfaces/general/model/AnnouncementModel.h"
 
 #include <functional>
 #include <memory>

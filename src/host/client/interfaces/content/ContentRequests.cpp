@@ -1,7 +1,7 @@
-#include "client/interfaces/content/ContentRequests.h"
+#include "host/client/interfaces/content/ContentRequests.h"
 
-#include "client/menutoolbar/components/MenuToolbarModels.h"
-#include "client/menutoolbar/components/MenuToolbarParts.h"
+#include "host/client/menutoolbar/components/MenuToolbarModels.h"
+#include "host/client/menutoolbar/components/MenuToolbarParts.h"
 #include "platform/input/MouseEvent.h"
 
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "client/menutoolbar/components/MenuToolbar.h"
+#include "host/client/menutoolbar/components/MenuToolbar.h"
 
-#include "client/interfaces/content/events/AmbienceSoundEvent.h"
-#include "client/interfaces/content/events/ChipSelectedEvent.h"
-#include "client/interfaces/money/CurrencyConfiguration.h"
-#include "client/menutoolbar/model/MenuChipModel.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/menutoolbar/model/MenuChipModel.h"
+#include "host/client/interfaces/content/events/AmbienceSoundEvent.h"
+#include "host/client/interfaces/content/events/ChipSelectedEvent.h"
 #include "platform/input/MouseEvent.h"
+#include "session/client/interfaces/money/CurrencyConfiguration.h"
 
 #include <utility>
 

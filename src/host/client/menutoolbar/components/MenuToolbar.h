@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/interfaces/general/event/MoneyInfoChangedEvent.h"
-#include "client/interfaces/skin/IFrameworkSkin.h"
-#include "client/menutoolbar/CommonToolbarConfigurationModel.h"
-#include "client/menutoolbar/components/MenuToolbarModels.h"
-#include "client/menutoolbar/components/MenuToolbarParts.h"
+#include "gui/client/interfaces/skin/IFrameworkSkin.h"
+#include "gui/client/menutoolbar/CommonToolbarConfigurationModel.h"
+#include "host/client/menutoolbar/components/MenuToolbarModels.h"
+#include "host/client/menutoolbar/components/MenuToolbarParts.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/general/event/MoneyInfoChangedEvent.h"
 
 #include <functional>
 #include <memory>

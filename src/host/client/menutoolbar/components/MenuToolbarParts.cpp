@@ -1,8 +1,8 @@
-#include "client/menutoolbar/components/MenuToolbarParts.h"
+#include "host/client/menutoolbar/components/MenuToolbarParts.h"
 
-#include "client/interfaces/skin/ReskinUtil.h"
-#include "client/menutoolbar/components/MenuToolbarModels.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/skin/ReskinUtil.h"
+#include "host/client/menutoolbar/components/MenuToolbarModels.h"
 #include "platform/input/MouseEvent.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/skin/IFrameworkSkin.h"
+#include "gui/client/interfaces/skin/IFrameworkSkin.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"

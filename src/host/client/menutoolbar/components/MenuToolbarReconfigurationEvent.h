@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/menutoolbar/CommonToolbarConfigurationModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "gui/client/menutoolbar/CommonToolbarConfigurationModel.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "client/betting/msg/BettingMessages.h"
+#include "livetable/client/betting/msg/BettingMessages.h"
 
 #include "platform/number/NumberText.h"
 

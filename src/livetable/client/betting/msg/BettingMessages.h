@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/betting/msg/BettingServiceMsg.h"
-#include "client/interfaces/betting/model/BetAnnouncementModels.h"
-#include "client/interfaces/betting/model/BetInfoModel.h"
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/betting/model/BetStatusInfoModel.h"
+#include "livetable/client/betting/msg/BettingServiceMsg.h"
+#include "session/client/interfaces/betting/model/BetAnnouncementModels.h"
+#include "session/client/interfaces/betting/model/BetInfoModel.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/betting/model/BetStatusInfoModel.h"
 
 #include <memory>
 #include <vector>

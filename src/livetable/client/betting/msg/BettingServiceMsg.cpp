@@ -1,4 +1,4 @@
-#include "client/betting/msg/BettingServiceMsg.h"
+#include "livetable/client/betting/msg/BettingServiceMsg.h"
 
 namespace client::betting::msg {
 

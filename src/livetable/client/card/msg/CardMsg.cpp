@@ -1,7 +1,7 @@
-#include "client/card/msg/CardMsg.h"
+#include "livetable/client/card/msg/CardMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 namespace client::card::msg {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/card/msg/CardServiceMsg.h"
+#include "livetable/client/card/msg/CardServiceMsg.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/card/model/CardModel.h"
-#include "client/session/ServiceCommandMsg.h"
+#include "session/client/interfaces/card/model/CardModel.h"
+#include "session/client/session/ServiceCommandMsg.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "client/chat/msg/ChatRoomsMsg.h"
+#include "livetable/client/chat/msg/ChatRoomsMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 namespace client::chat::msg {
 

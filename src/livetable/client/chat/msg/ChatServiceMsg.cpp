@@ -1,4 +1,4 @@
-#include "client/chat/msg/ChatServiceMsg.h"
+#include "livetable/client/chat/msg/ChatServiceMsg.h"
 
 namespace client::chat::msg {
 

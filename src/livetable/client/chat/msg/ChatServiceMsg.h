@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/chat/model/SenderReceiverInfoModel.h"
-#include "client/session/ServiceCommandMsg.h"
+#include "session/client/interfaces/chat/model/SenderReceiverInfoModel.h"
+#include "session/client/session/ServiceCommandMsg.h"
 
 #include <optional>
 #include <string>

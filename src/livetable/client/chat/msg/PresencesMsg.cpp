@@ -1,6 +1,6 @@
-#include "client/chat/msg/PresencesMsg.h"
+#include "livetable/client/chat/msg/PresencesMsg.h"
 
-#include "client/util/ServerText.h"
+#include "foundation/client/util/ServerText.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/chat/msg/ChatServiceMsg.h"
+#include "livetable/client/chat/msg/ChatServiceMsg.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "client/communication/msg/CommServiceMsg.h"
+#include "livetable/client/communication/msg/CommServiceMsg.h"
 
 namespace client::communication::msg {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/session/ServiceCommandMsg.h"
 #include "platform/Object.h"
+#include "session/client/session/ServiceCommandMsg.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "client/decision/msg/AvailableDecisionListMsg.h"
+#include "livetable/client/decision/msg/AvailableDecisionListMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
-#include "client/serialization/XMLSerialization/ValueText.h"
-#include "logging/Logger.h"
+#include "comm/client/serialization/XMLSerialization/ValueText.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 #include <stdexcept>
 

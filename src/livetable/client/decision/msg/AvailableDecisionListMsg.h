@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/decision/msg/DecisionServiceMsg.h"
-#include "client/interfaces/decision/model/DecisionModel.h"
+#include "livetable/client/decision/msg/DecisionServiceMsg.h"
+#include "session/client/interfaces/decision/model/DecisionModel.h"
 
 #include <memory>
 

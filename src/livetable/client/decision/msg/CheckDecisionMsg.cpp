@@ -1,4 +1,4 @@
-#include "client/decision/msg/CheckDecisionMsg.h"
+#include "livetable/client/decision/msg/CheckDecisionMsg.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#include "online/mvc/client/ContentStart.h"
+#include "mvc/online/mvc/client/ContentStart.h"
 
-#include "client/interfaces/framework/FrameworkConfigurationModel.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/content/IMvcContent.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
-#include "online/mvc/client/views/ViewsFactory.h"
+#include "foundation/client/interfaces/framework/FrameworkConfigurationModel.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/content/IMvcContent.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
+#include "mvc/online/mvc/client/views/ViewsFactory.h"
 
 namespace online::mvc::client {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/FrameworkFactories.h"
+#include "mvc/online/mvc/client/FrameworkFactories.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "online/mvc/client/FrameworkFactories.h"
+#include "mvc/online/mvc/client/FrameworkFactories.h"
 
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
-#include "online/mvc/client/views/ViewsFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
+#include "mvc/online/mvc/client/views/ViewsFactory.h"
 
 namespace online::mvc::client {
 

@@ -1,7 +1,7 @@
-#include "client/game/msg/AnswerReader.h"
+#include "session/client/game/msg/AnswerReader.h"
 
-#include "client/general/msg/ReadingRules.h"
-#include "client/protocol/msg/Message.h"
+#include "comm/client/protocol/msg/Message.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/game/model/SecondaryGameInfo.h"
 #include "platform/Object.h"
 #include "platform/xml/Node.h"
+#include "session/client/interfaces/game/model/SecondaryGameInfo.h"
 
 #include <memory>
 #include <optional>

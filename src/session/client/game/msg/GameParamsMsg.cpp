@@ -1,4 +1,4 @@
-#include "client/game/msg/GameParamsMsg.h"
+#include "session/client/game/msg/GameParamsMsg.h"
 
 namespace client::game::msg {
 

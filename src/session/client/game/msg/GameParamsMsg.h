@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/game/msg/GameServiceMsg.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
+#include "session/client/game/msg/GameServiceMsg.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <optional>
 #include <string>

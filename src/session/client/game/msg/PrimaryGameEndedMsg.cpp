@@ -1,4 +1,4 @@
-#include "client/game/msg/PrimaryGameEndedMsg.h"
+#include "session/client/game/msg/PrimaryGameEndedMsg.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "client/game/msg/PrimaryWagerMsg.h"
+#include "session/client/game/msg/PrimaryWagerMsg.h"
 
 #include "platform/number/NumberText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/game/msg/GameParamsMsg.h"
-#include "client/interfaces/game/model/PrimaryWagerModel.h"
+#include "session/client/game/msg/GameParamsMsg.h"
+#include "session/client/interfaces/game/model/PrimaryWagerModel.h"
 
 #include <memory>
 

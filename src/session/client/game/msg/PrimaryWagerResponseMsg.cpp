@@ -1,6 +1,6 @@
-#include "client/game/msg/PrimaryWagerResponseMsg.h"
+#include "session/client/game/msg/PrimaryWagerResponseMsg.h"
 
-#include "client/game/msg/AnswerReader.h"
+#include "session/client/game/msg/AnswerReader.h"
 
 namespace client::game::msg {
 

@@ -1,6 +1,6 @@
-#include "client/game/msg/RouletteResultMsg.h"
+#include "session/client/game/msg/RouletteResultMsg.h"
 
-#include "client/game/msg/AnswerReader.h"
+#include "session/client/game/msg/AnswerReader.h"
 
 namespace client::game::msg {
 

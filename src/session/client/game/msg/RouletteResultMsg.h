@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/game/msg/GameServiceMsg.h"
+#include "session/client/game/msg/GameServiceMsg.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "client/game/msg/SecondaryGameEndedMsg.h"
+#include "session/client/game/msg/SecondaryGameEndedMsg.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "client/game/msg/SecondaryGameRejectedMsg.h"
+#include "session/client/game/msg/SecondaryGameRejectedMsg.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/game/msg/GameServiceMsg.h"
-#include "client/interfaces/game/model/SecondaryGameRejectedModel.h"
+#include "session/client/game/msg/GameServiceMsg.h"
+#include "session/client/interfaces/game/model/SecondaryGameRejectedModel.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "client/game/msg/SecondaryGameRejectedResponseMsg.h"
+#include "session/client/game/msg/SecondaryGameRejectedResponseMsg.h"
 
-#include "client/game/msg/AnswerReader.h"
-#include "client/interfaces/game/model/SecondaryGameInfo.h"
+#include "session/client/game/msg/AnswerReader.h"
+#include "session/client/interfaces/game/model/SecondaryGameInfo.h"
 
 namespace client::game::msg {
 

@@ -1,4 +1,4 @@
-#include "client/game/msg/SecondaryWagerMsg.h"
+#include "session/client/game/msg/SecondaryWagerMsg.h"
 
 #include "platform/number/NumberText.h"
 

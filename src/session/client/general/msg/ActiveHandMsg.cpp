@@ -1,4 +1,4 @@
-#include "client/general/msg/ActiveHandMsg.h"
+#include "session/client/general/msg/ActiveHandMsg.h"
 
 namespace client::general::msg {
 

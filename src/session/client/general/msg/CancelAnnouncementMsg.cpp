@@ -1,6 +1,6 @@
-#include "client/general/msg/CancelAnnouncementMsg.h"
+#include "session/client/general/msg/CancelAnnouncementMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "client/general/msg/GameContinuedMsg.h"
+#include "session/client/general/msg/GameContinuedMsg.h"
 
 namespace client::general::msg {
 

@@ -1,4 +1,4 @@
-#include "client/general/msg/GameFinishedMsg.h"
+#include "session/client/general/msg/GameFinishedMsg.h"
 
 namespace client::general::msg {
 

@@ -1,4 +1,4 @@
-#include "client/general/msg/GameInProgressMsg.h"
+#include "session/client/general/msg/GameInProgressMsg.h"
 
 namespace client::general::msg {
 

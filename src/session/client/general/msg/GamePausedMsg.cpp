@@ -1,4 +1,4 @@
-#include "client/general/msg/GamePausedMsg.h"
+#include "session/client/general/msg/GamePausedMsg.h"
 
 namespace client::general::msg {
 

@@ -1,4 +1,4 @@
-#include "client/general/msg/GameVoidedMsg.h"
+#include "session/client/general/msg/GameVoidedMsg.h"
 
 namespace client::general::msg {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/session/ServiceCommandMsg.h"
+#include "session/client/session/ServiceCommandMsg.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "client/general/msg/GetGameConfigurationMsg.h"
+#include "session/client/general/msg/GetGameConfigurationMsg.h"
 
 namespace client::general::msg {
 

@@ -1,4 +1,4 @@
-#include "client/general/msg/InitDataMsg.h"
+#include "session/client/general/msg/InitDataMsg.h"
 
 namespace client::general::msg {
 

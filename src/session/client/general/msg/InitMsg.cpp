@@ -1,4 +1,4 @@
-#include "client/general/msg/InitMsg.h"
+#include "session/client/general/msg/InitMsg.h"
 
 #include "platform/number/NumberText.h"
 

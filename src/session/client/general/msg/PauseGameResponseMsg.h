@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/general/msg/GeneralServiceMsg.h"
+#include "session/client/general/msg/GeneralServiceMsg.h"
 
 namespace client::general::msg {
 

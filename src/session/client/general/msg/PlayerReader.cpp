@@ -1,7 +1,7 @@
-#include "client/general/msg/PlayerReader.h"
+#include "session/client/general/msg/PlayerReader.h"
 
-#include "client/general/msg/ReadingRules.h"
-#include "client/session/ServiceCommandMsg.h"
+#include "session/client/general/msg/ReadingRules.h"
+#include "session/client/session/ServiceCommandMsg.h"
 
 namespace client::general::msg {
 

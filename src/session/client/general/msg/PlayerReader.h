@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/general/model/PlayerModel.h"
 #include "platform/xml/Node.h"
+#include "session/client/interfaces/general/model/PlayerModel.h"
 
 namespace client::general::msg {
 

@@ -1,4 +1,4 @@
-#include "client/general/msg/SelectPositionMsg.h"
+#include "session/client/general/msg/SelectPositionMsg.h"
 
 namespace client::general::msg {
 

@@ -1,4 +1,4 @@
-#include "client/general/msg/SelectPositionResponseMsg.h"
+#include "session/client/general/msg/SelectPositionResponseMsg.h"
 
 namespace client::general::msg {
 

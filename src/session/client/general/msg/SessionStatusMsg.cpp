@@ -1,4 +1,4 @@
-#include "client/general/msg/SessionStatusMsg.h"
+#include "session/client/general/msg/SessionStatusMsg.h"
 
 namespace client::general::msg {
 

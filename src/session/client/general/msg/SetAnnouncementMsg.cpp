@@ -1,7 +1,7 @@
-#include "client/general/msg/SetAnnouncementMsg.h"
+#include "session/client/general/msg/SetAnnouncementMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
-#include "client/util/Utils.h"
+#include "foundation/client/util/Utils.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 namespace client::general::msg {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/general/msg/GeneralServiceMsg.h"
-#include "client/interfaces/general/model/AnnouncementModel.h"
+#include "session/client/general/msg/GeneralServiceMsg.h"
+#include "session/client/interfaces/general/model/AnnouncementModel.h"
 
 namespace client::general::msg {
 

@@ -1,9 +1,9 @@
-#include "client/general/msg/SetGameConfigurationMsg.h"
+#include "session/client/general/msg/SetGameConfigurationMsg.h"
 
-#include "client/general/msg/PlayerReader.h"
-#include "client/general/msg/ReadingRules.h"
-#include "client/util/Utils.h"
+#include "foundation/client/util/Utils.h"
 #include "platform/xml/XmlParser.h"
+#include "session/client/general/msg/PlayerReader.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "client/general/msg/ShowMessageMsg.h"
+#include "session/client/general/msg/ShowMessageMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 namespace client::general::msg {
 

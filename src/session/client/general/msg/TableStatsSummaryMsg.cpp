@@ -1,6 +1,6 @@
-#include "client/general/msg/TableStatsSummaryMsg.h"
+#include "session/client/general/msg/TableStatsSummaryMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 namespace client::general::msg {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetInfoModel.h"
-#include "client/interfaces/service/IService.h"
+#include "foundation/client/interfaces/service/IService.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/betting/model/BetInfoModel.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/service/IService.h"
+#include "foundation/client/interfaces/service/IService.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/chatGUI/model/ChatConfigModel.h"
 #include "platform/Object.h"
 #include "platform/events/Event.h"
+#include "session/client/interfaces/chatGUI/model/ChatConfigModel.h"
 
 #include <memory>
 #include <string>

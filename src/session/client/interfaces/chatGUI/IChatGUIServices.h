@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/chatGUI/IChat.h"
-#include "client/interfaces/chatGUI/model/ChatConfigModel.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/chatGUI/IChat.h"
+#include "session/client/interfaces/chatGUI/model/ChatConfigModel.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/service/IService.h"
-#include "client/util/InvokableMethods.h"
+#include "foundation/client/interfaces/service/IService.h"
+#include "foundation/client/util/InvokableMethods.h"
 #include "platform/Object.h"
 
 #include <memory>

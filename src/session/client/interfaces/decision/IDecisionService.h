@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/decision/model/DecisionModel.h"
-#include "client/interfaces/service/IService.h"
+#include "foundation/client/interfaces/service/IService.h"
+#include "session/client/interfaces/decision/model/DecisionModel.h"
 
 #include <string>
 #include <vector>

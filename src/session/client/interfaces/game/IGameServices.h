@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetInfoModel.h"
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/game/model/PrimaryGameEndedModel.h"
-#include "client/interfaces/game/model/SecondaryGameEndedModel.h"
-#include "client/interfaces/game/model/SecondaryGameRejectedModel.h"
-#include "client/interfaces/game/model/SecondaryWagerModel.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
-#include "client/interfaces/service/IService.h"
+#include "foundation/client/interfaces/service/IService.h"
+#include "session/client/interfaces/betting/model/BetInfoModel.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/game/model/PrimaryGameEndedModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameEndedModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameRejectedModel.h"
+#include "session/client/interfaces/game/model/SecondaryWagerModel.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <memory>
 #include <string>

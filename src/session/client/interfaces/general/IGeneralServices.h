@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/framework/FrameworkConfigurationModel.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
-#include "client/interfaces/service/IService.h"
+#include "foundation/client/interfaces/framework/FrameworkConfigurationModel.h"
+#include "foundation/client/interfaces/service/IService.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <memory>
 #include <optional>

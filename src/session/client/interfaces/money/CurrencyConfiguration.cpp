@@ -1,4 +1,4 @@
-#include "client/interfaces/money/CurrencyConfiguration.h"
+#include "session/client/interfaces/money/CurrencyConfiguration.h"
 
 namespace client::interfaces::money {
 

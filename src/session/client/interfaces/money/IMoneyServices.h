@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/interfaces/money/model/AddDepositModel.h"
-#include "client/interfaces/money/model/CashInOutModel.h"
-#include "client/interfaces/service/IService.h"
+#include "foundation/client/interfaces/service/IService.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/money/model/AddDepositModel.h"
+#include "session/client/interfaces/money/model/CashInOutModel.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/service/IService.h"
-#include "client/interfaces/user/model/BanUserModel.h"
-#include "client/interfaces/user/model/CreateUserModel.h"
-#include "client/interfaces/user/model/SetAvatarModel.h"
+#include "foundation/client/interfaces/service/IService.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/user/model/BanUserModel.h"
+#include "session/client/interfaces/user/model/CreateUserModel.h"
+#include "session/client/interfaces/user/model/SetAvatarModel.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "client/lobby/msg/ContentLaunchConfigurationMsg.h"
+#include "session/client/lobby/msg/ContentLaunchConfigurationMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 namespace client::lobby::msg {
 

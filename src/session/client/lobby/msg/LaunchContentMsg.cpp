@@ -1,4 +1,4 @@
-#include "client/lobby/msg/LaunchContentMsg.h"
+#include "session/client/lobby/msg/LaunchContentMsg.h"
 
 #include "platform/number/NumberText.h"
 

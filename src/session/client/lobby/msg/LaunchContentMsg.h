@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/lobby/model/LaunchContentModel.h"
-#include "client/lobby/msg/LobbyServiceMsg.h"
+#include "session/client/interfaces/lobby/model/LaunchContentModel.h"
+#include "session/client/lobby/msg/LobbyServiceMsg.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "client/money/msg/CashInMsg.h"
+#include "session/client/money/msg/CashInMsg.h"
 
 #include "platform/number/NumberText.h"
 

@@ -1,8 +1,8 @@
-#include "client/money/msg/CashResponseMsg.h"
+#include "session/client/money/msg/CashResponseMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/number/NumberText.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 namespace client::money::msg {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/money/model/CashStatusModel.h"
-#include "client/money/msg/MoneyServiceMsg.h"
+#include "session/client/interfaces/money/model/CashStatusModel.h"
+#include "session/client/money/msg/MoneyServiceMsg.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/money/model/CreditsDataModel.h"
-#include "client/money/msg/MoneyServiceMsg.h"
+#include "session/client/interfaces/money/model/CreditsDataModel.h"
+#include "session/client/money/msg/MoneyServiceMsg.h"
 
 #include <memory>
 

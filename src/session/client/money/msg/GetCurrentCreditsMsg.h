@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/money/msg/MoneyServiceMsg.h"
+#include "session/client/money/msg/MoneyServiceMsg.h"
 
 namespace client::money::msg {
 

@@ -1,8 +1,8 @@
-#include "client/user/msg/AvatarsMsg.h"
+#include "session/client/user/msg/AvatarsMsg.h"
 
-#include "client/general/msg/PlayerReader.h"
-#include "client/general/msg/ReadingRules.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/general/msg/PlayerReader.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 namespace client::user::msg {
 

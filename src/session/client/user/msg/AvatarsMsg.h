@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/general/model/PlayerModel.h"
-#include "client/interfaces/user/model/AvatarsModel.h"
-#include "client/user/msg/UserServiceMsg.h"
+#include "session/client/interfaces/general/model/PlayerModel.h"
+#include "session/client/interfaces/user/model/AvatarsModel.h"
+#include "session/client/user/msg/UserServiceMsg.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "client/user/msg/BanUserMsg.h"
+#include "session/client/user/msg/BanUserMsg.h"
 
-#include "client/general/msg/ReadingRules.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 #include <stdexcept>
 

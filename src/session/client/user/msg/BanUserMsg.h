@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/user/model/BanUserModel.h"
-#include "client/interfaces/user/model/BanUserResponseModel.h"
-#include "client/user/msg/UserServiceMsg.h"
+#include "session/client/interfaces/user/model/BanUserModel.h"
+#include "session/client/interfaces/user/model/BanUserResponseModel.h"
+#include "session/client/user/msg/UserServiceMsg.h"
 
 #include <memory>
 #include <string>

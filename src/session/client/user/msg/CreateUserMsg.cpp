@@ -1,6 +1,6 @@
-#include "client/user/msg/CreateUserMsg.h"
+#include "session/client/user/msg/CreateUserMsg.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 #include <stdexcept>
 

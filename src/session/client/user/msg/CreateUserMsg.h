@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/user/model/CreateUserModel.h"
-#include "client/user/msg/UserServiceMsg.h"
+#include "session/client/interfaces/user/model/CreateUserModel.h"
+#include "session/client/user/msg/UserServiceMsg.h"
 
 #include <memory>
 

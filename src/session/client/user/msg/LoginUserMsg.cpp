@@ -1,6 +1,6 @@
-#include "client/user/msg/LoginUserMsg.h"
+#include "session/client/user/msg/LoginUserMsg.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 #include <stdexcept>
 

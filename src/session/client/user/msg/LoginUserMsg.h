@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/user/model/LoginDataModel.h"
-#include "client/interfaces/user/model/LoginUserModel.h"
-#include "client/user/msg/UserServiceMsg.h"
+#include "session/client/interfaces/user/model/LoginDataModel.h"
+#include "session/client/interfaces/user/model/LoginUserModel.h"
+#include "session/client/user/msg/UserServiceMsg.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "client/user/msg/SetAvatarMsg.h"
+#include "session/client/user/msg/SetAvatarMsg.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
-#include "games/slot/common/SlotCommonContent.h"
+#include "slotcommon/games/slot/common/SlotCommonContent.h"
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/logic/SlotCommonLogicCreator.h"
-#include "games/slot/common/views/SlotCommonViewsCreator.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/SlotCommonLogicCreator.h"
+#include "slotcommon/games/slot/common/views/SlotCommonViewsCreator.h"
 
 namespace games::slot::common {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/mvc/content/MvcContent.h"
+#include "mvc/games/common/mvc/content/MvcContent.h"
 
 #include <memory>
 

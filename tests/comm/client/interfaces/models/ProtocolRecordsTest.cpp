@@ -1,13 +1,13 @@
-#include "client/interfaces/models/ProtocolRecords.h"
+#include "comm/client/interfaces/models/ProtocolRecords.h"
 
-#include "client/interfaces/models/CardEventType.h"
-#include "client/interfaces/models/CautionUser.h"
-#include "client/interfaces/models/RouletteResult.h"
-#include "client/interfaces/models/SetGameConfiguration.h"
-#include "client/interfaces/models/SysRecStatusType.h"
-#include "client/serialization/XMLSerialization/SchemaTypes.h"
-#include "client/serialization/XMLSerialization/SerializationSupport.h"
-#include "client/serialization/XMLSerialization/ShemeParser.h"
+#include "comm/client/interfaces/models/CardEventType.h"
+#include "comm/client/interfaces/models/CautionUser.h"
+#include "comm/client/interfaces/models/RouletteResult.h"
+#include "comm/client/interfaces/models/SetGameConfiguration.h"
+#include "comm/client/interfaces/models/SysRecStatusType.h"
+#include "comm/client/serialization/XMLSerialization/SchemaTypes.h"
+#include "comm/client/serialization/XMLSerialization/SerializationSupport.h"
+#include "comm/client/serialization/XMLSerialization/ShemeParser.h"
 
 #include <gtest/gtest.h>
 

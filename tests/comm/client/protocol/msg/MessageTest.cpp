@@ -1,8 +1,8 @@
-#include "client/protocol/msg/Message.h"
+#include "comm/client/protocol/msg/Message.h"
 
-#include "client/CommandMsgDouble.h"
-#include "client/LogCapture.h"
-#include "client/interfaces/util/model/NamedParameter.h"
+#include "comm/client/CommandMsgDouble.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
 #include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "client/protocol/msg/SerializationWrapper.h"
+#include "comm/client/protocol/msg/SerializationWrapper.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/models/GeneralServices.h"
-#include "client/interfaces/models/KeyExchangeData.h"
+#include "comm/client/interfaces/models/GeneralServices.h"
+#include "comm/client/interfaces/models/KeyExchangeData.h"
+#include "foundation/client/LogCapture.h"
 
 #include <gtest/gtest.h>
 

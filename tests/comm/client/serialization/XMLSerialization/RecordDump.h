@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/serialization/XMLSerialization/ValueText.h"
+#include "comm/client/serialization/XMLSerialization/ValueText.h"
 #include "platform/number/NumberText.h"
 #include "platform/reflect/Record.h"
 

@@ -1,4 +1,4 @@
-#include "client/serialization/XMLSerialization/RecordSlab.h"
+#include "comm/client/serialization/XMLSerialization/RecordSlab.h"
 
 #include "platform/Object.h"
 

@@ -1,4 +1,4 @@
-#include "SerializationSupport.h"
+#include "comm/client/serialization/XMLSerialization/SerializationSupport.h"
 
 #include "platform/xml/XmlParser.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/models/ProtocolRecords.h"
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
-#include "logging/Level.h"
-#include "logging/Logger.h"
-#include "logging/TraceOutput.h"
+#include "comm/client/interfaces/models/ProtocolRecords.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "foundation/logging/Level.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/TraceOutput.h"
 #include "platform/xml/Node.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "client/serialization/XMLSerialization/ShemeParser.h"
+#include "comm/client/serialization/XMLSerialization/ShemeParser.h"
 
-#include "SerializationSupport.h"
-#include "client/serialization/XMLSerialization/RecordRegistry.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistry.h"
+#include "comm/client/serialization/XMLSerialization/SerializationSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "client/serialization/XMLSerialization/ValueText.h"
+#include "comm/client/serialization/XMLSerialization/ValueText.h"
 
-#include "client/interfaces/models/CardSuit.h"
+#include "comm/client/interfaces/models/CardSuit.h"
 #include "platform/number/NumberText.h"
 
 #include <gtest/gtest.h>

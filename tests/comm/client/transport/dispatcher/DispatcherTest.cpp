@@ -1,21 +1,21 @@
-#include "client/transport/dispatcher/Dispatcher.h"
+#include "comm/client/transport/dispatcher/Dispatcher.h"
 
-#include "client/CommandMsgDouble.h"
-#include "client/LogCapture.h"
-#include "client/RecordingTransport.h"
-#include "client/ServiceFactoryDouble.h"
-#include "client/TestScheduler.h"
-#include "client/interfaces/restore/IRestoreService.h"
-#include "client/protocol/ProtocolManager.h"
-#include "client/protocol/msg/Message.h"
-#include "client/queue/CommandQueue.h"
-#include "client/service/ServiceCreators.h"
-#include "client/settings/VariableHolder.h"
+#include "comm/client/CommandMsgDouble.h"
+#include "comm/client/RecordingTransport.h"
+#include "comm/client/protocol/ProtocolManager.h"
+#include "comm/client/protocol/msg/Message.h"
+#include "comm/client/queue/CommandQueue.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "foundation/client/interfaces/restore/IRestoreService.h"
+#include "foundation/client/service/ServiceCreators.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 
-#include "client/interfaces/models/ProtocolRecords.h"
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "comm/client/interfaces/models/ProtocolRecords.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "platform/xml/XmlParser.h"
 
 #include <fstream>

@@ -1,5 +1,5 @@
-#include "client/transport/socket/FrameReader.h"
-#include "client/transport/socket/SocketFrame.h"
+#include "comm/client/transport/socket/FrameReader.h"
+#include "comm/client/transport/socket/SocketFrame.h"
 
 #include <gtest/gtest.h>
 

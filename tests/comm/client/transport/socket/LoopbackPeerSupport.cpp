@@ -1,4 +1,4 @@
-#include "client/transport/socket/LoopbackPeerSupport.h"
+#include "comm/client/transport/socket/LoopbackPeerSupport.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>

@@ -1,4 +1,4 @@
-#include "client/gui/components/LockScreen.h"
+#include "foundation/client/gui/components/LockScreen.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/input/PointerInput.h"

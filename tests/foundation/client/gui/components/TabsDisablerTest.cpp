@@ -1,4 +1,4 @@
-#include "client/gui/components/TabsDisabler.h"
+#include "foundation/client/gui/components/TabsDisabler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"

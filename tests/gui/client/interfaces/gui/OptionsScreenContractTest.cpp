@@ -1,9 +1,9 @@
-#include "client/interfaces/gui/FunctionsBarConfigurationModel.h"
-#include "client/interfaces/gui/IFunctionsBar.h"
-#include "client/interfaces/gui/IHelpScreen.h"
-#include "client/interfaces/gui/IOptionsScreen.h"
-#include "client/interfaces/gui/OptionsScreenEvent.h"
-#include "client/interfaces/gui/OptionsScreenModel.h"
+#include "gui/client/interfaces/gui/FunctionsBarConfigurationModel.h"
+#include "gui/client/interfaces/gui/IFunctionsBar.h"
+#include "gui/client/interfaces/gui/IHelpScreen.h"
+#include "gui/client/interfaces/gui/IOptionsScreen.h"
+#include "gui/client/interfaces/gui/OptionsScreenEvent.h"
+#include "gui/client/interfaces/gui/OptionsScreenModel.h"
 
 #include <gtest/gtest.h>
 

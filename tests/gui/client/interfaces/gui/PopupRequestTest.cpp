@@ -1,6 +1,6 @@
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "client/interfaces/gui/MessageLevelsEnum.h"
-#include "client/interfaces/gui/WinFormEvent.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/MessageLevelsEnum.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "client/interfaces/skin/ReskinUtil.h"
+#include "gui/client/interfaces/skin/ReskinUtil.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/skin/INamedReferences.h"
+#include "foundation/client/LogCapture.h"
+#include "gui/client/interfaces/skin/INamedReferences.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 

@@ -1,7 +1,7 @@
-#include "client/localization/model/LocalizationRecords.h"
+#include "gui/client/localization/model/LocalizationRecords.h"
 
-#include "client/localization/model/Transl.h"
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "gui/client/localization/model/Transl.h"
 #include "platform/load/LocalFileReader.h"
 #include "platform/xml/XmlParser.h"
 

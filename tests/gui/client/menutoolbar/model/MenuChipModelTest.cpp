@@ -1,4 +1,4 @@
-#include "client/menutoolbar/model/MenuChipModel.h"
+#include "gui/client/menutoolbar/model/MenuChipModel.h"
 
 #include "platform/display/BlurFilter.h"
 

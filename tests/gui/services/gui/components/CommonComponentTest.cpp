@@ -1,7 +1,7 @@
-#include "services/gui/components/CommonComponent.h"
+#include "gui/services/gui/components/CommonComponent.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/gui/ComponentReadyEvent.h"
+#include "foundation/client/LogCapture.h"
+#include "gui/client/interfaces/gui/ComponentReadyEvent.h"
 #include "platform/display/Shape.h"
 
 #include <gtest/gtest.h>

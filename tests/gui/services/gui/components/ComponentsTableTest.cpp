@@ -1,7 +1,7 @@
-#include "services/gui/components/ComponentsTable.h"
+#include "gui/services/gui/components/ComponentsTable.h"
 
-#include "client/interfaces/enums/AllComponentsEnum.h"
-#include "client/interfaces/gui/ComponentsEnum.h"
+#include "foundation/client/interfaces/enums/AllComponentsEnum.h"
+#include "gui/client/interfaces/gui/ComponentsEnum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "services/gui/loader/CommonAssetsLoader.h"
+#include "gui/services/gui/loader/CommonAssetsLoader.h"
 
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "client/interfaces/gui/ComponentLoadErrorEvent.h"
-#include "client/interfaces/gui/ComponentsEnum.h"
-#include "client/settings/VariableHolder.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "gui/client/interfaces/gui/ComponentLoadErrorEvent.h"
+#include "gui/client/interfaces/gui/ComponentsEnum.h"
+#include "gui/services/gui/components/CommonComponent.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
-#include "services/gui/components/CommonComponent.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "services/gui/loader/ComponentLoadQueue.h"
+#include "gui/services/gui/loader/ComponentLoadQueue.h"
 
-#include "client/TestScheduler.h"
-#include "client/interfaces/gui/ComponentLoadModel.h"
-#include "client/interfaces/gui/ComponentReadyEvent.h"
-#include "client/interfaces/gui/ComponentsEnum.h"
-#include "services/gui/components/CommonComponent.h"
+#include "gui/client/interfaces/gui/ComponentLoadModel.h"
+#include "gui/client/interfaces/gui/ComponentReadyEvent.h"
+#include "gui/client/interfaces/gui/ComponentsEnum.h"
+#include "gui/services/gui/components/CommonComponent.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

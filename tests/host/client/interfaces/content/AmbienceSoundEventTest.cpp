@@ -1,4 +1,4 @@
-#include "client/interfaces/content/events/AmbienceSoundEvent.h"
+#include "host/client/interfaces/content/events/AmbienceSoundEvent.h"
 
 #include <gtest/gtest.h>
 

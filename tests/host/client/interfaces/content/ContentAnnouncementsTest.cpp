@@ -1,7 +1,7 @@
-#include "client/interfaces/content/ContentAnnouncements.h"
+#include "host/client/interfaces/content/ContentAnnouncements.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/general/event/AnnouncementEvent.h"
+#include "foundation/client/LogCapture.h"
+#include "session/client/interfaces/general/event/AnnouncementEvent.h"
 
 #include <gtest/gtest.h>
 

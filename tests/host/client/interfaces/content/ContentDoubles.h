@@ -1,15 +1,15 @@
 #pragma once
 
-#include "client/GuiServicesDouble.h"
-#include "client/ServiceFactoryDouble.h"
-#include "client/interfaces/betting/IBettingServices.h"
-#include "client/interfaces/game/IGameServices.h"
-#include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/money/IMoneyServices.h"
-#include "client/interfaces/storage/IStorageServices.h"
-#include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
-#include "client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
-#include "client/interfaces/transport/ITransportServices.h"
+#include "comm/client/interfaces/transport/ITransportServices.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "foundation/client/interfaces/storage/IStorageServices.h"
+#include "foundation/client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
+#include "foundation/client/interfaces/storage/event/UpdateItemsCompletedEvent.h"
+#include "gui/client/GuiServicesDouble.h"
+#include "session/client/interfaces/betting/IBettingServices.h"
+#include "session/client/interfaces/game/IGameServices.h"
+#include "session/client/interfaces/general/IGeneralServices.h"
+#include "session/client/interfaces/money/IMoneyServices.h"
 
 #include <map>
 #include <memory>

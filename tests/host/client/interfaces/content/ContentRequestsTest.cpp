@@ -1,6 +1,6 @@
-#include "client/interfaces/content/ContentRequests.h"
+#include "host/client/interfaces/content/ContentRequests.h"
 
-#include "client/menutoolbar/components/MenuToolbarModels.h"
+#include "host/client/menutoolbar/components/MenuToolbarModels.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/MouseEvent.h"
 

@@ -1,7 +1,7 @@
-#include "client/menutoolbar/components/MenuToolbar.h"
+#include "host/client/menutoolbar/components/MenuToolbar.h"
 
-#include "client/interfaces/content/events/AmbienceSoundEvent.h"
-#include "client/interfaces/content/events/ChipSelectedEvent.h"
+#include "host/client/interfaces/content/events/AmbienceSoundEvent.h"
+#include "host/client/interfaces/content/events/ChipSelectedEvent.h"
 #include "platform/input/MouseEvent.h"
 
 #include <gtest/gtest.h>

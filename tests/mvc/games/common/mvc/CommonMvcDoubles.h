@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/gui/IFunctionsBar.h"
-#include "online/mvc/client/interfaces/logic/ILogicFactory.h"
-#include "online/mvc/client/interfaces/views/ITextGui.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "online/mvc/client/interfaces/views/ViewBaseSprite.h"
+#include "gui/client/interfaces/gui/IFunctionsBar.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogicFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/ITextGui.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseSprite.h"
 #include "platform/display/Sprite.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "online/mvc/client/MvcTestSupport.h"
+#include "mvc/online/mvc/client/MvcTestSupport.h"
 
 namespace online::mvc::testing {
 

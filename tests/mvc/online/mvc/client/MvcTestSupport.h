@@ -1,8 +1,8 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "online/mvc/client/interfaces/views/IMediatorRegistry.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionErrorGuard.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/views/IMediatorRegistry.h"
 
 #include <functional>
 #include <map>

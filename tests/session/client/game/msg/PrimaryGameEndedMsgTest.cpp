@@ -1,6 +1,6 @@
-#include "client/game/msg/PrimaryGameEndedMsg.h"
+#include "session/client/game/msg/PrimaryGameEndedMsg.h"
 
-#include "client/protocol/msg/Message.h"
+#include "comm/client/protocol/msg/Message.h"
 
 #include <gtest/gtest.h>
 

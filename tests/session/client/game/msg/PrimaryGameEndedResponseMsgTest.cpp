@@ -1,4 +1,4 @@
-#include "client/game/msg/PrimaryGameEndedResponseMsg.h"
+#include "session/client/game/msg/PrimaryGameEndedResponseMsg.h"
 
 #include "platform/xml/XmlParser.h"
 

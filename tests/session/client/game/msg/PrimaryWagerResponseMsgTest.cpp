@@ -1,6 +1,6 @@
-#include "client/game/msg/PrimaryWagerResponseMsg.h"
+#include "session/client/game/msg/PrimaryWagerResponseMsg.h"
 
-#include "client/LogCapture.h"
+#include "foundation/client/LogCapture.h"
 #include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>

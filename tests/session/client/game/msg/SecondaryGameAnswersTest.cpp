@@ -1,8 +1,8 @@
-#include "client/game/msg/RouletteResultMsg.h"
-#include "client/game/msg/SecondaryGameChoiceMsg.h"
-#include "client/game/msg/SecondaryGameEndedResponseMsg.h"
-#include "client/game/msg/SecondaryGameRejectedResponseMsg.h"
-#include "client/game/msg/SecondaryWagerResponseMsg.h"
+#include "session/client/game/msg/RouletteResultMsg.h"
+#include "session/client/game/msg/SecondaryGameChoiceMsg.h"
+#include "session/client/game/msg/SecondaryGameEndedResponseMsg.h"
+#include "session/client/game/msg/SecondaryGameRejectedResponseMsg.h"
+#include "session/client/game/msg/SecondaryWagerResponseMsg.h"
 
 #include "platform/xml/XmlParser.h"
 

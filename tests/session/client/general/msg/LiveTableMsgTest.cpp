@@ -1,6 +1,6 @@
-#include "client/general/msg/ActiveHandMsg.h"
-#include "client/general/msg/CancelAnnouncementMsg.h"
-#include "client/general/msg/SetAnnouncementMsg.h"
+#include "session/client/general/msg/ActiveHandMsg.h"
+#include "session/client/general/msg/CancelAnnouncementMsg.h"
+#include "session/client/general/msg/SetAnnouncementMsg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/general/msg/ReadingRules.h"
+#include "session/client/general/msg/ReadingRules.h"
 
 #include <gtest/gtest.h>
 

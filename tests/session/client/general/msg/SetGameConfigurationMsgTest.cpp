@@ -1,7 +1,7 @@
-#include "client/general/msg/SetGameConfigurationMsg.h"
+#include "session/client/general/msg/SetGameConfigurationMsg.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/util/model/NamedParameter.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
 #include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/chatGUI/IChat.h"
 #include "platform/display/Sprite.h"
+#include "session/client/interfaces/chatGUI/IChat.h"
 
 #include <memory>
 #include <string>

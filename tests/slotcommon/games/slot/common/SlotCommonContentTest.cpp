@@ -1,16 +1,16 @@
-#include "games/slot/common/SlotCommonContent.h"
+#include "slotcommon/games/slot/common/SlotCommonContent.h"
 
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "games/common/mvc/view/CommonViewsCreator.h"
-#include "games/slot/common/views/SlotCommonViewsCreator.h"
-#include "online/mvc/client/ContentStart.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/views/ViewModel.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
-#include "online/mvc/client/views/ViewsFactory.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/games/common/mvc/view/CommonViewsCreator.h"
+#include "mvc/online/mvc/client/ContentStart.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewModel.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
+#include "mvc/online/mvc/client/views/ViewsFactory.h"
 #include "platform/display/MovieClip.h"
+#include "slotcommon/games/slot/common/views/SlotCommonViewsCreator.h"
 
 #include <gtest/gtest.h>
 

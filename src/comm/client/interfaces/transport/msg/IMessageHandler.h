@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/transport/msg/MessageHandlerInfo.h"
+#include "comm/client/interfaces/transport/msg/MessageHandlerInfo.h"
 #include "platform/Object.h"
 #include "platform/xml/Node.h"
 

@@ -1,6 +1,6 @@
-#include "client/interfaces/transport/msg/MessageHandlerInfo.h"
+#include "comm/client/interfaces/transport/msg/MessageHandlerInfo.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::interfaces::transport::msg {
 

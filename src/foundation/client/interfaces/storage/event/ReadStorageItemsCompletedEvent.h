@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/storage/StorageItem.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/interfaces/storage/StorageItem.h"
 
 #include <optional>
 #include <string>

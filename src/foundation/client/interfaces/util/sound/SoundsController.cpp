@@ -1,6 +1,6 @@
-#include "client/interfaces/util/sound/SoundsController.h"
+#include "foundation/client/interfaces/util/sound/SoundsController.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/load/TextLoader.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/net/HttpStatusEvent.h"

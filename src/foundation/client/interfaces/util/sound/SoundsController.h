@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/util/sound/SoundsModel.h"
+#include "foundation/client/interfaces/util/sound/SoundsModel.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <cstdint>

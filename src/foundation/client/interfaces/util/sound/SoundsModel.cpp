@@ -1,4 +1,4 @@
-#include "client/interfaces/util/sound/SoundsModel.h"
+#include "foundation/client/interfaces/util/sound/SoundsModel.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/util/sound/SoundModel.h"
+#include "foundation/client/interfaces/util/sound/SoundModel.h"
 
 #include <cstdint>
 #include <optional>

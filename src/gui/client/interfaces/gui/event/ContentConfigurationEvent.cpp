@@ -1,4 +1,4 @@
-#include "client/interfaces/gui/event/ContentConfigurationEvent.h"
+#include "gui/client/interfaces/gui/event/ContentConfigurationEvent.h"
 
 namespace client::interfaces::gui::event {
 

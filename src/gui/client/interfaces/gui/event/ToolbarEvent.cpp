@@ -1,4 +1,4 @@
-#include "client/interfaces/gui/event/ToolbarEvent.h"
+#include "gui/client/interfaces/gui/event/ToolbarEvent.h"
 
 namespace client::interfaces::gui::event {
 

@@ -1,4 +1,4 @@
-#include "client/interfaces/util/button/BaseButton.h"
+#include "gui/client/interfaces/util/button/BaseButton.h"
 
 #include "platform/input/MouseEvent.h"
 

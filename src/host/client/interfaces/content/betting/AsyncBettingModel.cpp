@@ -1,4 +1,4 @@
-#include "client/interfaces/content/betting/AsyncBettingModel.h"
+#include "host/client/interfaces/content/betting/AsyncBettingModel.h"
 
 #include "platform/loop/TimerEvent.h"
 

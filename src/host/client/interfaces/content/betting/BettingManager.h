@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
-#include "client/interfaces/content/betting/AsyncBettingModel.h"
-#include "client/interfaces/content/betting/BettingModel.h"
-#include "client/interfaces/content/betting/BettingSemaphors.h"
-#include "client/interfaces/game/IGameServices.h"
+#include "host/client/interfaces/content/betting/AsyncBettingModel.h"
+#include "host/client/interfaces/content/betting/BettingModel.h"
+#include "host/client/interfaces/content/betting/BettingSemaphors.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/TimerQueue.h"
+#include "session/client/interfaces/betting/event/MakeBetCompletedEvent.h"
+#include "session/client/interfaces/game/IGameServices.h"
 
 #include <cstdint>
 #include <memory>

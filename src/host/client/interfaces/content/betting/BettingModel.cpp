@@ -1,4 +1,4 @@
-#include "client/interfaces/content/betting/BettingModel.h"
+#include "host/client/interfaces/content/betting/BettingModel.h"
 
 #include "platform/number/NumberText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetLimitModel.h"
-#include "client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/betting/model/BetLimitModel.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
 
 #include <map>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/content/betting/BettingManager.h"
-#include "client/interfaces/general/model/PositionTypesModel.h"
-#include "client/util/InvokableMethods.h"
+#include "foundation/client/util/InvokableMethods.h"
+#include "host/client/interfaces/content/betting/BettingManager.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/general/model/PositionTypesModel.h"
 
 #include <map>
 #include <memory>

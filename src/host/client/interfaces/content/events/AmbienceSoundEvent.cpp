@@ -1,6 +1,6 @@
-#include "client/interfaces/content/events/AmbienceSoundEvent.h"
+#include "host/client/interfaces/content/events/AmbienceSoundEvent.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace client::interfaces::content::events {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/menutoolbar/model/MenuChipModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "gui/client/menutoolbar/model/MenuChipModel.h"
 
 #include <memory>
 #include <string>

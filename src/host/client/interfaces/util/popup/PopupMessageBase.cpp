@@ -1,6 +1,6 @@
-#include "client/interfaces/util/popup/PopupMessageBase.h"
+#include "host/client/interfaces/util/popup/PopupMessageBase.h"
 
-#include "forms/winForm/WinForm.h"
+#include "gui/forms/winForm/WinForm.h"
 #include "platform/display/DisplayEvents.h"
 
 namespace client::interfaces::util::popup {

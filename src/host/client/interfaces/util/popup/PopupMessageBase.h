@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/winform/IBackground.h"
+#include "gui/client/interfaces/winform/IBackground.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/ActionsCreator.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionsCreator.h"
 
 #include <optional>
 #include <string>

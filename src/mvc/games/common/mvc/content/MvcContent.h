@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/common/mvc/content/support/MvcLocalization.h"
-#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
-#include "online/mvc/client/interfaces/content/IMvcContent.h"
-#include "online/mvc/client/interfaces/logic/ILogicC.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionErrorGuard.h"
+#include "mvc/online/mvc/client/interfaces/content/IMvcContent.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogicC.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetInfoModel.h"
-#include "client/interfaces/game/IGameServices.h"
-#include "client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
-#include "client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
-#include "client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
-#include "client/interfaces/game/model/SecondaryWagerModel.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "session/client/interfaces/betting/model/BetInfoModel.h"
+#include "session/client/interfaces/game/IGameServices.h"
+#include "session/client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
+#include "session/client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
+#include "session/client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
+#include "session/client/interfaces/game/model/SecondaryWagerModel.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <memory>
 #include <string>

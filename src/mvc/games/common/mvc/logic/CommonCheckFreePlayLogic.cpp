@@ -1,13 +1,13 @@
-#include "games/common/mvc/logic/CommonCheckFreePlayLogic.h"
+#include "mvc/games/common/mvc/logic/CommonCheckFreePlayLogic.h"
 
-#include "client/interfaces/enums/OptionTypes.h"
-#include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/gui/MessageLevelsEnum.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/content/MvcContent.h"
-#include "games/common/mvc/content/support/MvcLocalization.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/models/CommonPopupMessageModel.h"
+#include "foundation/client/interfaces/enums/OptionTypes.h"
+#include "gui/client/interfaces/gui/MessageLevelsEnum.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/content/MvcContent.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/models/CommonPopupMessageModel.h"
+#include "session/client/interfaces/general/IGeneralServices.h"
 
 namespace games::common::mvc::logic {
 

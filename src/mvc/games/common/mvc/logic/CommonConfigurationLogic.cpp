@@ -1,13 +1,13 @@
-#include "games/common/mvc/logic/CommonConfigurationLogic.h"
+#include "mvc/games/common/mvc/logic/CommonConfigurationLogic.h"
 
-#include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/view/CommonViewsCreator.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/views/ViewModel.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/view/CommonViewsCreator.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewModel.h"
+#include "session/client/interfaces/general/IGeneralServices.h"
+#include "session/client/interfaces/general/event/SetGameConfigurationReceivedEvent.h"
 
 #include <cmath>
 

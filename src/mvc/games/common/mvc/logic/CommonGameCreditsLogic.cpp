@@ -1,15 +1,15 @@
-#include "games/common/mvc/logic/CommonGameCreditsLogic.h"
+#include "mvc/games/common/mvc/logic/CommonGameCreditsLogic.h"
 
-#include "client/interfaces/money/IMoneyServices.h"
-#include "client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/CommonLogicCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/logic/NumberParameter.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/logic/NumberParameter.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
+#include "session/client/interfaces/money/IMoneyServices.h"
+#include "session/client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
 
 #include <sstream>
 

@@ -1,9 +1,9 @@
-#include "games/common/mvc/logic/CommonGameStateLogic.h"
+#include "mvc/games/common/mvc/logic/CommonGameStateLogic.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "online/mvc/client/interfaces/actions/PropertyTable.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/online/mvc/client/interfaces/actions/PropertyTable.h"
 
 namespace games::common::mvc::logic {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "session/client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "session/client/interfaces/game/model/SecondaryWagerResponseModel.h"
 
 #include <memory>
 #include <optional>

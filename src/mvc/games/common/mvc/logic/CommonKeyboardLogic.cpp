@@ -1,9 +1,9 @@
-#include "games/common/mvc/logic/CommonKeyboardLogic.h"
+#include "mvc/games/common/mvc/logic/CommonKeyboardLogic.h"
 
-#include "client/interfaces/gui/IGuiServices.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/TruthValue.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/TruthValue.h"
 
 namespace games::common::mvc::logic {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/mvc/logic/model/KeyboardActionMappingModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "mvc/games/common/mvc/logic/model/KeyboardActionMappingModel.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBaseC.h"
 
 #include <memory>
 #include <optional>

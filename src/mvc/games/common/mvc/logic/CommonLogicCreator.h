@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "online/mvc/client/interfaces/logic/LogicsCreator.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicsCreator.h"
 
 #include <string>
 

@@ -1,15 +1,15 @@
-#include "games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
 
-#include "client/interfaces/game/model/PrimaryGameEndedModel.h"
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "client/interfaces/game/model/SecondaryGameEndedModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/CommonLogicCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/logic/NumberParameter.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/logic/NumberParameter.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "session/client/interfaces/game/model/PrimaryGameEndedModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameEndedModel.h"
 
 namespace games::common::mvc::logic {
 

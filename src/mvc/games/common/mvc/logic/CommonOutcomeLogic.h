@@ -1,14 +1,14 @@
 #pragma once
 
-#include "client/interfaces/game/IGameServices.h"
-#include "client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
-#include "client/interfaces/game/event/SecondaryGameChoiceReceivedEvent.h"
-#include "client/interfaces/game/event/SecondaryGameEndedResponseReceivedEvent.h"
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBaseC.h"
 #include "platform/events/EventDispatcher.h"
+#include "session/client/interfaces/game/IGameServices.h"
+#include "session/client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
+#include "session/client/interfaces/game/event/SecondaryGameChoiceReceivedEvent.h"
+#include "session/client/interfaces/game/event/SecondaryGameEndedResponseReceivedEvent.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
 
 #include <memory>
 #include <optional>

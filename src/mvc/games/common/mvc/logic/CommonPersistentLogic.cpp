@@ -1,11 +1,11 @@
-#include "games/common/mvc/logic/CommonPersistentLogic.h"
+#include "mvc/games/common/mvc/logic/CommonPersistentLogic.h"
 
-#include "client/interfaces/storage/IStorageServices.h"
-#include "client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/TruthValue.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "logging/Logger.h"
+#include "foundation/client/interfaces/storage/IStorageServices.h"
+#include "foundation/client/interfaces/storage/event/ReadStorageItemsCompletedEvent.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/TruthValue.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 
 namespace games::common::mvc::logic {
 

@@ -1,12 +1,12 @@
-#include "games/common/mvc/logic/CommonPickBonusLogic.h"
+#include "mvc/games/common/mvc/logic/CommonPickBonusLogic.h"
 
-#include "client/interfaces/decision/IDecisionService.h"
-#include "client/interfaces/decision/event/DecisionStatusReceivedEvent.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonPickBonusModel.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonPickBonusModel.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 #include "platform/number/NumberText.h"
+#include "session/client/interfaces/decision/IDecisionService.h"
+#include "session/client/interfaces/decision/event/DecisionStatusReceivedEvent.h"
 
 namespace games::common::mvc::logic {
 

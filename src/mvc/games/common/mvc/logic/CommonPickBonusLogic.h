@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/decision/model/DecisionModel.h"
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "session/client/interfaces/decision/model/DecisionModel.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
 
 #include <memory>
 #include <string>

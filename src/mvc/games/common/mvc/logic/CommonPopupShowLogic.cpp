@@ -1,11 +1,11 @@
-#include "games/common/mvc/logic/CommonPopupShowLogic.h"
+#include "mvc/games/common/mvc/logic/CommonPopupShowLogic.h"
 
-#include "client/gui/components/LockScreen.h"
-#include "client/interfaces/gui/IGuiServices.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/models/CommonPopupMessageResponseModel.h"
-#include "logging/Logger.h"
+#include "foundation/client/gui/components/LockScreen.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/models/CommonPopupMessageResponseModel.h"
 
 #include <variant>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/interfaces/gui/ConfigFormModel.h"
-#include "client/interfaces/gui/WinFormEvent.h"
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/models/CommonPopupMessageModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "gui/client/interfaces/gui/ConfigFormModel.h"
+#include "gui/client/interfaces/gui/WinFormEvent.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/models/CommonPopupMessageModel.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBaseC.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
-#include "games/common/mvc/logic/CommonSoundLogic.h"
+#include "mvc/games/common/mvc/logic/CommonSoundLogic.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/TruthValue.h"
-#include "games/common/mvc/sound/CommonSoundsCreator.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/TruthValue.h"
+#include "mvc/games/common/mvc/sound/CommonSoundsCreator.h"
 
 namespace games::common::mvc::logic {
 

@@ -1,6 +1,6 @@
-#include "games/common/mvc/logic/CommonStartupLogic.h"
+#include "mvc/games/common/mvc/logic/CommonStartupLogic.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 
 namespace games::common::mvc::logic {
 

@@ -1,11 +1,11 @@
-#include "games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
 
-#include "client/interfaces/general/IContentHolder.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "online/mvc/client/interfaces/content/IContent.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/online/mvc/client/interfaces/content/IContent.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "session/client/interfaces/general/IContentHolder.h"
 
 namespace games::common::mvc::logic {
 

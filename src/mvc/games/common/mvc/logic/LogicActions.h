@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/components/LockScreen.h"
-#include "online/mvc/client/interfaces/logic/ILogicFactory.h"
+#include "foundation/client/gui/components/LockScreen.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogicFactory.h"
 
 #include <memory>
 #include <string>

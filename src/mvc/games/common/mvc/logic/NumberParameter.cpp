@@ -1,6 +1,6 @@
-#include "games/common/mvc/logic/NumberParameter.h"
+#include "mvc/games/common/mvc/logic/NumberParameter.h"
 
-#include "client/interfaces/util/model/NamedParameter.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/chatGUI/IChat.h"
-#include "client/interfaces/chatGUI/model/ChatConfigModel.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/chatGUI/IChat.h"
+#include "session/client/interfaces/chatGUI/model/ChatConfigModel.h"
 
 #include <memory>
 #include <optional>

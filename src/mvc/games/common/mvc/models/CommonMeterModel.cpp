@@ -1,4 +1,4 @@
-#include "games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "games/common/mvc/models/CommonPickBonusModel.h"
+#include "mvc/games/common/mvc/models/CommonPickBonusModel.h"
 
 #include "platform/number/NumberText.h"
 

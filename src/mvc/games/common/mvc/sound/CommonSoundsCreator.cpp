@@ -1,6 +1,6 @@
-#include "games/common/mvc/sound/CommonSoundsCreator.h"
+#include "mvc/games/common/mvc/sound/CommonSoundsCreator.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace games::common::mvc::sound {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/util/sound/SoundsController.h"
+#include "foundation/client/interfaces/util/sound/SoundsController.h"
 
 #include <memory>
 #include <optional>

@@ -1,13 +1,13 @@
-#include "games/common/mvc/view/CommonViewsCreator.h"
+#include "mvc/games/common/mvc/view/CommonViewsCreator.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/view/impl/CommonInfoButton.h"
-#include "games/common/mvc/view/mediators/CommonChatMediator.h"
-#include "games/common/mvc/view/mediators/CommonGameIdMediator.h"
-#include "games/common/mvc/view/mediators/CommonInfoButtonMediator.h"
-#include "games/common/mvc/view/mediators/CommonPickBonusMediator.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/view/impl/CommonInfoButton.h"
+#include "mvc/games/common/mvc/view/mediators/CommonChatMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonGameIdMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonInfoButtonMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonPickBonusMediator.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
 
 namespace games::common::mvc::view {
 

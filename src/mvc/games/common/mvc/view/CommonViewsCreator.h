@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/GuiConfigModel.h"
-#include "online/mvc/client/interfaces/views/ViewsCreator.h"
+#include "mvc/online/mvc/client/interfaces/views/GuiConfigModel.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewsCreator.h"
 
 #include <cstdint>
 #include <optional>

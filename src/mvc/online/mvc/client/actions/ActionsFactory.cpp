@@ -1,10 +1,10 @@
-#include "online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
 
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/actions/ActionBase.h"
-#include "online/mvc/client/interfaces/logic/ILogic.h"
-#include "online/mvc/client/interfaces/views/IMediatorRegistry.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogic.h"
+#include "mvc/online/mvc/client/interfaces/views/IMediatorRegistry.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 #include "platform/number/NumberText.h"
 
 namespace online::mvc::client::actions {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/IAction.h"
-#include "online/mvc/client/interfaces/actions/IActionsFactory.h"
-#include "online/mvc/client/interfaces/actions/InjectedData.h"
+#include "mvc/online/mvc/client/interfaces/actions/IAction.h"
+#include "mvc/online/mvc/client/interfaces/actions/IActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/actions/InjectedData.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 
-#include "logging/Logger.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/IActionsFactory.h"
-#include "online/mvc/client/interfaces/actions/InjectedData.h"
-#include "online/mvc/client/interfaces/logic/ILogic.h"
-#include "online/mvc/client/interfaces/logic/ILogicFactory.h"
+#include "mvc/online/mvc/client/interfaces/actions/IActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/actions/InjectedData.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogicFactory.h"
 
 #include <map>
 #include <memory>

@@ -1,13 +1,13 @@
-#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
 
-#include "client/interfaces/event/IEventServices.h"
-#include "client/interfaces/event/ResponseActionEvent.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/actions/ActionTypeEnum.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/actions/ModelClass.h"
-#include "online/mvc/client/interfaces/logic/ILogicC.h"
+#include "foundation/client/interfaces/event/IEventServices.h"
+#include "foundation/client/interfaces/event/ResponseActionEvent.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionTypeEnum.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/actions/ModelClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogicC.h"
 
 namespace online::mvc::client::logic {
 

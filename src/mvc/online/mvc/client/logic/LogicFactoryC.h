@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/reflect/ClassRegistry.h"
 

@@ -1,9 +1,9 @@
-#include "online/mvc/client/views/ViewsFactory.h"
+#include "mvc/online/mvc/client/views/ViewsFactory.h"
 
-#include "logging/Logger.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/actions/ModelClass.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/actions/ModelClass.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/IActionsFactory.h"
-#include "online/mvc/client/interfaces/views/IMediatorRegistry.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "online/mvc/client/interfaces/views/ViewModel.h"
+#include "mvc/online/mvc/client/interfaces/actions/IActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/IMediatorRegistry.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewModel.h"
 
 #include <map>
 #include <memory>

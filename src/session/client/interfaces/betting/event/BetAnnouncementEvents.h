@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/betting/model/BetAnnouncementModels.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/betting/model/BetAnnouncementModels.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "client/interfaces/betting/model/AdditionalBet.h"
+#include "session/client/interfaces/betting/model/AdditionalBet.h"
 
 #include "platform/number/NumberText.h"
 

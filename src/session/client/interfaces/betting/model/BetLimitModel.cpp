@@ -1,4 +1,4 @@
-#include "client/interfaces/betting/model/BetLimitModel.h"
+#include "session/client/interfaces/betting/model/BetLimitModel.h"
 
 #include "platform/number/NumberText.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/betting/model/AdditionalBet.h"
-#include "client/interfaces/betting/model/ChipModel.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/betting/model/AdditionalBet.h"
+#include "session/client/interfaces/betting/model/ChipModel.h"
 
 #include <limits>
 #include <map>

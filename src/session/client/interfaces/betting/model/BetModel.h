@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetType.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/betting/model/BetType.h"
 
 #include <limits>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "client/interfaces/betting/model/ChipModel.h"
+#include "session/client/interfaces/betting/model/ChipModel.h"
 
 #include "platform/number/NumberText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/card/model/CardModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/card/model/CardModel.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/chat/model/SenderReceiverInfoModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/chat/model/SenderReceiverInfoModel.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "client/interfaces/chatGUI/model/ChatConfigModel.h"
+#include "session/client/interfaces/chatGUI/model/ChatConfigModel.h"
 
 #include "platform/number/NumberText.h"
 

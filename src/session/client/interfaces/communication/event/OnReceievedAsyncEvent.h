@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/util/model/NamedParameter.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
 #include "platform/Object.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/decision/model/DecisionModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/decision/model/DecisionModel.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/game/model/SecondaryWagerResponseModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/game/model/SecondaryWagerResponseModel.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/general/model/GenericParamsModel.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <memory>
 #include <optional>

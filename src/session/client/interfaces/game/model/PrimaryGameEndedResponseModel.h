@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/game/model/SecondaryGameInfo.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameInfo.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <limits>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
 
 #include "platform/number/NumberText.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/betting/model/BetStatusInfoModel.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/betting/model/BetStatusInfoModel.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <limits>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/game/model/SecondaryGameInfo.h"
+#include "session/client/interfaces/game/model/SecondaryGameInfo.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/general/model/InitDataModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/general/model/InitDataModel.h"
 
 #include <memory>
 

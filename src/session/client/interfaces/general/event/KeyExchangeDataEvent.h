@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
+#include "foundation/client/event/BaseEvent.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "client/interfaces/general/model/GenericParamsModel.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include "platform/number/NumberText.h"
 

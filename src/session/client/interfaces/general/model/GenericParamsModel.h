@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/util/model/NamedParameter.h"
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
 #include "platform/Object.h"
 
 #include <memory>

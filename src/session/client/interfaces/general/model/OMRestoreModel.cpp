@@ -1,4 +1,4 @@
-#include "client/interfaces/general/model/OMRestoreModel.h"
+#include "session/client/interfaces/general/model/OMRestoreModel.h"
 
 namespace client::interfaces::general::model {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/card/model/CardModel.h"
-#include "client/interfaces/general/model/GameValidationErrorModel.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
+#include "session/client/interfaces/card/model/CardModel.h"
+#include "session/client/interfaces/general/model/GameValidationErrorModel.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <cstdint>
 #include <memory>

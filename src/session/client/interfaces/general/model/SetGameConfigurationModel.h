@@ -1,15 +1,15 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetLimitModel.h"
-#include "client/interfaces/general/model/AnnouncementModel.h"
-#include "client/interfaces/general/model/ConfiguredStreamModel.h"
-#include "client/interfaces/general/model/GenericParamsModel.h"
-#include "client/interfaces/general/model/OMRestoreModel.h"
-#include "client/interfaces/general/model/PaytableItemModel.h"
-#include "client/interfaces/general/model/PlayerModel.h"
-#include "client/interfaces/general/model/PositionTypesModel.h"
-#include "client/interfaces/general/model/RestoreRequestResponseModel.h"
-#include "client/interfaces/general/model/TableStatsSummaryModel.h"
+#include "session/client/interfaces/betting/model/BetLimitModel.h"
+#include "session/client/interfaces/general/model/AnnouncementModel.h"
+#include "session/client/interfaces/general/model/ConfiguredStreamModel.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
+#include "session/client/interfaces/general/model/OMRestoreModel.h"
+#include "session/client/interfaces/general/model/PaytableItemModel.h"
+#include "session/client/interfaces/general/model/PlayerModel.h"
+#include "session/client/interfaces/general/model/PositionTypesModel.h"
+#include "session/client/interfaces/general/model/RestoreRequestResponseModel.h"
+#include "session/client/interfaces/general/model/TableStatsSummaryModel.h"
 
 #include <map>
 #include <memory>

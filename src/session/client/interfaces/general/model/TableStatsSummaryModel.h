@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/general/model/GenericParamsModel.h"
 #include "platform/number/NumberText.h"
+#include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <cstdint>
 #include <limits>

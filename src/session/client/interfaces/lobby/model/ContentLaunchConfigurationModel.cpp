@@ -1,4 +1,4 @@
-#include "client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
+#include "session/client/interfaces/lobby/model/ContentLaunchConfigurationModel.h"
 
 #include "platform/number/NumberText.h"
 

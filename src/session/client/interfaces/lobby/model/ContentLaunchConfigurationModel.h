@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/lobby/model/ContentInfoModel.h"
-#include "client/transport/socket/IFailoverConfiguration.h"
+#include "comm/client/transport/socket/IFailoverConfiguration.h"
 #include "platform/Object.h"
+#include "session/client/interfaces/lobby/model/ContentInfoModel.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/lobby/model/ContentInfoModel.h"
+#include "session/client/interfaces/lobby/model/ContentInfoModel.h"
 
 #include <limits>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/money/model/CreditsDataModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/money/model/CreditsDataModel.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/interfaces/money/model/CreditsDataModel.h"
+#include "session/client/interfaces/money/model/CreditsDataModel.h"
 
 #include <cstdint>
 

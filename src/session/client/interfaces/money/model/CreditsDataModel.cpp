@@ -1,4 +1,4 @@
-#include "client/interfaces/money/model/CreditsDataModel.h"
+#include "session/client/interfaces/money/model/CreditsDataModel.h"
 
 #include "platform/number/NumberText.h"
 

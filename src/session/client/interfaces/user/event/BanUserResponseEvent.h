@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/event/BaseEvent.h"
-#include "client/interfaces/user/model/BanUserResponseModel.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "session/client/interfaces/user/model/BanUserResponseModel.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 
-#include "games/common/mvc/logic/CommonLogicCreator.h"
-#include "games/slot/common/actions/model/SlotCommonAnimateSymbolsModel.h"
-#include "games/slot/common/actions/model/SlotCommonFillReelsModel.h"
-#include "games/slot/common/actions/model/SlotCommonFreeGamesInfoModel.h"
-#include "games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
-#include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
-#include "games/slot/common/logic/SlotCommonLogicCreator.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "online/mvc/client/interfaces/actions/ModelClass.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
+#include "mvc/online/mvc/client/interfaces/actions/ModelClass.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonAnimateSymbolsModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonFillReelsModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonFreeGamesInfoModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "slotcommon/games/slot/common/logic/SlotCommonLogicCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/mvc/logic/CommonLogicCreator.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
 
 #include <string>
 

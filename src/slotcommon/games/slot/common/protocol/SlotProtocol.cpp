@@ -1,4 +1,4 @@
-#include "games/slot/common/protocol/SlotProtocol.h"
+#include "slotcommon/games/slot/common/protocol/SlotProtocol.h"
 
 namespace games::slot::common::protocol {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/slot/common/protocol/SlotSerializationUtil.h"
+#include "slotcommon/games/slot/common/protocol/SlotSerializationUtil.h"
 
 #include <memory>
 

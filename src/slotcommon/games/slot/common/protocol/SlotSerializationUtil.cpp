@@ -1,12 +1,12 @@
-#include "games/slot/common/protocol/SlotSerializationUtil.h"
+#include "slotcommon/games/slot/common/protocol/SlotSerializationUtil.h"
 
-#include "client/serialization/XMLSerialization/RecordRegistries.h"
-#include "games/slot/common/logic/imp/xmlModels/Manifest.h"
-#include "games/slot/common/logic/imp/xmlModels/ManifestReader.h"
-#include "games/slot/common/logic/imp/xmlModels/Slot.h"
-#include "logging/Logger.h"
+#include "comm/client/serialization/XMLSerialization/RecordRegistries.h"
+#include "foundation/logging/Logger.h"
 #include "platform/xml/XmlError.h"
 #include "platform/xml/XmlParser.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Manifest.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/ManifestReader.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/serialization/XMLSerialization/XMLSerializationUtil.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationUtil.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/slot/common/protocol/SlotSerializationUtil.h"
 #include "platform/Object.h"
+#include "slotcommon/games/slot/common/protocol/SlotSerializationUtil.h"
 
 #include <memory>
 

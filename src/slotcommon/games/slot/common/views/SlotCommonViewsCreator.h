@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/mvc/view/CommonViewsCreator.h"
-#include "games/slot/common/views/impl/SlotCommonSymbolsCreator.h"
+#include "mvc/games/common/mvc/view/CommonViewsCreator.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonSymbolsCreator.h"
 
 #include <initializer_list>
 #include <memory>

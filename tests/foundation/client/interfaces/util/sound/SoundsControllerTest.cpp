@@ -1,6 +1,6 @@
-#include "client/interfaces/util/sound/SoundsController.h"
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
+#include "foundation/client/interfaces/util/sound/SoundsController.h"
+#include "foundation/client/LogCapture.h"
+#include "platform/loop/TestScheduler.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/WavSupport.h"
 

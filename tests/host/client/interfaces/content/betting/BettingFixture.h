@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/TestScheduler.h"
-#include "client/interfaces/betting/model/BetType.h"
-#include "client/interfaces/content/Content.h"
-#include "client/interfaces/content/ContentDoubles.h"
-#include "client/interfaces/content/betting/ContentBetHandlers.h"
+#include "host/client/interfaces/content/Content.h"
+#include "host/client/interfaces/content/ContentDoubles.h"
+#include "host/client/interfaces/content/betting/ContentBetHandlers.h"
+#include "platform/loop/TestScheduler.h"
+#include "session/client/interfaces/betting/model/BetType.h"
 
 #include <gtest/gtest.h>
 

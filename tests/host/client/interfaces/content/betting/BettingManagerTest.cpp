@@ -1,11 +1,11 @@
-#include "client/interfaces/content/betting/BettingManager.h"
+#include "host/client/interfaces/content/betting/BettingManager.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/betting/event/BetRejectedEvent.h"
-#include "client/interfaces/betting/event/MakeBetCompletedEvent.h"
-#include "client/interfaces/betting/model/BetStatusInfoModel.h"
-#include "client/interfaces/content/betting/BettingFixture.h"
-#include "client/interfaces/money/event/NotEnoughCreditsEvent.h"
+#include "foundation/client/LogCapture.h"
+#include "host/client/interfaces/content/betting/BettingFixture.h"
+#include "session/client/interfaces/betting/event/BetRejectedEvent.h"
+#include "session/client/interfaces/betting/event/MakeBetCompletedEvent.h"
+#include "session/client/interfaces/betting/model/BetStatusInfoModel.h"
+#include "session/client/interfaces/money/event/NotEnoughCreditsEvent.h"
 
 #include <gtest/gtest.h>
 

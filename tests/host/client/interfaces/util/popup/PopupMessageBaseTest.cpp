@@ -1,4 +1,4 @@
-#include "client/interfaces/util/popup/PopupMessageBase.h"
+#include "host/client/interfaces/util/popup/PopupMessageBase.h"
 
 #include <gtest/gtest.h>
 

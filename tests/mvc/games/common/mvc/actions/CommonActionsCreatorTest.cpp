@@ -1,12 +1,12 @@
-#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 
-#include "client/LogCapture.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 
 #include <gtest/gtest.h>
 

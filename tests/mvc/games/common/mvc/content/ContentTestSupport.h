@@ -1,15 +1,15 @@
 #pragma once
 
-#include "client/GuiServicesDouble.h"
-#include "client/ServiceFactoryDouble.h"
-#include "client/interfaces/general/IGeneralServices.h"
-#include "client/interfaces/general/model/SetGameConfigurationModel.h"
-#include "client/interfaces/localization/ILocalizationServices2.h"
-#include "client/interfaces/money/IMoneyServices.h"
-#include "client/service/BaseService.h"
-#include "games/common/mvc/content/MvcContent.h"
-#include "online/mvc/client/FrameworkFactories.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "foundation/client/service/BaseService.h"
+#include "gui/client/GuiServicesDouble.h"
+#include "gui/client/interfaces/localization/ILocalizationServices2.h"
+#include "mvc/games/common/mvc/content/MvcContent.h"
+#include "mvc/online/mvc/client/FrameworkFactories.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "session/client/interfaces/general/IGeneralServices.h"
+#include "session/client/interfaces/general/model/SetGameConfigurationModel.h"
+#include "session/client/interfaces/money/IMoneyServices.h"
 
 #include <functional>
 #include <map>

@@ -1,16 +1,16 @@
-#include "games/common/mvc/content/MvcContent.h"
+#include "mvc/games/common/mvc/content/MvcContent.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/general/model/SetGameConfigurationModel.h"
-#include "client/interfaces/lobby/model/ContentInfoModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "online/mvc/client/MvcTestSupport.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/games/common/mvc/models/CommonChatLoadingConfigModel.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/online/mvc/client/MvcTestSupport.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
+#include "session/client/interfaces/general/model/SetGameConfigurationModel.h"
+#include "session/client/interfaces/lobby/model/ContentInfoModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "games/common/mvc/logic/CommonBettingLogic.h"
+#include "mvc/games/common/mvc/logic/CommonBettingLogic.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/betting/model/BetType.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "games/common/mvc/content/support/MvcLocalization.h"
-#include "games/common/mvc/logic/CommonRoundSupport.h"
-#include "games/common/mvc/models/CommonPopupMessageModel.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
+#include "mvc/games/common/mvc/logic/CommonRoundSupport.h"
+#include "mvc/games/common/mvc/models/CommonPopupMessageModel.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/betting/model/BetType.h"
 
 #include <gtest/gtest.h>
 

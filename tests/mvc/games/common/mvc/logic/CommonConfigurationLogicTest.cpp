@@ -1,11 +1,11 @@
-#include "games/common/mvc/logic/CommonConfigurationLogic.h"
+#include "mvc/games/common/mvc/logic/CommonConfigurationLogic.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/general/model/RestoreRequestResponseModel.h"
-#include "client/interfaces/general/model/SetGameConfigurationModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "session/client/interfaces/general/model/RestoreRequestResponseModel.h"
+#include "session/client/interfaces/general/model/SetGameConfigurationModel.h"
 
 #include <gtest/gtest.h>
 

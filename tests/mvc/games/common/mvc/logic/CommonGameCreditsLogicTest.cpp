@@ -1,9 +1,9 @@
-#include "games/common/mvc/logic/CommonGameCreditsLogic.h"
+#include "mvc/games/common/mvc/logic/CommonGameCreditsLogic.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "games/common/mvc/logic/CommonGameStateLogic.h"
+#include "mvc/games/common/mvc/logic/CommonGameStateLogic.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/CommonLogicCreator.h"
-#include "games/common/mvc/logic/CommonRoundSupport.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
+#include "mvc/games/common/mvc/logic/CommonRoundSupport.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "games/common/mvc/logic/CommonKeyboardLogic.h"
+#include "mvc/games/common/mvc/logic/CommonKeyboardLogic.h"
 
-#include "client/GuiServicesDouble.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "gui/client/GuiServicesDouble.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "games/common/mvc/logic/CommonLogicCreator.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
 
-#include "client/LogCapture.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
 
-#include "client/LogCapture.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/CommonRoundSupport.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/CommonRoundSupport.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
 
 #include <gtest/gtest.h>
 

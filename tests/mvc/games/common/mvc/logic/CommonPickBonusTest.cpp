@@ -1,10 +1,10 @@
-#include "games/common/mvc/logic/CommonPickBonusLogic.h"
+#include "mvc/games/common/mvc/logic/CommonPickBonusLogic.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/decision/IDecisionService.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/view/mediators/CommonPickBonusMediator.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonPickBonusMediator.h"
+#include "session/client/interfaces/decision/IDecisionService.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,15 +1,15 @@
-#include "games/common/mvc/logic/CommonRoundSupport.h"
+#include "mvc/games/common/mvc/logic/CommonRoundSupport.h"
 
-#include "client/TestScheduler.h"
-#include "client/settings/VariableHolder.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/CommonBettingLogic.h"
-#include "games/common/mvc/logic/CommonLogicCreator.h"
-#include "games/common/mvc/logic/CommonOutcomeLogic.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "games/common/mvc/models/CommonPopupMessageModel.h"
-#include "games/common/mvc/models/CommonPopupMessageResponseModel.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "foundation/client/settings/VariableHolder.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/CommonBettingLogic.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
+#include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/games/common/mvc/models/CommonPopupMessageModel.h"
+#include "mvc/games/common/mvc/models/CommonPopupMessageResponseModel.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <regex>
 #include <sstream>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "client/RecordingTransport.h"
-#include "client/ServiceFactoryDouble.h"
-#include "client/game/GameServices.h"
-#include "client/queue/CommandQueue.h"
-#include "client/transport/dispatcher/Dispatcher.h"
-#include "games/common/mvc/logic/CommonGameStateLogic.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/views/IMediatorRegistry.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "comm/client/RecordingTransport.h"
+#include "comm/client/queue/CommandQueue.h"
+#include "comm/client/transport/dispatcher/Dispatcher.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "mvc/games/common/mvc/logic/CommonGameStateLogic.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/IMediatorRegistry.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "session/client/game/GameServices.h"
 
 #include <functional>
 #include <memory>

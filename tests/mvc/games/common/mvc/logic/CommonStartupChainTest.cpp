@@ -1,9 +1,9 @@
-#include "games/common/mvc/logic/CommonCheckFreePlayLogic.h"
+#include "mvc/games/common/mvc/logic/CommonCheckFreePlayLogic.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "games/common/mvc/models/CommonPopupMessageModel.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/games/common/mvc/models/CommonPopupMessageModel.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
 
 #include <gtest/gtest.h>
 

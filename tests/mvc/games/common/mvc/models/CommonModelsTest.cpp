@@ -1,5 +1,5 @@
-#include "games/common/mvc/models/CommonGameStateModel.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
 
 #include <gtest/gtest.h>
 

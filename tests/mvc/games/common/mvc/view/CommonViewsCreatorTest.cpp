@@ -1,11 +1,11 @@
-#include "games/common/mvc/view/CommonViewsCreator.h"
+#include "mvc/games/common/mvc/view/CommonViewsCreator.h"
 
-#include "client/LogCapture.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/views/ViewModel.h"
-#include "online/mvc/client/views/ViewsFactory.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewModel.h"
+#include "mvc/online/mvc/client/views/ViewsFactory.h"
 #include "platform/display/Sprite.h"
 
 #include <gtest/gtest.h>

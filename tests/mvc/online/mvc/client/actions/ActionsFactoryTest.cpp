@@ -1,10 +1,10 @@
-#include "online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
 
-#include "client/LogCapture.h"
-#include "client/event/BaseEvent.h"
-#include "online/mvc/client/MvcTestSupport.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "mvc/online/mvc/client/MvcTestSupport.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 
 #include <gtest/gtest.h>
 

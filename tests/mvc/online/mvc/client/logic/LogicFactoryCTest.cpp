@@ -1,15 +1,15 @@
-#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
 
-#include "client/LogCapture.h"
-#include "client/event/EventServices.h"
-#include "client/interfaces/money/IMoneyServices.h"
-#include "client/interfaces/service/IServiceFactory.h"
-#include "client/service/BaseService.h"
-#include "online/mvc/client/MvcTestSupport.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/logic/LogicBaseC.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/event/EventServices.h"
+#include "foundation/client/interfaces/service/IServiceFactory.h"
+#include "foundation/client/service/BaseService.h"
+#include "mvc/online/mvc/client/MvcTestSupport.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
+#include "session/client/interfaces/money/IMoneyServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "online/mvc/client/logic/LogicFactory.h"
+#include "mvc/online/mvc/client/logic/LogicFactory.h"
 
-#include "client/LogCapture.h"
-#include "online/mvc/client/MvcTestSupport.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/online/mvc/client/MvcTestSupport.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "online/mvc/client/interfaces/views/ViewBaseVexelButton.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexelButton.h"
 
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"

@@ -1,8 +1,8 @@
-#include "client/interfaces/betting/model/AdditionalBet.h"
-#include "client/interfaces/betting/model/BetInfoModel.h"
-#include "client/interfaces/betting/model/BetLimitModel.h"
-#include "client/interfaces/betting/model/BetModel.h"
-#include "client/interfaces/game/model/PrimaryWagerModel.h"
+#include "session/client/interfaces/betting/model/AdditionalBet.h"
+#include "session/client/interfaces/betting/model/BetInfoModel.h"
+#include "session/client/interfaces/betting/model/BetLimitModel.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/game/model/PrimaryWagerModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "client/interfaces/general/event/ContentConfiguredEvent.h"
-#include "client/interfaces/general/event/MoneyInfoChangedEvent.h"
+#include "session/client/interfaces/general/event/ContentConfiguredEvent.h"
+#include "session/client/interfaces/general/event/MoneyInfoChangedEvent.h"
 
 #include <gtest/gtest.h>
 

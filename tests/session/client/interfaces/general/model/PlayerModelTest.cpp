@@ -1,4 +1,4 @@
-#include "client/interfaces/general/model/PlayerModel.h"
+#include "session/client/interfaces/general/model/PlayerModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/interfaces/general/model/TableStatsSummaryModel.h"
+#include "session/client/interfaces/general/model/TableStatsSummaryModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "games/slot/common/logic/SlotCommonLogicCreator.h"
+#include "slotcommon/games/slot/common/logic/SlotCommonLogicCreator.h"
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/logic/SlotRoundSupport.h"
-#include "games/slot/common/logic/imp/DrawSlotLineLogic.h"
-#include "games/slot/common/logic/imp/FillReelsLogic.h"
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/SlotRoundSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/DrawSlotLineLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/FillReelsLogic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "games/slot/common/logic/SlotRoundSupport.h"
+#include "slotcommon/games/slot/common/logic/SlotRoundSupport.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/logic/SlotCommonLogicCreator.h"
-#include "games/slot/common/logic/imp/types/SlotCommonGameType.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/SlotCommonLogicCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/types/SlotCommonGameType.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/common/mvc/logic/CommonRoundSupport.h"
-#include "games/slot/common/logic/imp/SlotCommonGameStateLogic.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "mvc/games/common/mvc/logic/CommonRoundSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotCommonGameStateLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
-#include "games/slot/common/protocol/SlotSerializationUtil.h"
+#include "slotcommon/games/slot/common/protocol/SlotSerializationUtil.h"
 
-#include "client/LogCapture.h"
-#include "games/slot/common/logic/imp/xmlModels/JokerRoundList.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineClassWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
-#include "games/slot/common/logic/imp/xmlModels/PaytableConfiguration.h"
-#include "games/slot/common/logic/imp/xmlModels/Slot.h"
-#include "games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
-#include "games/slot/common/protocol/SlotProtocol.h"
+#include "foundation/client/LogCapture.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/JokerRoundList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineClassWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaylineWonComboList.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/PaytableConfiguration.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
+#include "slotcommon/games/slot/common/protocol/SlotProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "games/slot/common/views/SlotCommonViewsCreator.h"
+#include "slotcommon/games/slot/common/views/SlotCommonViewsCreator.h"
 
-#include "client/LogCapture.h"
-#include "client/ServiceFactoryDouble.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/views/SlotViewsSupport.h"
-#include "online/mvc/client/FrameworkFactories.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
-#include "online/mvc/client/views/ViewsFactory.h"
+#include "foundation/client/LogCapture.h"
+#include "foundation/client/ServiceFactoryDouble.h"
+#include "mvc/online/mvc/client/FrameworkFactories.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
+#include "mvc/online/mvc/client/views/ViewsFactory.h"
 #include "platform/display/MovieClip.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/views/SlotViewsSupport.h"
 
 #include <gtest/gtest.h>
 

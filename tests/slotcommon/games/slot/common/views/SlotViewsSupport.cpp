@@ -1,13 +1,13 @@
-#include "games/slot/common/views/SlotViewsSupport.h"
+#include "slotcommon/games/slot/common/views/SlotViewsSupport.h"
 
-#include "client/TestScheduler.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/views/SlotCommonViewsCreator.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/views/ViewModel.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewModel.h"
 #include "platform/display/MovieClip.h"
 #include "platform/input/MouseEvent.h"
+#include "platform/loop/TestScheduler.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/views/SlotCommonViewsCreator.h"
 
 #include <algorithm>
 

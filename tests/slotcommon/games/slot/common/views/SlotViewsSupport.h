@@ -1,13 +1,13 @@
 #pragma once
 
-#include "games/slot/common/views/impl/SlotCommonReel.h"
-#include "games/slot/common/views/impl/SlotCommonReelSymbol.h"
-#include "games/slot/common/views/impl/SlotCommonSpinAnim.h"
-#include "games/slot/common/views/mediators/SlotCommonReelMediator.h"
-#include "online/mvc/client/actions/ActionsFactory.h"
-#include "online/mvc/client/interfaces/views/GuiConfigModel.h"
-#include "online/mvc/client/views/ViewsFactory.h"
+#include "mvc/online/mvc/client/actions/ActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/GuiConfigModel.h"
+#include "mvc/online/mvc/client/views/ViewsFactory.h"
 #include "platform/display/Sprite.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonReel.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonReelSymbol.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonSpinAnim.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonReelMediator.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "games/common/mvc/content/support/MvcLocalization.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
 
-#include "client/util/Constants.h"
-#include "localization2/interfaces/model/TranslModel.h"
-#include "logging/Logger.h"
+#include "foundation/client/util/Constants.h"
+#include "foundation/logging/Logger.h"
+#include "gui/localization2/interfaces/model/TranslModel.h"
 
 namespace games::common::mvc::content::support {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/localization/ILocalizationServices2.h"
-#include "games/common/mvc/content/support/LocalizationLanguageModel.h"
+#include "gui/client/interfaces/localization/ILocalizationServices2.h"
+#include "mvc/games/common/mvc/content/support/LocalizationLanguageModel.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
+#include "mvc/games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
 
-#include "client/interfaces/chatGUI/IChatGUIServices.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/chatGUI/IChatGUIServices.h"
 
 namespace games::common::mvc::logic::components {
 

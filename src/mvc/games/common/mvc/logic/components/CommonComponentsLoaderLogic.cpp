@@ -1,12 +1,12 @@
-#include "games/common/mvc/logic/components/CommonComponentsLoaderLogic.h"
+#include "mvc/games/common/mvc/logic/components/CommonComponentsLoaderLogic.h"
 
-#include "client/interfaces/gui/ComponentLoadModel.h"
-#include "client/interfaces/gui/IFunctionsBar.h"
-#include "client/interfaces/gui/IGuiServices.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonComponentLoadModel.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/ComponentLoadModel.h"
+#include "gui/client/interfaces/gui/IFunctionsBar.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonComponentLoadModel.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 
 namespace games::common::mvc::logic::components {
 

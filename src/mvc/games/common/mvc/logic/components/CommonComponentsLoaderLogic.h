@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/gui/IDisplayDrawing.h"
-#include "online/mvc/client/interfaces/logic/LogicBaseC.h"
+#include "gui/client/interfaces/gui/IDisplayDrawing.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBaseC.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "games/common/mvc/logic/model/KeyboardActionMappingModel.h"
+#include "mvc/games/common/mvc/logic/model/KeyboardActionMappingModel.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace games::common::mvc::logic::model {
 

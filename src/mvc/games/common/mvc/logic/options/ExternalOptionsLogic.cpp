@@ -1,11 +1,11 @@
-#include "games/common/mvc/logic/options/ExternalOptionsLogic.h"
+#include "mvc/games/common/mvc/logic/options/ExternalOptionsLogic.h"
 
-#include "client/interfaces/gui/IGuiServices.h"
-#include "client/interfaces/gui/event/ToolbarEvent.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/logic/TruthValue.h"
-#include "games/common/mvc/sound/CommonSoundsCreator.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "gui/client/interfaces/gui/IGuiServices.h"
+#include "gui/client/interfaces/gui/event/ToolbarEvent.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/TruthValue.h"
+#include "mvc/games/common/mvc/sound/CommonSoundsCreator.h"
 
 namespace games::common::mvc::logic::options {
 

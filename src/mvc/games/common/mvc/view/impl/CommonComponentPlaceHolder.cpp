@@ -1,4 +1,4 @@
-#include "games/common/mvc/view/impl/CommonComponentPlaceHolder.h"
+#include "mvc/games/common/mvc/view/impl/CommonComponentPlaceHolder.h"
 
 #include "platform/display/Graphics.h"
 

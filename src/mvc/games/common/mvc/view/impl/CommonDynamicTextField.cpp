@@ -1,6 +1,6 @@
-#include "games/common/mvc/view/impl/CommonDynamicTextField.h"
+#include "mvc/games/common/mvc/view/impl/CommonDynamicTextField.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace games::common::mvc::view::impl {
 

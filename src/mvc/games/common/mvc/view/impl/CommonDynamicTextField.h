@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/common/mvc/view/impl/TextFormatModel.h"
-#include "online/mvc/client/interfaces/views/ITextGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "mvc/games/common/mvc/view/impl/TextFormatModel.h"
+#include "mvc/online/mvc/client/interfaces/views/ITextGui.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 #include "platform/display/TextField.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "games/common/mvc/view/impl/CommonInfoButton.h"
+#include "mvc/games/common/mvc/view/impl/CommonInfoButton.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/TimerEvent.h"
 #include "platform/number/NumberText.h"

@@ -1,4 +1,4 @@
-#include "games/common/mvc/view/impl/CommonMeterLabel.h"
+#include "mvc/games/common/mvc/view/impl/CommonMeterLabel.h"
 
 namespace games::common::mvc::view::impl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/mvc/view/impl/CommonTextField.h"
+#include "mvc/games/common/mvc/view/impl/CommonTextField.h"
 #include "platform/display/TextField.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "games/common/mvc/view/impl/CommonPickBonus.h"
+#include "mvc/games/common/mvc/view/impl/CommonPickBonus.h"
 
 namespace games::common::mvc::view::impl {
 

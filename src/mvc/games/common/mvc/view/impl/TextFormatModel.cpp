@@ -1,4 +1,4 @@
-#include "games/common/mvc/view/impl/TextFormatModel.h"
+#include "mvc/games/common/mvc/view/impl/TextFormatModel.h"
 
 #include "platform/display/GlowFilter.h"
 

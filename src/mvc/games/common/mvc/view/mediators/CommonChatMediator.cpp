@@ -1,9 +1,9 @@
-#include "games/common/mvc/view/mediators/CommonChatMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonChatMediator.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonChatLoadingConfigModel.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
 
 namespace games::common::mvc::view::mediators {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/interfaces/chatGUI/IChat.h"
-#include "client/interfaces/chatGUI/model/ChatConfigModel.h"
-#include "games/common/mvc/view/mediators/CommonComponentMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonComponentMediator.h"
+#include "session/client/interfaces/chatGUI/IChat.h"
+#include "session/client/interfaces/chatGUI/model/ChatConfigModel.h"
 
 #include <cstdint>
 #include <memory>

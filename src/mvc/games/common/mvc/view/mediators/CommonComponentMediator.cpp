@@ -1,8 +1,8 @@
-#include "games/common/mvc/view/mediators/CommonComponentMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonComponentMediator.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 
 namespace games::common::mvc::view::mediators {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/mvc/view/impl/CommonComponentPlaceHolder.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/games/common/mvc/view/impl/CommonComponentPlaceHolder.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/display/DisplayObject.h"
 
 #include <memory>

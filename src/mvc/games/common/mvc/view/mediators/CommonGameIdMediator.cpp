@@ -1,7 +1,7 @@
-#include "games/common/mvc/view/mediators/CommonGameIdMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonGameIdMediator.h"
 
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
 
 namespace games::common::mvc::view::mediators {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/mvc/view/impl/CommonInfoButton.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/games/common/mvc/view/impl/CommonInfoButton.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "games/common/mvc/view/mediators/CommonMeterLabelMediators.h"
+#include "mvc/games/common/mvc/view/mediators/CommonMeterLabelMediators.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 
 namespace games::common::mvc::view::mediators {
 

@@ -1,9 +1,9 @@
-#include "games/common/mvc/view/mediators/CommonMeterToggleMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonMeterToggleMediator.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/input/MouseEvent.h"
 
 namespace games::common::mvc::view::mediators {

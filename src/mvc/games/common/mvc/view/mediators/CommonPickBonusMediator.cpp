@@ -1,12 +1,12 @@
-#include "games/common/mvc/view/mediators/CommonPickBonusMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonPickBonusMediator.h"
 
-#include "client/interfaces/decision/model/DecisionModel.h"
-#include "client/util/Utils.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "foundation/client/util/Utils.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/number/NumberText.h"
+#include "session/client/interfaces/decision/model/DecisionModel.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/common/mvc/models/CommonPickBonusModel.h"
-#include "games/common/mvc/view/impl/CommonPickBonus.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/games/common/mvc/models/CommonPickBonusModel.h"
+#include "mvc/games/common/mvc/view/impl/CommonPickBonus.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "online/mvc/client/interfaces/actions/ActionBase.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionBase.h"
 
 namespace online::mvc::client::interfaces::actions {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/IAction.h"
+#include "mvc/online/mvc/client/interfaces/actions/IAction.h"
 
 namespace online::mvc::client::interfaces::actions {
 

@@ -1,6 +1,6 @@
-#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionErrorGuard.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/ActionError.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionError.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/IActionsFactory.h"
+#include "mvc/online/mvc/client/interfaces/actions/IActionsFactory.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/DataInjectionModel.h"
-#include "online/mvc/client/interfaces/actions/ModelClass.h"
+#include "mvc/online/mvc/client/interfaces/actions/DataInjectionModel.h"
+#include "mvc/online/mvc/client/interfaces/actions/ModelClass.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/ActionErrorGuard.h"
-#include "online/mvc/client/interfaces/actions/ModelClass.h"
-#include "online/mvc/client/interfaces/actions/SequenceModel.h"
+#include "mvc/online/mvc/client/interfaces/actions/ActionErrorGuard.h"
+#include "mvc/online/mvc/client/interfaces/actions/ModelClass.h"
+#include "mvc/online/mvc/client/interfaces/actions/SequenceModel.h"
 
 #include <cstdint>
 #include <memory>

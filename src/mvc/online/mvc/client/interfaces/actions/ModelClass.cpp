@@ -1,4 +1,4 @@
-#include "online/mvc/client/interfaces/actions/ModelClass.h"
+#include "mvc/online/mvc/client/interfaces/actions/ModelClass.h"
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/general/IContentHolder.h"
-#include "online/mvc/client/interfaces/content/IContent.h"
+#include "mvc/online/mvc/client/interfaces/content/IContent.h"
+#include "session/client/interfaces/general/IContentHolder.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/IPropertySource.h"
-#include "online/mvc/client/interfaces/actions/InjectedData.h"
+#include "mvc/online/mvc/client/interfaces/actions/IPropertySource.h"
+#include "mvc/online/mvc/client/interfaces/actions/InjectedData.h"
 
 #include <string>
 

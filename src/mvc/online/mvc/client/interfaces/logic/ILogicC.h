@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/logic/ILogic.h"
-#include "online/mvc/client/interfaces/logic/ServiceClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogic.h"
+#include "mvc/online/mvc/client/interfaces/logic/ServiceClass.h"
 
 namespace online::mvc::client::interfaces::logic {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/logic/LogicClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 #include "platform/Object.h"
 
 #include <cstdint>

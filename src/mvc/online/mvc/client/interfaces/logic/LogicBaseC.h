@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/logic/ILogicC.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/ILogicC.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
 
 namespace online::mvc::client::interfaces::logic {
 

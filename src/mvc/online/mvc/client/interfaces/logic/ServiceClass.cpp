@@ -1,4 +1,4 @@
-#include "online/mvc/client/interfaces/logic/ServiceClass.h"
+#include "mvc/online/mvc/client/interfaces/logic/ServiceClass.h"
 
 namespace online::mvc::client::interfaces::logic {
 

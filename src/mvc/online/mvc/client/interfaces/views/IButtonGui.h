@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/IGui.h"
+#include "mvc/online/mvc/client/interfaces/views/IGui.h"
 
 #include <string>
 

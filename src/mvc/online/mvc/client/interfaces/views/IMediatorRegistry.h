@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/actions/InjectedData.h"
-#include "online/mvc/client/interfaces/views/IMediator.h"
+#include "mvc/online/mvc/client/interfaces/actions/InjectedData.h"
+#include "mvc/online/mvc/client/interfaces/views/IMediator.h"
 
 #include <memory>
 #include <string>

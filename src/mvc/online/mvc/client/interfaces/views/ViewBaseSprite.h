@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/GuiElement.h"
+#include "mvc/online/mvc/client/interfaces/views/GuiElement.h"
 #include "platform/display/Sprite.h"
 
 namespace online::mvc::client::interfaces::views {

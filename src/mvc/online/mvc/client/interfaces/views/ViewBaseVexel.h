@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/GuiElement.h"
+#include "mvc/online/mvc/client/interfaces/views/GuiElement.h"
 #include "platform/display/MovieClip.h"
 
 namespace online::mvc::client::interfaces::views {

@@ -1,4 +1,4 @@
-#include "online/mvc/client/interfaces/views/ViewBaseVexelButton.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexelButton.h"
 
 namespace online::mvc::client::interfaces::views {
 

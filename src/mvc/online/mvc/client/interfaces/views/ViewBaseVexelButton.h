@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/input/MouseEvent.h"
 

@@ -1,6 +1,6 @@
-#include "online/mvc/client/interfaces/views/ViewsCreator.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewsCreator.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace online::mvc::client::interfaces::views {
 

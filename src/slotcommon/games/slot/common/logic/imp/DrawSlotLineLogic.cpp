@@ -1,14 +1,14 @@
-#include "games/slot/common/logic/imp/DrawSlotLineLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/DrawSlotLineLogic.h"
 
-#include "games/common/mvc/view/ElementText.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <algorithm>
 #include <cmath>

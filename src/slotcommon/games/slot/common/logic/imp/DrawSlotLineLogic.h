@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "games/slot/common/logic/imp/models/SlotCommonDrawLineModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonDrawLineModel.h"
 
 #include <memory>
 #include <optional>

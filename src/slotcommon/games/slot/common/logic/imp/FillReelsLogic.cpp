@@ -1,14 +1,14 @@
-#include "games/slot/common/logic/imp/FillReelsLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/FillReelsLogic.h"
 
-#include "games/common/mvc/logic/LogicActions.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/actions/model/SlotCommonFillReelsModel.h"
-#include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 #include "platform/random/CurrentRandom.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonFillReelsModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <cmath>
 

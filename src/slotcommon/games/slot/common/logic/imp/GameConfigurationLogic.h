@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/interfaces/betting/model/BetLimitModel.h"
-#include "games/common/mvc/logic/CommonConfigurationLogic.h"
+#include "mvc/games/common/mvc/logic/CommonConfigurationLogic.h"
+#include "session/client/interfaces/betting/model/BetLimitModel.h"
 
 #include <memory>
 #include <optional>

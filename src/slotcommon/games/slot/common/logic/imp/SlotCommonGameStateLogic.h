@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/common/mvc/logic/CommonGameStateLogic.h"
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "mvc/games/common/mvc/logic/CommonGameStateLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
 
 #include <memory>
 #include <string>

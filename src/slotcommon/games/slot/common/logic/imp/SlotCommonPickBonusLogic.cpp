@@ -1,11 +1,11 @@
-#include "games/slot/common/logic/imp/SlotCommonPickBonusLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotCommonPickBonusLogic.h"
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "games/slot/common/logic/imp/xmlModels/Slot.h"
-#include "games/slot/common/protocol/SlotSerializationUtilRef.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/ClassSlots.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/online/mvc/client/interfaces/ClassSlots.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
+#include "slotcommon/games/slot/common/protocol/SlotSerializationUtilRef.h"
 
 namespace games::slot::common::logic::imp {
 

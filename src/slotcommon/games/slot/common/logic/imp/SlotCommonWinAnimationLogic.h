@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
 
 #include <cstdint>
 #include <memory>

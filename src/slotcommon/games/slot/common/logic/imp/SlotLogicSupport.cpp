@@ -1,4 +1,4 @@
-#include "games/slot/common/logic/imp/SlotLogicSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
 
 #include "platform/loop/Timer.h"
 #include "platform/loop/TimerEvent.h"

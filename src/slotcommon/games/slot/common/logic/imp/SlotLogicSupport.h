@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/models/SlotCommonPaylineModel.h"
-#include "online/mvc/client/interfaces/actions/InjectedData.h"
+#include "mvc/online/mvc/client/interfaces/actions/InjectedData.h"
 #include "platform/Object.h"
 #include "platform/events/EventDispatcher.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonPaylineModel.h"
 
 #include <cstdint>
 #include <functional>

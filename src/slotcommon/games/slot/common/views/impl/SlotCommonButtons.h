@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/IButtonGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexelButton.h"
+#include "mvc/online/mvc/client/interfaces/views/IButtonGui.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexelButton.h"
 
 namespace games::slot::common::views::impl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/IDisablingGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "mvc/online/mvc/client/interfaces/views/IDisablingGui.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 
 namespace games::slot::common::views::impl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/IFreeGamesInfoGui.h"
-#include "online/mvc/client/interfaces/views/ViewBaseVexel.h"
+#include "mvc/online/mvc/client/interfaces/views/IFreeGamesInfoGui.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
 
 #include <cstdint>
 

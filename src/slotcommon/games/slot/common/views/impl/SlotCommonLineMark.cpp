@@ -1,8 +1,8 @@
-#include "games/slot/common/views/impl/SlotCommonLineMark.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonLineMark.h"
 
-#include "games/slot/common/views/SlotCommonViewsCreator.h"
 #include "platform/display/TextField.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/views/SlotCommonViewsCreator.h"
 
 #include <cmath>
 

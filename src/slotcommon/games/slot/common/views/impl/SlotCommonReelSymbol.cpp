@@ -1,4 +1,4 @@
-#include "games/slot/common/views/impl/SlotCommonReelSymbol.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonReelSymbol.h"
 
 #include "platform/display/MovieClip.h"
 

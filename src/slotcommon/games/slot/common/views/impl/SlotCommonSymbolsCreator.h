@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/slot/common/views/impl/SlotCommonReelSymbol.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonReelSymbol.h"
 
 #include <memory>
 #include <string>

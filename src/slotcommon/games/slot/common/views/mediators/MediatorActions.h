@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 
 #include <string>
 

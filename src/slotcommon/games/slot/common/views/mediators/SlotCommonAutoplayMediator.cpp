@@ -1,10 +1,10 @@
-#include "games/slot/common/views/mediators/SlotCommonAutoplayMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonAutoplayMediator.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/views/mediators/MediatorActions.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "platform/input/MouseEvent.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/views/mediators/MediatorActions.h"
 
 namespace games::slot::common::views::mediators {
 

@@ -1,9 +1,9 @@
-#include "games/slot/common/views/mediators/SlotCommonBetMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonBetMediator.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/slot/common/views/mediators/MediatorActions.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "platform/input/MouseEvent.h"
+#include "slotcommon/games/slot/common/views/mediators/MediatorActions.h"
 
 namespace games::slot::common::views::mediators {
 

@@ -1,8 +1,8 @@
-#include "games/slot/common/views/mediators/SlotCommonFreeGamesInfoMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonFreeGamesInfoMediator.h"
 
-#include "games/common/mvc/view/ElementText.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 
 namespace games::slot::common::views::mediators {
 

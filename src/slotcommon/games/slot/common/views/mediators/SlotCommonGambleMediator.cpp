@@ -1,8 +1,8 @@
-#include "games/slot/common/views/mediators/SlotCommonGambleMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonGambleMediator.h"
 
-#include "client/interfaces/game/model/SecondaryGameChoiceModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/slot/common/views/mediators/MediatorActions.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "slotcommon/games/slot/common/views/mediators/MediatorActions.h"
 
 namespace games::slot::common::views::mediators {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 
 namespace games::slot::common::views::mediators {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/ITextGui.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/ITextGui.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 
 #include <memory>
 

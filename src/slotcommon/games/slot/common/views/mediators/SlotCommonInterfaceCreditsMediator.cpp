@@ -1,12 +1,12 @@
-#include "games/slot/common/views/mediators/SlotCommonInterfaceCreditsMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonInterfaceCreditsMediator.h"
 
-#include "client/util/Utils.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/views/SlotCommonViewsCreator.h"
-#include "games/slot/common/views/mediators/MediatorActions.h"
-#include "logging/Logger.h"
+#include "foundation/client/util/Utils.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/views/SlotCommonViewsCreator.h"
+#include "slotcommon/games/slot/common/views/mediators/MediatorActions.h"
 
 namespace games::slot::common::views::mediators {
 

@@ -1,7 +1,7 @@
-#include "games/slot/common/views/mediators/SlotCommonInterfaceForegroundMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonInterfaceForegroundMediator.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 
 namespace games::slot::common::views::mediators {
 

@@ -1,9 +1,9 @@
-#include "games/slot/common/views/mediators/SlotCommonLineMarkMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonLineMarkMediator.h"
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
-#include "games/slot/common/views/mediators/MediatorActions.h"
 #include "platform/input/MouseEvent.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
+#include "slotcommon/games/slot/common/views/mediators/MediatorActions.h"
 
 namespace games::slot::common::views::mediators {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/slot/common/views/impl/SlotCommonLineMark.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/events/EventDispatcher.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonLineMark.h"
 
 #include <memory>
 

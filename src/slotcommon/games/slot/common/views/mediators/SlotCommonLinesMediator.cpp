@@ -1,10 +1,10 @@
-#include "games/slot/common/views/mediators/SlotCommonLinesMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonLinesMediator.h"
 
-#include "games/common/mvc/view/ElementText.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 
 namespace games::slot::common::views::mediators {
 

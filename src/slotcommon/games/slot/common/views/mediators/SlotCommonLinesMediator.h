@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
-#include "online/mvc/client/interfaces/views/ViewBaseSprite.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewBaseSprite.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/mvc/models/CommonMeterModel.h"
-#include "games/common/mvc/view/mediators/CommonAnimatedMeter.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "mvc/games/common/mvc/view/mediators/CommonAnimatedMeter.h"
 
 namespace games::slot::common::views::mediators {
 

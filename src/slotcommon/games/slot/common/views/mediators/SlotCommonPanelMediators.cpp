@@ -1,10 +1,10 @@
-#include "games/slot/common/views/mediators/SlotCommonPanelMediators.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonPanelMediators.h"
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/views/SlotCommonViewsCreator.h"
-#include "games/slot/common/views/mediators/MediatorActions.h"
-#include "online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
-#include "online/mvc/client/interfaces/views/ViewModel.h"
+#include "mvc/online/mvc/client/interfaces/actions/FrameworkActionsEnum.h"
+#include "mvc/online/mvc/client/interfaces/views/ViewModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/views/SlotCommonViewsCreator.h"
+#include "slotcommon/games/slot/common/views/mediators/MediatorActions.h"
 
 #include <string>
 

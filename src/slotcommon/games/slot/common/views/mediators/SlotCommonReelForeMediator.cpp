@@ -1,7 +1,7 @@
-#include "games/slot/common/views/mediators/SlotCommonReelForeMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonReelForeMediator.h"
 
-#include "games/common/mvc/view/ElementText.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
 
 namespace games::slot::common::views::mediators {
 

@@ -1,14 +1,14 @@
-#include "games/slot/common/views/mediators/SlotCommonReelMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonReelMediator.h"
 
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
-#include "games/common/mvc/view/ElementText.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/logic/SlotCommonLogicCreator.h"
-#include "logging/Logger.h"
-#include "online/mvc/client/interfaces/views/IViewsFactory.h"
+#include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "mvc/games/common/mvc/view/ElementText.h"
+#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "platform/loop/Timer.h"
 #include "platform/loop/TimerEvent.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/SlotCommonLogicCreator.h"
 
 #include <algorithm>
 

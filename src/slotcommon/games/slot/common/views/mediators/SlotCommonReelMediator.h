@@ -1,15 +1,15 @@
 #pragma once
 
-#include "games/slot/common/actions/model/SlotCommonAnimateSymbolsModel.h"
-#include "games/slot/common/actions/model/SlotCommonFillReelsModel.h"
-#include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
-#include "games/slot/common/views/impl/SlotCommonReel.h"
-#include "games/slot/common/views/impl/SlotCommonReelSymbol.h"
-#include "games/slot/common/views/impl/SlotCommonSpinAnim.h"
-#include "online/mvc/client/interfaces/views/IGui.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/IGui.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/display/Point.h"
 #include "platform/events/EventDispatcher.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonAnimateSymbolsModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonFillReelsModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonReel.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonReelSymbol.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonSpinAnim.h"
 
 #include <map>
 #include <memory>

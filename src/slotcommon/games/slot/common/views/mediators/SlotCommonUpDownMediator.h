@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/mvc/client/interfaces/views/IUpDownButtonGui.h"
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/IUpDownButtonGui.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>

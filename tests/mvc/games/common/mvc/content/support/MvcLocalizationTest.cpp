@@ -1,7 +1,7 @@
-#include "games/common/mvc/content/support/MvcLocalization.h"
+#include "mvc/games/common/mvc/content/support/MvcLocalization.h"
 
-#include "client/LogCapture.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
 
 #include <gtest/gtest.h>
 

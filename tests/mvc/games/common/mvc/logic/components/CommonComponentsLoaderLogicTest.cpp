@@ -1,11 +1,11 @@
-#include "games/common/mvc/logic/components/CommonComponentsLoaderLogic.h"
+#include "mvc/games/common/mvc/logic/components/CommonComponentsLoaderLogic.h"
 
-#include "client/GuiServicesDouble.h"
-#include "client/LogCapture.h"
-#include "client/interfaces/gui/ComponentLoadModel.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonComponentLoadModel.h"
+#include "foundation/client/LogCapture.h"
+#include "gui/client/GuiServicesDouble.h"
+#include "gui/client/interfaces/gui/ComponentLoadModel.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonComponentLoadModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "games/common/mvc/logic/components/CommonLocalization1Logic.h"
+#include "mvc/games/common/mvc/logic/components/CommonLocalization1Logic.h"
 
-#include "client/interfaces/localization/ILocalizationServices.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
+#include "gui/client/interfaces/localization/ILocalizationServices.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonChatLoadingConfigModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "games/common/mvc/view/impl/CommonDynamicTextField.h"
+#include "mvc/games/common/mvc/view/impl/CommonDynamicTextField.h"
 
-#include "client/LogCapture.h"
+#include "foundation/client/LogCapture.h"
 #include "platform/display/GlowFilter.h"
 
 #include <gtest/gtest.h>

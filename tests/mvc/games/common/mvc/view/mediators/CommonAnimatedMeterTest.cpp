@@ -1,11 +1,11 @@
-#include "games/common/mvc/view/mediators/CommonAnimatedMeter.h"
+#include "mvc/games/common/mvc/view/mediators/CommonAnimatedMeter.h"
 
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonMeterModel.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

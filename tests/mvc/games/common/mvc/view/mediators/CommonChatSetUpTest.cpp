@@ -1,12 +1,12 @@
-#include "games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
-#include "games/common/mvc/view/mediators/CommonChatMediator.h"
+#include "mvc/games/common/mvc/logic/components/CommonChatConfigurationLogic.h"
+#include "mvc/games/common/mvc/view/mediators/CommonChatMediator.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/chatGUI/ChatComponentDouble.h"
-#include "client/interfaces/chatGUI/IChatGUIServices.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonChatLoadingConfigModel.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonChatLoadingConfigModel.h"
+#include "session/client/interfaces/chatGUI/ChatComponentDouble.h"
+#include "session/client/interfaces/chatGUI/IChatGUIServices.h"
 
 #include <gtest/gtest.h>
 

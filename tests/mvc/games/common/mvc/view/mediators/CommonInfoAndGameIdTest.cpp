@@ -1,10 +1,10 @@
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "client/interfaces/game/model/PrimaryWagerResponseModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/view/mediators/CommonGameIdMediator.h"
-#include "games/common/mvc/view/mediators/CommonInfoButtonMediator.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonGameIdMediator.h"
+#include "mvc/games/common/mvc/view/mediators/CommonInfoButtonMediator.h"
 #include "platform/input/MouseEvent.h"
+#include "platform/loop/TestScheduler.h"
+#include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "client/LogCapture.h"
-#include "games/common/mvc/CommonMvcDoubles.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/view/impl/CommonMeterLabel.h"
-#include "games/common/mvc/view/mediators/CommonMeterLabelMediators.h"
-#include "games/common/mvc/view/mediators/CommonMeterToggleMediator.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/view/impl/CommonMeterLabel.h"
+#include "mvc/games/common/mvc/view/mediators/CommonMeterLabelMediators.h"
+#include "mvc/games/common/mvc/view/mediators/CommonMeterToggleMediator.h"
 #include "platform/input/MouseEvent.h"
 
 #include <gtest/gtest.h>

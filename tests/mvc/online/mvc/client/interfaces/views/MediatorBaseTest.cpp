@@ -1,4 +1,4 @@
-#include "online/mvc/client/interfaces/views/MediatorBase.h"
+#include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 
 #include "platform/loop/ManualScheduler.h"
 #include "platform/loop/TimerEvent.h"

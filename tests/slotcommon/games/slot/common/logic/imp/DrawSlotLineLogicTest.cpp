@@ -1,13 +1,13 @@
-#include "games/slot/common/logic/imp/DrawSlotLineLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/DrawSlotLineLogic.h"
 
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
-#include "games/slot/common/logic/SlotRoundSupport.h"
+#include "foundation/client/LogCapture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
+#include "platform/loop/TestScheduler.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
+#include "slotcommon/games/slot/common/logic/SlotRoundSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "games/slot/common/logic/imp/FillReelsLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/FillReelsLogic.h"
 
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/actions/model/SlotCommonFillReelsModel.h"
-#include "games/slot/common/actions/model/SlotCommonSpinReelModel.h"
-#include "games/slot/common/logic/SlotRoundSupport.h"
-#include "games/slot/common/logic/imp/types/SlotCommonGameType.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/random/SeededRandom.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonFillReelsModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "slotcommon/games/slot/common/logic/SlotRoundSupport.h"
+#include "slotcommon/games/slot/common/logic/imp/types/SlotCommonGameType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "games/slot/common/logic/imp/GameConfigurationLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/GameConfigurationLogic.h"
 
-#include "client/LogCapture.h"
-#include "client/interfaces/betting/model/ChipModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/content/ContentTestSupport.h"
-#include "games/common/mvc/models/CommonProgressiveModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
-#include "online/mvc/client/interfaces/logic/LogicBase.h"
-#include "online/mvc/client/interfaces/logic/LogicStates.h"
-#include "online/mvc/client/logic/LogicFactoryC.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/content/ContentTestSupport.h"
+#include "mvc/games/common/mvc/models/CommonProgressiveModel.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
+#include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
 #include "platform/number/NumberText.h"
+#include "session/client/interfaces/betting/model/ChipModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "games/slot/common/logic/imp/SlotCommonOutcomeLogic.h"
+#include "slotcommon/games/slot/common/logic/imp/SlotCommonOutcomeLogic.h"
 
-#include "client/LogCapture.h"
-#include "client/TestScheduler.h"
-#include "client/interfaces/decision/model/DecisionModel.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
-#include "games/common/mvc/models/CommonPickBonusModel.h"
-#include "games/common/mvc/models/CommonProgressiveModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/actions/model/SlotCommonAnimateSymbolsModel.h"
-#include "games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
-#include "games/slot/common/logic/SlotRoundSupport.h"
+#include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "mvc/games/common/mvc/models/CommonPickBonusModel.h"
+#include "mvc/games/common/mvc/models/CommonProgressiveModel.h"
+#include "platform/loop/TestScheduler.h"
+#include "session/client/interfaces/decision/model/DecisionModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonAnimateSymbolsModel.h"
+#include "slotcommon/games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
+#include "slotcommon/games/slot/common/logic/SlotRoundSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "games/slot/common/views/SlotViewsSupport.h"
-#include "games/slot/common/views/impl/SlotCommonButtons.h"
-#include "games/slot/common/views/impl/SlotCommonFreeGamesInfo.h"
-#include "games/slot/common/views/impl/SlotCommonLineMark.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "slotcommon/games/slot/common/views/SlotViewsSupport.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonButtons.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonFreeGamesInfo.h"
+#include "slotcommon/games/slot/common/views/impl/SlotCommonLineMark.h"
 
 #include <gtest/gtest.h>
 

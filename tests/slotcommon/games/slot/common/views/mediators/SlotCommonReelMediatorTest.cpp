@@ -1,11 +1,11 @@
-#include "games/slot/common/views/mediators/SlotCommonReelMediator.h"
+#include "slotcommon/games/slot/common/views/mediators/SlotCommonReelMediator.h"
 
-#include "client/TestScheduler.h"
-#include "games/common/mvc/actions/CommonActionsCreator.h"
-#include "games/common/mvc/models/CommonGamePresentationEndedModel.h"
-#include "games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "games/slot/common/views/SlotCommonViewsCreator.h"
-#include "games/slot/common/views/SlotViewsSupport.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
+#include "platform/loop/TestScheduler.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/views/SlotCommonViewsCreator.h"
+#include "slotcommon/games/slot/common/views/SlotViewsSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
-#include "games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/Timer.h"
 #include "platform/number/NumberText.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
 
 namespace games::slot::common::logic::imp::models {
 

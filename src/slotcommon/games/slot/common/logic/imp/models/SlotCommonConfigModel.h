@@ -1,11 +1,11 @@
 #pragma once
 
-#include "games/slot/common/logic/imp/models/SlotCommonGameWinModel.h"
-#include "games/slot/common/logic/imp/models/SlotCommonLinesModel.h"
-#include "games/slot/common/logic/imp/models/SlotCommonPaylineModel.h"
 #include "platform/Object.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonGameWinModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonLinesModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonPaylineModel.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "games/slot/common/logic/imp/models/SlotCommonDrawLineModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonDrawLineModel.h"
 
 #include "platform/display/Shape.h"
 #include "platform/number/NumberText.h"

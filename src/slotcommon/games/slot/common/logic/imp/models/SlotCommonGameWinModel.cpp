@@ -1,6 +1,6 @@
-#include "games/slot/common/logic/imp/models/SlotCommonGameWinModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonGameWinModel.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 #include "platform/number/NumberText.h"
 
 namespace games::slot::common::logic::imp::models {

@@ -1,6 +1,6 @@
-#include "games/slot/common/logic/imp/models/SlotCommonLinesModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonLinesModel.h"
 
-#include "logging/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace games::slot::common::logic::imp::models {
 

@@ -1,4 +1,4 @@
-#include "games/slot/common/logic/imp/models/SlotCommonPaylineModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonPaylineModel.h"
 
 namespace games::slot::common::logic::imp::models {
 

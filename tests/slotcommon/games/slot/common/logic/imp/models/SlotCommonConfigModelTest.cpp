@@ -1,4 +1,4 @@
-#include "games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 
 #include <gtest/gtest.h>
 

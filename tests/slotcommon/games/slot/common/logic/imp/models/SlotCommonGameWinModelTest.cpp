@@ -1,5 +1,5 @@
-#include "games/slot/common/logic/imp/models/SlotCommonGameWinModel.h"
-#include "games/slot/common/logic/imp/models/SlotCommonLinesModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonGameWinModel.h"
+#include "slotcommon/games/slot/common/logic/imp/models/SlotCommonLinesModel.h"
 
 #include <gtest/gtest.h>
 

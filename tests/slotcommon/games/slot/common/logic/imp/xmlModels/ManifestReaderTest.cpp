@@ -1,11 +1,11 @@
-#include "games/slot/common/logic/imp/xmlModels/ManifestReader.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/ManifestReader.h"
 
-#include "client/serialization/XMLSerialization/RecordDump.h"
-#include "client/serialization/XMLSerialization/XMLSerializationController.h"
-#include "games/slot/common/logic/imp/xmlModels/Manifest.h"
-#include "games/slot/common/logic/imp/xmlModels/Slot.h"
-#include "games/slot/common/protocol/SlotProtocol.h"
+#include "comm/client/serialization/XMLSerialization/RecordDump.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "platform/xml/XmlParser.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Manifest.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
+#include "slotcommon/games/slot/common/protocol/SlotProtocol.h"
 
 #include <gtest/gtest.h>
 

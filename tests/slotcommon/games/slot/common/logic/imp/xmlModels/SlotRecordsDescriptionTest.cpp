@@ -1,5 +1,5 @@
-#include "games/slot/common/logic/imp/xmlModels/Manifest.h"
-#include "games/slot/common/protocol/SlotProtocol.h"
+#include "slotcommon/games/slot/common/logic/imp/xmlModels/Manifest.h"
+#include "slotcommon/games/slot/common/protocol/SlotProtocol.h"
 
 #include <gtest/gtest.h>
 
