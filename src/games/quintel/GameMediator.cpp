@@ -267,12 +267,7 @@ void GameMediator::startSpinning(const platform::ObjectPtr& model) {
 }
 
 void GameMediator::stopSpinning(const common::models::StopSpinningModel& model) {
-    if (!_spinController || !model.reelGameResult) {
-        return;
-    }
-    _spinController->setReelPosition(*model.reelGameResult);
-    _spinController->stopSpinning();
-    _stopSymbols.update(*model.reelGameResult);
+    stopReels(_spinController.get(), _stopSymbols, model);
 }
 
 void GameMediator::onSpinPhase(std::int32_t reel, const slot::spin::ISpinPhase& phase) {
@@ -471,10 +466,6 @@ void GameMediator::moveWinplan(double y) {
     platform::tween::CurrentTweenEngine::get().addTween(_gui->winplan().elements(), std::move(tween));
 }
 
-bool GameMediator::isBackgroundWin() const {
-    return winPresentationModel && winPresentationModel->isBackgroundWin;
-}
-
 platform::display::DisplayObjectPtr GameMediator::cellBackground() const {
     return (_freeGameSpin ? GameGraphics::backgroundBonus() : GameGraphics::backgroundNormal())();
 }
@@ -486,30 +477,8 @@ void GameMediator::clearWinDisplays() {
     }
 }
 
-void GameMediator::presentationDone() {
-    raise(A::PRESENTATION_DONE);
-}
-
-void GameMediator::later(double seconds, std::function<void()> call) {
-    platform::tween::CurrentTweenEngine::get().delayedCall(tweenOwner(), seconds, std::move(call));
-}
-
-std::function<void()> GameMediator::whileAlive(std::function<void()> call) {
-    return [this, alive = std::weak_ptr<platform::Object>(tweenOwner()), call = std::move(call)] {
-        if (alive.lock() && _gui) {
-            call();
-        }
-    };
-}
-
 void GameMediator::play(const char* sound) {
     GameSounds::get(sound)->play();
-}
-
-void GameMediator::raise(const std::string& actionId) {
-    if (auto* factory = ViewFactory()) {
-        factory->invokeAction(actionId, nullptr);
-    }
 }
 
 } // namespace quintel

@@ -15,7 +15,6 @@
 #include "slotgame/common/view/GameMediatorBase.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,16 +101,9 @@ private:
     void stopBackgroundWinPresentation();
     void moveWinplan(double y);
 
-    bool isBackgroundWin() const;
     platform::display::DisplayObjectPtr cellBackground() const;
     void clearWinDisplays();
-    void presentationDone();
-    // A call after the delay, timed on this mediator, so that the replay's end cancels it.
-    void later(double seconds, std::function<void()> call);
-    // A clip's end that is dropped once this mediator is gone or destroyed.
-    std::function<void()> whileAlive(std::function<void()> call);
     void play(const char* sound);
-    void raise(const std::string& actionId);
 
     std::shared_ptr<Game> _gui;
     std::shared_ptr<slot::model::ISlotStaticModel> _slotStaticModel;

@@ -230,12 +230,7 @@ void GameMediator::startSpinning() {
 }
 
 void GameMediator::stopSpinning(const common::models::StopSpinningModel& model) {
-    if (!_spinController || !model.reelGameResult) {
-        return;
-    }
-    _spinController->setReelPosition(*model.reelGameResult);
-    _spinController->stopSpinning();
-    _stopSymbols.update(*model.reelGameResult);
+    stopReels(_spinController.get(), _stopSymbols, model);
 }
 
 void GameMediator::onSpinPhase(std::int32_t reel, const slot::spin::ISpinPhase& phase) {
@@ -326,20 +321,6 @@ void GameMediator::stopBackgroundWinPresentation() {
         slot::animation::ReelWindowAnimation::abandonAll(_winDisplay);
     }
     _lineWin.reset();
-}
-
-bool GameMediator::isBackgroundWin() const {
-    return winPresentationModel && winPresentationModel->isBackgroundWin;
-}
-
-void GameMediator::later(double seconds, std::function<void()> call) {
-    platform::tween::CurrentTweenEngine::get().delayedCall(tweenOwner(), seconds, std::move(call));
-}
-
-void GameMediator::raise(const std::string& actionId) {
-    if (auto* factory = ViewFactory()) {
-        factory->invokeAction(actionId, nullptr);
-    }
 }
 
 } // namespace vorrick

@@ -14,7 +14,6 @@
 #include "slotgame/common/view/GameMediatorBase.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,11 +93,6 @@ private:
     void endLine();
     void allWinLinesDone();
     void stopBackgroundWinPresentation();
-
-    bool isBackgroundWin() const;
-    // A call after the delay, timed on this mediator, so that the replay's end cancels it.
-    void later(double seconds, std::function<void()> call);
-    void raise(const std::string& actionId);
 
     std::shared_ptr<Game> _gui;
     std::vector<platform::display::MovieClipPtr> _winplan;

@@ -360,12 +360,7 @@ void GameMediator::startSpinning() {
 }
 
 void GameMediator::stopSpinning(const common::models::StopSpinningModel& model) {
-    if (!_spinController || !model.reelGameResult) {
-        return;
-    }
-    _spinController->setReelPosition(*model.reelGameResult);
-    _spinController->stopSpinning();
-    stopSymbolSet.update(*model.reelGameResult);
+    stopReels(_spinController.get(), stopSymbolSet, model);
 }
 
 void GameMediator::onSpinPhase(std::int32_t reel, const slot::spin::ISpinPhase& phase) {
@@ -591,10 +586,6 @@ void GameMediator::writeCounter() {
     Game::textIn(*_gui->clip(Game::freeSpin), Game::value)->setText(counterText());
 }
 
-bool GameMediator::isBackgroundWin() const {
-    return winPresentationModel && winPresentationModel->isBackgroundWin;
-}
-
 std::shared_ptr<slot::animation::IReelWindowDisplayAdapter> GameMediator::currentAdapter() const {
     if (_freeSpinGraphic) {
         return _bonusAdapter;
@@ -602,26 +593,8 @@ std::shared_ptr<slot::animation::IReelWindowDisplayAdapter> GameMediator::curren
     return _normalAdapter;
 }
 
-void GameMediator::later(double seconds, std::function<void()> call) {
-    platform::tween::CurrentTweenEngine::get().delayedCall(tweenOwner(), seconds, std::move(call));
-}
-
-std::function<void()> GameMediator::whileAlive(std::function<void()> call) {
-    return [this, alive = std::weak_ptr<platform::Object>(tweenOwner()), call = std::move(call)] {
-        if (alive.lock() && _gui) {
-            call();
-        }
-    };
-}
-
 void GameMediator::play(const std::string& sound) {
     GameSounds::get(sound)->play();
-}
-
-void GameMediator::raise(const std::string& actionId) {
-    if (auto* factory = ViewFactory()) {
-        factory->invokeAction(actionId, nullptr);
-    }
 }
 
 } // namespace astrevo::view

@@ -17,7 +17,6 @@
 #include "slotgame/common/view/GameMediatorBase.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,14 +108,8 @@ private:
     void removePictures();
     void writeCounter();
     void darkenMarkers();
-    bool isBackgroundWin() const;
     std::shared_ptr<slot::animation::IReelWindowDisplayAdapter> currentAdapter() const;
-    // A call after the delay, timed on this mediator, so that the replay's end cancels it.
-    void later(double seconds, std::function<void()> call);
-    // A clip's end that is dropped once this mediator is gone or destroyed.
-    std::function<void()> whileAlive(std::function<void()> call);
     void play(const std::string& sound);
-    void raise(const std::string& actionId);
 
     std::shared_ptr<Game> _gui;
     std::vector<platform::display::MovieClipPtr> _winplan;

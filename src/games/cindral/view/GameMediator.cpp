@@ -344,12 +344,7 @@ void GameMediator::startSpinning() {
 }
 
 void GameMediator::stopSpinning(const common::models::StopSpinningModel& model) {
-    if (!_spinController || !model.reelGameResult) {
-        return;
-    }
-    _spinController->setReelPosition(*model.reelGameResult);
-    _spinController->stopSpinning();
-    _stopSymbols.update(*model.reelGameResult);
+    stopReels(_spinController.get(), _stopSymbols, model);
 }
 
 void GameMediator::onSpinPhase(std::int32_t reel, const slot::spin::ISpinPhase& phase) {
@@ -579,37 +574,11 @@ void GameMediator::clearWinDisplays() {
 // ---------------------------------------------------------------------------------------------
 // Shared
 
-bool GameMediator::isBackgroundWin() const {
-    return winPresentationModel && winPresentationModel->isBackgroundWin;
-}
-
 MovieClipPtr GameMediator::newClip(const char* className) const {
     if (auto clip = std::dynamic_pointer_cast<MovieClip>(ReelSymbols::graphic(className)())) {
         return clip;
     }
     return std::make_shared<MovieClip>();
-}
-
-void GameMediator::presentationDone() {
-    raise(A::PRESENTATION_DONE);
-}
-
-void GameMediator::later(double seconds, std::function<void()> call) {
-    platform::tween::CurrentTweenEngine::get().delayedCall(tweenOwner(), seconds, std::move(call));
-}
-
-std::function<void()> GameMediator::whileAlive(std::function<void()> call) {
-    return [this, alive = std::weak_ptr<platform::Object>(tweenOwner()), call = std::move(call)] {
-        if (alive.lock() && _gui) {
-            call();
-        }
-    };
-}
-
-void GameMediator::raise(const std::string& actionId) {
-    if (auto* factory = ViewFactory()) {
-        factory->invokeAction(actionId, nullptr);
-    }
 }
 
 } // namespace cindral::view

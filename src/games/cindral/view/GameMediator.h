@@ -136,14 +136,7 @@ private:
     void prepareBonusGamesHelp();
     void stopBonusSound();
 
-    bool isBackgroundWin() const;
     platform::display::MovieClipPtr newClip(const char* className) const;
-    void presentationDone();
-    // A call after the delay, timed on this mediator, so that the replay's end cancels it.
-    void later(double seconds, std::function<void()> call);
-    // A clip's end that is dropped once this mediator is gone or destroyed.
-    std::function<void()> whileAlive(std::function<void()> call);
-    void raise(const std::string& actionId);
 
     std::shared_ptr<symbol::Game> _gui;
     std::shared_ptr<slot::model::ISlotStaticModel> _slotStaticModel;

@@ -319,12 +319,7 @@ void GameMediator::startSpinning() {
 }
 
 void GameMediator::stopSpinning(const common::models::StopSpinningModel& model) {
-    if (!_spinController || !model.reelGameResult) {
-        return;
-    }
-    _spinController->setReelPosition(*model.reelGameResult);
-    _spinController->stopSpinning();
-    _stopSymbols.update(*model.reelGameResult);
+    stopReels(_spinController.get(), _stopSymbols, model);
 }
 
 void GameMediator::onSpinPhase(std::int32_t reel, const slot::spin::ISpinPhase& phase) {
@@ -733,18 +728,6 @@ const char* GameMediator::winSound(std::int32_t symbol, std::int32_t count) cons
         }
     }
     return sounds.front().second;
-}
-
-bool GameMediator::isBackgroundWin() const {
-    return winPresentationModel && winPresentationModel->isBackgroundWin;
-}
-
-void GameMediator::presentationDone() {
-    raise(A::PRESENTATION_DONE);
-}
-
-void GameMediator::later(double seconds, std::function<void()> call) {
-    tweens().delayedCall(tweenOwner(), seconds, std::move(call));
 }
 
 std::function<void()> GameMediator::whileCurrent(std::function<void()> call) {

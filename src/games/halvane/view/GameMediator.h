@@ -158,11 +158,7 @@ private:
     void clearWinDisplays();
     void winplanRow(std::int32_t symbol, int frame);
     const char* winSound(std::int32_t symbol, std::int32_t count) const;
-    bool isBackgroundWin() const;
 
-    void presentationDone();
-    // A call after the delay, timed on this mediator, so that the replay's end cancels it.
-    void later(double seconds, std::function<void()> call);
     // A call that is dropped once the presentation was cut short or this mediator went.
     std::function<void()> whileCurrent(std::function<void()> call);
     void play(const char* sound);

@@ -706,10 +706,6 @@ void GameMediator::endBonusWin() {
 
 // Shared steps
 
-bool GameMediator::isBackgroundWin() const {
-    return winPresentationModel && winPresentationModel->isBackgroundWin;
-}
-
 void GameMediator::place(const MovieClipPtr& clip, std::int32_t reel, std::int32_t floor) {
     if (!_winAdapter) {
         return;
@@ -726,10 +722,6 @@ void GameMediator::removePlaced() {
     if (_winAdapter) {
         _winAdapter->removeAllChildren();
     }
-}
-
-void GameMediator::presentationDone() {
-    raise(A::PRESENTATION_DONE);
 }
 
 void GameMediator::later(double seconds, std::function<void()> call) {
@@ -767,12 +759,6 @@ void GameMediator::stopChannel(platform::sound::SoundChannelPtr& channel) {
     if (channel) {
         channel->stop();
         channel.reset();
-    }
-}
-
-void GameMediator::raise(const std::string& actionId) {
-    if (auto* factory = ViewFactory()) {
-        factory->invokeAction(actionId, nullptr);
     }
 }
 

@@ -129,18 +129,15 @@ private:
     void endBonusWin();
     bool hasWheels() const;
 
-    bool isBackgroundWin() const;
     // Places a clip on a cell (hiding the reel's still picture there) and keeps it for removal.
     void place(const platform::display::MovieClipPtr& clip, std::int32_t reel, std::int32_t floor);
     void removePlaced();
-    void presentationDone();
     // A call after the delay, timed on this mediator; dropped once its steps are cancelled.
     void later(double seconds, std::function<void()> call);
     // A clip's callback that does nothing once this mediator is gone or its steps were cancelled.
     std::function<void()> guarded(std::function<void()> call);
     void cancelSteps();
     void stopChannel(platform::sound::SoundChannelPtr& channel);
-    void raise(const std::string& actionId);
 
     std::shared_ptr<symbol::Game> _gui;
     std::vector<platform::display::MovieClipPtr> _entries;

@@ -524,12 +524,7 @@ void GameMediator::startSpinSound() {
 }
 
 void GameMediator::stopSpinning(const common::models::StopSpinningModel& model) {
-    if (!_spinController || !model.reelGameResult) {
-        return;
-    }
-    _spinController->setReelPosition(*model.reelGameResult);
-    _spinController->stopSpinning();
-    _stopSymbolSet.update(*model.reelGameResult);
+    stopReels(_spinController.get(), _stopSymbolSet, model);
 }
 
 void GameMediator::onSpinPhase(std::int32_t reel, const slot::spin::ISpinPhase& phase) {
@@ -790,14 +785,6 @@ void GameMediator::stopBackgroundWinPresentation() {
 // ---------------------------------------------------------------------------------------------
 // Timing
 
-bool GameMediator::isBackgroundWin() const {
-    return winPresentationModel && winPresentationModel->isBackgroundWin;
-}
-
-void GameMediator::later(double seconds, std::function<void()> call) {
-    platform::tween::CurrentTweenEngine::get().delayedCall(tweenOwner(), seconds, std::move(call));
-}
-
 void GameMediator::playClip(const MovieClipPtr& clip, double frameRate, std::int32_t loops,
                             std::function<void()> done) {
     _playing.push_back(clip);
@@ -830,16 +817,6 @@ void GameMediator::tweenClip(const MovieClipPtr& clip, platform::tween::Tween tw
 
 platform::sound::SoundChannelPtr GameMediator::play(const std::string& sound, int loops) {
     return symbol::GameArt::sound(_look.library, sound)->play(loops);
-}
-
-void GameMediator::presentationDone() {
-    raise(A::PRESENTATION_DONE);
-}
-
-void GameMediator::raise(const std::string& actionId) {
-    if (auto* factory = ViewFactory()) {
-        factory->invokeAction(actionId, nullptr);
-    }
 }
 
 } // namespace velkara::view

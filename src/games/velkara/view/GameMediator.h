@@ -87,7 +87,6 @@ protected:
     const GameLook& look() const { return _look; }
     const std::shared_ptr<symbol::Game>& gui() const { return _gui; }
     bool inFreeGames() const { return _freeGameInfo != nullptr; }
-    bool isBackgroundWin() const;
 
     // Item by item, what a game may draw otherwise.
     virtual void initClip();
@@ -109,9 +108,6 @@ protected:
     void setFreeSpinGraphic(bool freeSpin);
     // The count-up of the award: total steps, each after COUNT_UP_FREE_GAME_DURATION, then done.
     void countUp(std::int32_t steps, std::function<void(std::int32_t step)> eachStep);
-    // A call after the delay, timed on this mediator, so that the replay's end and the view's
-    // destruction cancel it.
-    void later(double seconds, std::function<void()> call);
     // Plays the clip at the rate (loops as KinoletPlayer::play), then the call, unless the
     // presentation was cancelled or the view destroyed first.
     void playClip(const platform::display::MovieClipPtr& clip, double frameRate, std::int32_t loops,
@@ -120,8 +116,6 @@ protected:
     void tweenClip(const platform::display::MovieClipPtr& clip, platform::tween::Tween tween);
     // Plays loops times in a row (once for 0).
     platform::sound::SoundChannelPtr play(const std::string& sound, int loops = 0);
-    void presentationDone();
-    void raise(const std::string& actionId);
 
     std::shared_ptr<common::models::FreeGameInfo> _freeGameInfo;
     bool _triggerReelShaking = false;

@@ -34,6 +34,7 @@ void GameMediatorBase::handleAction(const std::string& actionId, const platform:
 }
 
 void GameMediatorBase::destroy() {
+    _destroyed = true;
     cancelCommand->clear();
     MediatorBase::destroy();
 }
@@ -147,6 +148,36 @@ void GameMediatorBase::raise(const std::string& actionId) {
     if (auto* factory = ViewFactory()) {
         factory->invokeAction(actionId, nullptr);
     }
+}
+
+void GameMediatorBase::presentationDone() {
+    raise(A::PRESENTATION_DONE);
+}
+
+bool GameMediatorBase::isBackgroundWin() const {
+    return winPresentationModel && winPresentationModel->isBackgroundWin;
+}
+
+void GameMediatorBase::later(double seconds, std::function<void()> call) {
+    platform::tween::CurrentTweenEngine::get().delayedCall(_tweenOwner, seconds, std::move(call));
+}
+
+std::function<void()> GameMediatorBase::whileAlive(std::function<void()> call) {
+    return [this, alive = std::weak_ptr<platform::Object>(_tweenOwner), call = std::move(call)] {
+        if (alive.lock() && !_destroyed) {
+            call();
+        }
+    };
+}
+
+void GameMediatorBase::stopReels(slot::spin::SpinController* reels, slot::model::StopSymbolSet& stops,
+                                 const models::StopSpinningModel& model) {
+    if (!reels || !model.reelGameResult) {
+        return;
+    }
+    reels->setReelPosition(*model.reelGameResult);
+    reels->stopSpinning();
+    stops.update(*model.reelGameResult);
 }
 
 void GameMediatorBase::fail(const std::string& text) {

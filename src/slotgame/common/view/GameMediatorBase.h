@@ -3,12 +3,16 @@
 #include "mvc/online/mvc/client/interfaces/views/MediatorBase.h"
 #include "platform/sound/SoundChannel.h"
 #include "reels/slot/animation/IReelWindowDisplayAdapter.h"
+#include "reels/slot/model/StopSymbolSet.h"
+#include "reels/slot/spin/SpinController.h"
 #include "reels/ui/StopSoundGuard.h"
 #include "reels/utils/MultiFunction.h"
 #include "slotgame/common/models/RoundModels.h"
 #include "slotgame/common/view/HelpButton.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace common::view {
@@ -58,6 +62,18 @@ protected:
     bool cancelCommandInvoked() const { return _cancelCommandInvoked; }
     // Sends the action, with no model, through the views factory.
     void raise(const std::string& actionId);
+    // Tells the logic that the view has shown what it was asked to.
+    void presentationDone();
+    // Whether the presentation under way replays the wins behind a gamble.
+    bool isBackgroundWin() const;
+    // A call after the delay, timed on tweenOwner(), so that an abort or the replay's end cancels it.
+    void later(double seconds, std::function<void()> call);
+    // The call, dropped once this mediator is gone or destroyed.
+    std::function<void()> whileAlive(std::function<void()> call);
+    // Moves the reels to the result and stops them, then gives the stop symbols the result;
+    // nothing without a controller or a result.
+    static void stopReels(slot::spin::SpinController* reels, slot::model::StopSymbolSet& stops,
+                          const models::StopSpinningModel& model);
     // Ends the round with the layer's typed error for an impossible state that a timed step of
     // the view found: the error guard logs it and the round's handler shows its popup and goes
     // back to idle, as for an error out of an action handler.
@@ -72,6 +88,7 @@ protected:
 private:
     platform::ObjectPtr _tweenOwner = std::make_shared<platform::Object>();
     bool _cancelCommandInvoked = false;
+    bool _destroyed = false;
     std::vector<std::weak_ptr<slot::animation::IReelWindowDisplayAdapter>> _winCellWindows;
     std::unique_ptr<HelpButton> _paylineHelp;
 };

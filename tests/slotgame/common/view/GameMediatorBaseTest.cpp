@@ -15,10 +15,13 @@
 #include "reels/slot/animation/ReelWindowAnimation.h"
 #include "reels/slot/animation/StaticDisplayObjectFactory.h"
 #include "reels/slot/animation/TimedAnimationPlayer.h"
+#include "reels/slot/model/ReelGameResult.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/logic/BrivaneGuiServicesLogic.h"
 #include "slotgame/common/view/GameArt.h"
 #include "slotgame/common/view/GameSounds.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +38,11 @@ public:
     using GameMediatorBase::cancelCommandInvoked;
     using GameMediatorBase::deactivatePaylineHelp;
     using GameMediatorBase::initPaylineHelp;
+    using GameMediatorBase::later;
     using GameMediatorBase::setWinToPanel;
+    using GameMediatorBase::stopReels;
     using GameMediatorBase::tweenOwner;
+    using GameMediatorBase::whileAlive;
     using GameMediatorBase::winPresentationModel;
 };
 
@@ -139,6 +145,77 @@ TEST_F(GameMediatorBaseTest, DestroyEmptiesTheCancelCommand) {
     mediator.cancelCommand->add([] {});
     mediator.destroy();
     EXPECT_EQ(mediator.cancelCommand->length(), 0u);
+}
+
+TEST_F(GameMediatorBaseTest, ALaterCallComesAfterItsDelayUnlessAnAbortCameFirst) {
+    int calls = 0;
+    mediator.later(0.5, [&calls] { ++calls; });
+    scheduler.advance(499);
+    EXPECT_EQ(calls, 0);
+    scheduler.advance(1);
+    EXPECT_EQ(calls, 1);
+    mediator.later(0.5, [&calls] { ++calls; });
+    mediator.handleAction(A::ABORT_CURRENT_WIN_PRESENTATION, nullptr, nullptr);
+    scheduler.advance(1000);
+    EXPECT_EQ(calls, 1);
+}
+
+// A clip's end can come after its view was taken down; by then the view's parts are gone.
+TEST_F(GameMediatorBaseTest, AWhileAliveCallIsDroppedOnceTheMediatorIsDestroyed) {
+    int calls = 0;
+    const auto call = mediator.whileAlive([&calls] { ++calls; });
+    call();
+    mediator.destroy();
+    call();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameMediatorBaseTest, AWhileAliveCallIsDroppedOnceTheMediatorIsGone) {
+    int calls = 0;
+    std::function<void()> call;
+    {
+        GameMediator gone;
+        call = gone.whileAlive([&calls] { ++calls; });
+    }
+    call();
+    EXPECT_EQ(calls, 0);
+}
+
+// As many reels of three floors as asked.
+class Strips final : public slot::model::ISlotStaticModel {
+public:
+    explicit Strips(std::int32_t reels) : _strips(static_cast<std::size_t>(reels), {1, 2, 3, 4}) {}
+    std::int32_t numReels() const override { return static_cast<std::int32_t>(_strips.size()); }
+    std::int32_t numVisibleSymbols() const override { return 3; }
+    std::int32_t getNumFloors(std::int32_t) const override { return 3; }
+    std::int32_t numSymbols() const override { return 5; }
+    const std::vector<slot::model::ReelStrip>& reelSymbols() const override { return _strips; }
+    const std::vector<std::vector<std::int32_t>>& winLines() const override { return _lines; }
+
+private:
+    std::vector<slot::model::ReelStrip> _strips;
+    std::vector<std::vector<std::int32_t>> _lines;
+};
+
+// The controller has no reels, so the stop symbols alone show whether the result was taken.
+TEST(GameMediatorBaseStopReelsTest, TheStopSymbolsTakeTheResultOnlyWithAControllerAndAResult) {
+    const slot::model::ReelGameResult noReels(std::make_shared<Strips>(0));
+    slot::spin::SpinController reels(std::make_shared<slot::spin::ReelController>(noReels), {}, std::nullopt);
+    const auto result = std::make_shared<slot::model::ReelGameResult>(std::make_shared<Strips>(3));
+    struct Case {
+        const char* what;
+        slot::spin::SpinController* reels;
+        std::shared_ptr<slot::model::IReelGameResult> result;
+        std::int32_t stoppedReels;
+    };
+    for (const Case& c : {Case{"no controller", nullptr, result, 0}, Case{"no result", &reels, nullptr, 0},
+                          Case{"both", &reels, result, 3}}) {
+        slot::model::StopSymbolSet stops;
+        models::StopSpinningModel model;
+        model.reelGameResult = c.result;
+        GameMediator::stopReels(c.reels, stops, model);
+        EXPECT_EQ(stops.numReels(), c.stoppedReels) << c.what;
+    }
 }
 
 // Counts the plays of the panel's click sound.
