@@ -1,5 +1,6 @@
 #include "slotgame/common/content/BrivaneCommonContent.h"
 #include "slotgame/common/content/BrivaneCommonContentMovie.h"
+#include "slotgame/common/content/BrivaneGameContent.h"
 
 #include "foundation/client/LogCapture.h"
 #include "mvc/games/common/mvc/CommonMvcDoubles.h"
@@ -105,24 +106,10 @@ public:
     }
 };
 
-class GameContent : public BrivaneCommonContent {
+class GameContent : public BrivaneGameContent<A, logic::BrivaneLogicCreator, GameViewCreator> {
 public:
     explicit GameContent(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie)
-        : BrivaneCommonContent(eventsMovie, "TestGame") {}
-
-protected:
-    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
-    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override {
-        return std::make_unique<A>(actionsFactory);
-    }
-    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
-    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override {
-        return std::make_unique<logic::BrivaneLogicCreator>(logicFactory);
-    }
-    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override {
-        return std::make_unique<GameViewCreator>(viewsFactory);
-    }
+        : BrivaneGameContent(eventsMovie, "TestGame") {}
 };
 
 class TestGame : public BrivaneCommonContentMovie {
