@@ -1,27 +1,8 @@
 #include "games/astrevo/Content.h"
 
-#include "games/astrevo/action/ActionCreator.h"
-#include "games/astrevo/logic/LogicCreator.h"
-#include "games/astrevo/view/ViewCreator.h"
-
 namespace astrevo {
 
 Content::Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie)
-    : BrivaneCommonContent(eventsMovie, TITLE) {}
-
-std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
-Content::makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const {
-    return std::make_unique<action::ActionCreator>(actionsFactory);
-}
-
-std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
-Content::makeLogicCreator(const LogicFactoryPtr& logicFactory) const {
-    return std::make_unique<logic::LogicCreator>(logicFactory);
-}
-
-std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-Content::makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const {
-    return std::make_unique<view::ViewCreator>(viewsFactory);
-}
+    : BrivaneGameContent(eventsMovie, TITLE) {}
 
 } // namespace astrevo

@@ -1,25 +1,21 @@
 #pragma once
 
-#include "slotgame/common/content/BrivaneCommonContent.h"
+#include "games/cindral/action/CNDActionCreator.h"
+#include "games/cindral/logic/LogicCreator.h"
+#include "games/cindral/view/ViewCreator.h"
+#include "slotgame/common/content/BrivaneGameContent.h"
 
 namespace cindral {
 
 // The Cindral game content: the game's action, logic and view creators.
-class Content : public common::content::BrivaneCommonContent {
+class Content : public common::content::BrivaneGameContent<action::CNDActionCreator, logic::LogicCreator,
+                                                           view::ViewCreator> {
 public:
     static constexpr const char* TITLE = "Cindral";
 
     explicit Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie);
 
     std::string className() const override { return "cindral.Content"; }
-
-protected:
-    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
-    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override;
-    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
-    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override;
-    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override;
 };
 
 } // namespace cindral

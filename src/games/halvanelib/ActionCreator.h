@@ -25,11 +25,6 @@ public:
     // With a prefix of its own, as the game has always sent it.
     static const std::string ALL_WINS_DONE;
 
-    struct GameAction {
-        const std::string* id;
-        // None: the action carries no model.
-        online::mvc::client::interfaces::actions::ModelClassPtr modelClass;
-    };
     // The game's own actions in the order they are defined.
     static const std::vector<GameAction>& gameActions();
 };

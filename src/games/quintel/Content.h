@@ -1,25 +1,21 @@
 #pragma once
 
-#include "slotgame/common/content/BrivaneCommonContent.h"
+#include "games/quintel/LogicCreator.h"
+#include "games/quintel/ViewCreator.h"
+#include "games/quintellib/ActionCreator.h"
+#include "slotgame/common/content/BrivaneGameContent.h"
 
 namespace quintel {
 
 // The Quintel game content: the library's actions, the game's logic and view creators.
-class Content : public common::content::BrivaneCommonContent {
+class Content
+    : public common::content::BrivaneGameContent<quintellib::ActionCreator, LogicCreator, ViewCreator> {
 public:
     static constexpr const char* TITLE = "Quintel";
 
     explicit Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie);
 
     std::string className() const override { return "quintel.Content"; }
-
-protected:
-    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
-    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override;
-    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
-    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override;
-    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override;
 };
 
 } // namespace quintel

@@ -32,9 +32,7 @@ void ActionCreator::configureActions() {
     BrivaneActionCreator::configureActions();
     // The payline win carries no injected data, so its second definition loses nothing.
     _actionsFactory->defineAction(WINLINE_ANIMATION_ACTION, ModelClass::of<LineWin>("quintellib.LineWin"));
-    for (const GameAction& action : gameActions()) {
-        _actionsFactory->defineAction(*action.id, action.modelClass);
-    }
+    defineGameActions(gameActions());
 }
 
 } // namespace quintellib

@@ -21,11 +21,6 @@ public:
     static const std::string ENTER_FREE_GAME;
     static const std::string FREE_GAMES_STOPPED;
 
-    struct GameAction {
-        const std::string* id;
-        // None: the action carries no model.
-        online::mvc::client::interfaces::actions::ModelClassPtr modelClass;
-    };
     // The game's own actions in the order they are defined.
     static const std::vector<GameAction>& gameActions();
 };

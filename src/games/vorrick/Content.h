@@ -1,25 +1,22 @@
 #pragma once
 
-#include "slotgame/common/content/BrivaneCommonContent.h"
+#include "games/vorrick/view/ViewCreator.h"
+#include "games/vorricklib/action/ActionCreator.h"
+#include "games/vorricklib/logic/LogicCreator.h"
+#include "slotgame/common/content/BrivaneGameContent.h"
 
 namespace vorrick {
 
 // The Vorrick game content: the library's actions and logics, the game's view creator.
-class Content : public common::content::BrivaneCommonContent {
+class Content
+    : public common::content::BrivaneGameContent<vorricklib::action::ActionCreator,
+                                                 vorricklib::logic::LogicCreator, view::ViewCreator> {
 public:
     static constexpr const char* TITLE = "Vorrick";
 
     explicit Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie);
 
     std::string className() const override { return "vorrick.Content"; }
-
-protected:
-    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
-    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override;
-    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
-    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override;
-    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override;
 };
 
 } // namespace vorrick

@@ -2,9 +2,8 @@
 
 #include "games/vorricklib/model/Constants.h"
 #include "mvc/online/mvc/client/interfaces/views/IGui.h"
-#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
+#include "slotgame/common/view/ArtGameClip.h"
 
 #include <array>
 #include <memory>
@@ -28,9 +27,8 @@ struct WinplanEntry final {
 };
 
 // The graphic of the game view, drawn from the art's class "Game", which is authored in the
-// landscape frame and turned: the art stays one child of the view, so that its turn holds. A
-// part the art lacks stands in empty, so that the game runs on, showing less.
-class Game : public online::mvc::client::interfaces::views::ViewBaseVexel {
+// landscape frame and turned.
+class Game : public common::view::ArtGameClip {
 public:
     static constexpr const char* ART_CLASS = "Game";
     static constexpr int REELS = vorricklib::model::Constants::NUM_REELS;
@@ -62,21 +60,11 @@ public:
     explicit Game(Key) {}
 
     // The turned art, in whose landscape frame every part stands.
-    const std::shared_ptr<platform::display::DisplayObjectContainer>& art() const { return _art; }
-    std::shared_ptr<platform::display::DisplayObjectContainer> holder(const std::string& name) const;
-    // The reel's holder by index from 0; null outside 0 to 3.
-    std::shared_ptr<platform::display::DisplayObjectContainer>
-    holder(const std::array<const char*, REELS>& names, int index) const;
-    platform::display::MovieClipPtr clip(const std::string& name) const;
+    using ArtGameClip::art;
     // The pay-table entry of the symbol id; null outside 0 to 8.
     platform::display::MovieClipPtr winplanEntry(int id) const;
 
     std::string className() const override { return "vorrick.Game"; }
-
-private:
-    void drawArt();
-
-    std::shared_ptr<platform::display::DisplayObjectContainer> _art;
 };
 
 } // namespace vorrick

@@ -1,9 +1,6 @@
 #include "games/vorrick/ReelSymbols.h"
 
-#include "platform/display/MovieClip.h"
 #include "slotgame/common/view/GameArt.h"
-
-#include <string>
 
 namespace vorrick {
 
@@ -16,12 +13,7 @@ const char* byId(const ReelSymbols::Names& names, std::int32_t id) {
 } // namespace
 
 slot::animation::GraphicClass ReelSymbols::graphic(const char* className) {
-    return [name = std::string(className)]() -> platform::display::DisplayObjectPtr {
-        if (auto instance = common::view::GameArt::create(LIBRARY, name)) {
-            return instance;
-        }
-        return std::make_shared<platform::display::MovieClip>();
-    };
+    return common::view::GameArt::graphicClass(LIBRARY, className);
 }
 
 slot::animation::GraphicClass ReelSymbols::symbol(std::int32_t id) {

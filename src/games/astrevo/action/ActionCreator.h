@@ -22,11 +22,6 @@ public:
     static const std::string LEAVE_LAST_FREE_GAME;
     static const std::string UPDATE_STATE;
 
-    struct GameAction {
-        const std::string* id;
-        // None: the action carries no model.
-        online::mvc::client::interfaces::actions::ModelClassPtr modelClass;
-    };
     // The game's own actions in the order they are defined.
     static const std::vector<GameAction>& gameActions();
 };

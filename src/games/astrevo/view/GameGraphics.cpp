@@ -1,18 +1,12 @@
 #include "games/astrevo/view/GameGraphics.h"
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/MovieClip.h"
 #include "slotgame/common/view/GameArt.h"
 
 namespace astrevo::view {
 
 slot::animation::GraphicClass GameGraphics::graphic(const std::string& className) {
-    return [className]() -> platform::display::DisplayObjectPtr {
-        if (auto instance = common::view::GameArt::create(LIBRARY, className)) {
-            return instance;
-        }
-        return std::make_shared<platform::display::MovieClip>();
-    };
+    return common::view::GameArt::graphicClass(LIBRARY, className);
 }
 
 slot::animation::GraphicClass GameGraphics::byId(const Names& names, std::int32_t id) {

@@ -15,12 +15,4 @@ online::mvc::client::interfaces::views::GuiClassPtr Game::guiClass() {
         online::mvc::client::interfaces::views::GuiClass{ART_CLASS, [] { return create(); }});
 }
 
-std::shared_ptr<platform::display::DisplayObjectContainer>
-Game::holder(const std::array<const char*, REELS>& names, int index) const {
-    if (index < 0 || index >= REELS) {
-        return nullptr;
-    }
-    return holder(names[static_cast<std::size_t>(index)]);
-}
-
 } // namespace cindral::symbol

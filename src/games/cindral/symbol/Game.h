@@ -45,11 +45,6 @@ public:
     };
     explicit Game(Key) {}
 
-    using ArtGameClip::holder;
-    // For a per-reel name list, the reel's holder by index from 0 (null outside 0 to 4).
-    std::shared_ptr<platform::display::DisplayObjectContainer>
-    holder(const std::array<const char*, REELS>& names, int index) const;
-
     std::string className() const override { return "cindral.Game"; }
 };
 

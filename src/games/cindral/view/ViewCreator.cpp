@@ -4,10 +4,7 @@
 #include "games/cindral/symbol/Game.h"
 #include "games/cindral/view/GameMediator.h"
 #include "games/quellorylib/action/ActionCreator.h"
-#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
-#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
-#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace cindral::view {
 
@@ -16,11 +13,6 @@ using Q = quellorylib::action::ActionCreator;
 using online::mvc::client::interfaces::views::GuiClassPtr;
 using online::mvc::client::interfaces::views::MediatorClass;
 using online::mvc::client::interfaces::views::MediatorClassPtr;
-
-const std::string ViewCreator::GAME_VIEW = "GameView";
-const std::string ViewCreator::GAME_MEDIATOR_ID = "GameMediatorID";
-const online::mvc::client::interfaces::views::GuiConfigModel ViewCreator::GAME_CONFIG{"GameConfig", 0, 0, 0,
-                                                                                      0};
 
 GuiClassPtr ViewCreator::GAME_Class() {
     return symbol::Game::guiClass();
@@ -31,15 +23,7 @@ MediatorClassPtr ViewCreator::GAME_MEDIATOR_Class() {
 }
 
 const std::vector<const std::string*>& ViewCreator::gameMediatorActions() {
-    static const std::vector<const std::string*> actions = {
-        &games::slot::common::actions::SlotCommonActionsCreator::START_SPINNING_ACTION,
-        &A::WINLINE_ANIMATION_ACTION,
-        &A::RESET_WIN_PRESENTATION_ACTION,
-        &A::INIT_SLOT_GAME,
-        &A::STOP_SPINNING,
-        &A::SHOW_WINPLAN_ACTION,
-        &A::HIDE_WINPLAN_ACTION,
-        &A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION,
+    static const std::vector<const std::string*> actions = withSlotRoundRoutes({
         &A::SET_BET_ACTION,
         &action::CNDActionCreator::SET_WINTABLE,
         &Q::NO_WINLINE_OCCURED,
@@ -48,15 +32,12 @@ const std::vector<const std::string*>& ViewCreator::gameMediatorActions() {
         &Q::FREE_GAME_OCCURED,
         &Q::ENTER_FREE_GAME,
         &Q::LEAVE_LAST_FREE_GAME,
-    };
+    });
     return actions;
 }
 
 void ViewCreator::configureViews() {
-    BrivaneViewCreator::configureViews();
-    components::panel::PanelViewCreatorVertical::configureViews(*_viewsFactory);
-    defineGameView(GAME_VIEW, GAME_Class(), GAME_MEDIATOR_ID, GAME_MEDIATOR_Class(), GAME_CONFIG,
-                   gameMediatorActions());
+    configureGameView(Panel::Vertical, GAME_Class(), GAME_MEDIATOR_Class(), gameMediatorActions());
 }
 
 } // namespace cindral::view

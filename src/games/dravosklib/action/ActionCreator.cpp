@@ -33,9 +33,7 @@ const std::vector<ActionCreator::GameAction>& ActionCreator::gameActions() {
 
 void ActionCreator::configureActions() {
     BrivaneActionCreator::configureActions();
-    for (const GameAction& action : gameActions()) {
-        _actionsFactory->defineAction(*action.id, action.modelClass);
-    }
+    defineGameActions(gameActions());
 }
 
 } // namespace dravosklib::action

@@ -3,9 +3,8 @@
 #include "games/halvane/symbol/Winplan.h"
 #include "games/halvanelib/Constants.h"
 #include "mvc/online/mvc/client/interfaces/views/IGui.h"
-#include "mvc/online/mvc/client/interfaces/views/ViewBaseVexel.h"
-#include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/MovieClip.h"
+#include "platform/display/DisplayObject.h"
+#include "slotgame/common/view/ArtGameClip.h"
 
 #include <array>
 #include <memory>
@@ -14,9 +13,8 @@
 namespace halvane::symbol {
 
 // The graphic of the game view, drawn from the art's class "Game", which is authored in the
-// landscape frame and turned: the art stays one child of the view, so that its turn holds. A
-// holder the art lacks stands in empty, so that the game runs on, showing less.
-class Game : public online::mvc::client::interfaces::views::ViewBaseVexel {
+// landscape frame and turned.
+class Game : public common::view::ArtGameClip {
 public:
     static constexpr const char* ART_CLASS = "Game";
     static constexpr int REELS = halvanelib::Constants::NUM_REELS;
@@ -50,12 +48,6 @@ public:
     };
     explicit Game(Key) {}
 
-    // The named holder; for a per-reel name list, the reel by index from 0 (null outside 0 to 4).
-    std::shared_ptr<platform::display::DisplayObjectContainer> holder(const std::string& name) const;
-    std::shared_ptr<platform::display::DisplayObjectContainer> holder(const ReelNames& names,
-                                                                      int index) const;
-    // The named clip; a stand-in when the art lacks it.
-    platform::display::MovieClipPtr clip(const std::string& name) const;
     // The marker of the lowest bet level to the left of the reels and the one to their right.
     platform::display::DisplayObjectPtr betValueLeft() const;
     platform::display::DisplayObjectPtr betValueRight() const;
@@ -64,10 +56,8 @@ public:
     std::string className() const override { return "halvane.Game"; }
 
 private:
-    void drawArt();
     platform::display::DisplayObjectPtr marker(const char* name) const;
 
-    std::shared_ptr<platform::display::DisplayObjectContainer> _art;
     std::unique_ptr<Winplan> _winplan;
 };
 

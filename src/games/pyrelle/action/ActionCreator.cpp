@@ -30,9 +30,7 @@ void ActionCreator::configureActions() {
     // Any LineWin passes, so the game's LineWinBonus does.
     _actionsFactory->defineAction(WINLINE_ANIMATION_ACTION,
                                   ModelClass::of<common::models::LineWin>("LineWin"));
-    for (const GameAction& action : gameActions()) {
-        _actionsFactory->defineAction(*action.id, action.modelClass);
-    }
+    defineGameActions(gameActions());
 }
 
 } // namespace pyrelle::action

@@ -21,10 +21,6 @@ public:
     static const std::string INIT_BONUS_REEL_POSITION;
     static const std::string BONUS_WIN_STOP;
 
-    struct GameAction {
-        const std::string* id;
-        online::mvc::client::interfaces::actions::ModelClassPtr modelClass;
-    };
     // The game's own actions in the order they are defined.
     static const std::vector<GameAction>& gameActions();
 };

@@ -4,20 +4,6 @@
 
 namespace pyrelle::symbol {
 
-namespace {
-
-platform::display::MovieClipPtr namedClip(const platform::display::MovieClip& parent,
-                                          const std::string& name) {
-    if (auto found = std::dynamic_pointer_cast<platform::display::MovieClip>(parent.getChildByName(name))) {
-        return found;
-    }
-    auto standIn = std::make_shared<platform::display::MovieClip>();
-    standIn->setName(name);
-    return standIn;
-}
-
-} // namespace
-
 std::shared_ptr<Game> Game::create() {
     auto game = std::make_shared<Game>(Key{});
     game->drawArt(ReelSymbol::LIBRARY, ART_CLASS);
@@ -30,11 +16,11 @@ online::mvc::client::interfaces::views::GuiClassPtr Game::guiClass() {
 }
 
 platform::display::MovieClipPtr Game::winplanEntry(std::size_t index) const {
-    return namedClip(*clip(winplan), index < winplanEntries.size() ? winplanEntries[index] : "");
+    return clipIn(*clip(winplan), index < winplanEntries.size() ? winplanEntries[index] : "");
 }
 
 platform::display::MovieClipPtr Game::winplanBonusAnimation() const {
-    return namedClip(*clip(winplan), bonusAnimation);
+    return clipIn(*clip(winplan), bonusAnimation);
 }
 
 } // namespace pyrelle::symbol

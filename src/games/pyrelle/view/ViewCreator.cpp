@@ -3,9 +3,7 @@
 #include "games/pyrelle/action/ActionCreator.h"
 #include "games/pyrelle/symbol/Game.h"
 #include "games/pyrelle/view/GameMediator.h"
-#include "mvc/online/mvc/client/interfaces/views/IViewsFactory.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
-#include "slotgame/components/panel/CommonPanelViewCreator.h"
 
 namespace pyrelle::view {
 
@@ -13,11 +11,6 @@ using P = action::ActionCreator;
 using online::mvc::client::interfaces::views::GuiClassPtr;
 using online::mvc::client::interfaces::views::MediatorClass;
 using online::mvc::client::interfaces::views::MediatorClassPtr;
-
-const std::string ViewCreator::GAME_VIEW = "GameView";
-const std::string ViewCreator::GAME_MEDIATOR_ID = "GameMediatorID";
-const online::mvc::client::interfaces::views::GuiConfigModel ViewCreator::GAME_CONFIG{"GameConfig", 0, 0, 0,
-                                                                                      0};
 
 GuiClassPtr ViewCreator::GAME_Class() {
     return symbol::Game::guiClass();
@@ -46,10 +39,7 @@ const std::vector<const std::string*>& ViewCreator::gameMediatorActions() {
 }
 
 void ViewCreator::configureViews() {
-    BrivaneViewCreator::configureViews();
-    components::panel::PanelViewCreatorVertical::configureViews(*_viewsFactory);
-    defineGameView(GAME_VIEW, GAME_Class(), GAME_MEDIATOR_ID, GAME_MEDIATOR_Class(), GAME_CONFIG,
-                   gameMediatorActions());
+    configureGameView(Panel::Vertical, GAME_Class(), GAME_MEDIATOR_Class(), gameMediatorActions());
 }
 
 } // namespace pyrelle::view

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mvc/online/mvc/client/interfaces/views/GuiConfigModel.h"
 #include "slotgame/common/view/BrivaneViewCreator.h"
 
 #include <string>
@@ -15,12 +14,8 @@ public:
     using BrivaneViewCreator::BrivaneViewCreator;
 
     void configureViews() override;
-    std::string gameView() const override { return GAME_VIEW; }
 
-    static const std::string GAME_VIEW;
-    static const std::string GAME_MEDIATOR_ID;
     static online::mvc::client::interfaces::views::GuiClassPtr GAME_Class();
-    static const online::mvc::client::interfaces::views::GuiConfigModel GAME_CONFIG;
     static online::mvc::client::interfaces::views::MediatorClassPtr GAME_MEDIATOR_Class();
     // The actions routed to the game view, in route order.
     static const std::vector<const std::string*>& gameMediatorActions();

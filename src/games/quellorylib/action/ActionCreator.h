@@ -25,11 +25,6 @@ public:
     static const std::string LEAVE_LAST_FREE_GAME;
     static const std::string NO_WINLINE_OCCURED;
 
-    struct GameAction {
-        const std::string* id;
-        // None: the action carries no model.
-        online::mvc::client::interfaces::actions::ModelClassPtr modelClass;
-    };
     // The library's own actions in the order they are defined.
     static const std::vector<GameAction>& gameActions();
 };

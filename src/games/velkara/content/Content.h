@@ -1,11 +1,16 @@
 #pragma once
 
-#include "slotgame/common/content/BrivaneCommonContent.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/dravosklib/logic/LogicCreator.h"
+#include "games/velkara/view/ViewCreator.h"
+#include "slotgame/common/content/BrivaneGameContent.h"
 
 namespace velkara::content {
 
 // The Velkara game content: the Dravosk library's action and logic creators, the game's views.
-class Content : public common::content::BrivaneCommonContent {
+class Content
+    : public common::content::BrivaneGameContent<dravosklib::action::ActionCreator,
+                                                 dravosklib::logic::LogicCreator, view::ViewCreator> {
 public:
     static constexpr const char* TITLE = "Velkara";
 
@@ -13,14 +18,6 @@ public:
                      const char* title = TITLE);
 
     std::string className() const override { return "velkara.Content"; }
-
-protected:
-    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
-    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override;
-    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
-    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override;
-    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override;
 };
 
 } // namespace velkara::content

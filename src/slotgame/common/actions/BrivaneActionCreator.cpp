@@ -219,6 +219,12 @@ void BrivaneActionCreator::configureGambleActions() {
     defineGroups(true);
 }
 
+void BrivaneActionCreator::defineGameActions(const std::vector<GameAction>& actions) {
+    for (const GameAction& action : actions) {
+        _actionsFactory->defineAction(*action.id, action.modelClass);
+    }
+}
+
 void BrivaneActionCreator::injectGameStateData() {
     const std::string& state = games::common::mvc::logic::CommonLogicCreator::GAME_STATE_LOGIC_ID;
     using games::slot::common::logic::SlotCommonLogicCreator;

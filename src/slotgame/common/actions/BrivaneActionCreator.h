@@ -47,6 +47,13 @@ public:
     // the libraries that present a doubled win.
     static const std::vector<Entry>& catalogue();
 
+    // One of a game's own actions, which its catalogue defines after this level's.
+    struct GameAction {
+        const std::string* id;
+        // None: the action carries no model.
+        online::mvc::client::interfaces::actions::ModelClassPtr modelClass;
+    };
+
     // The data id under which the reel positions travel.
     static const std::string REEL_GAME_RESULT_PROPERTY_ID;
 
@@ -80,6 +87,10 @@ public:
         END_GAMBLE_DONE_ACTION, SECONDARY_GAME_ENDED_RESPONSE, SECONDARY_GAME_REJECTED_RESPONSE,
         ANIMATE_GAMBLE_OFFER, ON_GAMBLE_RED_BLACK_SELECTED, ANIMATE_GAMBLE_RESULT, HIDE_GAMBLE,
         END_GAMBLE_IN_VIEW, GAMBLE_PLAY_RED_BLACK, GAMBLE_COLLECT, GAMBLE_ANIMATION_DONE;
+
+protected:
+    // Defines each of a game's own actions, in the order given.
+    void defineGameActions(const std::vector<GameAction>& actions);
 
 private:
     void injectGameStateData();

@@ -8,8 +8,8 @@ namespace common::view {
 namespace {
 
 template <typename T, typename StandIn = T>
-std::shared_ptr<T> namedOr(const platform::display::DisplayObjectContainer& art, const std::string& name) {
-    if (auto found = std::dynamic_pointer_cast<T>(art.getChildByName(name))) {
+std::shared_ptr<T> namedOr(const platform::display::DisplayObjectContainer& parent, const std::string& name) {
+    if (auto found = std::dynamic_pointer_cast<T>(parent.getChildByName(name))) {
         return found;
     }
     auto standIn = std::make_shared<StandIn>();
@@ -33,11 +33,16 @@ ArtGameClip::holder(const std::string& name) const {
 }
 
 platform::display::MovieClipPtr ArtGameClip::clip(const std::string& name) const {
-    return namedOr<platform::display::MovieClip>(*_art, name);
+    return clipIn(*_art, name);
 }
 
 std::shared_ptr<platform::display::TextField> ArtGameClip::text(const std::string& name) const {
     return namedOr<platform::display::TextField>(*_art, name);
+}
+
+platform::display::MovieClipPtr ArtGameClip::clipIn(const platform::display::DisplayObjectContainer& parent,
+                                                    const std::string& name) {
+    return namedOr<platform::display::MovieClip>(parent, name);
 }
 
 } // namespace common::view

@@ -5,6 +5,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,19 @@ public:
     std::shared_ptr<platform::display::DisplayObjectContainer> holder(const std::string& name) const;
     platform::display::MovieClipPtr clip(const std::string& name) const;
     std::shared_ptr<platform::display::TextField> text(const std::string& name) const;
+    // For a per-reel list of names, the reel's holder by index from 0; null outside the list.
+    template <std::size_t N>
+    std::shared_ptr<platform::display::DisplayObjectContainer> holder(const std::array<const char*, N>& names,
+                                                                      int index) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= N) {
+            return nullptr;
+        }
+        return holder(names[static_cast<std::size_t>(index)]);
+    }
+
+    // The named clip among the parent's children; a new empty stand-in where it is not.
+    static platform::display::MovieClipPtr clipIn(const platform::display::DisplayObjectContainer& parent,
+                                                  const std::string& name);
 
 protected:
     // Adds a new instance of the class as the one child; an empty clip where the art has none.

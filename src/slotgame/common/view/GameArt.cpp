@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Logger.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/MovieClip.h"
 #include "slotgame/common/view/LocalContent.h"
 
 #include <map>
@@ -80,6 +81,19 @@ platform::display::DisplayObjectPtr GameArt::create(const std::string& libraryNa
         return nullptr;
     }
     return art->create(className);
+}
+
+platform::display::DisplayObjectPtr GameArt::createOrEmpty(const std::string& libraryName,
+                                                           const std::string& className) {
+    if (auto instance = create(libraryName, className)) {
+        return instance;
+    }
+    return std::make_shared<platform::display::MovieClip>();
+}
+
+slot::animation::GraphicClass GameArt::graphicClass(const std::string& libraryName,
+                                                    const std::string& className) {
+    return [libraryName, className] { return createOrEmpty(libraryName, className); };
 }
 
 platform::display::BitmapDataPtr GameArt::createBitmapData(const std::string& libraryName,

@@ -3,6 +3,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "reels/slot/animation/GraphicClass.h"
 
 #include <string>
 
@@ -19,6 +20,12 @@ public:
 
     // A new instance of the class with its named children, or none.
     static platform::display::DisplayObjectPtr create(const std::string& library,
+                                                      const std::string& className);
+    // A new instance of the class, or a new empty clip where the art has none.
+    static platform::display::DisplayObjectPtr createOrEmpty(const std::string& library,
+                                                             const std::string& className);
+    // Makes new instances of the class, each an empty clip where the art has none.
+    static slot::animation::GraphicClass graphicClass(const std::string& library,
                                                       const std::string& className);
     // The pixels of a bitmap class of the library, or none.
     static platform::display::BitmapDataPtr createBitmapData(const std::string& library,

@@ -1,7 +1,9 @@
 #include "slotgame/common/content/BrivaneCommonContent.h"
 #include "slotgame/common/content/BrivaneCommonContentMovie.h"
+#include "slotgame/common/content/BrivaneGameContent.h"
 
 #include "foundation/client/LogCapture.h"
+#include "mvc/games/common/mvc/CommonMvcDoubles.h"
 #include "mvc/games/common/mvc/content/ContentTestSupport.h"
 #include "mvc/online/mvc/client/ContentStart.h"
 #include "mvc/online/mvc/client/actions/ActionsFactory.h"
@@ -17,6 +19,9 @@
 #include "slotgame/common/view/BrivaneViewCreator.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace common::content {
 namespace {
@@ -101,24 +106,10 @@ public:
     }
 };
 
-class GameContent : public BrivaneCommonContent {
+class GameContent : public BrivaneGameContent<A, logic::BrivaneLogicCreator, GameViewCreator> {
 public:
     explicit GameContent(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie)
-        : BrivaneCommonContent(eventsMovie, "TestGame") {}
-
-protected:
-    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
-    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override {
-        return std::make_unique<A>(actionsFactory);
-    }
-    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
-    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override {
-        return std::make_unique<logic::BrivaneLogicCreator>(logicFactory);
-    }
-    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override {
-        return std::make_unique<GameViewCreator>(viewsFactory);
-    }
+        : BrivaneGameContent(eventsMovie, "TestGame") {}
 };
 
 class TestGame : public BrivaneCommonContentMovie {
@@ -258,6 +249,61 @@ TEST_F(BrivaneCommonContentTest, StartUpShowsTheViewsAndSetsUpPanelAndGambleBefo
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->name(), "gamblePlaceHolder");
     EXPECT_EQ(holder->parent()->parent(), panel->getChildByName("PANEL_VIEW"));
+}
+
+// A game's view creator as the games write it: its panel, its clip and mediator, one route of its own.
+class OnePanelViewCreator : public view::BrivaneViewCreator {
+public:
+    using BrivaneViewCreator::Panel;
+
+    OnePanelViewCreator(std::shared_ptr<online::mvc::client::interfaces::views::IViewsFactory> factory,
+                        Panel panel)
+        : BrivaneViewCreator(std::move(factory)), _panel(panel) {}
+
+    void configureViews() override {
+        static const auto routes = withSlotRoundRoutes({&A::SET_BET_ACTION});
+        configureGameView(
+            _panel, GuiClass::of<StandInView>("StandInView"),
+            MediatorClass::of<online::mvc::client::interfaces::views::MediatorBase>("GameMediator"), routes);
+    }
+
+private:
+    Panel _panel;
+};
+
+TEST(BrivaneViewCreatorTest, TheGameViewComesAfterItsPanelAndTakesTheSlotRoundRoutesBeforeItsOwn) {
+    using games::common::mvc::testing::RecordingViewsFactory;
+    using Panel = OnePanelViewCreator::Panel;
+    const std::vector<std::pair<Panel, std::string>> panels = {
+        {Panel::Horizontal, "BetPerGamePanelGui"},
+        {Panel::Vertical, "BetPerGamePanelGuiVertical"},
+    };
+    for (const auto& [panel, panelClass] : panels) {
+        const auto factory = std::make_shared<RecordingViewsFactory>();
+        OnePanelViewCreator(factory, panel).configureViews();
+
+        ASSERT_GE(factory->views.size(), 2u) << panelClass;
+        const auto panelView = std::find_if(factory->views.begin(), factory->views.end(),
+                                            [](const auto& view) { return view.id == "PANEL_VIEW"; });
+        ASSERT_NE(panelView, factory->views.end()) << panelClass;
+        EXPECT_EQ(panelView->guiClass, panelClass);
+        const auto& game = factory->views.back();
+        EXPECT_EQ(game.id, "GameView") << panelClass;
+        EXPECT_EQ(game.guiClass, "StandInView") << panelClass;
+        EXPECT_EQ(game.mediatorId, "GameMediatorID") << panelClass;
+        ASSERT_TRUE(game.placement) << panelClass;
+        EXPECT_EQ(game.placement->Id, "GameConfig");
+        EXPECT_EQ((std::vector<double>{game.placement->x, game.placement->y, game.placement->Width,
+                                       game.placement->Height}),
+                  (std::vector<double>{0, 0, 0, 0}));
+        EXPECT_EQ(factory->mediators.back(), RecordingViewsFactory::Route("GameMediatorID", "GameMediator"));
+        EXPECT_EQ(factory->routesTo("GameMediatorID"),
+                  (Ids{"SlotCommon.StartSpinningAction", "Brivane.WINLINE_ANIMATION_ACTION",
+                       "Brivane.RESET_WIN_PRESENTATION_ACTION", "Brivane.INIT_SLOT_GAME",
+                       "Brivane.STOP_SPINNING", "Brivane.SHOW_WINPLAN_ACTION", "Brivane.HIDE_WINPLAN_ACTION",
+                       "Brivane.STOP_BACKGROUND_WIN_PRESENTATION_ACTION", "Brivane.SET_BET_ACTION"}))
+            << panelClass;
+    }
 }
 
 } // namespace
