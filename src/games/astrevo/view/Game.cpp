@@ -1,23 +1,9 @@
 #include "games/astrevo/view/Game.h"
 
 #include "games/astrevo/view/GameGraphics.h"
-#include "platform/display/Sprite.h"
+#include "slotgame/common/view/ArtGameClip.h"
 
 namespace astrevo::view {
-
-namespace {
-
-template <typename T>
-std::shared_ptr<T> childOr(const platform::display::DisplayObjectContainer& parent, const std::string& name) {
-    if (auto found = std::dynamic_pointer_cast<T>(parent.getChildByName(name))) {
-        return found;
-    }
-    auto standIn = std::make_shared<T>();
-    standIn->setName(name);
-    return standIn;
-}
-
-} // namespace
 
 std::shared_ptr<Game> Game::create() {
     auto game = std::make_shared<Game>(Key{});
@@ -42,11 +28,7 @@ void Game::drawArt() {
 }
 
 std::shared_ptr<platform::display::DisplayObjectContainer> Game::holder(const std::string& name) const {
-    if (auto found =
-            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(getChildByName(name))) {
-        return found;
-    }
-    return childOr<platform::display::Sprite>(*this, name);
+    return common::view::ArtGameClip::holderIn(*this, name);
 }
 
 std::shared_ptr<platform::display::DisplayObjectContainer>
@@ -70,12 +52,12 @@ platform::display::MovieClipPtr Game::winplanEntry(int id) const {
 
 platform::display::MovieClipPtr Game::clipIn(const platform::display::DisplayObjectContainer& parent,
                                              const std::string& name) {
-    return childOr<platform::display::MovieClip>(parent, name);
+    return common::view::ArtGameClip::clipIn(parent, name);
 }
 
 std::shared_ptr<platform::display::TextField>
 Game::textIn(const platform::display::DisplayObjectContainer& parent, const std::string& name) {
-    return childOr<platform::display::TextField>(parent, name);
+    return common::view::ArtGameClip::textIn(parent, name);
 }
 
 } // namespace astrevo::view

@@ -36,7 +36,7 @@ void BrivaneCommonContent::startLoadingGame(const LogicFactoryPtr& logicFactory,
     // Each view goes in front of those shown before it. The gamble view must exist before the
     // panel's set-up, which INIT_VIEWS starts, hands it the panel's button.
     for (const std::string& view :
-         {gameViewId(viewsFactory), std::string(GAMBLE_VIEW), std::string(PANEL_VIEW),
+         {view::BrivaneViewCreator::GAME_VIEW, std::string(GAMBLE_VIEW), std::string(PANEL_VIEW),
           games::common::mvc::view::CommonViewsCreator::POPUP_VIEW}) {
         actionsFactory->invokeAction(
             online::mvc::client::interfaces::actions::FrameworkActionsEnum::SHOW_VIEW,
@@ -52,12 +52,6 @@ void BrivaneCommonContent::addLocalizationFiles() {
     entry.LocalizationClassName = localization::BrivaneLocalization::LOCALIZATION_CLASS_NAME;
     entry.LocalizationPath = localization::BrivaneLocalization::LOCALIZATION_PATH;
     _mvcLocalization.LocalizationModels().push_back(std::move(entry));
-}
-
-std::string BrivaneCommonContent::gameViewId(const ViewsFactoryPtr& viewsFactory) const {
-    const auto creator = makeViewsCreator(viewsFactory);
-    const auto* brivane = dynamic_cast<const view::BrivaneViewCreator*>(creator.get());
-    return brivane ? brivane->gameView() : view::BrivaneViewCreator::GAME_VIEW;
 }
 
 } // namespace common::content

@@ -25,8 +25,6 @@ protected:
     void startLoadingGame(const LogicFactoryPtr& logicFactory, const ViewsFactoryPtr& viewsFactory,
                           const ActionsFactoryPtr& actionsFactory) override;
     void addLocalizationFiles() override;
-    // The game's id of its game view, from the view creator it names.
-    std::string gameViewId(const ViewsFactoryPtr& viewsFactory) const;
 };
 
 } // namespace common::content

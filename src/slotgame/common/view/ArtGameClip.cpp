@@ -29,7 +29,7 @@ void ArtGameClip::drawArt(const std::string& library, const std::string& classNa
 
 std::shared_ptr<platform::display::DisplayObjectContainer>
 ArtGameClip::holder(const std::string& name) const {
-    return namedOr<platform::display::DisplayObjectContainer, platform::display::Sprite>(*_art, name);
+    return holderIn(*_art, name);
 }
 
 platform::display::MovieClipPtr ArtGameClip::clip(const std::string& name) const {
@@ -37,12 +37,22 @@ platform::display::MovieClipPtr ArtGameClip::clip(const std::string& name) const
 }
 
 std::shared_ptr<platform::display::TextField> ArtGameClip::text(const std::string& name) const {
-    return namedOr<platform::display::TextField>(*_art, name);
+    return textIn(*_art, name);
+}
+
+std::shared_ptr<platform::display::DisplayObjectContainer>
+ArtGameClip::holderIn(const platform::display::DisplayObjectContainer& parent, const std::string& name) {
+    return namedOr<platform::display::DisplayObjectContainer, platform::display::Sprite>(parent, name);
 }
 
 platform::display::MovieClipPtr ArtGameClip::clipIn(const platform::display::DisplayObjectContainer& parent,
                                                     const std::string& name) {
     return namedOr<platform::display::MovieClip>(parent, name);
+}
+
+std::shared_ptr<platform::display::TextField>
+ArtGameClip::textIn(const platform::display::DisplayObjectContainer& parent, const std::string& name) {
+    return namedOr<platform::display::TextField>(parent, name);
 }
 
 } // namespace common::view

@@ -31,9 +31,14 @@ public:
         return holder(names[static_cast<std::size_t>(index)]);
     }
 
-    // The named clip among the parent's children; a new empty stand-in where it is not.
+    // The named container, clip or text field among the parent's children; a new empty stand-in
+    // where it is not.
+    static std::shared_ptr<platform::display::DisplayObjectContainer>
+    holderIn(const platform::display::DisplayObjectContainer& parent, const std::string& name);
     static platform::display::MovieClipPtr clipIn(const platform::display::DisplayObjectContainer& parent,
                                                   const std::string& name);
+    static std::shared_ptr<platform::display::TextField>
+    textIn(const platform::display::DisplayObjectContainer& parent, const std::string& name);
 
 protected:
     // Adds a new instance of the class as the one child; an empty clip where the art has none.

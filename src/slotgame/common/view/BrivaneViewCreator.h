@@ -21,7 +21,7 @@ public:
     void configureViews() override;
 
     // The id of the game view that the content shows first.
-    virtual std::string gameView() const { return GAME_VIEW; }
+    std::string gameView() const { return GAME_VIEW; }
 
     static const std::string GAME_VIEW;
     // The host destroys the game's mediator by this id when it closes the game.
