@@ -127,7 +127,7 @@ void BM_SpinningReelsFrame(benchmark::State& state) {
     for (auto _ : state) {
         scene.step();
         renderer.renderStage(*scene.stage, target);
-        benchmark::DoNotOptimize(target.surface());
+        benchmark::DoNotOptimize(target.pixels().data());
     }
     state.counters["allocations/frame"] =
         benchmark::Counter(double(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);

@@ -1,11 +1,12 @@
 // The eight games as a player meets them: each opened on the local game server, started on a
-// clock of its own and drawn by our renderer on the 640 × 1136 stage at every frame, as the
-// end-to-end tests play them. For each game: the frames at idle, while the reels spin at speed
-// (the server's answer held back by not turning the network), while they stop and while a win
-// is presented, as median and 99th percentile with the operator-new calls per frame (game time
-// and drawing, not the network), and the time from opening the game to its first idle frame.
-// Every figure is printed beside its goal. With VELBROOK_TRACE_NEW set, each allocation of an
-// idle or spinning frame prints where it was made.
+// clock of its own and presented at every frame by the app's own window (on SDL's off-screen
+// video driver, so no display is needed) on the 640 × 1136 stage, as the end-to-end tests play
+// them; the landscape games draw their content turned, as on a phone. For each game: the frames at idle,
+// while the reels spin at speed (the server's answer held back by not turning the network), while they stop
+// and while a win is presented, as median and 99th percentile with the operator-new calls per frame (game
+// time and drawing, not the network), and the time from opening the game to its first idle frame. Every
+// figure is printed beside its goal. With VELBROOK_TRACE_NEW set, each allocation of an idle or spinning
+// frame prints where it was made.
 
 #include "AllocationCounter.h"
 
@@ -13,14 +14,16 @@
 #include "foundation/logging/Logger.h"
 #include "foundation/params/MobileParameter.h"
 #include "host/content/init/GameRootClasses.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/Renderer.h"
+#include "platform/app/DeviceFacts.h"
+#include "platform/app/NativeApplication.h"
+#include "platform/window/AppWindow.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,7 +104,13 @@ public:
         if (!started.factories.logicFactory || !atIdle()) {
             return figures;
         }
-        _renderer.renderStage(*stage, _target);
+        std::string error;
+        _window = platform::window::AppWindow::open(stage, _application, _device, error);
+        if (!_window) {
+            std::printf("  no window: %s\n", error.c_str());
+            return figures;
+        }
+        _window->frame();
         figures.startMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         figures.started = true;
 
@@ -127,7 +136,7 @@ private:
         const std::size_t allocationsBefore = bench::allocationCount();
         const auto start = Clock::now();
         scheduler().advance(STEP);
-        _renderer.renderStage(*stage, _target);
+        _window->frame();
         const auto end = Clock::now();
         bench::traceAllocations(false);
         // Counted before the bench's own note of the frame, which may grow its list.
@@ -175,8 +184,9 @@ private:
     GameCase _game;
     bool _traceSteadyFrames = std::getenv("VELBROOK_TRACE_NEW") != nullptr;
     std::string _className = params::MobileParameter::GAME_CLASS_Name;
-    platform::display::Renderer _renderer;
-    platform::display::BitmapData _target{640, 1136, false, 0};
+    platform::app::NativeApplication _application{"bench"};
+    platform::app::DeviceFacts _device;
+    std::unique_ptr<platform::window::AppWindow> _window;
 };
 
 int printFrames(const char* kind, const Frames& frames, bool steady) {
@@ -202,6 +212,7 @@ int printFrames(const char* kind, const Frames& frames, bool steady) {
 int main(int argc, char** argv) {
     // The local server's logging settings log every action; writing them is no part of a frame.
     logging::Logger::enabled(false);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::vector<std::string> chosen(argv + 1, argv + argc);
     int missed = 0;
     for (const GameCase& game : GAMES) {

@@ -113,7 +113,7 @@ void BM_QuintelSpinningFrame(benchmark::State& state) {
         if (milliseconds.size() < milliseconds.capacity()) {
             milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
-        benchmark::DoNotOptimize(frame.target.surface());
+        benchmark::DoNotOptimize(frame.target.pixels().data());
     }
     const double allocations = double(bench::allocationCount() - before);
     std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2,

@@ -198,12 +198,11 @@ void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
 }
 
 // The pixels of an opaque picture as Cairo's own opaque format, as a bare Cairo program would
-// keep them.
+// keep them: the surface the picture's own pattern reads.
 cairo_surface_t* opaqueView(const BitmapData& picture) {
-    cairo_surface_flush(picture.surface());
-    return cairo_image_surface_create_for_data(cairo_image_surface_get_data(picture.surface()),
-                                               CAIRO_FORMAT_RGB24, picture.width(), picture.height(),
-                                               cairo_image_surface_get_stride(picture.surface()));
+    cairo_surface_t* view = nullptr;
+    cairo_pattern_get_surface(picture.pattern(), &view);
+    return cairo_surface_reference(view);
 }
 
 // The bare frame: the same background, the strips our reels last drew, the panel, the texts
@@ -301,7 +300,7 @@ void BM_OurSpinningFrame(benchmark::State& state) {
     const std::size_t before = bench::allocationCount();
     for (auto _ : state) {
         frame.step();
-        benchmark::DoNotOptimize(frame.target.surface());
+        benchmark::DoNotOptimize(frame.target.pixels().data());
     }
     state.counters["allocations/frame"] =
         benchmark::Counter(double(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);

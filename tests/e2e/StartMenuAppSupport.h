@@ -81,7 +81,9 @@ public:
     mobile::view::StartMenuMediator& startMenu() const;
     std::shared_ptr<content::init::InitMovie> host() const;
     platform::display::Stage& stage() const { return *_stage; }
+    const std::shared_ptr<platform::display::Stage>& sharedStage() const { return _stage; }
     platform::app::NativeApplication& application() { return _application; }
+    platform::app::DeviceFacts& device() { return _device; }
 
     int exits = 0;
 

@@ -9,16 +9,6 @@
 
 namespace platform::display {
 
-namespace {
-
-std::uint32_t* row(cairo_surface_t* surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                            static_cast<std::ptrdiff_t>(y) *
-                                                cairo_image_surface_get_stride(surface));
-}
-
-} // namespace
-
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _transparent(transparent),
       _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height)) {
@@ -26,6 +16,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 }
 
 BitmapData::~BitmapData() {
+    dropContext();
     dropPattern();
     cairo_surface_destroy(_surface);
 }
@@ -46,6 +37,59 @@ void BitmapData::dropPattern() {
     }
 }
 
+void BitmapData::dropContext() {
+    if (_context) {
+        cairo_destroy(_context);
+        _context = nullptr;
+    }
+}
+
+void BitmapData::touch() {
+    cairo_surface_mark_dirty(_surface);
+    if (_opaqueView) {
+        cairo_surface_mark_dirty(_opaqueView);
+    }
+    _version = nextVersion();
+}
+
+BitmapData::Pixels BitmapData::pixels() const {
+    cairo_surface_flush(_surface);
+    return {cairo_image_surface_get_data(_surface), cairo_image_surface_get_stride(_surface), _width,
+            _height};
+}
+
+BitmapData::PixelWrite BitmapData::writePixels() {
+    return PixelWrite(*this);
+}
+
+BitmapData::PixelWrite::PixelWrite(BitmapData& picture) : _picture(picture) {
+    cairo_surface_flush(picture._surface);
+    _data = cairo_image_surface_get_data(picture._surface);
+    _stride = cairo_image_surface_get_stride(picture._surface);
+}
+
+BitmapData::PixelWrite::~PixelWrite() {
+    _picture.touch();
+}
+
+BitmapData::Painting BitmapData::paint() {
+    return Painting(*this);
+}
+
+BitmapData::Painting::Painting(BitmapData& picture) : _picture(picture) {
+    if (!picture._context) {
+        picture._context = cairo_create(picture._surface);
+    }
+    _context = picture._context;
+    cairo_save(_context);
+}
+
+BitmapData::Painting::~Painting() {
+    cairo_restore(_context);
+    cairo_surface_flush(_picture._surface);
+    _picture.touch();
+}
+
 std::shared_ptr<BitmapData> BitmapData::readPng(const std::string& path) {
     cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
@@ -55,11 +99,13 @@ std::shared_ptr<BitmapData> BitmapData::readPng(const std::string& path) {
     const int width = cairo_image_surface_get_width(loaded);
     const int height = cairo_image_surface_get_height(loaded);
     auto result = std::make_shared<BitmapData>(width, height, true, 0);
-    cairo_t* cr = cairo_create(result->_surface);
-    cairo_set_source_surface(cr, loaded, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    {
+        const Painting painting = result->paint();
+        cairo_t* cr = painting.context();
+        cairo_set_source_surface(cr, loaded, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    }
     cairo_surface_destroy(loaded);
     return result;
 }
@@ -89,18 +135,14 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return 0;
     }
-    cairo_surface_flush(_surface);
-    return PixelOps::unpremultiply(row(_surface, y)[x]);
+    return PixelOps::unpremultiply(pixels().row(y)[x]);
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }
-    cairo_surface_flush(_surface);
-    row(_surface, y)[x] = PixelOps::premultiply(_transparent ? argb : argb | 0xFF000000);
-    cairo_surface_mark_dirty(_surface);
-    touch();
+    writePixels().row(y)[x] = PixelOps::premultiply(_transparent ? argb : argb | 0xFF000000);
 }
 
 void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
@@ -109,13 +151,11 @@ void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
         return;
     }
     const std::uint32_t pixel = PixelOps::premultiply(_transparent ? argb : argb | 0xFF000000);
-    cairo_surface_flush(_surface);
+    const PixelWrite write = writePixels();
     for (int y = int(r.y); y < int(r.bottom()); ++y) {
-        std::uint32_t* line = row(_surface, y);
+        std::uint32_t* line = write.row(y);
         std::fill(line + int(r.x), line + int(r.right()), pixel);
     }
-    cairo_surface_mark_dirty(_surface);
-    touch();
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
@@ -135,62 +175,58 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     if (to.isEmpty()) {
         return;
     }
-    cairo_t* cr = cairo_create(_surface);
-    cairo_rectangle(cr, to.x, to.y, to.width, to.height);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, source._surface, std::round(dx), std::round(dy));
-    cairo_set_operator(cr, mergeAlpha ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    {
+        const Painting painting = paint();
+        cairo_t* cr = painting.context();
+        cairo_rectangle(cr, to.x, to.y, to.width, to.height);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, source._surface, std::round(dx), std::round(dy));
+        cairo_set_operator(cr, mergeAlpha ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    }
     if (!_transparent) {
         makeOpaque(to);
     }
-    touch();
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
                       std::optional<Rectangle> clipRect, bool smoothing) {
-    cairo_t* cr = cairo_create(_surface);
+    const Painting painting = paint();
+    cairo_t* cr = painting.context();
     if (clipRect) {
         cairo_rectangle(cr, clipRect->x, clipRect->y, clipRect->width, clipRect->height);
         cairo_clip(cr);
     }
     Renderer renderer;
     renderer.renderObject(source, cr, matrix, colorTransform, smoothing);
-    cairo_destroy(cr);
-    cairo_surface_flush(_surface);
-    touch();
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform* colorTransform,
                       std::optional<Rectangle> clipRect, bool smoothing) {
-    cairo_t* cr = cairo_create(_surface);
+    BitmapData tinted(colorTransform && !colorTransform->isAlphaOnly() ? source.width() : 0,
+                      colorTransform && !colorTransform->isAlphaOnly() ? source.height() : 0, true, 0);
+    if (tinted.width() > 0) {
+        tinted.copyPixels(source, source.rect(), {0, 0});
+        const PixelWrite write = tinted.writePixels();
+        for (int y = 0; y < tinted.height(); ++y) {
+            std::uint32_t* line = write.row(y);
+            for (int x = 0; x < tinted.width(); ++x) {
+                line[x] = PixelOps::transform(line[x], *colorTransform);
+            }
+        }
+    }
+    const Painting painting = paint();
+    cairo_t* cr = painting.context();
     if (clipRect) {
         cairo_rectangle(cr, clipRect->x, clipRect->y, clipRect->width, clipRect->height);
         cairo_clip(cr);
     }
     const cairo_matrix_t m{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
     cairo_transform(cr, &m);
-    if (colorTransform && !colorTransform->isAlphaOnly()) {
-        BitmapData tinted(source.width(), source.height(), true, 0);
-        tinted.copyPixels(source, source.rect(), {0, 0});
-        cairo_surface_flush(tinted._surface);
-        for (int y = 0; y < tinted.height(); ++y) {
-            std::uint32_t* line = row(tinted._surface, y);
-            for (int x = 0; x < tinted.width(); ++x) {
-                line[x] = PixelOps::transform(line[x], *colorTransform);
-            }
-        }
-        cairo_surface_mark_dirty(tinted._surface);
-        cairo_set_source_surface(cr, tinted._surface, 0, 0);
-    } else {
-        cairo_set_source_surface(cr, source._surface, 0, 0);
-    }
+    cairo_set_source_surface(cr, tinted.width() > 0 ? tinted._surface : source._surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_paint_with_alpha(
         cr, colorTransform && colorTransform->isAlphaOnly() ? colorTransform->alphaMultiplier : 1);
-    cairo_destroy(cr);
-    touch();
 }
 
 void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
@@ -203,7 +239,7 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
     BitmapData work(int(std::ceil(from.width)), int(std::ceil(from.height)), true, 0);
     work.copyPixels(source, from, {0, 0});
     FilterProcessor processor;
-    processor.apply(work._surface, filter);
+    processor.apply(work, filter);
     copyPixels(work, work.rect(), destPoint);
 }
 
@@ -214,6 +250,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 }
 
 void BitmapData::dispose() {
+    dropContext();
     dropPattern();
     cairo_surface_destroy(_surface);
     _width = _height = 0;
@@ -233,14 +270,13 @@ Rectangle BitmapData::clipToPicture(const Rectangle& area) const {
 
 void BitmapData::makeOpaque(const Rectangle& area) {
     const Rectangle r = clipToPicture(area);
-    cairo_surface_flush(_surface);
+    const PixelWrite write = writePixels();
     for (int y = int(r.y); y < int(r.bottom()); ++y) {
-        std::uint32_t* line = row(_surface, y);
+        std::uint32_t* line = write.row(y);
         for (int x = int(r.x); x < int(r.right()); ++x) {
             line[x] = PixelOps::unpremultiply(line[x]) | 0xFF000000;
         }
     }
-    cairo_surface_mark_dirty(_surface);
 }
 
 } // namespace platform::display

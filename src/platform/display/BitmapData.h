@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -64,14 +65,76 @@ public:
     // Frees the pixels; the picture becomes 0 × 0.
     void dispose();
 
-    // The pixels as a premultiplied ARGB32 Cairo surface, for the renderer.
-    cairo_surface_t* surface() const { return _surface; }
-    // A pattern over the pixels, made once; users set its matrix, filter and extend each time.
-    // An opaque picture's pattern reads the same pixels as having no alpha, so that Cairo can
-    // copy them where it would otherwise blend.
+    // The pixels as premultiplied ARGB32 rows, read-only, for as long as the picture keeps them.
+    class Pixels {
+    public:
+        const std::uint32_t* row(int y) const {
+            return reinterpret_cast<const std::uint32_t*>(_data + static_cast<std::ptrdiff_t>(y) * _stride);
+        }
+        const unsigned char* data() const { return _data; }
+        int stride() const { return _stride; }
+        int width() const { return _width; }
+        int height() const { return _height; }
+
+    private:
+        friend class BitmapData;
+        Pixels(const unsigned char* data, int stride, int width, int height)
+            : _data(data), _stride(stride), _width(width), _height(height) {}
+        const unsigned char* _data;
+        int _stride;
+        int _width;
+        int _height;
+    };
+    Pixels pixels() const;
+
+    // Writing the pixels in place, as premultiplied ARGB32 rows. When the access ends the picture
+    // has a new version, so every copy kept of the old pixels (turned, in a layer, in a drawing)
+    // is made again; an opaque picture's writer keeps alpha full.
+    class PixelWrite {
+    public:
+        PixelWrite(const PixelWrite&) = delete;
+        PixelWrite& operator=(const PixelWrite&) = delete;
+        ~PixelWrite();
+        std::uint32_t* row(int y) const {
+            return reinterpret_cast<std::uint32_t*>(_data + static_cast<std::ptrdiff_t>(y) * _stride);
+        }
+        unsigned char* data() const { return _data; }
+        int stride() const { return _stride; }
+        int width() const { return _picture.width(); }
+        int height() const { return _picture.height(); }
+
+    private:
+        friend class BitmapData;
+        explicit PixelWrite(BitmapData& picture);
+        BitmapData& _picture;
+        unsigned char* _data;
+        int _stride;
+    };
+    PixelWrite writePixels();
+
+    // Drawing into the picture with Cairo, through a context the picture keeps (its state saved
+    // and restored around each painting). When the painting ends the picture has a new version.
+    class Painting {
+    public:
+        Painting(const Painting&) = delete;
+        Painting& operator=(const Painting&) = delete;
+        ~Painting();
+        cairo_t* context() const { return _context; }
+
+    private:
+        friend class BitmapData;
+        explicit Painting(BitmapData& picture);
+        BitmapData& _picture;
+        cairo_t* _context;
+    };
+    Painting paint();
+
+    // A pattern over the pixels, made once, for drawing the picture elsewhere; users set its
+    // matrix, filter and extend each time. An opaque picture's pattern reads the same pixels as
+    // having no alpha, so that Cairo can copy them where it would otherwise blend.
     cairo_pattern_t* pattern() const;
-    // Changes with every change of the pixels through these calls; no two pictures ever share
-    // a value, so a drawing made from a picture is still good while the picture and its value are.
+    // Changes with every change of the pixels; no two pictures ever share a value, so a drawing
+    // made from a picture is still good while the picture and its value are.
     std::uint64_t version() const { return _version; }
 
 private:
@@ -79,7 +142,9 @@ private:
     // Opaque pictures drop alpha: colours are un-premultiplied and alpha set to full.
     void makeOpaque(const Rectangle& area);
     void dropPattern();
-    void touch() { _version = nextVersion(); }
+    void dropContext();
+    // After every write: Cairo is told the pixels changed under it, and the version moves on.
+    void touch();
     static std::uint64_t nextVersion();
 
     int _width;
@@ -88,6 +153,7 @@ private:
     cairo_surface_t* _surface;
     mutable cairo_pattern_t* _pattern = nullptr;
     mutable cairo_surface_t* _opaqueView = nullptr;
+    cairo_t* _context = nullptr;
     std::uint64_t _version = nextVersion();
 };
 

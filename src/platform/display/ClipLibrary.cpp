@@ -480,13 +480,14 @@ BitmapDataPtr ClipLibrary::createBitmapData(const std::string& className) const 
     }
     auto data = std::make_shared<BitmapData>(static_cast<int>(std::ceil(c->width)),
                                              static_cast<int>(std::ceil(c->height)), true, 0);
-    cairo_t* cr = cairo_create(data->surface());
-    const ClipLayer& layer = c->layers.front();
-    cairo_translate(cr, layer.at.x, layer.at.y);
-    cairo_scale(cr, layer.scaleX, layer.scaleY);
-    layer.picture->render(cr);
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(data->surface());
+    {
+        const BitmapData::Painting painting = data->paint();
+        cairo_t* cr = painting.context();
+        const ClipLayer& layer = c->layers.front();
+        cairo_translate(cr, layer.at.x, layer.at.y);
+        cairo_scale(cr, layer.scaleX, layer.scaleY);
+        layer.picture->render(cr);
+    }
     return data;
 }
 

@@ -15,14 +15,6 @@ int radiusOf(double blur) {
     return std::max(0, static_cast<int>(std::lround(blur / 2)));
 }
 
-std::uint32_t* pixels(cairo_surface_t* surface) {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-}
-
-int strideOf(cairo_surface_t* surface) {
-    return cairo_image_surface_get_stride(surface) / 4;
-}
-
 // The bevel's colour gradient over positions 0 to 255: each colour at its ratio (spread evenly
 // when the ratios do not match the colours), colour and alpha interpolated in between. A colour
 // without an alpha is opaque.
@@ -81,23 +73,22 @@ private:
 
 } // namespace
 
-void FilterProcessor::apply(cairo_surface_t* surface, const BitmapFilter& filter) {
-    cairo_surface_flush(surface);
+void FilterProcessor::apply(BitmapData& picture, const BitmapFilter& filter) {
+    const BitmapData::PixelWrite pixels = picture.writePixels();
     if (const auto* b = dynamic_cast<const BlurFilter*>(&filter)) {
-        blur(surface, b->blurX, b->blurY, b->quality);
+        blur(pixels, b->blurX, b->blurY, b->quality);
     } else if (const auto* g = dynamic_cast<const GlowFilter*>(&filter)) {
-        glow(surface, *g);
+        glow(pixels, *g);
     } else if (const auto* v = dynamic_cast<const GradientBevelFilter*>(&filter)) {
-        bevel(surface, *v);
+        bevel(pixels, *v);
     }
-    cairo_surface_mark_dirty(surface);
 }
 
-void FilterProcessor::blur(cairo_surface_t* surface, double blurX, double blurY, int passes) {
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = strideOf(surface);
-    std::uint32_t* data = pixels(surface);
+void FilterProcessor::blur(const BitmapData::PixelWrite& pixels, double blurX, double blurY, int passes) {
+    const int width = pixels.width();
+    const int height = pixels.height();
+    const int stride = pixels.stride() / 4;
+    std::uint32_t* data = pixels.row(0);
     _plane.resize(static_cast<std::size_t>(width) * height);
     // Premultiplied channels blur independently, one 8-bit plane at a time.
     for (int shift = 0; shift < 32; shift += 8) {
@@ -155,11 +146,11 @@ void FilterProcessor::blurPlane(std::vector<std::uint8_t>& plane, int width, int
     }
 }
 
-void FilterProcessor::glow(cairo_surface_t* surface, const GlowFilter& filter) {
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = strideOf(surface);
-    std::uint32_t* data = pixels(surface);
+void FilterProcessor::glow(const BitmapData::PixelWrite& pixels, const GlowFilter& filter) {
+    const int width = pixels.width();
+    const int height = pixels.height();
+    const int stride = pixels.stride() / 4;
+    std::uint32_t* data = pixels.row(0);
     _plane.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -208,14 +199,14 @@ void FilterProcessor::glow(cairo_surface_t* surface, const GlowFilter& filter) {
     }
 }
 
-void FilterProcessor::bevel(cairo_surface_t* surface, const GradientBevelFilter& filter) {
+void FilterProcessor::bevel(const BitmapData::PixelWrite& pixels, const GradientBevelFilter& filter) {
     if (filter.colors.empty()) {
         return;
     }
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = strideOf(surface);
-    std::uint32_t* data = pixels(surface);
+    const int width = pixels.width();
+    const int height = pixels.height();
+    const int stride = pixels.stride() / 4;
+    std::uint32_t* data = pixels.row(0);
     _plane.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/BitmapFilter.h"
-
-#include <cairo.h>
 
 #include <cstdint>
 #include <vector>
@@ -13,16 +12,16 @@ class BlurFilter;
 class GlowFilter;
 class GradientBevelFilter;
 
-// Applies filters in place to a premultiplied ARGB32 image surface. Keeps its scratch rows,
+// Applies filters in place to a picture. Keeps its scratch rows,
 // so that filtering the same sizes again allocates nothing.
 class FilterProcessor {
 public:
-    void apply(cairo_surface_t* surface, const BitmapFilter& filter);
+    void apply(BitmapData& picture, const BitmapFilter& filter);
 
 private:
-    void blur(cairo_surface_t* surface, double blurX, double blurY, int passes);
-    void glow(cairo_surface_t* surface, const GlowFilter& filter);
-    void bevel(cairo_surface_t* surface, const GradientBevelFilter& filter);
+    void blur(const BitmapData::PixelWrite& pixels, double blurX, double blurY, int passes);
+    void glow(const BitmapData::PixelWrite& pixels, const GlowFilter& filter);
+    void bevel(const BitmapData::PixelWrite& pixels, const GradientBevelFilter& filter);
     // Blurs one 8-bit plane of width × height in place.
     void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, double blurX, double blurY,
                    int passes);

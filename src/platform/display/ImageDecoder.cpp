@@ -77,21 +77,19 @@ BitmapDataPtr ImageDecoder::decode(const std::vector<std::uint8_t>& bytes, std::
     const int rowstride = gdk_pixbuf_get_rowstride(pixbuf);
     const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf);
     auto bitmap = std::make_shared<BitmapData>(width, height, true, 0);
-    cairo_surface_t* surface = bitmap->surface();
-    cairo_surface_flush(surface);
-    unsigned char* target = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const guchar* source = pixels + static_cast<std::ptrdiff_t>(y) * rowstride;
-        auto* line = reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const guchar* p = source + x * channels;
-            const std::uint32_t alpha = channels == 4 ? p[3] : 0xFF;
-            line[x] = PixelOps::premultiply((alpha << 24) | (std::uint32_t(p[0]) << 16) |
-                                            (std::uint32_t(p[1]) << 8) | p[2]);
+    {
+        const BitmapData::PixelWrite target = bitmap->writePixels();
+        for (int y = 0; y < height; ++y) {
+            const guchar* source = pixels + static_cast<std::ptrdiff_t>(y) * rowstride;
+            std::uint32_t* line = target.row(y);
+            for (int x = 0; x < width; ++x) {
+                const guchar* p = source + x * channels;
+                const std::uint32_t alpha = channels == 4 ? p[3] : 0xFF;
+                line[x] = PixelOps::premultiply((alpha << 24) | (std::uint32_t(p[0]) << 16) |
+                                                (std::uint32_t(p[1]) << 8) | p[2]);
+            }
         }
     }
-    cairo_surface_mark_dirty(surface);
     g_object_unref(loader);
     return bitmap;
 }

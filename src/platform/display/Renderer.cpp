@@ -24,14 +24,24 @@ constexpr std::size_t SPARE_LAYERS = 8;
 // picture's slot stays, owned by nothing, with the room its lists have, for the next picture to
 // take: pictures that come and go then cost no allocation.
 template <typename Container, typename Owner> void dropUnused(Container& kept, Owner owner) {
-    for (auto& picture : kept) {
-        if (!picture.used) {
-            cairo_surface_destroy(picture.surface);
-            picture.surface = nullptr;
-            picture.*owner = nullptr;
+    for (auto& slot : kept) {
+        if (!slot.used) {
+            slot.picture.reset();
+            slot.*owner = nullptr;
         }
-        picture.used = false;
+        slot.used = false;
     }
+}
+
+// Lays the picture's pixels with their origin at (x, y) of the user space.
+void setSourcePicture(cairo_t* cr, const BitmapData& picture, double x, double y) {
+    cairo_pattern_t* pattern = picture.pattern();
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -x, -y);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, pattern);
 }
 
 void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -77,44 +87,36 @@ constexpr int MAX_CACHED_SIDE = 4096;
 
 Renderer::Renderer() = default;
 
-Renderer::~Renderer() {
-    for (auto& layer : _layers) {
-        cairo_surface_destroy(layer.surface);
+Renderer::~Renderer() = default;
+
+template <typename Draw> void Renderer::drawInto(BitmapData& picture, Draw draw) {
+    cairo_t* outer = _cr;
+    {
+        const BitmapData::Painting painting = picture.paint();
+        _cr = painting.context();
+        cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(_cr);
+        cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
+        draw();
     }
-    for (auto& drawing : _cachedDrawings) {
-        cairo_surface_destroy(drawing.surface);
-    }
-    for (auto& kept : _keptLayers) {
-        cairo_surface_destroy(kept.surface);
-    }
-    if (_targetCr) {
-        cairo_destroy(_targetCr);
-        cairo_surface_destroy(_targetSurface);
-    }
+    _cr = outer;
 }
 
 void Renderer::renderStage(const Stage& stage, BitmapData& target) {
-    if (_targetSurface != target.surface()) {
-        if (_targetCr) {
-            cairo_destroy(_targetCr);
-            cairo_surface_destroy(_targetSurface);
-        }
-        _targetSurface = cairo_surface_reference(target.surface());
-        _targetCr = cairo_create(_targetSurface);
+    {
+        const BitmapData::Painting painting = target.paint();
+        _cr = painting.context();
+        _forceSmoothing = false;
+        _keepDrawings = true;
+        cairo_rectangle(_cr, 0, 0, stage.stageWidth(), stage.stageHeight());
+        cairo_clip(_cr);
+        setSourceColor(_cr, stage.color(), 1);
+        cairo_set_operator(_cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(_cr);
+        cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
+        drawNode(stage, Matrix{}, 1);
+        _cr = nullptr;
     }
-    _cr = _targetCr;
-    _forceSmoothing = false;
-    _keepDrawings = true;
-    cairo_save(_cr);
-    cairo_rectangle(_cr, 0, 0, stage.stageWidth(), stage.stageHeight());
-    cairo_clip(_cr);
-    setSourceColor(_cr, stage.color(), 1);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(_cr);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
-    drawNode(stage, Matrix{}, 1);
-    cairo_restore(_cr);
-    cairo_surface_flush(_targetSurface);
     trimLayers();
     trimCachedDrawings();
     trimKeptLayers();
@@ -235,54 +237,42 @@ void Renderer::drawLayered(const DisplayObject& object, const Matrix& toTarget, 
     if (_keepDrawings && width <= MAX_CACHED_SIDE && height <= MAX_CACHED_SIDE) {
         if (const KeptLayer* kept = keptLayerFor(object, ct, toLayer, width, height)) {
             if (!kept->shown.empty()) {
-                composite(kept->surface, x0, y0, compositeAlpha, &kept->shown);
+                composite(*kept->picture, x0, y0, compositeAlpha, &kept->shown);
             }
             return;
         }
     }
     Layer& layer = acquireLayer(width, height);
-    fillLayer(layer.surface, object, toLayer, ct);
+    fillLayer(*layer.picture, object, toLayer, ct);
     if (object.mask()) {
-        applyMask(object, toTarget, layer.surface, x0, y0);
+        applyMask(object, toTarget, *layer.picture, x0, y0);
     }
-    composite(layer.surface, x0, y0, compositeAlpha, nullptr);
+    composite(*layer.picture, x0, y0, compositeAlpha, nullptr);
     layer.inUse = false;
 }
 
-void Renderer::fillLayer(cairo_surface_t* surface, const DisplayObject& object, const Matrix& toLayer,
+void Renderer::fillLayer(BitmapData& layer, const DisplayObject& object, const Matrix& toLayer,
                          const ColorTransform& ct) {
-    cairo_t* outer = _cr;
-    _cr = cairo_create(surface);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(_cr);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
-    drawContentAndChildren(object, toLayer, 1);
-    cairo_destroy(_cr);
-    _cr = outer;
-    cairo_surface_flush(surface);
+    drawInto(layer, [&] { drawContentAndChildren(object, toLayer, 1); });
     if (!ct.isAlphaOnly()) {
-        auto* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        const int width = cairo_image_surface_get_width(surface);
-        const int height = cairo_image_surface_get_height(surface);
-        for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x) {
+        const BitmapData::PixelWrite pixels = layer.writePixels();
+        for (int y = 0; y < pixels.height(); ++y) {
+            std::uint32_t* line = pixels.row(y);
+            for (int x = 0; x < pixels.width(); ++x) {
                 line[x] = PixelOps::transform(line[x], ct);
             }
         }
-        cairo_surface_mark_dirty(surface);
     }
     for (const auto& filter : object.filters()) {
-        _filters.apply(surface, *filter);
+        _filters.apply(layer, *filter);
     }
 }
 
-void Renderer::composite(cairo_surface_t* surface, int x0, int y0, double alpha,
+void Renderer::composite(const BitmapData& picture, int x0, int y0, double alpha,
                          const std::vector<Rectangle>* parts) {
     cairo_save(_cr);
     cairo_identity_matrix(_cr);
-    cairo_set_source_surface(_cr, surface, x0, y0);
+    setSourcePicture(_cr, picture, x0, y0);
     if (parts) {
         cairo_new_path(_cr);
         for (const Rectangle& part : *parts) {
@@ -299,16 +289,14 @@ void Renderer::composite(cairo_surface_t* surface, int x0, int y0, double alpha,
     cairo_restore(_cr);
 }
 
-void Renderer::findShownParts(cairo_surface_t* surface, std::vector<Rectangle>& parts) {
+void Renderer::findShownParts(const BitmapData& picture, std::vector<Rectangle>& parts) {
     parts.clear();
-    const auto* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
+    const BitmapData::Pixels pixels = picture.pixels();
+    const int width = pixels.width();
+    const int height = pixels.height();
     const auto shows = [&](int x0, int y0) {
         for (int y = y0; y < std::min(height, y0 + SHOWN_TILE); ++y) {
-            const auto* line =
-                reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            const std::uint32_t* line = pixels.row(y);
             for (int x = x0; x < std::min(width, x0 + SHOWN_TILE); ++x) {
                 if (line[x] != 0) {
                     return true;
@@ -353,28 +341,23 @@ const Renderer::KeptLayer* Renderer::keptLayerFor(const DisplayObject& object, c
         }
     }
     if (slot == nullptr) {
-        // A freed slot has no surface, so its old signature is never taken for this object's.
+        // A freed slot has no picture, so its old signature is never taken for this object's.
         slot = freed ? freed : &_keptLayers.emplace_back();
         slot->object = &object;
     }
     KeptLayer& kept = *slot;
     kept.used = true;
-    if (kept.surface != nullptr && kept.signature == _signature) {
+    if (kept.picture != nullptr && kept.signature == _signature) {
         return &kept;
     }
     // Stored first, as layers drawn inside this one write signatures of their own meanwhile;
     // copied, not swapped, so that both lists keep the room they grew to.
     kept.signature = _signature;
-    if (kept.surface != nullptr && (cairo_image_surface_get_width(kept.surface) != width ||
-                                    cairo_image_surface_get_height(kept.surface) != height)) {
-        cairo_surface_destroy(kept.surface);
-        kept.surface = nullptr;
+    if (kept.picture == nullptr || kept.picture->width() != width || kept.picture->height() != height) {
+        kept.picture = std::make_unique<BitmapData>(width, height, true, 0);
     }
-    if (kept.surface == nullptr) {
-        kept.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    }
-    fillLayer(kept.surface, object, toLayer, ct);
-    findShownParts(kept.surface, kept.shown);
+    fillLayer(*kept.picture, object, toLayer, ct);
+    findShownParts(*kept.picture, kept.shown);
     return &kept;
 }
 
@@ -382,47 +365,40 @@ void Renderer::trimKeptLayers() {
     dropUnused(_keptLayers, &KeptLayer::object);
 }
 
-void Renderer::applyMask(const DisplayObject& object, const Matrix& toTarget, cairo_surface_t* layer,
-                         int originX, int originY) {
+void Renderer::applyMask(const DisplayObject& object, const Matrix& toTarget, BitmapData& layer, int originX,
+                         int originY) {
     const auto mask = object.mask();
-    const int width = cairo_image_surface_get_width(layer);
-    const int height = cairo_image_surface_get_height(layer);
+    const int width = layer.width();
+    const int height = layer.height();
     // The mask sits wherever it is in the tree; bring it into the object's frame first.
     const Matrix maskToObject = mask->concatenatedMatrix().then(object.concatenatedMatrix().inverted());
     const Matrix maskToLayer = maskToObject.then(toTarget).then(Matrix::translation(-originX, -originY));
 
     Layer& maskLayer = acquireLayer(width, height);
-    cairo_t* outer = _cr;
-    _cr = cairo_create(maskLayer.surface);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(_cr);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
-    drawContentAndChildren(*mask, maskToLayer, 1);
-    cairo_destroy(_cr);
-    _cr = outer;
-
-    cairo_t* cr = cairo_create(layer);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_source_surface(cr, maskLayer.surface, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    drawInto(*maskLayer.picture, [&] { drawContentAndChildren(*mask, maskToLayer, 1); });
+    {
+        const BitmapData::Painting painting = layer.paint();
+        cairo_t* cr = painting.context();
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        setSourcePicture(cr, *maskLayer.picture, 0, 0);
+        cairo_paint(cr);
+    }
     maskLayer.inUse = false;
 }
 
 Renderer::Layer& Renderer::acquireLayer(int width, int height) {
     for (auto& layer : _layers) {
-        if (!layer.inUse && layer.width == width && layer.height == height) {
+        if (!layer.inUse && layer.picture->width() == width && layer.picture->height() == height) {
             layer.inUse = true;
             return layer;
         }
     }
-    _layers.push_back({cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), width, height, true});
+    _layers.push_back({std::make_unique<BitmapData>(width, height, true, 0), true});
     return _layers.back();
 }
 
 void Renderer::trimLayers() {
     while (_layers.size() > SPARE_LAYERS) {
-        cairo_surface_destroy(_layers.front().surface);
         _layers.pop_front();
     }
 }
@@ -488,12 +464,12 @@ bool Renderer::paintCachedGraphics(const Graphics& graphics) {
         return false;
     }
     const CachedDrawing& drawing = cachedDrawingFor(graphics, fillsVersion, local, x0, y0, width, height);
-    if (drawing.surface == nullptr) {
+    if (drawing.picture == nullptr) {
         return true;
     }
     cairo_save(_cr);
     cairo_identity_matrix(_cr);
-    cairo_set_source_surface(_cr, drawing.surface, wholeX + drawing.offsetX, wholeY + drawing.offsetY);
+    setSourcePicture(_cr, *drawing.picture, wholeX + drawing.offsetX, wholeY + drawing.offsetY);
     cairo_paint(_cr);
     cairo_restore(_cr);
     return true;
@@ -522,34 +498,24 @@ Renderer::CachedDrawing& Renderer::cachedDrawingFor(const Graphics& graphics, st
     if (slot == nullptr) {
         slot = freed ? freed : &_cachedDrawings.emplace_back();
     }
-    if (slot->surface != nullptr && (cairo_image_surface_get_width(slot->surface) != width ||
-                                     cairo_image_surface_get_height(slot->surface) != height)) {
-        cairo_surface_destroy(slot->surface);
-        slot->surface = nullptr;
-    }
-    *slot = {&graphics, graphics.version(), fillsVersion,  local.a, local.b, local.c, local.d,
-             local.tx,  local.ty,           slot->surface, x0,      y0,      true};
+    std::unique_ptr<BitmapData> picture = std::move(slot->picture);
     if (graphics.empty() || width <= 0 || height <= 0) {
-        cairo_surface_destroy(slot->surface);
-        slot->surface = nullptr;
+        picture.reset();
+    } else if (picture == nullptr || picture->width() != width || picture->height() != height) {
+        picture = std::make_unique<BitmapData>(width, height, true, 0);
+    }
+    *slot = {&graphics, graphics.version(), fillsVersion,       local.a, local.b, local.c, local.d,
+             local.tx,  local.ty,           std::move(picture), x0,      y0,      true};
+    if (slot->picture == nullptr) {
         return *slot;
     }
-    if (slot->surface == nullptr) {
-        slot->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    }
-    cairo_t* outer = _cr;
     const Matrix outerMatrix = _matrix;
-    _cr = cairo_create(slot->surface);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(_cr);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_OVER);
-    _matrix = local.then(Matrix::translation(-x0, -y0));
-    setMatrix(_cr, _matrix);
-    paintGraphicsOps(graphics);
-    cairo_destroy(_cr);
-    _cr = outer;
+    drawInto(*slot->picture, [&] {
+        _matrix = local.then(Matrix::translation(-x0, -y0));
+        setMatrix(_cr, _matrix);
+        paintGraphicsOps(graphics);
+    });
     _matrix = outerMatrix;
-    cairo_surface_flush(slot->surface);
     return *slot;
 }
 

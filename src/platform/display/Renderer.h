@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/ContentPainter.h"
 #include "platform/display/FilterProcessor.h"
@@ -12,11 +13,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace platform::display {
 
-class BitmapData;
 struct GraphicsOp;
 class DisplayObject;
 class Stage;
@@ -46,9 +47,7 @@ public:
 
 private:
     struct Layer {
-        cairo_surface_t* surface;
-        int width;
-        int height;
+        std::unique_ptr<BitmapData> picture;
         bool inUse;
     };
     // A surface's drawing as a picture, for the same pictures in its fills and a matrix of the
@@ -59,7 +58,7 @@ private:
         std::uint64_t version = 0;
         std::uint64_t fillsVersion = 0;
         double a = 0, b = 0, c = 0, d = 0, fractionX = 0, fractionY = 0;
-        cairo_surface_t* surface = nullptr;
+        std::unique_ptr<BitmapData> picture;
         int offsetX = 0;
         int offsetY = 0;
         bool used = false;
@@ -69,8 +68,8 @@ private:
     struct KeptLayer {
         const DisplayObject* object = nullptr;
         std::vector<double> signature;
-        cairo_surface_t* surface = nullptr;
-        // The parts of the surface that are not fully transparent; only they are laid on the target.
+        std::unique_ptr<BitmapData> picture;
+        // The parts of the picture that are not fully transparent; only they are laid on the target.
         std::vector<Rectangle> shown;
         bool used = false;
     };
@@ -79,21 +78,23 @@ private:
     void drawContentAndChildren(const DisplayObject& object, const Matrix& toTarget, double alpha);
     void drawLayered(const DisplayObject& object, const Matrix& toTarget, double alpha,
                      const ColorTransform& colorTransform);
-    // Clears the surface and draws the object's content and children into it, tinted and filtered.
-    void fillLayer(cairo_surface_t* surface, const DisplayObject& object, const Matrix& toLayer,
+    // Clears the layer and draws the object's content and children into it, tinted and filtered.
+    void fillLayer(BitmapData& layer, const DisplayObject& object, const Matrix& toLayer,
                    const ColorTransform& colorTransform);
-    // The surface at (x0, y0) over the target; only the given parts of it when there are any.
-    void composite(cairo_surface_t* surface, int x0, int y0, double alpha,
+    // Runs draw with the picture's own context, cleared, in place of the current one.
+    template <typename Draw> void drawInto(BitmapData& picture, Draw draw);
+    // The picture at (x0, y0) over the target; only the given parts of it when there are any.
+    void composite(const BitmapData& picture, int x0, int y0, double alpha,
                    const std::vector<Rectangle>* parts);
-    // Rectangles of the surface that hold every pixel of it that is not fully transparent.
-    static void findShownParts(cairo_surface_t* surface, std::vector<Rectangle>& parts);
+    // Rectangles of the picture that hold every pixel of it that is not fully transparent.
+    static void findShownParts(const BitmapData& picture, std::vector<Rectangle>& parts);
     // The kept layer of the object, drawn again when what it is made of changed; null when the
     // layer cannot be kept.
     const KeptLayer* keptLayerFor(const DisplayObject& object, const ColorTransform& colorTransform,
                                   const Matrix& toLayer, int width, int height);
     void trimKeptLayers();
     bool needsLayer(const DisplayObject& object, const ColorTransform& colorTransform) const;
-    void applyMask(const DisplayObject& object, const Matrix& toTarget, cairo_surface_t* layer, int originX,
+    void applyMask(const DisplayObject& object, const Matrix& toTarget, BitmapData& layer, int originX,
                    int originY);
     Layer& acquireLayer(int width, int height);
     void trimLayers();
@@ -126,9 +127,6 @@ private:
     std::vector<double> _signature;
     FilterProcessor _filters;
     TurnedPictures _turnedPictures;
-    // The context of the last stage target, kept while the target's pixels live.
-    cairo_surface_t* _targetSurface = nullptr;
-    cairo_t* _targetCr = nullptr;
 };
 
 } // namespace platform::display

@@ -28,12 +28,6 @@ bool whole(double value) {
 
 } // namespace
 
-TurnedPictures::~TurnedPictures() {
-    for (const Kept& kept : _kept) {
-        release(kept);
-    }
-}
-
 std::optional<TurnedPictures::Turn> TurnedPictures::turnOf(const Matrix& m) {
     const auto a = unit(m.a), b = unit(m.b), c = unit(m.c), d = unit(m.d);
     if (!a || !b || !c || !d || !whole(m.tx) || !whole(m.ty)) {
@@ -71,73 +65,52 @@ std::optional<TurnedPictures::Placed> TurnedPictures::placed(const BitmapData& p
         return kept.picture == &picture && kept.turn == *turn;
     });
     if (found == _kept.end()) {
-        _kept.push_back({&picture, *turn, 0, nullptr, nullptr, false});
+        _kept.push_back({&picture, *turn, 0, nullptr, false});
         found = std::prev(_kept.end());
     }
     Kept& kept = *found;
     kept.used = true;
-    if (kept.surface != nullptr && kept.version == picture.version() &&
-        cairo_image_surface_get_width(kept.surface) == turnedWidth &&
-        cairo_image_surface_get_height(kept.surface) == turnedHeight) {
+    if (kept.turned != nullptr && kept.version == picture.version() && kept.turned->width() == turnedWidth &&
+        kept.turned->height() == turnedHeight && kept.turned->transparent() == picture.transparent()) {
         return place(kept, x, y);
     }
-    // The pattern's surface, not the picture's own: an opaque picture is read as having no alpha.
-    cairo_surface_t* source = nullptr;
-    cairo_pattern_get_surface(picture.pattern(), &source);
-    const cairo_format_t format = cairo_image_surface_get_format(source);
-    if (kept.surface == nullptr || cairo_image_surface_get_width(kept.surface) != turnedWidth ||
-        cairo_image_surface_get_height(kept.surface) != turnedHeight ||
-        cairo_image_surface_get_format(kept.surface) != format) {
-        release(kept);
-        kept.surface = cairo_image_surface_create(format, turnedWidth, turnedHeight);
-        kept.pattern = cairo_pattern_create_for_surface(kept.surface);
-        cairo_pattern_set_filter(kept.pattern, CAIRO_FILTER_NEAREST);
-        cairo_pattern_set_extend(kept.pattern, CAIRO_EXTEND_NONE);
+    // Of the picture's own kind, so that an opaque picture's copy is read as having no alpha too.
+    if (kept.turned == nullptr || kept.turned->width() != turnedWidth ||
+        kept.turned->height() != turnedHeight || kept.turned->transparent() != picture.transparent()) {
+        kept.turned = std::make_unique<BitmapData>(turnedWidth, turnedHeight, picture.transparent(), 0);
     }
     kept.version = picture.version();
-    fill(kept.surface, source, *turn);
+    fill(*kept.turned, picture, *turn);
     return place(kept, x, y);
 }
 
 TurnedPictures::Placed TurnedPictures::place(const Kept& kept, int x, int y) {
+    cairo_pattern_t* pattern = kept.turned->pattern();
     cairo_matrix_t matrix;
     cairo_matrix_init_translate(&matrix, -x, -y);
-    cairo_pattern_set_matrix(kept.pattern, &matrix);
-    return {kept.pattern, x, y, cairo_image_surface_get_width(kept.surface),
-            cairo_image_surface_get_height(kept.surface)};
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
+    return {pattern, x, y, kept.turned->width(), kept.turned->height()};
 }
 
-void TurnedPictures::release(const Kept& kept) {
-    if (kept.pattern != nullptr) {
-        cairo_pattern_destroy(kept.pattern);
-    }
-    cairo_surface_destroy(kept.surface);
-}
-
-void TurnedPictures::fill(cairo_surface_t* target, cairo_surface_t* source, const Turn& turn) {
-    cairo_surface_flush(source);
-    cairo_surface_flush(target);
-    const int width = cairo_image_surface_get_width(source);
-    const int height = cairo_image_surface_get_height(source);
-    const int sourceStride = cairo_image_surface_get_stride(source);
-    const int targetStride = cairo_image_surface_get_stride(target);
-    const unsigned char* from = cairo_image_surface_get_data(source);
-    unsigned char* to = cairo_image_surface_get_data(target);
+void TurnedPictures::fill(BitmapData& target, const BitmapData& source, const Turn& turn) {
+    const BitmapData::Pixels from = source.pixels();
+    const BitmapData::PixelWrite to = target.writePixels();
+    const int width = from.width();
+    const int height = from.height();
     // The centre of source pixel (u, v) lands in the target pixel (a u + c v + x0, b u + d v + y0):
     // a reversed axis counts down from its far end.
     const int x0 = (turn.a < 0 ? width - 1 : 0) + (turn.c < 0 ? height - 1 : 0);
     const int y0 = (turn.b < 0 ? width - 1 : 0) + (turn.d < 0 ? height - 1 : 0);
     for (int v = 0; v < height; ++v) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(v) * sourceStride);
+        const std::uint32_t* row = from.row(v);
         for (int u = 0; u < width; ++u) {
             const int x = turn.a * u + turn.c * v + x0;
             const int y = turn.b * u + turn.d * v + y0;
-            *reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * targetStride +
-                                              static_cast<std::ptrdiff_t>(x) * 4) = row[u];
+            to.row(y)[x] = row[u];
         }
     }
-    cairo_surface_mark_dirty(target);
 }
 
 void TurnedPictures::trim() {
@@ -146,7 +119,6 @@ void TurnedPictures::trim() {
             kept.used = false;
             return false;
         }
-        release(kept);
         return true;
     });
 }

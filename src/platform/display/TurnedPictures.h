@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace platform::display {
-
-class BitmapData;
 
 // Pictures laid a quarter, half or three-quarter turn round (or mirrored) at their own size,
 // kept in the target's orientation. Laying the kept pixels straight is what sampling the
@@ -29,7 +29,6 @@ public:
     };
 
     TurnedPictures() = default;
-    ~TurnedPictures();
     TurnedPictures(const TurnedPictures&) = delete;
     TurnedPictures& operator=(const TurnedPictures&) = delete;
 
@@ -49,15 +48,13 @@ private:
         const BitmapData* picture;
         Turn turn;
         std::uint64_t version;
-        cairo_surface_t* surface;
-        cairo_pattern_t* pattern;
+        std::unique_ptr<BitmapData> turned;
         bool used;
     };
 
     static std::optional<Turn> turnOf(const Matrix& m);
     static Placed place(const Kept& kept, int x, int y);
-    static void release(const Kept& kept);
-    static void fill(cairo_surface_t* target, cairo_surface_t* source, const Turn& turn);
+    static void fill(BitmapData& target, const BitmapData& source, const Turn& turn);
 
     std::vector<Kept> _kept;
 };

@@ -139,10 +139,8 @@ void AppWindow::present() {
         return;
     }
     _stageRenderer.renderStage(*stage, *_picture);
-    cairo_surface_t* surface = _picture->surface();
-    cairo_surface_flush(surface);
-    SDL_UpdateTexture(_texture, nullptr, cairo_image_surface_get_data(surface),
-                      cairo_image_surface_get_stride(surface));
+    const display::BitmapData::Pixels pixels = _picture->pixels();
+    SDL_UpdateTexture(_texture, nullptr, pixels.data(), pixels.stride());
 
     int outputWidth = 0;
     int outputHeight = 0;

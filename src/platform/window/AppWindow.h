@@ -36,6 +36,8 @@ public:
 
     // Takes the waiting events and shows the stage as it is now; called once a frame.
     void frame();
+    // The stage's picture as the last frame put it into the window; none before the first.
+    const display::BitmapData* shownPicture() const { return _picture.get(); }
 
     static constexpr const char* TITLE = "Velbrook";
 

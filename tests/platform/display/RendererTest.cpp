@@ -1,4 +1,5 @@
 #include "platform/display/GoldenImage.h"
+#include "platform/display/InPlaceWrites.h"
 #include "platform/display/ScratchPath.h"
 
 #include "platform/display/Bitmap.h"
@@ -533,4 +534,50 @@ TEST(RendererTest, AKeptLayerLaidWhereItShowsShowsWhatLayingItWholeShows) {
         whole.draw(*root);
         EXPECT_TRUE(pixelsOf(keptTarget) == pixelsOf(whole)) << name;
     }
+}
+
+// Whatever writes a picture's pixels where they are, the next frame shows them as they are now,
+// straight, turned, mirrored, in a kept layer or filling a kept drawing.
+TEST(RendererTest, EveryInPlaceWriteOfAPictureShowsOnTheNextFrameHoweverItIsLaid) {
+    using platform::display::testing::noisePicture;
+    const BitmapDataPtr other = noisePicture(false, 90);
+    const auto shape = rect(12, 9, 0x20C040);
+    platform::display::testing::expectEveryFrameShowsEachWrite({
+        {"a pixel set",
+         [](BitmapData& p, int frame) { p.setPixel32(3 + frame, 4, 0xFF000000u | (frame * 0x403020u)); }},
+        {"a rectangle filled",
+         [](BitmapData& p, int frame) {
+             p.fillRect({2.0 * frame, 3, 9, 7}, 0xFF102030u + frame * 0x300000u);
+         }},
+        {"pixels copied in",
+         [other](BitmapData& p, int frame) {
+             p.copyPixels(*other, {3.0 * frame, 0, 20, 12}, {4, 5});
+         }},
+        {"pixels copied within",
+         [](BitmapData& p, int frame) {
+             p.copyPixels(p, {0, 0, 20, 10}, {2.0 * frame, 8}, true);
+         }},
+        {"a display object drawn in",
+         [shape](BitmapData& p, int frame) { p.draw(*shape, Matrix::translation(3.0 * frame, 2)); }},
+        {"a picture drawn in",
+         [other](BitmapData& p, int frame) { p.draw(*other, Matrix::translation(-5.0 * frame, 1)); }},
+        {"filtered in place",
+         [](BitmapData& p, int frame) {
+             p.applyFilter(p, p.rect(), {0, 0}, BlurFilter(2.0 * frame, 2, 1));
+         }},
+        {"rows written",
+         [](BitmapData& p, int frame) {
+             const BitmapData::PixelWrite pixels = p.writePixels();
+             for (int y = frame; y < pixels.height(); y += 3) {
+                 std::fill(pixels.row(y), pixels.row(y) + pixels.width(), 0xFF000000u | (y * 0x0A0B0Cu));
+             }
+         }},
+        {"painted with Cairo",
+         [](BitmapData& p, int frame) {
+             const BitmapData::Painting painting = p.paint();
+             cairo_set_source_rgb(painting.context(), 0.2 * frame, 0.9, 0.1);
+             cairo_arc(painting.context(), 10 + 4 * frame, 12, 6, 0, 6.3);
+             cairo_fill(painting.context());
+         }},
+    });
 }

@@ -128,18 +128,23 @@ TEST(SvgDocumentTest, ATurnedPictureShowsTheUprightPictureTurned) {
             const BitmapDataPtr turned = shown(picture, x, y, turn.scaleX, turn.scaleY, turn.rotation);
 
             BitmapData expected(SIDE, SIDE, true, 0xFFFFFFFF); // the stage's own colour
-            cairo_t* cr = cairo_create(expected.surface());
-            const Matrix placement = Matrix::translation(-turn.uprightX, -turn.uprightY)
-                                         .then(flipAndTurn)
-                                         .then(Matrix::translation(x, y));
-            const cairo_matrix_t m{placement.a, placement.b,  placement.c,
-                                   placement.d, placement.tx, placement.ty};
-            cairo_set_matrix(cr, &m);
-            cairo_set_source_surface(cr, upright->surface(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_paint(cr);
-            cairo_destroy(cr);
-            cairo_surface_mark_dirty(expected.surface());
+            {
+                const BitmapData::Painting painting = expected.paint();
+                cairo_t* cr = painting.context();
+                const Matrix placement = Matrix::translation(-turn.uprightX, -turn.uprightY)
+                                             .then(flipAndTurn)
+                                             .then(Matrix::translation(x, y));
+                const cairo_matrix_t m{placement.a, placement.b,  placement.c,
+                                       placement.d, placement.tx, placement.ty};
+                cairo_set_matrix(cr, &m);
+                cairo_pattern_t* source = upright->pattern();
+                const cairo_matrix_t identity{1, 0, 0, 1, 0, 0};
+                cairo_pattern_set_matrix(source, &identity);
+                cairo_pattern_set_extend(source, CAIRO_EXTEND_NONE);
+                cairo_pattern_set_filter(source, CAIRO_FILTER_GOOD);
+                cairo_set_source(cr, source);
+                cairo_paint(cr);
+            }
 
             int worst = 0;
             const std::string where = worstDifference(*turned, expected, worst);
@@ -158,14 +163,14 @@ TEST(SvgDocumentTest, APictureOfPlainPathsStaysVectorsWhenTurned) {
     for (const double rotation : {33.0, 90.0, -151.0}) {
         const BitmapDataPtr turned = shown(picture, 60, 30, 1.5, 1.5, rotation);
         BitmapData expected(SIDE, SIDE, true, 0xFFFFFFFF);
-        cairo_t* cr = cairo_create(expected.surface());
-        const Matrix placement = Matrix::compose(60, 30, 1.5, 1.5, rotation);
-        const cairo_matrix_t m{placement.a, placement.b,  placement.c,
-                               placement.d, placement.tx, placement.ty};
-        cairo_set_matrix(cr, &m);
-        picture->render(cr);
-        cairo_destroy(cr);
-        cairo_surface_mark_dirty(expected.surface());
+        {
+            const BitmapData::Painting painting = expected.paint();
+            const Matrix placement = Matrix::compose(60, 30, 1.5, 1.5, rotation);
+            const cairo_matrix_t m{placement.a, placement.b,  placement.c,
+                                   placement.d, placement.tx, placement.ty};
+            cairo_set_matrix(painting.context(), &m);
+            picture->render(painting.context());
+        }
 
         int worst = 0;
         const std::string where = worstDifference(*turned, expected, worst);

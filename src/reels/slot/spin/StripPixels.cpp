@@ -4,49 +4,25 @@
 #include <cstring>
 #include <vector>
 
-#include <cairo.h>
-
 namespace slot::spin {
-
-namespace {
-
-struct Rows {
-    unsigned char* data;
-    int stride;
-    int width;
-    int height;
-};
-
-Rows rowsOf(const platform::display::BitmapData& bitmap) {
-    cairo_surface_t* surface = bitmap.surface();
-    if (surface == nullptr || bitmap.width() == 0 || bitmap.height() == 0) {
-        return {nullptr, 0, 0, 0};
-    }
-    cairo_surface_flush(surface);
-    return {cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), bitmap.width(),
-            bitmap.height()};
-}
-
-} // namespace
 
 void StripPixels::copyRows(const platform::display::BitmapData& source, std::int32_t sourceRow,
                            std::int32_t rows, platform::display::BitmapData& target, std::int32_t targetRow) {
-    const Rows from = rowsOf(source);
-    const Rows to = rowsOf(target);
-    if (from.data == nullptr || to.data == nullptr) {
+    if (source.width() == 0 || source.height() == 0 || target.width() == 0 || target.height() == 0) {
         return;
     }
-    const std::size_t bytes = static_cast<std::size_t>(std::min(from.width, to.width)) * 4;
+    const platform::display::BitmapData::Pixels from = source.pixels();
+    const platform::display::BitmapData::PixelWrite to = target.writePixels();
+    const std::size_t bytes = static_cast<std::size_t>(std::min(from.width(), to.width())) * 4;
     for (std::int32_t row = 0; row < rows; ++row) {
         const std::int32_t sy = sourceRow + row;
         const std::int32_t ty = targetRow + row;
-        if (sy < 0 || sy >= from.height || ty < 0 || ty >= to.height) {
+        if (sy < 0 || sy >= from.height() || ty < 0 || ty >= to.height()) {
             continue;
         }
-        std::memcpy(to.data + static_cast<std::size_t>(ty) * to.stride,
-                    from.data + static_cast<std::size_t>(sy) * from.stride, bytes);
+        // Rows of one picture may be moved within it.
+        std::memmove(to.row(ty), from.row(sy), bytes);
     }
-    cairo_surface_mark_dirty(target.surface());
 }
 
 void StripPixels::blurVertical(const platform::display::BitmapData& source,
@@ -56,13 +32,12 @@ void StripPixels::blurVertical(const platform::display::BitmapData& source,
 
 void StripPixels::blurRows(const platform::display::BitmapData& source, platform::display::BitmapData& target,
                            std::int32_t blur, std::int32_t firstRow, std::int32_t endRow) {
-    const Rows from = rowsOf(source);
-    const Rows to = rowsOf(target);
-    if (from.data == nullptr || to.data == nullptr || from.width != to.width || from.height != to.height) {
+    if (source.width() == 0 || source.height() == 0 || source.width() != target.width() ||
+        source.height() != target.height()) {
         return;
     }
     firstRow = std::max(firstRow, 0);
-    endRow = std::min(endRow, from.height);
+    endRow = std::min(endRow, source.height());
     if (firstRow >= endRow) {
         return;
     }
@@ -72,9 +47,11 @@ void StripPixels::blurRows(const platform::display::BitmapData& source, platform
         return;
     }
     const BoxMean mean(2 * radius + 1);
-    const int channels = from.width * 4;
+    const platform::display::BitmapData::Pixels from = source.pixels();
+    const platform::display::BitmapData::PixelWrite to = target.writePixels();
+    const int channels = from.width() * 4;
     const auto rowAt = [&from](int y) {
-        return from.data + static_cast<std::size_t>(std::clamp(y, 0, from.height - 1)) * from.stride;
+        return reinterpret_cast<const unsigned char*>(from.row(std::clamp(y, 0, from.height() - 1)));
     };
     // Running sums per channel over the window, slid down one row at a time. The buffer is
     // one thread's scratch, kept between calls.
@@ -88,7 +65,7 @@ void StripPixels::blurRows(const platform::display::BitmapData& source, platform
         }
     }
     for (int y = firstRow; y < endRow; ++y) {
-        unsigned char* out = to.data + static_cast<std::size_t>(y) * to.stride;
+        auto* out = reinterpret_cast<unsigned char*>(to.row(y));
         const unsigned char* leaving = rowAt(y - radius);
         const unsigned char* entering = rowAt(y + radius + 1);
         for (int c = 0; c < channels; ++c) {
@@ -96,7 +73,6 @@ void StripPixels::blurRows(const platform::display::BitmapData& source, platform
             sum[c] += entering[c] - leaving[c];
         }
     }
-    cairo_surface_mark_dirty(target.surface());
 }
 
 } // namespace slot::spin

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/GoldenImage.h"
+#include "platform/display/InPlaceWrites.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -257,12 +258,30 @@ TEST(StripPixelsTest, CopyLeavesOutRowsOutsideEitherPicture) {
 namespace slot::spin {
 namespace {
 
+// The strip's rows copied and blurred where they are show on the next frame however the strip is
+// laid, as the landscape games lay it turned.
+TEST(StripPixelsTest, RowsCopiedOrBlurredInPlaceShowOnTheNextFrameHoweverTheStripIsLaid) {
+    using platform::display::testing::noisePicture;
+    const auto symbol = noisePicture(false, 50);
+    platform::display::testing::expectEveryFrameShowsEachWrite({
+        {"rows copied in",
+         [symbol](BitmapData& strip, int frame) { StripPixels::copyRows(*symbol, 2 * frame, 10, strip, 3); }},
+        {"blurred whole",
+         [](BitmapData& strip, int frame) {
+             StripPixels::blurVertical(*noisePicture(false, 20 * frame), strip, 2 * frame);
+         }},
+        {"some rows blurred",
+         [](BitmapData& strip, int frame) {
+             StripPixels::blurRows(*noisePicture(false, 30 * frame), strip, 4, 2 * frame, 12 + frame);
+         }},
+    });
+}
+
 // The blur as it reads: every byte the mean of the rows around it, by division.
 std::vector<unsigned char> plainBlur(const BitmapData& strip, std::int32_t blur) {
-    cairo_surface_t* surface = strip.surface();
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    const BitmapData::Pixels pixels = strip.pixels();
+    const unsigned char* data = pixels.data();
+    const int stride = pixels.stride();
     const int radius = blur / 2;
     const int channels = strip.width() * 4;
     std::vector<unsigned char> result(static_cast<std::size_t>(channels) * strip.height());
@@ -280,9 +299,9 @@ std::vector<unsigned char> plainBlur(const BitmapData& strip, std::int32_t blur)
 }
 
 std::vector<unsigned char> bytesOf(const BitmapData& picture) {
-    cairo_surface_flush(picture.surface());
-    const unsigned char* data = cairo_image_surface_get_data(picture.surface());
-    const int stride = cairo_image_surface_get_stride(picture.surface());
+    const BitmapData::Pixels pixels = picture.pixels();
+    const unsigned char* data = pixels.data();
+    const int stride = pixels.stride();
     std::vector<unsigned char> bytes;
     for (int y = 0; y < picture.height(); ++y) {
         bytes.insert(bytes.end(), data + y * stride, data + y * stride + picture.width() * 4);
