@@ -1,5 +1,6 @@
 #include "devserver/game/SlotEngine.h"
 #include "devserver/ServerOptions.h"
+#include "devserver/game/SlotReturn.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,129 @@ TEST(SlotEngineTest, FreeGamesTakeTheirMultiplierAndCountDownToNoneOfNone) {
     EXPECT_EQ(round.games[1].slotGameId, "FreeSpins");
     EXPECT_EQ(round.games[1].totalWin, 300) << "A A A tripled";
     EXPECT_EQ(round.totalWin, 700 + 300 + 300);
+}
+
+// A series of free games as its script draws the awards: the base game and then each free game
+// shows the winning stops, with that award drawn, until the awards run out; quiet stops win none.
+struct SeriesCase {
+    const char* what;
+    const char* game;
+    const char* winning;
+    const char* quiet;
+    std::vector<int> drawn;
+    std::vector<int> reported;
+    int played;
+};
+
+void PrintTo(const SeriesCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class SlotEngineSeriesTest : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(SlotEngineSeriesTest, ReportsAsWonWhatTheSeriesPlays) {
+    const SeriesCase& c = GetParam();
+    const SlotGameData game = SlotGameData::load(std::filesystem::path(DEVSERVER_GAMES) / c.game);
+    std::string text;
+    for (const int award : c.drawn) {
+        text += std::string("stops=") + c.winning + " award=" + std::to_string(award) + " double=0\n";
+    }
+    for (int quiet = 0; quiet < SlotEngine::MAX_FREE_GAMES; ++quiet) {
+        text += std::string("stops=") + c.quiet + " double=0\n";
+    }
+    SlotScript script = SlotScript::parse(text);
+    OutcomeSource source(1);
+    const SlotRoundResult round = SlotEngine(game, source).playRound(100, &script);
+
+    ASSERT_EQ(static_cast<int>(round.games.size()), 1 + c.played);
+    int largestTotal = 0;
+    for (std::size_t index = 0; index < round.games.size(); ++index) {
+        const SlotGameResult& played = round.games[index];
+        const int reported = index < c.reported.size() ? c.reported[index] : 0;
+        EXPECT_EQ(played.freeSpinsAwarded, reported) << "game " << index;
+        // Only a line of scatters is a free-spin win of its own; the bonus line is just the award.
+        EXPECT_FALSE(reported == 0 && played.freeSpinWin && played.freeSpinWin->amount == 0)
+            << "game " << index << " reports a win of no free games";
+        ASSERT_TRUE(played.freeSpins) << "game " << index;
+        largestTotal = std::max(largestTotal, played.freeSpins->second);
+    }
+    EXPECT_EQ(largestTotal, c.played) << "the counter's total is what the series plays";
+    EXPECT_EQ(round.games.back().freeSpins, (std::pair{0, 0}));
+    // The window that wins no more games still pays what it pays with games left.
+    const std::size_t lastWinning = c.drawn.size() - 1;
+    if (lastWinning > 1) {
+        EXPECT_EQ(round.games[lastWinning].totalWin, round.games[1].totalWin);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlotEngineSeriesTest,
+    testing::Values(SeriesCase{"Cindral: an award that takes the series past 100 is cut to the games left",
+                               "cindral.json",
+                               "5,22,25,16,0",
+                               "0,0,0,0,0",
+                               {20, 20, 20, 20, 15, 20},
+                               {20, 20, 20, 20, 15, 5},
+                               100},
+                    SeriesCase{"Cindral: a series at 100 wins none",
+                               "cindral.json",
+                               "5,22,25,16,0",
+                               "0,0,0,0,0",
+                               {20, 20, 20, 20, 20, 10},
+                               {20, 20, 20, 20, 20, 0},
+                               100},
+                    SeriesCase{"Cindral: six fires in view win free games though no row pays six",
+                               "cindral.json",
+                               "5,22,25,16,18",
+                               "0,0,0,0,0",
+                               {10},
+                               {10},
+                               10},
+                    SeriesCase{"Quintel: an award that takes the series past 100 is cut to the games left",
+                               "quintel.json",
+                               "8,20,10",
+                               "0,0,0",
+                               {15, 15, 15, 15, 15, 15, 15},
+                               {15, 15, 15, 15, 15, 15, 10},
+                               100},
+                    SeriesCase{"Quintel: a series at 100 wins none and shows no bonus line for it",
+                               "quintel.json",
+                               "8,20,10",
+                               "0,0,0",
+                               {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5},
+                               {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0},
+                               100},
+                    SeriesCase{"Velkara: a line of scatters at 100 still pays and wins none",
+                               "velkara.json",
+                               "0,0,7",
+                               "2,2,2",
+                               {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+                               {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0},
+                               100}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Every window of this game shows six to nine stars, for which no row pays: each game wins the
+// free games, so that a series of 30 more each time plays 30, 60, 90 and the 10 left.
+TEST(SlotEngineTest, ExactReturnCountsScattersWithoutARowAndCutsTheLastAward) {
+    auto allStars = [](const std::string& features) {
+        std::string text = tiny(features);
+        const std::string strip = "[0, 1, 2, 3, 1, 1, 1, 1]";
+        for (auto at = text.find(strip); at != std::string::npos; at = text.find(strip)) {
+            text.replace(at, strip.size(), "[3, 3, 3, 0]");
+        }
+        return load(text);
+    };
+    const SlotGameData baseOnly = allStars("{}");
+    const SlotGameData series =
+        allStars(R"({"freeGames": {"trigger": "scatter", "symbols": 3, "awards": [30], "multiplier": 1}})");
+    const double base = SlotReturn(baseOnly).returnToPlayer(100);
+    ASSERT_GT(base, 0);
+    EXPECT_NEAR(SlotReturn(series).returnToPlayer(100), 101 * base, 1e-9);
+
+    OutcomeSource source(1);
+    const SlotRoundResult round = SlotEngine(series, source).playRound(100);
+    ASSERT_EQ(round.games.size(), 101u);
+    EXPECT_EQ(round.games[3].freeSpinsAwarded, 10);
 }
 
 TEST(SlotEngineTest, ForcedDoublingDoublesTheLineWins) {

@@ -107,22 +107,18 @@ SlotRoundResult SlotEngine::deal(Money::Cents stake, SlotScript* script, const s
     SlotRoundResult round;
     round.stake = stake;
     Draws base(_source, nextLine(), force);
-    round.games.push_back(dealGame(base, stake, false));
-    int left = round.games.back().freeSpinsAwarded;
-    int total = left;
+    round.games.push_back(dealGame(base, stake, false, 0));
+    int series = round.games.back().freeSpinsAwarded;
     if (_game.hasFreeGames()) {
-        round.games.back().freeSpins = std::pair{left, total};
+        round.games.back().freeSpins = std::pair{series, series};
     }
-    for (int played = 0; left > 0 && played < MAX_FREE_GAMES; ++played) {
+    for (int played = 1; played <= series; ++played) {
         Draws draws(_source, nextLine(), force);
-        SlotGameResult game = dealGame(draws, stake, true);
-        --left;
-        if (played + 1 + left < MAX_FREE_GAMES) {
-            left += game.freeSpinsAwarded;
-            total += game.freeSpinsAwarded;
-        }
+        SlotGameResult game = dealGame(draws, stake, true, series);
+        series += game.freeSpinsAwarded;
+        const int left = series - played;
         // A series that is over reads as none left of none, as the counter of a bet level does.
-        game.freeSpins = left > 0 ? std::pair{left, total} : std::pair{0, 0};
+        game.freeSpins = left > 0 ? std::pair{left, series} : std::pair{0, 0};
         round.games.push_back(std::move(game));
     }
     for (const auto& game : round.games) {
@@ -158,16 +154,22 @@ std::optional<SlotLineWin> SlotEngine::lineWin(const Window& cells, int payline,
     return SlotLineWin{reading.row, payline, reading.jokers, amount};
 }
 
-std::optional<SlotScatterWin> SlotEngine::scatterWin(const Window& cells, Money::Cents stake,
-                                                     int multiplier) const {
-    SlotScatterWin win;
+std::vector<SlotCell> SlotEngine::scatterCells(const Window& cells) const {
+    std::vector<SlotCell> shown;
     for (int reel = 0; reel < _game.reels; ++reel) {
         for (int row = 0; row < _game.rows; ++row) {
             if (cells.cells[reel][row] == _game.scatter) {
-                win.cells.push_back({reel, row});
+                shown.push_back({reel, row});
             }
         }
     }
+    return shown;
+}
+
+std::optional<SlotScatterWin> SlotEngine::scatterWin(const Window& cells, Money::Cents stake,
+                                                     int multiplier) const {
+    SlotScatterWin win;
+    win.cells = scatterCells(cells);
     win.row = _game.scatterRow(static_cast<int>(win.cells.size()));
     if (win.row == nullptr) {
         return std::nullopt;
@@ -176,7 +178,7 @@ std::optional<SlotScatterWin> SlotEngine::scatterWin(const Window& cells, Money:
     return win;
 }
 
-SlotGameResult SlotEngine::dealGame(Draws& draws, Money::Cents stake, bool freeGame) {
+SlotGameResult SlotEngine::dealGame(Draws& draws, Money::Cents stake, bool freeGame, int series) {
     SlotGameResult result;
     result.freeGame = freeGame;
     result.slotGameId = freeGame ? _game.freeGameId : _game.baseGameId;
@@ -203,7 +205,14 @@ SlotGameResult SlotEngine::dealGame(Draws& draws, Money::Cents stake, bool freeG
     if (!_game.features.wheels.empty()) {
         addBonusLines(result, draws, stake);
     }
-    result.freeSpinsAwarded = awardFreeGames(result, draws, cells, stake, multiplier);
+    // A series at its largest wins no more, so nothing is drawn for it.
+    if (winsFreeGames(result, cells, stake, multiplier) && series < MAX_FREE_GAMES) {
+        result.freeSpinsAwarded = cappedAward(draws.award(_game.features.freeGames.awards), series);
+    }
+    // The bonus line that awards none is no win; a line of scatters still pays.
+    if (result.freeSpinWin && result.freeSpinWin->amount == 0 && result.freeSpinsAwarded == 0) {
+        result.freeSpinWin.reset();
+    }
     if (_game.features.jokerRoundPerMille > 0) {
         addJokerRound(result, draws, cells, stake);
     }
@@ -268,14 +277,14 @@ void SlotEngine::addJokerRound(SlotGameResult& result, Draws& draws, const Windo
     }
 }
 
-int SlotEngine::awardFreeGames(SlotGameResult& result, Draws& draws, const Window& cells, Money::Cents stake,
+bool SlotEngine::winsFreeGames(SlotGameResult& result, const Window& cells, Money::Cents stake,
                                int multiplier) const {
     const auto& rule = _game.features.freeGames;
     if (rule.trigger == "line") {
         for (const auto& line : result.lines) {
             if (std::to_string(line.payline) == rule.line && line.jokers > 0) {
                 result.freeSpinWin = SlotLineWin{line.row, line.payline, line.jokers, 0};
-                return draws.award(rule.awards);
+                return true;
             }
         }
     } else if (rule.trigger == "scatterline") {
@@ -289,24 +298,21 @@ int SlotEngine::awardFreeGames(SlotGameResult& result, Draws& draws, const Windo
             if (count >= rule.symbols && row != nullptr) {
                 result.freeSpinWin = SlotLineWin{row, payline, 0, prize(*row, stake, multiplier)};
                 result.totalWin += result.freeSpinWin->amount;
-                return draws.award(rule.awards);
+                return true;
             }
         }
     } else if (rule.trigger == "scatter") {
-        if (result.scatter && static_cast<int>(result.scatter->cells.size()) >= rule.symbols) {
-            return draws.award(rule.awards);
-        }
+        // Scatters in view win them whether or not their count has a row that pays.
+        return static_cast<int>(scatterCells(cells).size()) >= rule.symbols;
     } else if (rule.trigger == "jokers") {
         int reelsWithJoker = 0;
         for (int reel = 0; reel < _game.reels; ++reel) {
             const int* column = cells.cells[reel];
             reelsWithJoker += std::find(column, column + _game.rows, _game.joker) != column + _game.rows;
         }
-        if (reelsWithJoker >= rule.symbols) {
-            return draws.award(rule.awards);
-        }
+        return reelsWithJoker >= rule.symbols;
     }
-    return 0;
+    return false;
 }
 
 } // namespace devserver::game

@@ -5,6 +5,7 @@
 #include "devserver/game/SlotGameData.h"
 #include "devserver/game/SlotScript.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -98,6 +99,11 @@ public:
     static const std::vector<std::string>& featureNames();
     // The largest number of free games one round plays, so that re-triggers end.
     static constexpr int MAX_FREE_GAMES = 100;
+    // The part of an award drawn that a series of that many free games still takes: what is
+    // left below the largest, so that what a game reports as won is what the series plays.
+    static int cappedAward(int drawn, int series) {
+        return std::max(0, std::min(drawn, MAX_FREE_GAMES - series));
+    }
 
     SlotEngine(const SlotGameData& game, OutcomeSource& source) : _game(game), _source(source) {}
 
@@ -115,15 +121,17 @@ private:
         int cells[SlotGameData::MAX_REELS][SlotGameData::MAX_ROWS];
     };
     SlotRoundResult deal(Money::Cents stake, SlotScript* script, const std::string& force);
-    SlotGameResult dealGame(Draws& draws, Money::Cents stake, bool freeGame);
+    // series counts the free games the round has won so far.
+    SlotGameResult dealGame(Draws& draws, Money::Cents stake, bool freeGame, int series);
     Window window(const std::vector<int>& stops) const;
     std::optional<SlotLineWin> lineWin(const Window& cells, int payline, Money::Cents stake,
                                        int multiplier) const;
+    std::vector<SlotCell> scatterCells(const Window& cells) const;
     std::optional<SlotScatterWin> scatterWin(const Window& cells, Money::Cents stake, int multiplier) const;
     void addBonusLines(SlotGameResult& result, Draws& draws, Money::Cents stake) const;
     void addJokerRound(SlotGameResult& result, Draws& draws, const Window& cells, Money::Cents stake) const;
-    int awardFreeGames(SlotGameResult& result, Draws& draws, const Window& cells, Money::Cents stake,
-                       int multiplier) const;
+    // Whether the window wins free games; a line of scatters is paid here, as that win.
+    bool winsFreeGames(SlotGameResult& result, const Window& cells, Money::Cents stake, int multiplier) const;
 
     const SlotGameData& _game;
     OutcomeSource& _source;

@@ -183,10 +183,11 @@ void SlotReturn::addScatterWins(GameOdds& odds, int multiplier) const {
     for (std::size_t count = 0; count < counts.size(); ++count) {
         if (const SlotPayRow* row = _game.scatterRow(static_cast<int>(count))) {
             odds.payments[{row, multiplier}] += counts[count];
-            if (_game.features.freeGames.trigger == "scatter" &&
-                static_cast<int>(count) >= _game.features.freeGames.symbols) {
-                odds.awardChance += counts[count];
-            }
+        }
+        // A count without a row pays nothing but wins the free games all the same.
+        if (_game.features.freeGames.trigger == "scatter" &&
+            static_cast<int>(count) >= _game.features.freeGames.symbols) {
+            odds.awardChance += counts[count];
         }
     }
 }
@@ -272,30 +273,22 @@ double SlotReturn::jokerAwardChance() const {
 double SlotReturn::freeGamesPlayed(int awarded, double awardChance) const {
     const auto& awards = _game.features.freeGames.awards;
     const int most = SlotEngine::MAX_FREE_GAMES;
-    const int largest = *std::max_element(awards.begin(), awards.end());
-    // The chance of each number of free games still to play, before each game of the series.
-    std::vector<double> left(most + largest + 1, 0.0);
-    left[std::min<int>(awarded, static_cast<int>(left.size()) - 1)] = 1;
+    // The chance of each size of the series, the free games it has won, before each of its games;
+    // a series is over once it has played them all.
+    std::vector<double> series(most + 1, 0.0);
+    series[SlotEngine::cappedAward(awarded, 0)] = 1;
     double played = 0;
     for (int game = 0; game < most; ++game) {
-        std::vector<double> next(left.size(), 0.0);
-        for (std::size_t still = 1; still < left.size(); ++still) {
-            if (left[still] == 0) {
-                continue;
-            }
-            played += left[still];
-            const std::size_t after = still - 1;
-            // As the engine does, a series that would pass its bound is not extended.
-            if (game + 1 + static_cast<int>(after) < most) {
-                next[after] += left[still] * (1 - awardChance);
-                for (int more : awards) {
-                    next[after + more] += left[still] * awardChance / awards.size();
-                }
-            } else {
-                next[after] += left[still];
+        std::vector<double> next(most + 1, 0.0);
+        for (int size = game + 1; size <= most; ++size) {
+            played += series[size];
+            next[size] += series[size] * (1 - awardChance);
+            for (int more : awards) {
+                next[size + SlotEngine::cappedAward(more, size)] +=
+                    series[size] * awardChance / awards.size();
             }
         }
-        left = std::move(next);
+        series = std::move(next);
     }
     return played;
 }
