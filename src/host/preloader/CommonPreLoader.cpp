@@ -17,6 +17,15 @@ namespace preloader {
 
 using client::util::Constants;
 
+namespace {
+
+const std::shared_ptr<logging::Logger>& log() {
+    static const auto logger = logging::Logger::getLogger(CommonPreLoader::LOGGER_NAME);
+    return logger;
+}
+
+} // namespace
+
 std::shared_ptr<CommonPreLoader> CommonPreLoader::create() {
     std::shared_ptr<CommonPreLoader> preloader(new CommonPreLoader());
     auto* self = preloader.get();
@@ -42,8 +51,9 @@ void CommonPreLoader::onAddedToStage() {
     stage->setAlign(platform::display::StageAlign::TOP_LEFT);
     Constants::USE_EXTERNAL_RESIZE = false;
     setStageSize(stage->stageWidth(), stage->stageHeight());
-    _contentWidth = stage->stageWidth();
-    _contentHeight = stage->stageHeight();
+    logBackground();
+    ContentWidth(stage->stageWidth());
+    ContentHeight(stage->stageHeight());
     updateHandler = content::init::ShellServices::current().createUpdateCheck();
     if (!updateHandler) {
         // Without a shell there is no update service to ask: the check has nothing to say.
@@ -53,6 +63,22 @@ void CommonPreLoader::onAddedToStage() {
     updateHandler->setScaleX(Constants::STAGE_SCALE_X);
     updateHandler->setScaleY(Constants::STAGE_SCALE_Y);
     addChild(updateHandler);
+}
+
+platform::app::PageParameters CommonPreLoader::getGameParameters() {
+    return platform::app::PageBridge::current().parameters();
+}
+
+// A hosting page may name a background colour; the main class colours the stage, so it is only
+// logged.
+void CommonPreLoader::logBackground() {
+    const auto parameters = getGameParameters();
+    const auto background = parameters.find("Background");
+    if (background == parameters.end() || !background->second || background->second->empty() ||
+        *background->second == "null") {
+        return;
+    }
+    log()->info("Background: " + *background->second);
 }
 
 // Each factor is taken against the design value before that value is replaced.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/content/init/InitMovie.h"
+#include "platform/app/PageBridge.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -22,15 +23,20 @@ public:
     // The host movie; none before the update check has ended.
     std::shared_ptr<content::init::InitMovie> getInit() const { return _init; }
     void setStageSize(int width, int height);
+    // The page parameters of the app's movie; none unless a hosting page gives them.
+    static platform::app::PageParameters getGameParameters();
 
     double ContentWidth() const { return _contentWidth; }
+    void ContentWidth(double value) { _contentWidth = value; }
     double ContentHeight() const { return _contentHeight; }
+    void ContentHeight(double value) { _contentHeight = value; }
 
     std::string className() const override { return "CommonPreLoader"; }
 
 private:
     CommonPreLoader() = default;
     void onAddedToStage();
+    static void logBackground();
     void updateEnded(const platform::events::EventPtr& event);
     void startInit();
 

@@ -3,6 +3,8 @@
 #include "platform/reflect/Value.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@ namespace platform::app {
 
 using PageArguments = std::vector<reflect::Value>;
 using PageCallback = std::function<reflect::Value(const PageArguments& arguments)>;
+// The parameters a page gives the app's movie, by name; none for a value the page gives as null.
+using PageParameters = std::map<std::string, std::optional<std::string>>;
 
 // The script bridge to a page hosting the app, through which the page and the app call each
 // other's functions by name. One bridge is current in the process.
@@ -22,6 +26,8 @@ public:
     virtual bool addCallback(const std::string& name, PageCallback callback) = 0;
     // Calls the page's function; none when there is no page or the function answers nothing.
     virtual reflect::Value call(const std::string& name, const PageArguments& arguments) = 0;
+    // None unless a hosting page gives them.
+    virtual PageParameters parameters() const { return {}; }
 
     // The desktop bridge until another is installed.
     static PageBridge& current();

@@ -223,6 +223,21 @@ double toNumber(std::string_view text) {
     return readDecimal(text);
 }
 
+std::optional<double> parseDecimal(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    if (!isDecimalLiteral(text)) {
+        return std::nullopt;
+    }
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
 double parseInt(std::string_view text, int radix) {
     text = trimStart(text);
     double sign = 1;

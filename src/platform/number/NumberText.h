@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace platform::number {
 // and exponent, "0x" hexadecimal, "Infinity" with an optional sign. "" and white space alone
 // give 0; anything else gives NaN.
 double toNumber(std::string_view text);
+
+// The whole text as a plain decimal number: an optional sign, digits with an optional point and
+// fraction, an optional exponent, and nothing else (no white space, no "0x", "Infinity" or
+// "NaN"). None for any other text and for one beyond the range of a real.
+std::optional<double> parseDecimal(std::string_view text);
 
 // The whole number at the start of the text, after leading white space and an optional sign;
 // the rest of the text is ignored, so "12.9" gives 12. Radix 0 reads decimal, or hexadecimal

@@ -3,11 +3,18 @@
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/client/util/Constants.h"
 #include "foundation/events/MobileEvent.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/logging/LoggingSupport.h"
 #include "host/content/init/ShellDoubles.h"
+#include "platform/app/FakePageBridge.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/TestScheduler.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace preloader {
 namespace {
@@ -81,6 +88,41 @@ TEST_F(CommonPreLoaderTest, EveryOtherOutcomeRemovesTheUpdateScreenAndCreatesThe
         preloader->dispatchEvent(std::make_shared<::events::MobileEvent>(type));
         EXPECT_EQ(preloader->getInit(), host) << type;
     }
+}
+
+// The main class colours the stage; a hosting page's background is only logged.
+TEST_F(CommonPreLoaderTest, APagesBackgroundIsOnlyLogged) {
+    const std::vector<std::pair<const char*, std::optional<std::optional<std::string>>>> cases = {
+        {"a colour", std::optional<std::string>("#1A2B3C")},
+        {"an empty text", std::optional<std::string>("")},
+        {"the text null", std::optional<std::string>("null")},
+        {"a null value", std::optional<std::string>()},
+        {"no such parameter", std::nullopt},
+    };
+    const auto logger = logging::Logger::getLogger(CommonPreLoader::LOGGER_NAME);
+    logger->setLevel(&logging::Level::ALL);
+    for (const auto& [name, background] : cases) {
+        platform::app::FakePageBridge page;
+        if (background) {
+            page.parameter("Background", *background);
+        }
+        platform::app::PageBridge::install(&page);
+        auto log = std::make_shared<logging::testing::RecordingPublisher>();
+        logger->addPublisher(log);
+        launch(640, 1136);
+        logger->removePublisher(log);
+        platform::app::PageBridge::install(nullptr);
+        std::vector<std::string> backgrounds;
+        std::copy_if(log->received().begin(), log->received().end(), std::back_inserter(backgrounds),
+                     [](const std::string& line) { return line.starts_with("Background"); });
+        EXPECT_EQ(backgrounds, std::string(name) == "a colour"
+                                   ? std::vector<std::string>{"Background: #1A2B3C"}
+                                   : std::vector<std::string>{})
+            << name;
+        EXPECT_EQ(page.calls().size(), 0u) << name;
+    }
+    logger->setLevel(nullptr);
+    EXPECT_TRUE(CommonPreLoader::getGameParameters().empty()) << "a desktop has no page to give any";
 }
 
 } // namespace

@@ -28,7 +28,12 @@ public:
         return answer == _answers.end() ? reflect::Value{} : answer->second;
     }
 
+    PageParameters parameters() const override { return _parameters; }
+
     const std::vector<Call>& calls() const { return _calls; }
+    void parameter(const std::string& name, std::optional<std::string> value) {
+        _parameters[name] = std::move(value);
+    }
     void answer(const std::string& name, reflect::Value value) { _answers[name] = std::move(value); }
     bool registered(const std::string& name) const { return _callbacks.contains(name); }
     // What the registered function answers; none when the app registered no such function.
@@ -41,6 +46,7 @@ private:
     std::vector<Call> _calls;
     std::map<std::string, reflect::Value> _answers;
     std::map<std::string, PageCallback> _callbacks;
+    PageParameters _parameters;
 };
 
 } // namespace platform::app

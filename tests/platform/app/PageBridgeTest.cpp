@@ -16,6 +16,7 @@ TEST(PageBridge, IsUnavailableOnTheDesktopAndDoesNothing) {
         return reflect::Value{};
     }));
     EXPECT_TRUE(reflect::isNone(bridge.call("checkWindowSize", {})));
+    EXPECT_TRUE(bridge.parameters().empty());
     EXPECT_FALSE(called);
 }
 

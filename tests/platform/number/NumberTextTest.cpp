@@ -63,6 +63,28 @@ TEST(NumberText, ReadsAWholeTextAsANumber) {
     }
 }
 
+// Unlike toNumber, only a plain decimal text is a number: whatever toNumber forgives is none.
+TEST(NumberText, ParsesOnlyAPlainDecimalText) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"7", 7},
+        {"-3.25", -3.25},
+        {"+.5", 0.5},
+        {"5.", 5},
+        {"1.5E-7", 1.5e-7},
+        {"", std::nullopt},
+        {" 7", std::nullopt},
+        {"0x1A", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"1e400", std::nullopt},
+        {"+-1", std::nullopt},
+        {"-", std::nullopt},
+        {"1e", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(parseDecimal(text), expected) << '"' << text << '"';
+    }
+}
+
 TEST(NumberText, ReadsTheWholeNumberAtTheStart) {
     const ReadCase cases[] = {
         {"12.9", 12}, {"  -12.9abc", -12}, {"0x1A", 26}, {"1e3", 1},   {"+7 apples", 7},

@@ -13,6 +13,7 @@
 #include "foundation/client/settings/SharedObjectManager.h"
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/client/util/Constants.h"
+#include "foundation/client/util/StrictNumber.h"
 #include "foundation/logging/Logger.h"
 #include "foundation/params/MobileParameter.h"
 #include "gui/client/interfaces/gui/IGuiServices.h"
@@ -99,13 +100,10 @@ const std::map<std::string, LoginMessage>& loginMessages() {
 const LoginMessage LOGIN_FAILED{"Login failed.", "loginFailed", MessageTypes::INFORMATION_LOCKSCREEN_MESSAGE,
                                 false, MessageLevelsEnum::SERVER_MESSAGE};
 
-// A number of a restore entry; an empty or unreadable text is 0.
-double entryNumber(const std::string& text) {
-    try {
-        return text.empty() ? 0 : std::stod(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
+// An id of a restore entry; an empty or unreadable text is 0.
+double entryNumber(std::string_view name, const std::string& text) {
+    using client::util::StrictNumber;
+    return text.empty() ? 0 : StrictNumber::read(*log(), name, text, StrictNumber::ID, 0);
 }
 
 bool sharedObjectLogin() {
@@ -428,9 +426,9 @@ bool InitContent::checkRestore(
 }
 
 void InitContent::restoreSelected(const client::interfaces::general::model::RestoreDataModel& entry) {
-    _contentId = entryNumber(entry.ContentId);
-    _configuredContentId = entryNumber(entry.ConfiguredContentId);
-    _configuredContentGroupId = entryNumber(entry.ContentGroup);
+    _contentId = entryNumber("ContentId", entry.ContentId);
+    _configuredContentId = entryNumber("ConfiguredContentId", entry.ConfiguredContentId);
+    _configuredContentGroupId = entryNumber("ContentGroup", entry.ContentGroup);
     auto& vars = VariableHolder::getInstance();
     vars.ContentSessionId(entry.ContentSessionId);
     vars.RestoreMode(true);
@@ -446,7 +444,7 @@ void InitContent::restoreSelected(const client::interfaces::general::model::Rest
     }
     _initManager->awaitRestoreAnswer();
     gameGeneral->sendInitAsync(entry.ContentSessionId, vars.loginId(), _contentId, _configuredContentGroupId,
-                               _configuredContentId, entryNumber(entry.EgmId), -1, std::nullopt,
+                               _configuredContentId, entryNumber("EgmId", entry.EgmId), -1, std::nullopt,
                                vars.ExternalGameId(), true);
 }
 

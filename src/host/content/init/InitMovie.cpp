@@ -2,6 +2,7 @@
 
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/client/util/Constants.h"
+#include "foundation/client/util/StrictNumber.h"
 #include "foundation/events/MobileEvent.h"
 #include "foundation/logging/LogManager.h"
 #include "foundation/logging/Logger.h"
@@ -34,15 +35,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
-// The whole number of the text, or none when it is not one.
+// A version number, or none when the text is not one.
 std::optional<double> number(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        double value = std::stod(text, &used);
-        return used == text.size() ? std::optional(value) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    using client::util::StrictNumber;
+    constexpr StrictNumber::Range VERSION_NUMBER = {0, StrictNumber::MAX_EXACT, false};
+    return StrictNumber::parse(text, VERSION_NUMBER);
 }
 
 } // namespace

@@ -49,6 +49,9 @@ public:
     // Asks the hosting page to check its window size; nothing without a page.
     void checkWindowSize(const platform::events::EventPtr& event = nullptr);
     static void changeMenu(const std::optional<std::string>& type = std::nullopt);
+    // A width kept for the hosting code; the app itself neither sets nor reads it.
+    double StageWidth() const { return _oldStageWidth; }
+    void StageWidth(double value) { _oldStageWidth = value; }
 
     // The runtime's version text: a platform word, a blank and four numbers joined by commas.
     static bool versionTest(const std::string& runtimeVersion);
@@ -79,6 +82,7 @@ private:
     std::shared_ptr<params::StartParameters> _paramsObj;
     std::shared_ptr<platform::display::MovieClip> _root_mc;
     std::shared_ptr<MainInit> _mainInit;
+    double _oldStageWidth = 0;
     platform::events::Subscriptions _listeners;
 };
 

@@ -12,6 +12,7 @@
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/client/util/Constants.h"
 #include "foundation/client/util/ServerText.h"
+#include "foundation/client/util/StrictNumber.h"
 #include "foundation/client/util/Utils.h"
 #include "foundation/client/version/VersionManager.h"
 #include "foundation/logging/LogManager.h"
@@ -56,7 +57,6 @@
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/logic/BrivaneLogicCreator.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace content::init {
@@ -85,8 +85,21 @@ client::settings::VariableHolder& holder() {
     return client::settings::VariableHolder::getInstance();
 }
 
-double wholeNumber(const std::string& text) {
-    return std::trunc(std::stod(text));
+using client::util::StrictNumber;
+
+// The bounds of the numbers in the start parameters, besides the ids (-1 for none, as their
+// defaults are). The app's own withdraw limit is -1.
+constexpr StrictNumber::Range AMOUNT = {-1, StrictNumber::MAX_EXACT};
+constexpr StrictNumber::Range PORT = {0, 65535};
+constexpr StrictNumber::Range DELAY_MS = {0, 2147483647};
+// In bits, cut to whole bytes; no cipher takes a longer key, and a longer secret would only
+// slow the key exchange down.
+constexpr StrictNumber::Range KEY_BITS = {8, 256, false};
+constexpr StrictNumber::Range TOURNAMENT_ID = {-1, 2147483647};
+
+double number(std::string_view name, std::string_view text, const StrictNumber::Range& range,
+              double fallback) {
+    return StrictNumber::read(*log(), name, text, range, fallback);
 }
 
 } // namespace
@@ -246,8 +259,8 @@ void MainInit::readStartParameters() {
             _transportData->port(0);
         } else {
             auto end = dataServer->find(':', colon + 1);
-            _transportData->port(
-                static_cast<std::int32_t>(wholeNumber(dataServer->substr(colon + 1, end - colon - 1))));
+            _transportData->port(static_cast<std::int32_t>(
+                number("dataServer port", dataServer->substr(colon + 1, end - colon - 1), PORT, 0)));
         }
     } else {
         _transportData->server("127.0.0.1");
@@ -258,7 +271,7 @@ void MainInit::readStartParameters() {
     _transportData->url(ContentAddress::siteAddress(site) + HTTP_GAME_PATH);
     vars.HttpTransportUrl(_transportData->url());
 
-    _contentId = wholeNumber(MobileParameter::CONTENT_ID);
+    _contentId = number("CONTENT_ID", MobileParameter::CONTENT_ID, StrictNumber::ID, -1);
     _configuredContentId = _contentId;
     vars.ConfiguredContentId(_configuredContentId);
 
@@ -284,7 +297,8 @@ void MainInit::readStartParameters() {
         vars.username(value);
     }
     auto interval = present("AsyncBetInterval");
-    vars.asyncBetSendingInterval(interval && !interval->empty() ? wholeNumber(*interval) : 2000);
+    vars.asyncBetSendingInterval(
+        interval && !interval->empty() ? number("AsyncBetInterval", *interval, DELAY_MS, 2000) : 2000);
     if (auto value = present("SelfExclusion")) {
         vars.SelfExclusionURL(value);
     }
@@ -292,14 +306,16 @@ void MainInit::readStartParameters() {
         vars.HistoryURL(value);
     }
     if (auto value = present("CryptoKeySize")) {
-        vars.cryptoKeySize(static_cast<std::int32_t>(wholeNumber(*value)));
+        vars.cryptoKeySize(static_cast<std::int32_t>(
+            std::trunc(number("CryptoKeySize", *value, KEY_BITS, vars.cryptoKeySize()))));
     }
     if (auto value = present("BaseContentPath")) {
         vars.BaseContentPath(value);
     }
     vars.DemoPlay(!MobileParameter::REALPLAY);
     if (auto value = present("DemoGameWithdrawAmountLimit")) {
-        vars.DemoGameWithdrawAmountLimit(wholeNumber(*value));
+        vars.DemoGameWithdrawAmountLimit(
+            number("DemoGameWithdrawAmountLimit", *value, AMOUNT, vars.DemoGameWithdrawAmountLimit()));
     }
     if (auto value = present("ClientHostName")) {
         vars.clientHostname(value);
@@ -308,20 +324,22 @@ void MainInit::readStartParameters() {
         vars.cashierLink(value);
     }
     if (auto value = present("initContentId")) {
-        vars.initialContentId(std::stod(*value));
+        vars.initialContentId(number("initContentId", *value, StrictNumber::ID, vars.initialContentId()));
     }
     auto group = present("configuredContentGroupId", false);
-    _configuredContentGroupId = group ? std::stod(*group) : -1;
+    _configuredContentGroupId = group ? number("configuredContentGroupId", *group, StrictNumber::ID, -1) : -1;
     if (auto value = present("initConfiguredContentId")) {
-        vars.initialConfiguredContentId(std::stod(*value));
+        vars.initialConfiguredContentId(
+            number("initConfiguredContentId", *value, StrictNumber::ID, vars.initialConfiguredContentId()));
     }
     const auto& egm = MobileParameter::EGMID;
-    _egmId = egm != UNDEFINED && !egm.empty() ? std::stod(egm) : -1;
+    _egmId = egm != UNDEFINED && !egm.empty() ? number("EGMID", egm, StrictNumber::ID, -1) : -1;
+    _tournamentId = -1;
     if (auto value = present("TournamentId"); value && !value->empty()) {
-        _tournamentId = std::stod(*value);
-        vars.TournamentId(static_cast<std::int32_t>(_tournamentId));
-    } else {
-        _tournamentId = -1;
+        if (auto tournament = StrictNumber::read(*log(), "TournamentId", *value, TOURNAMENT_ID)) {
+            _tournamentId = *tournament;
+            vars.TournamentId(static_cast<std::int32_t>(_tournamentId));
+        }
     }
     auto position = present("PositionId");
     _positionId = position && !position->empty() ? position : std::nullopt;
@@ -508,14 +526,9 @@ namespace transportEvent = client::interfaces::transport::event;
 } // namespace
 
 void MainInit::startWatchdog() {
-    double timeout = START_TIMEOUT_MS;
-    if (auto value = present("StartTimeoutMs")) {
-        try {
-            timeout = std::stod(*value);
-        } catch (const std::exception&) {
-            log()->warning("StartTimeoutMs is no number: " + *value);
-        }
-    }
+    auto value = present("StartTimeoutMs");
+    const double timeout =
+        value ? number("StartTimeoutMs", *value, DELAY_MS, START_TIMEOUT_MS) : START_TIMEOUT_MS;
     _startWatchdog = scheduler().callLater(timeout, [this] {
         _startWatchdog = 0;
         startFailed("the game was not loaded in time");
@@ -797,14 +810,8 @@ std::map<std::string, std::string> MainInit::getButtonLabelsMap() const {
 void MainInit::loadGlobalConfiguration() {
     auto config = std::make_shared<client::interfaces::gui::model::GlobalConfigModel>();
     if (auto offer = present("offerRealPlay", false)) {
-        int after = 0;
-        const auto* end = offer->data() + offer->size();
-        const auto read = std::from_chars(offer->data(), end, after);
-        if (read.ec == std::errc() && read.ptr == end) {
-            config->offerRealPlayAfter = std::max(0, after);
-        } else {
-            log()->warning("offerRealPlay is no whole number, the default is kept: " + *offer);
-        }
+        const double after = number("offerRealPlay", *offer, StrictNumber::INT32, 0);
+        config->offerRealPlayAfter = std::max(0, static_cast<int>(after));
     }
     auto bets = present("PossibleBets", false);
     config->possibleBets = bets && !bets->empty() ? *bets : DEFAULT_POSSIBLE_BETS;

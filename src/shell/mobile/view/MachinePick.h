@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/logging/Logger.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -17,8 +19,9 @@ public:
 
     // floor(start + r * (end - start)), r uniform in [0, 1) from the current random source.
     static int getRandomEgmId(int start, int end);
-    // The id of the machine taken, as text; none when the draw found no free machine.
-    static std::optional<std::string> pick(const nlohmann::json& machines);
+    // The id of the machine taken, as text; none when the draw found no free machine. A machine
+    // whose id is no whole number of 0 or more is never taken, with a WARNING.
+    static std::optional<std::string> pick(const nlohmann::json& machines, logging::Logger& log);
 };
 
 } // namespace mobile::view

@@ -649,7 +649,7 @@ void StartMenuMediator::startLobbyService() {
 void StartMenuMediator::urlLoader_complete_egmid(const std::string& reply) {
     _logger->fine("EGM-finished. urlLoader_complete_egmid");
     params::MobileParameter::EGMID.clear();
-    const auto machine = MachinePick::pick(nlohmann::json::parse(reply, nullptr, false));
+    const auto machine = MachinePick::pick(nlohmann::json::parse(reply, nullptr, false), *_logger);
     if (!machine) {
         switchScreen(std::string(CONNECTION_ERROR));
         return;

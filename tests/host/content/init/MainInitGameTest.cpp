@@ -437,6 +437,20 @@ TEST_F(MainInitGameTest, AStartThatDoesNotLoadItsGameInTimeEndsOnTheConnectionEr
     EXPECT_EQ(game(), nullptr);
 }
 
+TEST_F(MainInitGameTest, TheStartTimeoutIsTakenOnlyFromANumberOfMilliseconds) {
+    const std::vector<std::pair<const char*, double>> cases = {
+        {"5000", 5000}, {"5000ms", MainInit::START_TIMEOUT_MS}, {"-5000", MainInit::START_TIMEOUT_MS}};
+    for (const auto& [text, timeout] : cases) {
+        parameters->set("StartTimeoutMs", text);
+        reset();
+        openInitSession();
+        advance(timeout - 200);
+        EXPECT_FALSE(connectionErrorShown()) << text;
+        advance(200);
+        EXPECT_TRUE(connectionErrorShown()) << text;
+    }
+}
+
 TEST_F(MainInitGameTest, AfterTheWatchdogsFormLateTextsAndAnswersNeitherLaunchNorOpenAGameSession) {
     services->textsAtOnce = false;
     reset();

@@ -170,6 +170,74 @@ TEST_F(MainInitTest, TheServerAddressGivesHostAndPort) {
     }
 }
 
+// A number from outside is read only from a whole text that is a number within what its use
+// allows; any other text keeps the default, and the start goes on.
+TEST_F(MainInitTest, TheStartParametersNumbersAreReadOnlyFromANumberInRange) {
+    struct Case {
+        const char* key;
+        const char* text;
+        std::function<double()> effect;
+        double expected;
+    };
+    const auto initialContentId = [this] { return vars.initialContentId(); };
+    const auto initialConfiguredContentId = [this] { return vars.initialConfiguredContentId(); };
+    const auto groupId = [this] { return made.back().configuredContentGroupId; };
+    const auto egmId = [this] { return made.back().egmId; };
+    const auto tournamentId = [this] { return made.back().tournamentId; };
+    const auto heldTournamentId = [this] { return static_cast<double>(vars.TournamentId()); };
+    const auto keySize = [this] { return static_cast<double>(vars.cryptoKeySize()); };
+    const auto withdrawLimit = [this] { return vars.DemoGameWithdrawAmountLimit(); };
+    const auto betInterval = [this] { return vars.asyncBetSendingInterval(); };
+    const auto port = [this] { return static_cast<double>(made.back().transportData->port()); };
+    const std::vector<Case> cases = {
+        {"initContentId", "7", initialContentId, 7},
+        {"initContentId", "7abc", initialContentId, -1},
+        {"initContentId", "one", initialContentId, -1},
+        {"initConfiguredContentId", "7.5", initialConfiguredContentId, -1},
+        {"configuredContentGroupId", "12", groupId, 12},
+        {"configuredContentGroupId", " 12", groupId, -1},
+        {"EGMID", "77abc", egmId, -1},
+        {"EGMID", "-5", egmId, -1},
+        {"TournamentId", "5", tournamentId, 5},
+        {"TournamentId", "5", heldTournamentId, 5},
+        {"TournamentId", "1e10", tournamentId, -1},
+        {"TournamentId", "1e10", heldTournamentId, -1},
+        {"TournamentId", "-5", tournamentId, -1},
+        {"CryptoKeySize", "256", keySize, 256},
+        {"CryptoKeySize", "128.9", keySize, 128},
+        {"CryptoKeySize", "1e9", keySize, 64},
+        {"CryptoKeySize", "NaN", keySize, 64},
+        {"DemoGameWithdrawAmountLimit", "500", withdrawLimit, 500},
+        {"DemoGameWithdrawAmountLimit", "500abc", withdrawLimit, 42},
+        {"DemoGameWithdrawAmountLimit", "Infinity", withdrawLimit, 42},
+        {"AsyncBetInterval", "1500", betInterval, 1500},
+        {"AsyncBetInterval", "1500ms", betInterval, 2000},
+        {"dataServer", "127.0.0.1:99999", port, 0},
+        {"dataServer", "127.0.0.1:9001x", port, 0},
+    };
+    const params::StartParameters baseline = *parameters;
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.key) + " \"" + c.text + "\"";
+        *parameters = baseline;
+        testing::chooseFunPlay(*parameters);
+        vars.cryptoKeySize(64);
+        vars.DemoGameWithdrawAmountLimit(42);
+        vars.TournamentId(-1);
+        if (std::string(c.key) == "EGMID") {
+            params::MobileParameter::EGMID = c.text;
+        } else {
+            parameters->set(c.key, c.text);
+        }
+        const auto starts = made.size();
+        startGame();
+        ASSERT_EQ(made.size(), starts + 1) << what << ": the start did not go on";
+        EXPECT_EQ(c.effect(), c.expected) << what;
+    }
+    vars.cryptoKeySize(128);
+    vars.TournamentId(-1);
+    params::MobileParameter::EGMID = "";
+}
+
 // Every failed load, and every start that cannot go on, ends on the one-button form that ends
 // the app, and nothing is asked for afterwards.
 TEST_F(MainInitTest, AFailedStartEndsOnTheFatalFormWhoseButtonEndsTheApp) {
@@ -194,11 +262,6 @@ TEST_F(MainInitTest, AFailedStartEndsOnTheFatalFormWhoseButtonEndsTheApp) {
          [](params::StartParameters& p, localization::testing::ContentFolder& folder) {
              folder.write("dorazoduvere.xsd", "not a schema <");
              p.set("BaseContentPath", folder.base());
-         },
-         "LOADING ERROR", "A loading problem occured. Please, try again later!"},
-        {"start parameter that is not a number",
-         [](params::StartParameters& p, localization::testing::ContentFolder&) {
-             p.set("initContentId", "one");
          },
          "LOADING ERROR", "A loading problem occured. Please, try again later!"},
     };

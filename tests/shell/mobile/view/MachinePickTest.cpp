@@ -1,5 +1,6 @@
 #include "shell/mobile/view/MachinePick.h"
 
+#include "foundation/logging/LoggingSupport.h"
 #include "platform/random/CurrentRandom.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +35,11 @@ nlohmann::json machines(int n, const std::function<bool(int)>& isFree) {
     return list;
 }
 
-std::optional<std::string> pickWith(const nlohmann::json& list, std::vector<double> draws) {
+std::optional<std::string> pickWith(const nlohmann::json& list, std::vector<double> draws,
+                                    logging::Logger& log = *logging::Logger::getLogger("test.MachinePick")) {
     DrawSequence sequence(std::move(draws));
     platform::random::CurrentRandom installed(sequence);
-    return MachinePick::pick(list);
+    return MachinePick::pick(list, log);
 }
 
 } // namespace
@@ -76,7 +78,41 @@ TEST(MachinePickTest, RepliesThatAreNoListOrNameNoFreeMachineGiveNone) {
          {"null", "{}", R"([{"Locked":false}])", R"([{"Id":3,"Locked":true}])", "\"x\""}) {
         EXPECT_EQ(pickWith(nlohmann::json::parse(reply), {0.99}), std::nullopt) << reply;
     }
-    EXPECT_EQ(pickWith(nlohmann::json::parse(R"([{"Id":"egm-7"}])"), {0.99}), "egm-7");
+}
+
+// The game server takes the machine id as a number: a text it would misread, or a number that
+// names no machine, is never taken, and the pick goes on to the next free machine.
+TEST(MachinePickTest, OnlyAMachineWhoseIdIsAWholeNumberIsTaken) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {R"([{"Id":12}])", "12"},
+        {R"([{"Id":"12"}])", "12"},
+        {R"([{"Id":"7abc"},{"Id":"8"}])", "8"},
+        {R"([{"Id":"egm-7"}])", std::nullopt},
+        {R"([{"Id":" 7"}])", std::nullopt},
+        {R"([{"Id":""}])", std::nullopt},
+        {R"([{"Id":-1}])", std::nullopt},
+        {R"([{"Id":7.5}])", std::nullopt},
+        {R"([{"Id":1e300}])", std::nullopt},
+        {R"([{"Id":18446744073709551615}])", std::nullopt},
+        {R"([{"Id":true}])", std::nullopt},
+    };
+    for (const auto& [reply, machine] : cases) {
+        EXPECT_EQ(pickWith(nlohmann::json::parse(reply), {0.99}), machine) << reply;
+    }
+}
+
+TEST(MachinePickTest, AnUnreadableIdIsReportedOnceHoweverOftenTheListIsExamined) {
+    auto list = machines(100, [](int i) { return i == 50 || i == 60; });
+    list[60]["Id"] = "60x";
+    auto warnings = std::make_shared<logging::testing::RecordingPublisher>();
+    const auto log = logging::Logger::getLogger("test.MachinePick");
+    log->addPublisher(warnings);
+    // Drawn at 55 and 56, both past machine 50, then at 40.
+    EXPECT_EQ(pickWith(list, {0.5, 0.54, 0.0}, *log), "1050");
+    log->removePublisher(warnings);
+    EXPECT_EQ(
+        warnings->received(),
+        (std::vector<std::string>{"Machine id is no whole number from 0 to 9007199254740991: \"60x\""}));
 }
 
 } // namespace mobile::view

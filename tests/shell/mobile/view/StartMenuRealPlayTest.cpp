@@ -71,12 +71,12 @@ TEST_F(StartMenuRealPlayTest, AGameButtonConnectsOnAFreeMachineOfTheLocalServerA
 TEST_F(StartMenuRealPlayTest,
        AfterARealGameAListWithoutAFreeMachineGivesConnectionErrorNotTheEarlierMachine) {
     click(part(startMenu->logout(), "but_quintel"));
-    StartMenuMediatorTestAccess::machineReply(*startMenu, R"([{"Id":"earlier"}])");
-    ASSERT_EQ(MobileParameter::EGMID, "earlier");
+    StartMenuMediatorTestAccess::machineReply(*startMenu, R"([{"Id":"905"}])");
+    ASSERT_EQ(MobileParameter::EGMID, "905");
     startMenu->switchScreen();
     startMenu->switchScreen(std::string(StartMenuMediator::LAST_SCREEN));
     click(part(startMenu->logout(), "but_velkara"));
-    StartMenuMediatorTestAccess::machineReply(*startMenu, R"([{"Id":"taken","Locked":true}])");
+    StartMenuMediatorTestAccess::machineReply(*startMenu, R"([{"Id":"906","Locked":true}])");
     EXPECT_EQ(status(), "Connection failed...");
     EXPECT_EQ(MobileParameter::EGMID, "");
     StartMenuMediatorTestAccess::machineReply(*startMenu, "not json");
