@@ -6,11 +6,15 @@
 // Each benchmark alternates a batch of our messages with a batch of bare ones, so that a change
 // in the machine's load falls on both, and reports the median of the batches' ratios.
 //
+// Pipeline also counts the `new` calls of one message through each side.
+//
 // FreshProcess measures the one message of a new process, where the streams, contexts, cipher
 // look-ups and loggers are made on first use: the program starts itself once per message in a
 // mode that times that first message and exits. Both sides pay the same process start and the
 // same library start-up; timing inside the child keeps the process start, which is the larger
 // part and says nothing about the pipeline, out of the ratio.
+
+#include "AllocationCounter.h"
 
 #include "comm/client/transport/PayloadCodec.h"
 #include "comm/client/transport/socket/FrameReader.h"
@@ -241,6 +245,12 @@ template <typename Pipeline> double secondsFor(Pipeline& pipeline, const std::st
     return std::chrono::duration<double>(Clock::now() - start).count() / messages;
 }
 
+template <typename Pipeline> double allocationsFor(Pipeline& pipeline, const std::string& text) {
+    const std::size_t before = bench::allocationCount();
+    benchmark::DoNotOptimize(pipeline.receive(pipeline.send(text)));
+    return static_cast<double>(bench::allocationCount() - before);
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -262,6 +272,8 @@ void Pipeline(benchmark::State& state) {
     OurPipeline ours;
     BarePipeline bare;
     requireSameBytes(ours, bare, text);
+    state.counters["ours_new"] = allocationsFor(ours, text);
+    state.counters["bare_new"] = allocationsFor(bare, text);
     const int batch = std::max(1, 64 * 1024 / static_cast<int>(text.size()));
     std::vector<double> ourTimes;
     std::vector<double> bareTimes;

@@ -28,60 +28,119 @@ struct StartMenuMediatorTestAccess {
             startMenu.onCompleteScreen(body);
         }
     }
+    // The last picture that loaded, which no other reply replaces.
+    static void forgetPicture(StartMenuMediator& startMenu) { startMenu._globalFreeSpinImage = nullptr; }
 };
 
 } // namespace mobile::view
 
 namespace {
 
-std::string& dataHome() {
-    static std::string path;
-    return path;
-}
+using mobile::view::StartMenuMediator;
+using mobile::view::StartMenuMediatorTestAccess;
 
 // The start menu keeps the user's record in the encrypted store: a folder of the fuzz run's own,
-// gone when the run ends.
-void useOwnDataHome() {
-    static const bool done = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velbrook-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            dataHome() = pattern;
-            setenv("XDG_DATA_HOME", pattern.c_str(), 1);
-            std::atexit([] {
-                std::error_code ignored;
-                std::filesystem::remove_all(dataHome(), ignored);
-            });
+// gone when the run ends. In memory where the system has such a folder, since the store syncs
+// every write to the disk.
+class OwnDataHome {
+public:
+    OwnDataHome() {
+        for (const auto& parent :
+             {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path()}) {
+            std::string pattern = (parent / "velbrook-fuzz-XXXXXX").string();
+            if (mkdtemp(pattern.data())) {
+                _path = pattern;
+                setenv("XDG_DATA_HOME", _path.c_str(), 1);
+                return;
+            }
         }
-        return true;
-    }();
-    (void)done;
+    }
+    ~OwnDataHome() {
+        if (!_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_path, ignored);
+        }
+    }
+    OwnDataHome(const OwnDataHome&) = delete;
+    OwnDataHome& operator=(const OwnDataHome&) = delete;
+
+private:
+    std::string _path;
+};
+
+// Quiet logs and manual time for the run; gives that time's scheduler.
+platform::loop::Scheduler& runTime() {
+    fuzz::quietLogs();
+    fuzz::useManualTime();
+    return platform::loop::CurrentScheduler::get();
 }
 
-// The lobby screens tween their buttons: on the fuzz run's manual time.
-void useTweens() {
-    static platform::tween::TweenEngine engine{platform::loop::CurrentScheduler::get()};
-    static platform::tween::CurrentTweenEngine installed{engine};
-}
+// The one start menu of the process, with its art read once. Every reply finds it as the set-up
+// login left it, logged in to the lobby, or as nothing that reply reads: a login reply builds its
+// screens, reads the user and decides the session and the offer itself, so after one the lobby
+// is logged in again only when a reply of another kind comes.
+class Lobby {
+public:
+    static Lobby& get() {
+        static Lobby lobby;
+        return lobby;
+    }
+
+    StartMenuMediator& readyFor(const std::string& kind) {
+        if (kind != LOGIN && _loginChanged) {
+            logIn();
+        }
+        return *_startMenu;
+    }
+    // Takes back what a reply of the kind changed.
+    void undo(const std::string& kind) {
+        if (kind == LOGIN) {
+            _loginChanged = true;
+        } else if (kind == "credit") {
+            StartMenuMediatorTestAccess::reply(*_startMenu, kind, CREDIT);
+        } else if (kind == "picture") {
+            StartMenuMediatorTestAccess::forgetPicture(*_startMenu);
+        }
+    }
+
+private:
+    static constexpr const char* LOGIN = "login";
+    // The credit of the login reply.
+    static constexpr const char* CREDIT = "1";
+    static constexpr const char* LOGIN_REPLY =
+        R"({"CreditTypeAmount":{"Amount":1},"LoginSession":{"LoginSessionId":"s","UserId":"1"}})";
+
+    Lobby() {
+        mobile::symbol::StartMenuSymbols::setFolder(fuzz::assetsFolder() + "/art/startmenu");
+        _startMenu = StartMenuMediatorTestAccess::create();
+        logIn();
+    }
+
+    void logIn() {
+        StartMenuMediatorTestAccess::reply(*_startMenu, LOGIN, LOGIN_REPLY);
+        _loginChanged = false;
+    }
+
+    OwnDataHome _dataHome;
+    // The lobby screens tween their buttons: on the fuzz run's manual time.
+    platform::tween::TweenEngine _tweens{runTime()};
+    platform::tween::CurrentTweenEngine _currentTweens{_tweens};
+    std::shared_ptr<StartMenuMediator> _startMenu;
+    // A login reply of the input has replaced the set-up one.
+    bool _loginChanged = false;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::quietLogs();
-    fuzz::useManualTime();
-    useOwnDataHome();
-    useTweens();
-    mobile::symbol::StartMenuSymbols::setFolder(fuzz::assetsFolder() + "/art/startmenu");
     const std::string input(reinterpret_cast<const char*>(data), size);
     const auto lineEnd = input.find('\n');
     if (lineEnd == std::string::npos) {
         return 0;
     }
-    // A logged-in lobby first, so that every reply finds the screen it is meant for.
-    auto startMenu = mobile::view::StartMenuMediatorTestAccess::create();
-    mobile::view::StartMenuMediatorTestAccess::reply(
-        *startMenu, "login",
-        R"({"CreditTypeAmount":{"Amount":1},"LoginSession":{"LoginSessionId":"s","UserId":"1"}})");
-    mobile::view::StartMenuMediatorTestAccess::reply(*startMenu, input.substr(0, lineEnd),
-                                                     input.substr(lineEnd + 1));
+    const std::string kind = input.substr(0, lineEnd);
+    Lobby& lobby = Lobby::get();
+    StartMenuMediatorTestAccess::reply(lobby.readyFor(kind), kind, input.substr(lineEnd + 1));
+    lobby.undo(kind);
     return 0;
 }

@@ -10,6 +10,18 @@ using compression::ZlibCompression;
 using cryptography::AESRijndael;
 using cryptography::CryptographyFactory;
 
+namespace {
+
+// The factory makes a new cipher at every call. A cipher keeps no state, so one taken from it
+// per thread serves every message alike, without an allocation for each.
+cryptography::ICryptography& cipher() {
+    thread_local const cryptography::ICryptographyPtr kept =
+        CryptographyFactory::getInstance().getCryptographyService();
+    return *kept;
+}
+
+} // namespace
+
 bool PayloadCodec::needsCompression(const std::string& text, std::int32_t compressionLimit) {
     // Read on the UTF-8 bytes: up to U+00FF a character is one UTF-16 unit and one byte, or a
     // lead byte C2 or C3 and one continuation byte. Anything else is above U+00FF or malformed,
@@ -45,8 +57,7 @@ PayloadCodec::Encoded PayloadCodec::encode(const std::string& text, const Key& k
         encoded.text = ZlibCompression::compress(text);
     }
     if (key) {
-        encoded.text = CryptographyFactory::getInstance().getCryptographyService()->Encrypt(
-            encoded.compressed ? encoded.text : text, *key, AESRijndael::AES_CBC);
+        encoded.text = cipher().Encrypt(encoded.compressed ? encoded.text : text, *key, AESRijndael::AES_CBC);
     } else if (!encoded.compressed) {
         encoded.text = text;
     }
@@ -57,8 +68,7 @@ std::string PayloadCodec::decode(const std::string& payload, const Key& key, boo
     if (!key) {
         return compressed ? ZlibCompression::uncompress(payload) : payload;
     }
-    std::string text = CryptographyFactory::getInstance().getCryptographyService()->Decrypt(
-        payload, *key, AESRijndael::AES_CBC);
+    std::string text = cipher().Decrypt(payload, *key, AESRijndael::AES_CBC);
     if (compressed) {
         return ZlibCompression::uncompress(text);
     }

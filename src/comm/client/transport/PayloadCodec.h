@@ -8,8 +8,8 @@
 namespace client::transport {
 
 // The payload forms of a message text. Out: zlib and Base64 when long, then AES and Base64
-// once a key is set. In: the same undone in reverse order. Each cipher call uses a fresh cipher
-// from the factory. A codec's failure is thrown to the caller.
+// once a key is set. In: the same undone in reverse order. The cipher is the factory's, one kept
+// per thread. A codec's failure is thrown to the caller.
 class PayloadCodec {
 public:
     using Key = std::optional<std::vector<std::uint8_t>>;
