@@ -3,6 +3,7 @@
 // "L5/15" on Velkara's plate).
 
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/number/NumberText.h"
 #include "reels/ui/AutoSizeTextFieldController.h"
@@ -20,9 +21,10 @@ const std::string LONGEST_SERIES = "100/100";
 // A meter's amount below ten million, in the panel's grouped form.
 const std::string WIDEST_METER = "9,999,999.99";
 
-// How the game writes the field: plainly, or through the auto-size controller its mediator
-// keeps, which shrinks the text to the box.
-enum class Writer { Plain, MeterRight, CentredOnly };
+// How the game writes the field: plainly, through the auto-size controller its mediator keeps,
+// which shrinks the text to the box, or not at all: a number clip shows the caption of the
+// frame its mediator goes to.
+enum class Writer { Plain, MeterRight, CentredOnly, FrameCaption };
 
 struct Field {
     std::string library;
@@ -30,6 +32,8 @@ struct Field {
     std::string path;
     std::string longest;
     Writer writer;
+    // The frame a number clip stands at; 0 for a field that is written.
+    int frame = 0;
 };
 
 void write(const std::shared_ptr<platform::display::TextField>& field, const Field& row) {
@@ -43,6 +47,8 @@ void write(const std::shared_ptr<platform::display::TextField>& field, const Fie
     case Writer::CentredOnly:
         ui::AutoSizeTextFieldController(field, "center", "none").setText(row.longest);
         break;
+    case Writer::FrameCaption:
+        break;
     }
 }
 
@@ -53,6 +59,8 @@ TEST(CountersFitTest, EveryCounterPlateAndMeterShowsItsLongestTextWhole) {
         {"velkara", "FreeGame", "value", LONGEST_SERIES, Writer::Plain},
         {"astrevo", "Freespin", "value", LONGEST_SERIES, Writer::Plain},
         {"quintel", "FreeSpin", "textNumber", LONGEST_SERIES, Writer::Plain},
+        // Lorimont's plate shows each count as the frame of that number plus one.
+        {"lorimont", "CounterDigits", "n100", "100", Writer::FrameCaption, 101},
         // The count of bonus lines, at most every one of the 27.
         {"pyrelle", "Game", "bonusText", "27x", Writer::Plain},
         {"gamebase", "YouWonDialog", "totalWin", widestSummaryWin, Writer::Plain},
@@ -72,13 +80,21 @@ TEST(CountersFitTest, EveryCounterPlateAndMeterShowsItsLongestTextWhole) {
         const auto library =
             platform::display::ClipLibrary::load(std::string(VELBROOK_ASSETS) + "/art/" + row.library, error);
         ASSERT_NE(library, nullptr) << error;
+        const auto made = library->create(row.className);
+        if (row.frame > 0) {
+            const auto clip = std::dynamic_pointer_cast<platform::display::MovieClip>(made);
+            ASSERT_NE(clip, nullptr);
+            clip->gotoAndStop(row.frame);
+            ASSERT_EQ(clip->currentFrame(), row.frame) << "no frame for the number";
+        }
         const auto field = std::dynamic_pointer_cast<platform::display::TextField>(
-            common::view::testing::find(library->create(row.className), row.path));
+            common::view::testing::find(made, row.path));
         ASSERT_NE(field, nullptr) << "no such text field";
         const double boxWidth = field->width();
 
         write(field, row);
 
+        EXPECT_EQ(field->text(), row.longest);
         EXPECT_LE(field->textWidth() + 2 * platform::display::TextField::GUTTER, boxWidth)
             << "the box is " << boxWidth << " wide";
     }
