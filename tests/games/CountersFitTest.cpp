@@ -90,7 +90,8 @@ TEST(CountersFitTest, EveryCounterPlateAndMeterShowsItsLongestTextWhole) {
         const auto field = std::dynamic_pointer_cast<platform::display::TextField>(
             common::view::testing::find(made, row.path));
         ASSERT_NE(field, nullptr) << "no such text field";
-        const double boxWidth = field->width();
+        // The box as laid out, before any scaling of the clip it stands in.
+        const double boxWidth = field->contentBounds().width;
 
         write(field, row);
 
