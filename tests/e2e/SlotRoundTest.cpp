@@ -15,8 +15,8 @@
 #include "mvc/online/mvc/client/views/ViewsFactory.h"
 #include "platform/net/IoWaitSupport.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
-#include "slotgame/common/content/BrivaneCommonContent.h"
 #include "slotgame/common/content/BrivaneCommonContentMovie.h"
+#include "slotgame/common/content/BrivaneGameContent.h"
 #include "slotgame/common/logic/BrivaneGameStateLogic.h"
 #include "slotgame/common/logic/BrivaneLogicCreator.h"
 #include "slotgame/common/logic/BrivaneWinAnimationLogic.h"
@@ -89,24 +89,11 @@ protected:
     void defineGambleLogic() override {}
 };
 
-class RoundContent : public common::content::BrivaneCommonContent {
+class RoundContent : public common::content::BrivaneGameContent<BrivaneActionCreator, RoundLogicCreator,
+                                                                common::view::BrivaneViewCreator> {
 public:
     explicit RoundContent(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie)
-        : BrivaneCommonContent(eventsMovie, "SlotRound") {}
-
-protected:
-    std::unique_ptr<games::common::mvc::actions::CommonActionsCreator>
-    makeActionsCreator(const ActionsFactoryPtr& actionsFactory) const override {
-        return std::make_unique<BrivaneActionCreator>(actionsFactory);
-    }
-    std::unique_ptr<games::common::mvc::logic::CommonLogicCreator>
-    makeLogicCreator(const LogicFactoryPtr& logicFactory) const override {
-        return std::make_unique<RoundLogicCreator>(logicFactory);
-    }
-    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override {
-        return std::make_unique<common::view::BrivaneViewCreator>(viewsFactory);
-    }
+        : BrivaneGameContent(eventsMovie, "SlotRound") {}
 };
 
 class RoundGame : public common::content::BrivaneCommonContentMovie {

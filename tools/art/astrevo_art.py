@@ -190,13 +190,14 @@ def winplan():
 
 
 def plate_and_dialogs():
-    plate = svg("freespin_plate.svg", 300, 70, (
-        f'<rect x="2" y="2" width="296" height="66" rx="16" fill="{DEEP}" stroke="{GOLD}" stroke-width="3"/>'))
-    classes["Freespin"] = {"size": [300, 70], "layers": [
+    plate = svg("freespin_plate.svg", 330, 70, (
+        f'<rect x="2" y="2" width="326" height="66" rx="16" fill="{DEEP}" stroke="{GOLD}" stroke-width="3"/>'))
+    classes["Freespin"] = {"size": [330, 70], "layers": [
         {"svg": plate},
         text_layer("text", [14, 10, 160, 50], 24, PALE, align="left"),
-        # The taller counter stands on the same middle line as its caption.
-        text_layer("value", [170, 14, 118, 54], 30, GOLD, "0/0", align="right")]}
+        # The taller counter stands on the same middle line as its caption; its box takes the
+        # longest series, "100/100".
+        text_layer("value", [176, 14, 140, 54], 30, GOLD, "0/0", align="right")]}
     dim = svg("bonus_bg.svg", 640, 1136, f'<rect width="640" height="1136" fill="{INK}" fill-opacity="0.6"/>')
     classes["BonusBG"] = {"size": [640, 1136], "layers": [{"svg": dim}]}
     burst_points = " ".join(f"{r(200 + (190 if k % 2 == 0 else 120) * math.cos(k * math.pi / 8))},"
@@ -261,7 +262,7 @@ def game():
     layers.append({"child": "winline", "class": "@holder", "at": centre})
     layers.append({"child": "winlineButton", "class": "@holder", "at": centre})
     layers.append({"child": "winplan", "class": "Winplan"})
-    layers.append({"child": "freeSpin", "class": "Freespin", "at": [170, 790]})
+    layers.append({"child": "freeSpin", "class": "Freespin", "at": [155, 790]})
     layers.append({"child": "bonusBG", "class": "BonusBG"})
     layers.append({"child": "bonus", "class": "BonusWon", "at": [320, 540]})
     layers.append({"child": "youWon", "class": "@holder", "at": [320, 540]})

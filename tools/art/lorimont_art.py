@@ -157,10 +157,10 @@ def game_parts(lib):
                            "layers": [{"svg": "logo_board.svg"},
                                       {"child": "", "class": "LogoLettering", "poses": lettering}]}
 
-    # The number clips: frame k + 1 shows k.
+    # The number clips: frame k + 1 shows k, up to the longest series of 100.
     lib.classes["CounterDigits"] = {
-        "size": [110, 64], "frames": 100,
-        "layers": [text_layer(f"n{k}", [0, 0, 110, 64], 50, NAVY, str(k), frames=str(k + 1)) for k in range(100)]}
+        "size": [110, 64], "frames": 101,
+        "layers": [text_layer(f"n{k}", [0, 0, 110, 64], 50, NAVY, str(k), frames=str(k + 1)) for k in range(101)]}
     lib.svg("buoy_plate.svg", 300, 80,
             f'<rect x="3" y="3" width="294" height="74" rx="37" fill="{RED}" stroke="{SAIL}" stroke-width="5"/>'
             f'<rect x="24" y="10" width="252" height="60" rx="30" fill="{SAIL}"/>')

@@ -378,7 +378,7 @@ classes["Login"] = {"size": [640, 1136], "layers": [
 
 lobby_common = [{"svg": orange_bg}, {"svg": header_card, "at": [20, 26]}]
 classes["Logout"] = {"size": [640, 1136], "layers": lobby_common + [
-    text("", [48, 46, 300, 24], 18, "#9A6B52", True, "left", "WELCOME BACK"),
+    text("", [48, 46, 300, 24], 18, "#9A6B52", True, "left", "WELCOME"),
     text("usernameTxt", [48, 72, 450, 44], 32, CHARCOAL, True, "left"),
     text("userCreditTxt", [48, 128, 450, 40], 26, ORANGE, True, "left"),
     {"child": "soundOnOffPlaceholder", "class": "@holder", "at": [520, 74]}] + game_grid() + [

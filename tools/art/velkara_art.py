@@ -303,13 +303,13 @@ def game_parts(lib):
     lib.classes["WinX2Long"] = {"size": [360, 200], "frames": 8,
                                 "layers": [{"child": "stamp", "class": "WinX2Stamp", "poses": stamp}]}
 
-    # The free-game plate.
-    lib.svg("free_game_plate.svg", 200, 50,
-            f'<rect x="2" y="2" width="196" height="46" rx="12" fill="{DARK}" stroke="{GOLD}" stroke-width="3"/>')
-    lib.classes["FreeGame"] = {"size": [200, 50],
+    # The free-game plate; its value box takes the longest series, "100/100".
+    lib.svg("free_game_plate.svg", 250, 50,
+            f'<rect x="2" y="2" width="246" height="46" rx="12" fill="{DARK}" stroke="{GOLD}" stroke-width="3"/>')
+    lib.classes["FreeGame"] = {"size": [250, 50],
                                "layers": [{"svg": "free_game_plate.svg"},
                                           text_layer("text", [8, 14, 112, 24], 15, GOLD, "FREE GAMES", align="left"),
-                                          text_layer("value", [116, 5, 78, 40], 30, CREAM, align="right")]}
+                                          text_layer("value", [118, 5, 128, 40], 30, CREAM, align="right")]}
 
     # The win plan: nine fields over the reel window and the two info lines below them.
     for cls, w, h, stem, size in (("WinplanSymbolBig", 250, 96, "winplan_big", 30),
@@ -363,7 +363,7 @@ def game_parts(lib):
                {"child": "winButtons", "class": "@holder", "at": LINE_ORIGIN},
                {"child": "winplan", "class": "Winplan"},
                {"child": "logo", "class": "Logo", "at": [68.2, 150.4]},
-               {"child": "freeGame", "class": "FreeGame", "at": [220, 262]},
+               {"child": "freeGame", "class": "FreeGame", "at": [195, 262]},
                {"child": "winX2Long", "class": "WinX2Long", "at": [320, 549.5]},
                {"child": "youWonPlaceHolder", "class": "@holder", "at": [320, 550]}]
     lib.classes["Game"] = {"size": [640, 1136], "layers": layers}

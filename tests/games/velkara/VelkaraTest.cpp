@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GameCase{"Velkara", [] { return Velkara::create(); },
                  [](const common::content::BrivaneCommonContentMovie::ContentPtr& content) {
-                     return std::dynamic_pointer_cast<content::Content>(content) &&
-                            !std::dynamic_pointer_cast<lorimont::content::Content>(content);
+                     return std::dynamic_pointer_cast<content::Content>(content) != nullptr;
                  },
                  [](const auto& factory) { return std::make_unique<view::ViewCreator>(factory); },
                  "velkara.GameMediator"},

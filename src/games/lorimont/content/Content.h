@@ -1,21 +1,23 @@
 #pragma once
 
-#include "games/velkara/content/Content.h"
+#include "games/dravosklib/action/ActionCreator.h"
+#include "games/dravosklib/logic/LogicCreator.h"
+#include "games/lorimont/view/ViewCreator.h"
+#include "slotgame/common/content/BrivaneGameContent.h"
 
 namespace lorimont::content {
 
-// The Lorimont game content: Velkara's, with its own title and game view.
-class Content : public velkara::content::Content {
+// The Lorimont game content: the Dravosk library's action and logic creators, as Velkara's, with
+// its own title and views.
+class Content
+    : public common::content::BrivaneGameContent<dravosklib::action::ActionCreator,
+                                                 dravosklib::logic::LogicCreator, view::ViewCreator> {
 public:
     static constexpr const char* TITLE = "Lorimont";
 
     explicit Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie);
 
     std::string className() const override { return "lorimont.Content"; }
-
-protected:
-    std::unique_ptr<games::common::mvc::view::CommonViewsCreator>
-    makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override;
 };
 
 } // namespace lorimont::content

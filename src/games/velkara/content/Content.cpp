@@ -2,8 +2,7 @@
 
 namespace velkara::content {
 
-Content::Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie,
-                 const char* title)
-    : BrivaneGameContent(eventsMovie, title) {}
+Content::Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie)
+    : BrivaneGameContent(eventsMovie, TITLE) {}
 
 } // namespace velkara::content

@@ -14,8 +14,7 @@ class Content
 public:
     static constexpr const char* TITLE = "Velkara";
 
-    explicit Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie,
-                     const char* title = TITLE);
+    explicit Content(const std::shared_ptr<platform::display::DisplayObjectContainer>& eventsMovie);
 
     std::string className() const override { return "velkara.Content"; }
 };

@@ -8,7 +8,6 @@
 #include "mvc/online/mvc/client/interfaces/views/ViewModel.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/localization/BrivaneLocalization.h"
-#include "slotgame/common/view/BrivaneViewCreator.h"
 
 namespace common::content {
 
@@ -35,9 +34,8 @@ void BrivaneCommonContent::startLoadingGame(const LogicFactoryPtr& logicFactory,
     SlotCommonContent::startLoadingGame(logicFactory, viewsFactory, actionsFactory);
     // Each view goes in front of those shown before it. The gamble view must exist before the
     // panel's set-up, which INIT_VIEWS starts, hands it the panel's button.
-    for (const std::string& view :
-         {view::BrivaneViewCreator::GAME_VIEW, std::string(GAMBLE_VIEW), std::string(PANEL_VIEW),
-          games::common::mvc::view::CommonViewsCreator::POPUP_VIEW}) {
+    for (const std::string& view : {gameViewId(), std::string(GAMBLE_VIEW), std::string(PANEL_VIEW),
+                                    games::common::mvc::view::CommonViewsCreator::POPUP_VIEW}) {
         actionsFactory->invokeAction(
             online::mvc::client::interfaces::actions::FrameworkActionsEnum::SHOW_VIEW,
             std::make_shared<online::mvc::client::interfaces::views::ViewModel>(view));

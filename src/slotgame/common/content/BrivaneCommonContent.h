@@ -25,6 +25,8 @@ protected:
     void startLoadingGame(const LogicFactoryPtr& logicFactory, const ViewsFactoryPtr& viewsFactory,
                           const ActionsFactoryPtr& actionsFactory) override;
     void addLocalizationFiles() override;
+    // The view the start shows first: the GAME_VIEW of the game's own view creator.
+    virtual std::string gameViewId() const = 0;
 };
 
 } // namespace common::content

@@ -3,6 +3,7 @@
 #include "slotgame/common/content/BrivaneCommonContent.h"
 
 #include <memory>
+#include <string>
 
 namespace common::content {
 
@@ -25,6 +26,7 @@ protected:
     makeViewsCreator(const ViewsFactoryPtr& viewsFactory) const override {
         return std::make_unique<Views>(viewsFactory);
     }
+    std::string gameViewId() const override { return Views::GAME_VIEW; }
 };
 
 } // namespace common::content

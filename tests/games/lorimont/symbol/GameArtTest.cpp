@@ -19,7 +19,7 @@ TEST(LorimontGameArtTest, EveryPictureClipHolderAndSoundTheViewNamesIsThere) {
                                    GameMediator::FREE_GAMES_TEXT, GameMediator::DONE_COUNTER,
                                    GameMediator::TOTAL_COUNTER});
     const auto game = velkara::symbol::Game::create(GameMediator::LIBRARY);
-    EXPECT_EQ(game->clip(GameMediator::TOTAL_COUNTER)->totalFrames(), 100) << "a frame per number from 0";
+    EXPECT_EQ(game->clip(GameMediator::TOTAL_COUNTER)->totalFrames(), 101) << "a frame per number from 0 to 100";
     EXPECT_NEAR(game->getChildAt(0)->scaleX(), 0.8, 1e-9) << "authored in the larger frame";
     EXPECT_GT(velkara::symbol::GameArt::sound(GameMediator::LIBRARY, GameMediator::CLICK)->length(), 0);
 }

@@ -83,9 +83,12 @@ public:
     }
 };
 
+// A game's view creator whose game view has an id of its own, so that the view the start shows
+// is seen to be the one this class names.
 class GameViewCreator : public view::BrivaneViewCreator {
 public:
     using BrivaneViewCreator::BrivaneViewCreator;
+    static inline const std::string GAME_VIEW = "TestGameView";
     void configureViews() override {
         BrivaneViewCreator::configureViews();
         const auto clip = GuiClass::of<StandInView>("StandInView");
@@ -232,13 +235,13 @@ TEST_F(BrivaneCommonContentTest, StartUpShowsTheViewsAndSetsUpPanelAndGambleBefo
     client::testing::LogCapture viewsLog("net.lumora.online.client.views.ViewsFactory");
     loadTexts();
     const auto panel = mainPanel();
-    ASSERT_TRUE(panel->getChildByName("GameView"));
+    ASSERT_TRUE(panel->getChildByName("TestGameView")) << "the game view of the game's view creator";
     ASSERT_TRUE(panel->getChildByName("GAMBLE_VIEW"));
     ASSERT_TRUE(panel->getChildByName("PANEL_VIEW"));
     const auto index = [&panel](const char* view) {
         return panel->getChildIndex(*panel->getChildByName(view));
     };
-    EXPECT_LT(index("GameView"), index("GAMBLE_VIEW"));
+    EXPECT_LT(index("TestGameView"), index("GAMBLE_VIEW"));
     EXPECT_LT(index("GAMBLE_VIEW"), index("PANEL_VIEW"));
     EXPECT_FALSE(panel->getChildByName("CommonMVC.PopUpView"));
     EXPECT_TRUE(viewsLog.contains("WARNING view set was not found. It will not be shown"));

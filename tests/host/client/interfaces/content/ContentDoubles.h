@@ -136,8 +136,21 @@ public:
     }
     std::string Language() const override { return language; }
     bool isDemoPlay() const override { return demoPlay; }
+    // The clip of the last message shown.
+    std::shared_ptr<platform::display::DisplayObject> getMessageReference(int messageId) const override {
+        return messageId == static_cast<int>(requests.size()) ? messageClip : nullptr;
+    }
+    // Centres the child, at its size when asked, on the 1024 x 768 design.
+    platform::display::Point
+    calculateChildPosition(const std::shared_ptr<platform::display::DisplayObject>& parent,
+                           const std::shared_ptr<platform::display::DisplayObject>& child) const override {
+        positionedIn = parent;
+        return {(1024 - child->width()) / 2, (768 - child->height()) / 2};
+    }
 
     std::vector<interfaces::gui::ConfigFormModelPtr> requests;
+    std::shared_ptr<platform::display::DisplayObject> messageClip;
+    mutable std::shared_ptr<platform::display::DisplayObject> positionedIn;
     int lastLevel = -1;
     std::string language = "en";
     bool demoPlay = false;

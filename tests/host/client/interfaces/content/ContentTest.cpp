@@ -19,6 +19,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/TestScheduler.h"
+#include "session/client/interfaces/general/model/AnnouncementModel.h"
 #include "session/client/interfaces/lobby/model/ContentInfoModel.h"
 
 #include <gtest/gtest.h>
@@ -175,8 +176,6 @@ TEST_F(ContentFixture, AChipReconfigurationSetsTheChipValuesOfTheBetLimits) {
     content->stopContent();
 }
 
-// A content information naming a chat server "host:port" gives that server with the content's
-// ids; one without a port gives port 0, and none without a chat server text.
 TEST_F(ContentFixture, TheFrameworkConfigurationIsANewDefaultOneThatOffersThePlayForFunPopup) {
     OpenContent content(clip);
     const auto first = content.getFrameworkConfiguration();
@@ -186,6 +185,36 @@ TEST_F(ContentFixture, TheFrameworkConfigurationIsANewDefaultOneThatOffersThePla
     EXPECT_TRUE(content.getFrameworkConfiguration()->ShowPlayForFunPopup());
 }
 
+// An enlarged announcement pop-up is doubled in size first, then centred at that size for the
+// content's main clip; one whose clip the GUI service cannot find is left alone.
+TEST_F(ContentFixture, AnEnlargedPopUpIsDoubledAndCentredAtItsDoubledSize) {
+    OpenContent content(clip);
+    content.startContent(factory);
+    auto message = std::make_shared<platform::display::Sprite>();
+    message->graphics().beginFill(0xFFFFFF);
+    message->graphics().drawRect(0, 0, 310, 130);
+    factory->guiService->messageClip = message;
+    general::model::AnnouncementModel model;
+    model.Type = "POP_UP";
+    model.Style = "INFO";
+    model.Text = "Table closes";
+
+    content.announcements().handlePopUpAnnouncement(model, true);
+
+    EXPECT_DOUBLE_EQ(message->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(message->scaleY(), 2);
+    EXPECT_DOUBLE_EQ(message->x(), (1024 - 620) / 2.0);
+    EXPECT_DOUBLE_EQ(message->y(), (768 - 260) / 2.0);
+    EXPECT_EQ(factory->guiService->positionedIn, clip);
+
+    factory->guiService->messageClip = nullptr;
+    content.announcements().handlePopUpAnnouncement(model, true);
+    EXPECT_DOUBLE_EQ(message->x(), (1024 - 620) / 2.0) << "no clip found, nothing moved";
+    content.stopContent();
+}
+
+// A content information naming a chat server "host:port" gives that server with the content's
+// ids; one without a port gives port 0, and none without a chat server text.
 TEST_F(ContentFixture, TheContentInformationsChatServerGivesTheExternalChatServer) {
     struct Case {
         std::string text;
