@@ -281,7 +281,8 @@ def panel_class(cls, menu, at, button_scale):
     return layers
 
 
-# The autoplay menu opens above the meters row, so that it covers none of the values.
+# The autoplay menu opens above the meters row, so that it covers none of the values. The gamble
+# stands above the games' free-game plates (y 790 to 870), which stay in view while it is open.
 HORIZONTAL = {
     "panelBackground": [0, 880], "demoPanel": [440, 962],
     "creditLabel": [16, 886, 184, 20], "creditValue": [16, 908, 184, 40],
@@ -290,7 +291,7 @@ HORIZONTAL = {
     "gameOver": [10, 956, 420, 28], "denomination": [10, 986, 300, 24],
     "clockButton": [580, 958], "goToStartMenuButton": [8, 1030], "wintableButton": [100, 1030],
     "betMinusButton": [212, 1030], "betPlusButton": [304, 1030], "autoStartButton": [396, 1030],
-    "spinButton": [508, 1000], "autoStartMenu": [392, 298], "gamblePlaceHolder": [20, 556],
+    "spinButton": [508, 1000], "autoStartMenu": [392, 298], "gamblePlaceHolder": [20, 480],
     "youWonPlaceHolder": [320, 540],
 }
 VERTICAL = {

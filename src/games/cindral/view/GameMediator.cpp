@@ -227,16 +227,20 @@ void GameMediator::initSlotGame(const common::models::InitSlotGameModel& model) 
         [this] { raise(A::SPINNING_DONE_ACTION); },
         [this](std::int32_t reel, const slot::spin::ISpinPhase& phase) { onSpinPhase(reel, phase); });
     setFreeSpinGraphic(false);
-    const auto overlay = [this](const std::array<const char*, Game::REELS>& names) {
-        std::vector<platform::display::DisplayObjectContainerPtr> holders;
+    const auto holders = [this](const std::array<const char*, Game::REELS>& names) {
+        std::vector<platform::display::DisplayObjectContainerPtr> found;
         for (int reel = 0; reel < Game::REELS; ++reel) {
-            holders.push_back(_gui->holder(names, reel));
+            found.push_back(_gui->holder(names, reel));
         }
-        return std::make_shared<slot::animation::LineWinDisplayAdapter>(holders, _cellHeight);
+        return found;
+    };
+    const auto overlay = [this, &holders](const std::array<const char*, Game::REELS>& names) {
+        return std::make_shared<slot::animation::LineWinDisplayAdapter>(holders(names), _cellHeight);
     };
     _spinAnimations = overlay(Game::reel);
     _winBorder = overlay(Game::reelWinBorder);
-    _fireAnimation = overlay(Game::reelFreeWin);
+    _fireAnimation = std::make_shared<slot::animation::BasicDisplayAdapter>(
+        holders(Game::reelFreeWin), _cellHeight, _slotStaticModel->numVisibleSymbols());
     _winAnimations = overlay(Game::reelWin);
     addWinCellWindow(_winAnimations);
     buildLines();

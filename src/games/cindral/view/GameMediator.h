@@ -9,6 +9,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/Timer.h"
 #include "platform/sound/SoundChannel.h"
+#include "reels/slot/animation/BasicDisplayAdapter.h"
 #include "reels/slot/animation/LineWinDisplayAdapter.h"
 #include "reels/slot/model/ISlotStaticModel.h"
 #include "reels/slot/model/StopSymbolSet.h"
@@ -118,6 +119,8 @@ private:
 
     // Free games, the pick-a-fire and the devil wink.
     void startPickAFire(std::shared_ptr<quellorylib::model::FreeGameCountInfo> info);
+    // Whether the cell is in view and holds no fire yet.
+    bool freeCell(std::int32_t reel, std::int32_t floor) const;
     // Plays the fire once, and again at each end while the fires keep looping.
     void loopFire(const platform::display::MovieClipPtr& fire);
     void armPickTimeOut();
@@ -148,7 +151,8 @@ private:
     slot::model::StopSymbolSet _stopSymbols;
     std::shared_ptr<slot::animation::LineWinDisplayAdapter> _spinAnimations;
     std::shared_ptr<slot::animation::LineWinDisplayAdapter> _winBorder;
-    std::shared_ptr<slot::animation::LineWinDisplayAdapter> _fireAnimation;
+    // One fire a cell: two scatters on one reel burn side by side.
+    std::shared_ptr<slot::animation::BasicDisplayAdapter> _fireAnimation;
     std::shared_ptr<slot::animation::LineWinDisplayAdapter> _winAnimations;
     std::shared_ptr<halvanelib::winlines::LineSetGraphicGradientHalvane> _winLineSet;
     std::shared_ptr<halvanelib::winlines::LineSetGraphicGradientHalvane> _backgroundLineSet;

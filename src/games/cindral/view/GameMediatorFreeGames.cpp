@@ -77,31 +77,41 @@ void GameMediator::startPickAFire(std::shared_ptr<quellorylib::model::FreeGameCo
         _freeGameSelected = false;
         armPickTimeOut();
         _fireTaps.clear();
+        if (_fireAnimation) {
+            _fireAnimation->removeAllChildren();
+        }
         const auto& symbols = _freeGameCountInfo
                                   ? _freeGameCountInfo->scatterSymbol()
                                   : std::vector<quellorylib::model::FreeGameCountInfo::ScatterSymbol>{};
-        for (std::size_t k = 0; k < symbols.size(); ++k) {
+        for (const auto& scatter : symbols) {
+            // Only a fire that burns on its own cell can be picked, by a tap or by the time-out.
+            const auto reel = reelOf(scatter.ReelId);
+            if (!reel || !freeCell(*reel, scatter.ReelFloor)) {
+                continue;
+            }
             auto fire = newClip(AnimatedFire::ART_CLASS);
+            const auto id = static_cast<std::int32_t>(_shellAnimationList.size());
             _shellAnimationList.push_back(fire);
             if (const auto button = fire->getChildByName(AnimatedFire::button)) {
                 setHandCursor(button, true);
                 _fireTaps.add(*button, platform::input::MouseEvent::CLICK,
-                              [this, id = static_cast<std::int32_t>(k)](const platform::events::EventPtr&) {
-                                  onFireTapped(id);
-                              });
+                              [this, id](const platform::events::EventPtr&) { onFireTapped(id); });
             }
             if (const auto blend = fire->getChildByName(AnimatedFire::blend)) {
                 blend->setVisible(false);
             }
-            if (const auto reel = reelOf(symbols[k].ReelId)) {
-                _fireAnimation->setChild(fire, *reel, symbols[k].ReelFloor);
-            }
+            _fireAnimation->setChild(fire, *reel, scatter.ReelFloor);
             loopFire(fire);
         }
         if (_bonusGamesHelp) {
             _bonusGamesHelp->activate();
         }
     });
+}
+
+bool GameMediator::freeCell(std::int32_t reel, std::int32_t floor) const {
+    return _fireAnimation && _slotStaticModel && floor >= 0 &&
+           floor < _slotStaticModel->numVisibleSymbols() && !_fireAnimation->getChild(reel, floor);
 }
 
 // A fresh minute at every pick-a-fire, whatever an earlier time-out still had to run.
@@ -295,11 +305,10 @@ void GameMediator::leaveLastFreeGame(const platform::ObjectPtr& model) {
     if (badgeHolder->numChildren() > 0) {
         badgeHolder->removeChildAt(0);
     }
-    if (_freeGameInfo && _freeGameInfo->numLeft == 0) {
-        _freeGameInfo.reset();
-        // The series is over: its counter goes with it, not at the next spin.
-        _gui->text(Game::freeGamesText)->setVisible(false);
-    }
+    // The series is over, whatever its last counters read: the counter goes with it, not at the
+    // next spin, and no later win pulses a badge.
+    _freeGameInfo.reset();
+    _gui->text(Game::freeGamesText)->setVisible(false);
     const auto amount = std::dynamic_pointer_cast<platform::Number>(model);
     if (!amount || !(amount->value() > 0)) {
         presentationDone();

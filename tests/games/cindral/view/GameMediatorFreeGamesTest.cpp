@@ -10,6 +10,8 @@
 #include "platform/input/PointerInput.h"
 #include "slotcommon/games/slot/common/logic/imp/xmlModels/BasicScatterWonCombo.h"
 
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace cindral::view {
@@ -24,11 +26,13 @@ using symbol::ReelSymbols;
 
 constexpr double MINUTE = 60000;
 
-std::shared_ptr<quellorylib::model::FreeGameCountInfo> pick(std::int32_t award) {
+using Cells = std::vector<std::pair<const char*, std::int32_t>>;
+
+std::shared_ptr<quellorylib::model::FreeGameCountInfo>
+pick(std::int32_t award, const Cells& cells = {{"0", 1}, {"2", 0}, {"4", 2}}) {
     BasicScatterWonCombo combo;
     combo.Symbol.emplace();
-    for (const auto& [reel, floor] :
-         std::vector<std::pair<const char*, std::int32_t>>{{"0", 1}, {"2", 0}, {"4", 2}}) {
+    for (const auto& [reel, floor] : cells) {
         auto symbol = std::make_shared<ScatterSymbol>();
         symbol->SymbolId = "12";
         symbol->ReelId = reel;
@@ -45,11 +49,21 @@ std::shared_ptr<quellorylib::model::FreeGameInfo> counters(std::int32_t left, st
     return info;
 }
 
+// Three cherries on the middle line, as the reels of spinTo({3, 0, 3}) show them.
+std::shared_ptr<common::models::LineWin> threeCherries() {
+    auto win = std::make_shared<common::models::LineWin>();
+    win->winLine = 0;
+    win->winSymbol = Constants::KIRSCHE;
+    win->symbolPositions = {1, 1, 1, 1, 1};
+    win->numberOfSymbols(3);
+    return win;
+}
+
 class CindralPickAFireTest : public GameViewRig {
 protected:
     // The pick-a-fire up to its burning scatters.
-    void startPick(std::int32_t award) {
-        handle(Q::FREE_GAME_OCCURED, pick(award));
+    void startPick(std::int32_t award, const Cells& cells = {{"0", 1}, {"2", 0}, {"4", 2}}) {
+        handle(Q::FREE_GAME_OCCURED, pick(award, cells));
         // Timed calls fire on the frame after their time.
         scheduler.advance(GameMediator::preWinTime * 1000 + 20);
     }
@@ -182,6 +196,124 @@ TEST_F(CindralPickAFireTest, ATapAnywhereOnABurningFirePicksIt) {
     }
 }
 
+struct FireLayout {
+    const char* name;
+    Cells scatters;
+    // The cells (reel, row) on which a fire burns.
+    std::set<std::pair<std::int32_t, std::int32_t>> burning;
+};
+
+void PrintTo(const FireLayout& layout, std::ostream* out) {
+    *out << layout.name;
+}
+
+class CindralPickAFireLayoutTest : public CindralPickAFireTest,
+                                   public ::testing::WithParamInterface<FireLayout> {
+protected:
+    using Cell = std::pair<std::int32_t, std::int32_t>;
+
+    // The fires the player sees, by the cell they burn on.
+    std::map<Cell, platform::display::MovieClipPtr> burningFires() const {
+        const double cellHeight = ReelSymbols::graphic(ReelSymbols::backgroundNormal)()->height();
+        std::map<Cell, platform::display::MovieClipPtr> shown;
+        for (std::int32_t reel = 0; reel < Game::REELS; ++reel) {
+            const auto holder = gui->holder(Game::reelFreeWin, reel);
+            for (int k = 0; k < holder->numChildren(); ++k) {
+                auto fire = std::dynamic_pointer_cast<platform::display::MovieClip>(holder->getChildAt(k));
+                const auto row = static_cast<std::int32_t>(std::lround(fire->y() / cellHeight));
+                EXPECT_TRUE(shown.emplace(Cell{reel, row}, fire).second) << "two fires on one cell";
+            }
+        }
+        return shown;
+    }
+    static std::set<Cell> cellsOf(const std::map<Cell, platform::display::MovieClipPtr>& fires) {
+        std::set<Cell> cells;
+        for (const auto& entry : fires) {
+            cells.insert(entry.first);
+        }
+        return cells;
+    }
+    static std::string numberOn(const platform::display::MovieClipPtr& fire) {
+        return std::dynamic_pointer_cast<platform::display::TextField>(
+                   fire->getChildByName(AnimatedFire::value))
+            ->text();
+    }
+    static std::vector<Cell> cellsShowing(const std::map<Cell, platform::display::MovieClipPtr>& fires,
+                                          const std::string& number) {
+        std::vector<Cell> cells;
+        for (const auto& [cell, fire] : fires) {
+            if (numberOn(fire) == number) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    }
+    void tapOn(const platform::display::MovieClipPtr& fire) {
+        fire->getChildByName(AnimatedFire::button)
+            ->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+                platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+    }
+    void finishPick() {
+        ASSERT_GE(untilDone(), 0);
+        EXPECT_EQ(childrenOf(Game::reelFreeWin), 0u) << "the fires go after the count-up";
+        handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(0));
+    }
+};
+
+// Every burning fire, also the second of a reel, takes a tap and shows the award where it was
+// tapped; exactly the fires shown can be picked.
+TEST_P(CindralPickAFireLayoutTest, EveryBurningFireTakesATapAndShowsTheAwardWhereItWasTapped) {
+    const auto& layout = GetParam();
+    for (const auto& cell : layout.burning) {
+        SCOPED_TRACE("tap on reel " + std::to_string(cell.first) + ", row " + std::to_string(cell.second));
+        views.raised.clear();
+        startPick(20, layout.scatters);
+        const auto shown = burningFires();
+        ASSERT_EQ(cellsOf(shown), layout.burning);
+        EXPECT_EQ(fires().size(), layout.burning.size());
+        tapOn(shown.at(cell));
+        EXPECT_EQ(cellsShowing(shown, "20"), std::vector<Cell>{cell});
+        EXPECT_TRUE(cellsShowing(shown, "").empty()) << "every other fire shows a decoy";
+        finishPick();
+    }
+}
+
+// Without a tap the time-out picks one of the burning fires, and the award counted is shown there.
+TEST_P(CindralPickAFireLayoutTest, TheTimeOutPicksABurningFireAndShowsTheAwardThere) {
+    const auto& layout = GetParam();
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        random = platform::random::SeededRandom(seed);
+        views.raised.clear();
+        startPick(20, layout.scatters);
+        const auto shown = burningFires();
+        ASSERT_EQ(cellsOf(shown), layout.burning);
+        scheduler.advance(MINUTE);
+        EXPECT_EQ(cellsShowing(shown, "20").size(), 1u);
+        EXPECT_TRUE(cellsShowing(shown, "").empty()) << "every other fire shows a decoy";
+        finishPick();
+        EXPECT_EQ(freeGamesText(), "FREE GAME 0 OF 20");
+    }
+}
+
+// The scatter lists the server deals (three to five, two of them on the last reel's top and
+// bottom rows), and lists that name a cell twice or cells outside the window.
+INSTANTIATE_TEST_SUITE_P(
+    Scatters, CindralPickAFireLayoutTest,
+    ::testing::Values(
+        FireLayout{"threeOnThreeReels", {{"0", 1}, {"1", 1}, {"2", 1}}, {{0, 1}, {1, 1}, {2, 1}}},
+        FireLayout{"fourWithTwoOnOneReel",
+                   {{"0", 1}, {"1", 1}, {"4", 0}, {"4", 2}},
+                   {{0, 1}, {1, 1}, {4, 0}, {4, 2}}},
+        FireLayout{"fiveWithTwoOnOneReel",
+                   {{"0", 1}, {"1", 1}, {"2", 1}, {"4", 0}, {"4", 2}},
+                   {{0, 1}, {1, 1}, {2, 1}, {4, 0}, {4, 2}}},
+        FireLayout{"aCellNamedTwice", {{"0", 1}, {"4", 0}, {"4", 0}, {"2", 1}}, {{0, 1}, {2, 1}, {4, 0}}},
+        FireLayout{"cellsOutsideTheWindow",
+                   {{"0", 1}, {"5", 1}, {"1", 3}, {"1", -1}, {"x", 0}, {"2", 2}, {"3", 0}},
+                   {{0, 1}, {2, 2}, {3, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CindralPickAFireTest, AFirstAwardOf15CountsUpInFifteenStepsOver2point25Seconds) {
     startPick(15);
     keepButtons();
@@ -250,6 +382,30 @@ TEST_F(CindralPickAFireTest, LeavingTheFreeGamesWithoutAWinShowsNoDialogAndTakes
     EXPECT_FALSE(gui->text(Game::freeGamesText)->visible()) << "the counter ends with the series";
 }
 
+// The series' end is the end of its counter, also when the last counters still left games over.
+TEST_F(CindralPickAFireTest, ASeriesEndTakesTheCounterAndBadgeAwayWhateverTheLastCountersRead) {
+    startPick(10);
+    keepButtons();
+    tap(0);
+    ASSERT_GE(untilDone(), 0);
+    handle(Q::FREE_GAMES_WON, counters(10, 10));
+    for (std::int32_t left = 9; left >= 2; --left) {
+        handle(Q::ENTER_FREE_GAME, counters(left, 10));
+    }
+    ASSERT_EQ(freeGamesText(), "FREE GAME 8 OF 10");
+    handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(0));
+    EXPECT_EQ(mediator->freeGameInfo(), nullptr);
+    EXPECT_FALSE(gui->text(Game::freeGamesText)->visible());
+    EXPECT_EQ(gui->holder(Game::winX3Animation)->numChildren(), 0);
+
+    spinTo({3, 0, 3});
+    EXPECT_FALSE(gui->text(Game::freeGamesText)->visible()) << "the next game is no free game";
+    resetPresentation(false);
+    handle(A::WINLINE_ANIMATION_ACTION, threeCherries());
+    ASSERT_GE(untilDone(), 0);
+    EXPECT_EQ(sounds.count(Sounds::winX3), 0u) << "no x3 pulse after the series";
+}
+
 TEST_F(CindralPickAFireTest, AWinAfterTheLastFreeGameIsShownInTheYouWonDialogBeforeTheAnswer) {
     handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(12.5));
     EXPECT_EQ(answers(A::PRESENTATION_DONE), 0u);
@@ -267,14 +423,7 @@ TEST_F(CindralPickAFireTest, ASeriesEnteredWithoutAPickAFireKeepsTheTextHiddenWi
     EXPECT_FALSE(gui->text(Game::freeGamesText)->visible());
     EXPECT_EQ(gui->holder(Game::winX3Animation)->numChildren(), 0);
     resetPresentation(false);
-    handle(A::WINLINE_ANIMATION_ACTION, [] {
-        auto win = std::make_shared<common::models::LineWin>();
-        win->winLine = 0;
-        win->winSymbol = Constants::KIRSCHE;
-        win->symbolPositions = {1, 1, 1, 1, 1};
-        win->numberOfSymbols(3);
-        return win;
-    }());
+    handle(A::WINLINE_ANIMATION_ACTION, threeCherries());
     ASSERT_GE(untilDone(), 0);
     EXPECT_EQ(sounds.count(Sounds::winX3), 0u) << "no badge to pulse";
     EXPECT_EQ(sounds.count(Sounds::backGr), 0u);
