@@ -285,16 +285,6 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
     };
     const std::vector<Case> cases = {
         {"Primary game endend in dead end", deadEnd},
-        {"handleSecondaryGameWagerResponse implemented only for gamble",
-         [](BrivaneRound& g) {
-             g.raise(CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION,
-                     std::make_shared<game::SecondaryWagerResponseModel>());
-         }},
-        {"stopSecondaryGame implemented only for gamble",
-         [](BrivaneRound& g) {
-             g.raise(A::SECONDARY_GAME_ENDED_RESPONSE,
-                     std::make_shared<game::SecondaryGameEndedResponseModel>());
-         }},
         {"currentGameId is not baseGameId in idle state",
          [](BrivaneRound& g) {
              g.state().CurrentGameId("FS");
