@@ -277,6 +277,8 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
     };
     auto deadEnd = [](BrivaneRound& g) {
         g.answerWager(outcome("1", "2|3|4"), 99.5);
+        // The game is played before its end is answered.
+        g.view().reportRunning();
         auto answer = std::make_shared<game::PrimaryGameEndedResponseModel>();
         answer->gameId("G1");
         answer->finished(true);

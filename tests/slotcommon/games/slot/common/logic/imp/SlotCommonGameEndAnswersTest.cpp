@@ -178,8 +178,9 @@ void start(SlotRound& slot) {
 }
 
 // The round has ended once, on the base game with the server's money, and the next spin starts.
-void expectEndedAndNextSpinStarts(SlotRound& slot, const std::string& name) {
-    EXPECT_EQ(slot.count(CommonActionsCreator::GAME_IDLE_ACTION), 1u) << name;
+// The idles raised are the round's and any stray one.
+void expectEndedAndNextSpinStarts(SlotRound& slot, const std::string& name, std::size_t idles = 1) {
+    EXPECT_EQ(slot.count(CommonActionsCreator::GAME_IDLE_ACTION), idles) << name;
     EXPECT_DOUBLE_EQ(slot.state().CurrentMoney(), FINAL) << name;
     EXPECT_EQ(slot.state().CurrentGameId(), std::optional<std::string>("1")) << name;
     if (slot.state().GameState() == CommonGameStateModel::GAME_IDLE) {
@@ -189,7 +190,7 @@ void expectEndedAndNextSpinStarts(SlotRound& slot, const std::string& name) {
     EXPECT_NE(slot.round.lastSent().find("<PrimaryWager"), std::string::npos) << name;
 }
 
-TEST(SlotCommonOutcomeLogicTest, AGameEndAnswerIsTakenOnlyOnceItsGameHasBeenPlayed) {
+TEST(SlotCommonGameEndAnswersTest, AGameEndAnswerIsTakenOnlyOnceItsGameHasBeenPlayed) {
     for (const Point& point : points()) {
         for (const Answer kind : {Answer::FINISHED, Answer::FREE_GAME}) {
             for (const std::string gameId : {"G1", "G9"}) {
@@ -233,7 +234,7 @@ TEST(SlotCommonOutcomeLogicTest, AGameEndAnswerIsTakenOnlyOnceItsGameHasBeenPlay
 
 // The idle and the additional game that only the game-end answer brings: raised while the game
 // in play has not been played, they are logged and ignored.
-TEST(SlotCommonGameStateLogicTest, AnIdleOrAdditionalGameBeforeTheGameHasBeenPlayedIsIgnored) {
+TEST(SlotCommonGameEndAnswersTest, AnIdleOrAdditionalGameBeforeTheGameHasBeenPlayedIsIgnored) {
     const std::vector<std::pair<std::string, platform::ObjectPtr>> strays = {
         {CommonActionsCreator::GAME_IDLE_ACTION, nullptr},
         {CommonActionsCreator::ADDITIONAL_GAME_ACTION, answerOf(Answer::FREE_GAME, "G1", 99)},
@@ -256,7 +257,8 @@ TEST(SlotCommonGameStateLogicTest, AnIdleOrAdditionalGameBeforeTheGameHasBeenPla
             EXPECT_EQ(slot.state().GameState(), state) << name;
             EXPECT_EQ(log.atLevel("WARNING").size(), 1u) << name;
             point.finish(slot);
-            expectEndedAndNextSpinStarts(slot, name);
+            expectEndedAndNextSpinStarts(slot, name,
+                                         actionId == CommonActionsCreator::GAME_IDLE_ACTION ? 2 : 1);
         }
     }
 }
