@@ -151,7 +151,7 @@ TEST(ProtocolShemaTest, EveryTypeAgreesWithItsRecord) {
         EXPECT_EQ(schemaNames, recordNames) << type->Name();
     }
     EXPECT_EQ(enumerations, 29);
-    EXPECT_EQ(records, 192);
+    EXPECT_EQ(records, 199);
 }
 
 TEST(ProtocolRecordsTest, NewRecordsHoldTheirEmptyValues) {
