@@ -155,20 +155,36 @@ void BrivaneGameStateLogic::handleAction(
         invokeReelSpinAction(CurrentGameId());
     } else if (actionId == A::END_FREE_GAMES_DONE_ACTION) {
         endPrimaryGame();
+    } else if (actionId == C::SECONDARY_GAME_CHOICE_ACTION) {
+        // A new offer: nothing is asked of the server until the player (or autoplay) answers it.
+        _gambleAnswerAwaited = false;
+        SlotCommonGameStateLogic::handleAction(actionId, model, injectedData);
+    } else if (actionId == C::SECONDARY_GAME_WAGER_ACTION) {
+        _gambleAnswerAwaited =
+            GameState() == CommonGameStateModel::SECONDARY_GAME_CHOICE && _gambleState == STATE_GAMBLE_ON;
+    } else if (actionId == C::SECONDARY_GAME_REJECTED_ACTION) {
+        _gambleAnswerAwaited = GameState() == CommonGameStateModel::SECONDARY_GAME_CHOICE;
+        SlotCommonGameStateLogic::handleAction(actionId, model, injectedData);
     } else if (actionId == C::SECONDARY_GAME_WAGER_RESPONSE_ACTION) {
         auto answer = as<gameModel::SecondaryWagerResponseModel>(model);
-        if (answer && awaitsAnswer("gamble", answer->gameId(), true)) {
+        if (answer &&
+            awaitsGambleAnswer("gamble", answer->gameId(), CommonGameStateModel::SECONDARY_GAME_CHOICE)) {
+            // The gamble's end is awaited next.
             GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
             handleSecondaryGameWagerResponse(answer);
         }
     } else if (actionId == A::SECONDARY_GAME_ENDED_RESPONSE) {
         auto answer = as<gameModel::SecondaryGameEndedResponseModel>(model);
-        if (answer && awaitsAnswer("gamble end", answer->gameId(), true)) {
+        if (answer && awaitsGambleAnswer("gamble end", answer->gameId(),
+                                         CommonGameStateModel::SECONDARY_GAME_STARTED)) {
+            _gambleAnswerAwaited = false;
             handleSecondaryGameEndedWagerResponse(answer);
         }
     } else if (actionId == A::SECONDARY_GAME_REJECTED_RESPONSE) {
         auto answer = as<gameModel::SecondaryGameRejectedResponseModel>(model);
-        if (answer && awaitsAnswer("gamble refusal", answer->gameId(), true)) {
+        if (answer &&
+            awaitsGambleAnswer("gamble refusal", answer->gameId(), CommonGameStateModel::GAME_ENDED)) {
+            _gambleAnswerAwaited = false;
             handleSecondaryGameRejectedWagerResponse(answer);
         }
     } else if (actionId == A::END_GAMBLE_DONE_ACTION) {
@@ -386,6 +402,7 @@ void BrivaneGameStateLogic::handleMakeBet() {
 
 void BrivaneGameStateLogic::invokePrimaryWagerAction() {
     _gambleState = STATE_GAMBLE_OFF;
+    _gambleAnswerAwaited = false;
     _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
     PrimaryWagerResponse(std::make_shared<gameModel::PrimaryWagerResponseModel>());
     // The outcome of the last round must never be stopped on or presented again.
@@ -440,16 +457,13 @@ BrivaneGameStateLogic::outcomeOf(const client::interfaces::general::model::Gener
     return slot ? slot->SlotGameOutcome : nullptr;
 }
 
-bool BrivaneGameStateLogic::awaitsAnswer(const std::string& answerName, const std::string& gameId,
-                                         bool waiting) const {
-    const auto& running = PrimaryWagerResponse();
-    const bool runningGame = running && running->gameId() == gameId;
-    if (waiting && runningGame) {
-        return true;
-    }
-    logger()->warning("Ignored " + answerName + " answer for game " + gameId + " (running game " +
-                      (running ? running->gameId() : std::string()) + ", state " + GameState() + ")");
-    return false;
+std::shared_ptr<logging::Logger> BrivaneGameStateLogic::answerLogger() const {
+    return logger();
+}
+
+bool BrivaneGameStateLogic::awaitsGambleAnswer(const std::string& answerName, const std::string& gameId,
+                                               const std::string& state) const {
+    return awaitsAnswer(answerName, gameId, _gambleAnswerAwaited && GameState() == state);
 }
 
 void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerResponsePtr& answer) {
@@ -486,7 +500,6 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
         return;
     }
     SlotOutcome(outcome);
-    _gameEndAwaited = true;
     if (stopReelsAfterEscrow) {
         invokeStopReelsAction(CurrentGameId(), false);
     }
@@ -571,6 +584,8 @@ void BrivaneGameStateLogic::handleSpinningDone() {
         startGameOverAnimation();
         return;
     }
+    // The game has been played: its presentation ends it at the server.
+    _gameEndAwaited = true;
     raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
           std::make_shared<games::common::mvc::models::CommonGamePresentationEndedModel>(
               CurrentGameId().value_or(""), "Reel" + std::to_string(SlotConfigModel()->NumberOfReels - 1)));
@@ -636,7 +651,6 @@ void BrivaneGameStateLogic::startAdditionalGame(const PrimaryGameEndedResponsePt
             raise(A::PROHIBIT_BACKGROUND_WIN);
         }
     }
-    _gameEndAwaited = true;
     raise(SlotCommonActionsCreator::START_FREE_GAMES_ACTION, it->second);
 }
 
@@ -997,6 +1011,7 @@ void BrivaneGameStateLogic::recoverFromRoundError(const std::string& text) {
     showErrorPopup(text);
     stopBackgroundWin();
     _gambleState = STATE_GAMBLE_OFF;
+    _gambleAnswerAwaited = false;
     _primaryGameEndedResponseModel.reset();
     _gameEndAwaited = false;
     CurrentGameId(_baseGameId);

@@ -217,10 +217,11 @@ protected:
     static const models::Denomination& denomination();
     // SET_BET_ACTION with the base game's bet, then the per-bet state hook.
     void announceBet();
-    // Whether an answer of the round is one this logic waits for: it belongs to the running game
-    // and the round is in a state that waits for it. Any other answer is logged at WARNING and
-    // must be ignored: a repeated or stray answer would play its part of the round again.
-    bool awaitsAnswer(const std::string& answerName, const std::string& gameId, bool waiting) const;
+    std::shared_ptr<logging::Logger> answerLogger() const override;
+    // Whether the gamble waits for this answer: its wager's after a colour was picked, its end's
+    // after the result, the refusal's after a collect or a decline under autoplay.
+    bool awaitsGambleAnswer(const std::string& answerName, const std::string& gameId,
+                            const std::string& state) const;
     // The GUI service of the game start; none before its holder has been defined.
     virtual std::shared_ptr<client::interfaces::gui::IGuiServices> guiServices() const;
     // The slot outcome of the named parameter "SlotGameOutcome"; none when absent or unreadable.
@@ -236,8 +237,9 @@ protected:
     bool _winplanOn = false;
     std::int32_t _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
     PrimaryGameEndedResponsePtr _primaryGameEndedResponseModel;
-    // A game of the round has been played and its game-end answer is still to come.
-    bool _gameEndAwaited = false;
+    // The gamble's next answer is still to come: its wager's, its end's or its refusal's, as the
+    // game state tells.
+    bool _gambleAnswerAwaited = false;
     std::int32_t _oneShotAutoStartState = DISSALLOWED;
     // The wager plays a portal free spin.
     bool globalFreeSpinMode = false;

@@ -64,29 +64,17 @@ std::vector<L::Route> makeStateLogicRoutes() {
     const std::string* state = &L::GAME_STATE_LOGIC_ID;
     const std::string* win = &L::WIN_ANIMATION_LOGIC_ID;
     std::vector<L::Route> routes;
-    for (const std::string* action :
-         std::initializer_list<const std::string*>{&A::TOGGLE_WINPLAN_ACTION,
-                                                   &A::START,
-                                                   &A::AUTO_START,
-                                                   &A::SWITCH_OFF_AUTO_START,
-                                                   &A::END_GAMBLE_DONE_ACTION,
-                                                   &A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION,
-                                                   &A::SECONDARY_GAME_ENDED_RESPONSE,
-                                                   &A::SECONDARY_GAME_REJECTED_RESPONSE,
-                                                   &A::END_STATE_UPDATE,
-                                                   &A::START_FREE_GAMES_DONE_ACTION,
-                                                   &A::END_FREE_GAMES_DONE_ACTION,
-                                                   &A::PRIMARY_GAME_RESPONSE_ACTION,
-                                                   &A::START_SPINNING_DONE_ACTION,
-                                                   &A::SPINNING_DONE_ACTION,
-                                                   &A::PROHIBIT_BACKGROUND_WIN,
-                                                   &A::ANIMATE_GAME_OVER_DONE,
-                                                   &A::SET_ONE_SHOT_START,
-                                                   &A::DISABLE_ONE_SHOT_START,
-                                                   &A::SHOW_GLOBAL_FREE_SPIN_RESULT_DONE,
-                                                   &A::ENABLE_INTERFACE_ACTION,
-                                                   &A::DISABLE_INTERFACE_ACTION,
-                                                   &A::SET_GAME_CONFIGURATION_COMPLETED}) {
+    for (const std::string* action : std::initializer_list<const std::string*>{
+             &A::TOGGLE_WINPLAN_ACTION, &A::START, &A::AUTO_START, &A::SWITCH_OFF_AUTO_START,
+             &A::END_GAMBLE_DONE_ACTION, &A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION,
+             &A::SECONDARY_GAME_ENDED_RESPONSE, &A::SECONDARY_GAME_REJECTED_RESPONSE, &A::END_STATE_UPDATE,
+             &A::START_FREE_GAMES_DONE_ACTION, &A::END_FREE_GAMES_DONE_ACTION,
+             &A::PRIMARY_GAME_RESPONSE_ACTION, &A::START_SPINNING_DONE_ACTION, &A::SPINNING_DONE_ACTION,
+             &A::PROHIBIT_BACKGROUND_WIN, &A::ANIMATE_GAME_OVER_DONE, &A::SET_ONE_SHOT_START,
+             &A::DISABLE_ONE_SHOT_START, &A::SHOW_GLOBAL_FREE_SPIN_RESULT_DONE, &A::ENABLE_INTERFACE_ACTION,
+             &A::DISABLE_INTERFACE_ACTION, &A::SET_GAME_CONFIGURATION_COMPLETED,
+             // The gamble's answer is awaited once it is sent.
+             &A::SECONDARY_GAME_WAGER_ACTION}) {
         routes.push_back({action, state});
     }
     for (const std::string* action : std::initializer_list<const std::string*>{

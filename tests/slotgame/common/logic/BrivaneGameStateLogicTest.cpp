@@ -277,6 +277,8 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
     };
     auto deadEnd = [](BrivaneRound& g) {
         g.answerWager(outcome("1", "2|3|4"), 99.5);
+        // The game is played before its end is answered.
+        g.view().reportRunning();
         auto answer = std::make_shared<game::PrimaryGameEndedResponseModel>();
         answer->gameId("G1");
         answer->finished(true);
@@ -285,16 +287,6 @@ TEST(BrivaneGameStateLogicTest, EachFixedErrorEndsItsChainAndTheRoundGoesBackToI
     };
     const std::vector<Case> cases = {
         {"Primary game endend in dead end", deadEnd},
-        {"handleSecondaryGameWagerResponse implemented only for gamble",
-         [](BrivaneRound& g) {
-             g.raise(CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION,
-                     std::make_shared<game::SecondaryWagerResponseModel>());
-         }},
-        {"stopSecondaryGame implemented only for gamble",
-         [](BrivaneRound& g) {
-             g.raise(A::SECONDARY_GAME_ENDED_RESPONSE,
-                     std::make_shared<game::SecondaryGameEndedResponseModel>());
-         }},
         {"currentGameId is not baseGameId in idle state",
          [](BrivaneRound& g) {
              g.state().CurrentGameId("FS");

@@ -96,7 +96,8 @@ TEST_F(BrivaneLogicCreatorTest, TheRoundsRoutesComeInTheirOrder) {
           "DISABLE_ONE_SHOT_START", "SHOW_GLOBAL_FREE_SPIN_RESULT_DONE"}) {
         expected.push_back(std::string("Brivane.") + id + state);
     }
-    for (const char* id : {"EnableInterface", "DisableInterface", "SetGameConfiguration_Completed"}) {
+    for (const char* id : {"EnableInterface", "DisableInterface", "SetGameConfiguration_Completed",
+                           "SecondaryGameWagerAction"}) {
         expected.push_back(std::string("CommonMVCActions.") + id + state);
     }
     for (const char* id : {"Brivane.SET_GAME_STATE_ACTION", "Brivane.WINLINE_ANIMATION_PRESENTATION_DONE",

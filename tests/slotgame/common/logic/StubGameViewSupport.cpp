@@ -68,30 +68,21 @@ void StubGameView::handleAction(const std::string& actionId, const platform::Obj
         ++freeGames;
     } else if (actionId == A::ACCOUNT_WIN_ACTION) {
         ++accountedWins;
-        raise(A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION);
+        if (!holdAccounting) {
+            finishAccounting();
+        }
     } else if (actionId == A::ANIMATE_GAME_OVER) {
         raise(A::ANIMATE_GAME_OVER_DONE);
     } else if (actionId == A::START_GAMBLE_ACTION) {
-        auto choice = std::dynamic_pointer_cast<gameModel::SecondaryGameChoiceModel>(model);
-        if (!choice) {
+        _offer = std::dynamic_pointer_cast<gameModel::SecondaryGameChoiceModel>(model);
+        if (!_offer || holdGamble) {
             return;
         }
-        const auto& infos = choice->secondaryGameInfos();
+        const auto& infos = _offer->secondaryGameInfos();
         if (gambleOnRed && !gambled && infos && !infos->empty()) {
-            gambled = true;
-            ++gambles;
-            auto stake = std::make_shared<gameModel::SecondaryWagerModel>();
-            stake->gameId(choice->gameId());
-            stake->secondaryGameId(infos->front()->secondaryGameId());
-            stake->currency("EUR");
-            stake->betAmount(infos->front()->maxBetAmount());
-            stake->AddNamedParameter("gambleInput", std::make_shared<platform::Text>("RED"));
-            _secondaryGameId = infos->front()->secondaryGameId().value_or("");
-            _gameId = choice->gameId();
-            raise(CommonActionsCreator::SECONDARY_GAME_WAGER_ACTION, stake);
+            playRed();
         } else {
-            raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION,
-                  std::make_shared<platform::Text>(choice->gameId()));
+            collect();
         }
     } else if (actionId == A::SHOW_GAMBLE_RESULT_ACTION) {
         raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
@@ -100,6 +91,35 @@ void StubGameView::handleAction(const std::string& actionId, const platform::Obj
     } else if (actionId == A::END_GAMBLE_ACTION) {
         raise(A::END_GAMBLE_DONE_ACTION);
     }
+}
+
+void StubGameView::playRed() {
+    if (!_offer || !_offer->secondaryGameInfos() || _offer->secondaryGameInfos()->empty()) {
+        return;
+    }
+    const auto& infos = _offer->secondaryGameInfos();
+    gambled = true;
+    ++gambles;
+    auto stake = std::make_shared<gameModel::SecondaryWagerModel>();
+    stake->gameId(_offer->gameId());
+    stake->secondaryGameId(infos->front()->secondaryGameId());
+    stake->currency("EUR");
+    stake->betAmount(infos->front()->maxBetAmount());
+    stake->AddNamedParameter("gambleInput", std::make_shared<platform::Text>("RED"));
+    _secondaryGameId = infos->front()->secondaryGameId().value_or("");
+    _gameId = _offer->gameId();
+    raise(CommonActionsCreator::SECONDARY_GAME_WAGER_ACTION, stake);
+}
+
+void StubGameView::collect() {
+    if (_offer) {
+        raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION,
+              std::make_shared<platform::Text>(_offer->gameId()));
+    }
+}
+
+void StubGameView::finishAccounting() {
+    raise(A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION);
 }
 
 } // namespace common::testing

@@ -2,7 +2,12 @@
 
 #include "mvc/online/mvc/client/interfaces/logic/LogicBase.h"
 
+#include <memory>
 #include <string>
+
+namespace client::interfaces::game::model {
+class SecondaryGameChoiceModel;
+}
 
 namespace common::testing {
 
@@ -27,6 +32,13 @@ public:
     bool gambleOnRed = false;
     // How many replays behind a gamble are answered, each a full loop.
     int replayLoops = 0;
+    // The offer waits for playRed or collect.
+    bool holdGamble = false;
+    void playRed();
+    void collect();
+    // The count of the win into the credit waits for finishAccounting.
+    bool holdAccounting = false;
+    void finishAccounting();
 
     int replaysAnswered = 0;
     bool gambled = false;
@@ -39,6 +51,7 @@ private:
 
     std::string _gameId;
     std::string _secondaryGameId;
+    std::shared_ptr<::client::interfaces::game::model::SecondaryGameChoiceModel> _offer;
 };
 
 } // namespace common::testing

@@ -2,17 +2,25 @@
 
 #include "comm/client/interfaces/models/CardEventType.h"
 #include "comm/client/interfaces/models/CautionUser.h"
+#include "comm/client/interfaces/models/InitData.h"
+#include "comm/client/interfaces/models/PrimaryGameEndedResponse.h"
+#include "comm/client/interfaces/models/PrimaryWager.h"
+#include "comm/client/interfaces/models/PrimaryWagerResponse.h"
 #include "comm/client/interfaces/models/RouletteResult.h"
+#include "comm/client/interfaces/models/SecondaryGameEndedResponse.h"
 #include "comm/client/interfaces/models/SetGameConfiguration.h"
 #include "comm/client/interfaces/models/SysRecStatusType.h"
 #include "comm/client/serialization/XMLSerialization/SchemaTypes.h"
 #include "comm/client/serialization/XMLSerialization/SerializationSupport.h"
 #include "comm/client/serialization/XMLSerialization/ShemeParser.h"
+#include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
+#include "platform/xml/XmlParser.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -143,7 +151,7 @@ TEST(ProtocolShemaTest, EveryTypeAgreesWithItsRecord) {
         EXPECT_EQ(schemaNames, recordNames) << type->Name();
     }
     EXPECT_EQ(enumerations, 29);
-    EXPECT_EQ(records, 192);
+    EXPECT_EQ(records, 199);
 }
 
 TEST(ProtocolRecordsTest, NewRecordsHoldTheirEmptyValues) {
@@ -185,4 +193,66 @@ TEST(ProtocolRecordsTest, RegistryKnowsRecordsByTypeNameOnly) {
     EXPECT_EQ(registry->lookUp(PACKAGE + ".long")->kind(), platform::reflect::ValueKind::Real);
     EXPECT_EQ(registry->lookUp("int")->kind(), platform::reflect::ValueKind::Integer);
     EXPECT_EQ(registry->lookUp("KeyExchangeData"), nullptr);
+}
+
+// What a game session reads from login to a played gamble and a restore: the restore data, the
+// wager's bet infos and results, the gamble offers with their parameters and the stored wager
+// request. Each item is read whole, and none is reported as a class the registry lacks.
+TEST(ProtocolRecordsTest, TheListItemsOfAGameSessionAreReadWholeWithoutAWarning) {
+    const struct {
+        const char* xml;
+        std::function<std::string(const platform::ObjectPtr&)> firstItem;
+    } cases[] = {
+        {R"(<InitData CommandId="1"><RestoreData ContentId="7" ContentSessionId="s"/></InitData>)",
+         [](const platform::ObjectPtr& object) {
+             auto record = std::dynamic_pointer_cast<InitData>(object);
+             return record && record->RestoreData ? (*record->RestoreData)[0]->ContentSessionId.value_or("")
+                                                  : "";
+         }},
+        {R"(<PrimaryWagerResponse CommandId="2" GameId="G1"><BetInfo BetId="B1" Status="OK"/>)"
+         R"(<BetResult BetId="B1" BetResult="WON" Win="1.5"/></PrimaryWagerResponse>)",
+         [](const platform::ObjectPtr& object) {
+             auto record = std::dynamic_pointer_cast<PrimaryWagerResponse>(object);
+             return record && record->BetInfo && record->BetResult
+                        ? (*record->BetInfo)[0]->Status.value_or("") + " " +
+                              (*record->BetResult)[0]->BetResult.value_or("")
+                        : "";
+         }},
+        {R"(<PrimaryGameEndedResponse CommandId="3" GameId="G1"><SecondaryGameInfo SecondaryGameId="S1" )"
+         R"(Type="RedBlackGamble"><Parameter Type="Decimal" Value="0.5" Name="gambleSave"/></SecondaryGameInfo>)"
+         R"(</PrimaryGameEndedResponse>)",
+         [](const platform::ObjectPtr& object) {
+             auto record = std::dynamic_pointer_cast<PrimaryGameEndedResponse>(object);
+             if (!record || !record->SecondaryGameInfo) {
+                 return std::string();
+             }
+             const auto& info = (*record->SecondaryGameInfo)[0];
+             return info->Type.value_or("") + " " +
+                    (info->Parameter ? (*info->Parameter)[0]->Name.value_or("") : "");
+         }},
+        {R"(<SecondaryGameEndedResponse CommandId="4" GameId="G1"><SecondaryGameInfo SecondaryGameId="S2"/>)"
+         R"(</SecondaryGameEndedResponse>)",
+         [](const platform::ObjectPtr& object) {
+             auto record = std::dynamic_pointer_cast<SecondaryGameEndedResponse>(object);
+             return record && record->SecondaryGameInfo
+                        ? (*record->SecondaryGameInfo)[0]->SecondaryGameId.value_or("")
+                        : "";
+         }},
+        {R"(<PrimaryWager CommandId="5" GameId="G1"><Bet BetId="B2" Amount="0.5" Type="BET_PER_GAME"/>)"
+         R"(</PrimaryWager>)",
+         [](const platform::ObjectPtr& object) {
+             auto record = std::dynamic_pointer_cast<PrimaryWager>(object);
+             return record && record->Bet ? (*record->Bet)[0]->BetId.value_or("") : "";
+         }},
+    };
+    const std::vector<std::string> expected = {"s", "OK WON", "RedBlackGamble gambleSave", "S2", "B2"};
+    support::LogCapture log;
+    auto shema = ShemeParser().parseShema("dorazoduvere.xsd", support::xsdDocument(schemaText()), PACKAGE);
+    ASSERT_NE(shema, nullptr);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto record = XMLSerializationController().deserializeObject(
+            shema, platform::xml::XmlParser::parse(cases[i].xml));
+        EXPECT_EQ(cases[i].firstItem(record), expected[i]) << cases[i].xml;
+    }
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }

@@ -56,7 +56,7 @@ TEST(XMLDeserializerTest, KeyExchangeAnswerFillsItsTextsAndCommandAttributes) {
     EXPECT_FALSE(record->CommandRetrySpecified);
 }
 
-TEST(XMLDeserializerTest, InitDataReadsItsAvatarAndSkipsItemsWithoutARecordClass) {
+TEST(XMLDeserializerTest, InitDataReadsItsAvatarAndItsRestoreData) {
     LogCapture log;
     auto record = read<InitData>(R"(<InitData ContentSessionStatus="OK" LoginSessionStatus="OK" CommandId="3">
         <Avatar PredefinedAvatarId="4" PredefinedAvatarImageUrl="a.png"/>
@@ -69,12 +69,11 @@ TEST(XMLDeserializerTest, InitDataReadsItsAvatarAndSkipsItemsWithoutARecordClass
     EXPECT_EQ(record->Avatar->PredefinedAvatarId, 4);
     EXPECT_TRUE(record->Avatar->PredefinedAvatarIdSpecified);
     EXPECT_EQ(record->Avatar->PredefinedAvatarImageUrl, "a.png");
-    EXPECT_FALSE(record->RestoreData.has_value());
-    const std::string itemClass = std::string(ProtocolRecords::PACKAGE) + ".RestoreDataItem";
-    EXPECT_TRUE(log.contains(Level::WARNING, "Could not find class: " + itemClass));
-    EXPECT_TRUE(log.contains(Level::FINE, "Class not present in library, will skip it and continue parsing"));
-    EXPECT_TRUE(log.contains(Level::WARNING,
-                             "element will not be added because it could not be parsed: _RestoreData"));
+    ASSERT_TRUE(record->RestoreData.has_value());
+    ASSERT_EQ(record->RestoreData->size(), 1u);
+    EXPECT_EQ((*record->RestoreData)[0]->ContentId, 7);
+    EXPECT_EQ((*record->RestoreData)[0]->ContentSessionId, "s");
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(XMLDeserializerTest, GameConfigurationReadsNestedCommandsValuesAndPresence) {
@@ -217,7 +216,9 @@ TEST(XMLDeserializerTest, StoredRequestsMapWithTheirParametersOnly) {
         <Parameter Type="Int" Value="3"/>
     </PrimaryWager>)");
     ASSERT_NE(wager, nullptr);
-    EXPECT_FALSE(wager->Bet.has_value());
+    ASSERT_TRUE(wager->Bet.has_value());
+    ASSERT_EQ(wager->Bet->size(), 1u);
+    EXPECT_EQ((*wager->Bet)[0]->BetId, "1");
     ASSERT_TRUE(wager->Parameter.has_value());
     EXPECT_EQ(wager->Parameter->size(), 2u);
     EXPECT_TRUE(wager->CommandRetrySpecified);
@@ -397,14 +398,14 @@ TEST(XMLDeserializerTest, BasesThatExtendEachOtherAreReadOnce) {
 TEST(XMLDeserializerTest, AMissingClassIsReportedOncePerSchema) {
     const std::string xsd = xsdWith(R"(
         <xs:complexType name="InitData"><xs:sequence>
-            <xs:element name="RestoreData" type="RestoreDataItem" minOccurs="0" maxOccurs="unbounded"/>
+            <xs:element name="RestoreData" type="GameInfoItem" minOccurs="0" maxOccurs="unbounded"/>
         </xs:sequence></xs:complexType>
         <xs:complexType name="SetGameConfiguration"><xs:sequence>
-            <xs:element name="Restore" type="RestoreDataItem" minOccurs="0"/>
+            <xs:element name="Restore" type="GameInfoItem" minOccurs="0"/>
         </xs:sequence></xs:complexType>
-        <xs:complexType name="RestoreDataItem"><xs:attribute name="ContentId" type="xs:int"/></xs:complexType>)");
+        <xs:complexType name="GameInfoItem"><xs:attribute name="ContentId" type="xs:int"/></xs:complexType>)");
     const std::string missing =
-        "WARNING Could not find class: " + std::string(ProtocolRecords::PACKAGE) + ".RestoreDataItem";
+        "WARNING Could not find class: " + std::string(ProtocolRecords::PACKAGE) + ".GameInfoItem";
     const std::string skippedList =
         "WARNING element will not be added because it could not be parsed: _RestoreData";
     const std::string skippedSingle =

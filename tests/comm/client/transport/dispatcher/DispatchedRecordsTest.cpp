@@ -228,21 +228,19 @@ INSTANTIATE_TEST_SUITE_P(Readers, DispatchedRecords, testing::Values(false, true
                              return info.param ? "GeneratedWhereItMatches" : "SchemaOnly";
                          });
 
-// The generated reader reads a wager answer only once the schema-driven reader has met and
-// reported the item elements, which the generated one skips without a word; the answer it then
-// gives is the one the schema gives.
-TEST(DispatchedRecordsDirect, TheWagerAnswerIsReadDirectlyOnceItsItemsWereReported) {
+// A wager answer's bet infos and results have records, so the generated reader reads it from
+// the first message on and gives what the schema gives.
+TEST(DispatchedRecordsDirect, TheWagerAnswerIsReadDirectlyFromTheFirstMessage) {
     XMLSerializationController controller;
     const auto shema = protocolSchema(controller);
     const auto root = platform::xml::XmlParser::parse(messages()[1].message);
     const platform::xml::Node command = root.elements()[0].elements()[0];
     client::serialization::xmlserialization::direct::SchemaDirectReading reading(
         client::interfaces::models::ProtocolRecordsReader::reader(), shema);
-    EXPECT_FALSE(reading.read(command)) << "no item element was reported yet";
-    QuietReads quiet;
-    const platform::ObjectPtr bySchema = controller.deserializeObject(shema, command);
     const std::optional<platform::ObjectPtr> direct = reading.read(command);
     ASSERT_TRUE(direct && *direct);
+    QuietReads quiet;
+    const platform::ObjectPtr bySchema = controller.deserializeObject(shema, command);
     std::ostringstream schemaDump, directDump;
     client::serialization::xmlserialization::testing::RecordDump().writeObject(schemaDump, bySchema, "");
     client::serialization::xmlserialization::testing::RecordDump().writeObject(directDump, *direct, "");

@@ -7,7 +7,6 @@
 #include "mvc/games/common/mvc/logic/NumberParameter.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
 #include "mvc/games/common/mvc/models/CommonMeterModel.h"
-#include "mvc/online/mvc/client/logic/LogicFactory.h"
 #include "session/client/interfaces/money/IMoneyServices.h"
 #include "session/client/interfaces/money/event/GetCurrentCreditsCompletedEvent.h"
 
@@ -59,11 +58,8 @@ void CommonGameCreditsLogic::getCurrentCredits() {
 }
 
 bool CommonGameCreditsLogic::roundRuns() const {
-    const auto* registry = dynamic_cast<const online::mvc::client::logic::LogicFactory*>(getLogicFactory());
-    auto gameState = registry ? registry->getLogicInstance(CommonLogicCreator::GAME_STATE_LOGIC_ID) : nullptr;
-    auto state = gameState ? std::dynamic_pointer_cast<platform::Text>(gameState->readProperty(
-                                 CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID))
-                           : nullptr;
+    auto state = std::dynamic_pointer_cast<platform::Text>(
+        gameStateProperty(getLogicFactory(), CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID));
     return state && state->value() != models::CommonGameStateModel::GAME_IDLE;
 }
 

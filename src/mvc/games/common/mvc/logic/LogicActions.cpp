@@ -1,6 +1,7 @@
 #include "mvc/games/common/mvc/logic/LogicActions.h"
 
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
 #include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "mvc/online/mvc/client/interfaces/content/IContent.h"
 #include "mvc/online/mvc/client/logic/LogicFactory.h"
@@ -14,6 +15,14 @@ void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFac
     if (logicFactory) {
         logicFactory->invokeAction(actionId, model);
     }
+}
+
+platform::ObjectPtr
+gameStateProperty(const online::mvc::client::interfaces::logic::ILogicFactory* logicFactory,
+                  const std::string& propertyId) {
+    const auto* registry = dynamic_cast<const online::mvc::client::logic::LogicFactory*>(logicFactory);
+    auto gameState = registry ? registry->getLogicInstance(CommonLogicCreator::GAME_STATE_LOGIC_ID) : nullptr;
+    return gameState ? gameState->readProperty(propertyId) : nullptr;
 }
 
 WatchedRegistry::WatchedRegistry(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory) {

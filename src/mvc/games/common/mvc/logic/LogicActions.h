@@ -12,6 +12,12 @@ namespace games::common::mvc::logic {
 void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory,
                  const std::string& actionId, const platform::ObjectPtr& model);
 
+// A property of the game's state logic, read as injection reads it, for an answer of the server,
+// whose action carries no injected data; none without a registry or a state logic.
+platform::ObjectPtr
+gameStateProperty(const online::mvc::client::interfaces::logic::ILogicFactory* logicFactory,
+                  const std::string& propertyId);
+
 // The registry of a logic that outlives its action: a popup can close, or an answer arrive, after
 // the game that made the logic has gone. A registry owned by a shared pointer is watched, so that
 // get() answers none once it has gone; any other is taken as it is.

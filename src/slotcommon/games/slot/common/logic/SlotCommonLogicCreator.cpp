@@ -39,6 +39,7 @@ std::string SlotCommonLogicCreator::SLOT_STATE_LOGIC_SLOT_OUTCOME_PROPERY_ID = "
 std::string SlotCommonLogicCreator::SLOT_STATE_LOGIC_STOP_POSITIONS_PROPERY_ID = "StopPositions";
 std::string SlotCommonLogicCreator::SLOT_STATE_LOGIC_CURRENT_GAME_ID_PROPERTY_ID = "CurrentGameId";
 std::string SlotCommonLogicCreator::SLOT_STATE_LOGIC_SERIALIZATION_UTIL_PROPERTY_ID = "SerUtilRef";
+std::string SlotCommonLogicCreator::SLOT_STATE_LOGIC_AWAITED_GAME_END_PROPERTY_ID = "AwaitedGameEnd";
 
 namespace {
 // Like the common slots, these go back to their start classes at each game start, so that one

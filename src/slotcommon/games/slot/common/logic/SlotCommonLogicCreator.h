@@ -31,6 +31,8 @@ public:
     static std::string SLOT_STATE_LOGIC_STOP_POSITIONS_PROPERY_ID;
     static std::string SLOT_STATE_LOGIC_CURRENT_GAME_ID_PROPERTY_ID;
     static std::string SLOT_STATE_LOGIC_SERIALIZATION_UTIL_PROPERTY_ID;
+    // The game whose game-end answer the state logic waits for, read by the outcome logic.
+    static std::string SLOT_STATE_LOGIC_AWAITED_GAME_END_PROPERTY_ID;
 
 protected:
     void defineGameStateLogic() override;

@@ -18,6 +18,7 @@
 #include "slotcommon/games/slot/common/actions/model/SlotCommonFillReelsModel.h"
 #include "slotcommon/games/slot/common/actions/model/SlotCommonLineObjectsModel.h"
 #include "slotcommon/games/slot/common/actions/model/SlotCommonSpinReelModel.h"
+#include "slotcommon/games/slot/common/logic/SlotCommonLogicCreator.h"
 #include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
 #include "slotcommon/games/slot/common/logic/imp/types/SlotCommonGameType.h"
 #include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
@@ -99,6 +100,7 @@ void SlotCommonGameStateLogic::handleAction(
                actionId == CommonActionsCreator::ANIMATE_METER_ACTION) {
         takeCredit(model);
     } else if (actionId == CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION) {
+        _gameEndAwaited = false;
         GameState(CommonGameStateModel::SECONDARY_GAME_CHOICE);
         handleSecondaryGameChioce(model);
     } else if (actionId == CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION) {
@@ -137,6 +139,10 @@ platform::ObjectPtr SlotCommonGameStateLogic::readProperty(const std::string& na
     }
     if (name == "BaseSlotConfigModel") {
         return BaseSlotConfigModel();
+    }
+    if (name == SlotCommonLogicCreator::SLOT_STATE_LOGIC_AWAITED_GAME_END_PROPERTY_ID) {
+        auto awaited = AwaitedGameEnd();
+        return awaited ? std::make_shared<platform::Text>(*awaited) : nullptr;
     }
     if (name == "NumberOfStoppedReels") {
         return std::make_shared<platform::Number>(_noReelsStopped);
@@ -398,6 +404,8 @@ void SlotCommonGameStateLogic::startBaseGame() {
     }
     logger()->fine("Starting new base game");
     GameState(CommonGameStateModel::PRIMARY_GAME_ESCROW);
+    _gameEndAwaited = false;
+    _refusedStopAwaited = false;
     CurrentGameId(_baseGameId);
     checkIfFirstSpin();
     invokeReelSpinAction(CurrentGameId());
@@ -497,6 +505,7 @@ void SlotCommonGameStateLogic::takeWagerAnswer(const platform::ObjectPtr& model)
         // Stopping on a missing outcome would present a game the server never decided.
         logger()->severe("Accepted wager answer without a readable SlotGameOutcome; handled as rejected");
         useSubstituteOutcome();
+        _refusedStopAwaited = true;
         if (_autoplayActive) {
             _autoplayActive = false;
             raise(SlotCommonActionsCreator::DISABLE_AUTOPLAY);
@@ -541,6 +550,7 @@ void SlotCommonGameStateLogic::takeRejectedWager(const platform::ObjectPtr& mode
     GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
     PrimaryWagerResponse(answer);
     useSubstituteOutcome();
+    _refusedStopAwaited = true;
     _noReelsStopped = 0;
     setWinMeter(0);
     setCreditMeter(answer->finalCredits());
@@ -555,13 +565,34 @@ void SlotCommonGameStateLogic::takeSecondaryWagerAnswer(const platform::ObjectPt
     // The gamble's answers come after the offer, one per gamble step, for the game of the wager.
     const bool gambling = GameState() == CommonGameStateModel::SECONDARY_GAME_CHOICE ||
                           GameState() == CommonGameStateModel::SECONDARY_GAME_STARTED;
-    const auto& running = PrimaryWagerResponse();
-    if (!gambling || !running || running->gameId() != answer->gameId()) {
-        logger()->warning("Ignored gamble answer for game " + answer->gameId() + " in state " + GameState());
+    if (!awaitsAnswer("gamble", answer->gameId(), gambling)) {
         return;
     }
     GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
     setWinMeter(answer->winAmount());
+}
+
+bool SlotCommonGameStateLogic::awaitsAnswer(const std::string& answerName, const std::string& gameId,
+                                            bool waiting) const {
+    const auto& running = PrimaryWagerResponse();
+    if (waiting && running && running->gameId() == gameId) {
+        return true;
+    }
+    answerLogger()->warning("Ignored " + answerName + " answer for game " + gameId + " (running game " +
+                            (running ? running->gameId() : std::string()) + ", state " + GameState() + ")");
+    return false;
+}
+
+std::shared_ptr<logging::Logger> SlotCommonGameStateLogic::answerLogger() const {
+    return logger();
+}
+
+std::optional<std::string> SlotCommonGameStateLogic::AwaitedGameEnd() const {
+    const auto& running = PrimaryWagerResponse();
+    if (!_gameEndAwaited || GameState() != CommonGameStateModel::PRIMARY_GAME_STARTED || !running) {
+        return std::nullopt;
+    }
+    return running->gameId();
 }
 
 std::string SlotCommonGameStateLogic::primaryWagerRejectedOutcome() {
@@ -642,10 +673,16 @@ void SlotCommonGameStateLogic::countStoppedReel(const platform::ObjectPtr& model
     }
     logger()->fine("Game presentation ended invoked, GameId = '" + ended->GameId + "', data = '" +
                    ended->AdditionalInfo + "'");
-    const auto type = SlotConfigModel()->GameType;
+    const auto config = SlotConfigModel();
+    const auto type = config->GameType;
     if (CurrentGameId() == ended->GameId &&
         (type == types::SlotCommonGameType::BASE || type == types::SlotCommonGameType::FREE_SPIN)) {
         ++_noReelsStopped;
+        // The last reel has stopped: the game has been played and ends at the server.
+        if (_noReelsStopped == config->NumberOfReels &&
+            GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED) {
+            _gameEndAwaited = true;
+        }
     }
 }
 
@@ -661,7 +698,22 @@ void SlotCommonGameStateLogic::takeCredit(const platform::ObjectPtr& model) {
     }
 }
 
+bool SlotCommonGameStateLogic::awaitsIdle() const {
+    const auto& state = GameState();
+    if (state == CommonGameStateModel::GAME_IDLE || state == CommonGameStateModel::SECONDARY_GAME_STARTED ||
+        state == CommonGameStateModel::GAME_ENDED) {
+        return true;
+    }
+    return state == CommonGameStateModel::PRIMARY_GAME_STARTED && (_gameEndAwaited || _refusedStopAwaited);
+}
+
 void SlotCommonGameStateLogic::onIdle() {
+    if (!awaitsIdle()) {
+        logger()->warning("Ignored idle in state " + GameState());
+        return;
+    }
+    _gameEndAwaited = false;
+    _refusedStopAwaited = false;
     GameState(CommonGameStateModel::GAME_IDLE);
     raise(CommonActionsCreator::ENABLE_INTERFACE_ACTION);
     if (_autoplayActive) {
@@ -688,9 +740,12 @@ void SlotCommonGameStateLogic::autoplayDelayTimerCompleted() {
 
 void SlotCommonGameStateLogic::handleAdditionalGame(
     const std::shared_ptr<gameModel::PrimaryGameEndedResponseModel>& answer) {
-    if (!answer) {
+    if (!answer ||
+        !awaitsAnswer("additional game", answer->gameId(),
+                      GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED && _gameEndAwaited)) {
         return;
     }
+    _gameEndAwaited = false;
     if (answer->additionalGameId() == PICK_BONUS) {
         handleBonusGame(answer);
     } else {
@@ -700,6 +755,8 @@ void SlotCommonGameStateLogic::handleAdditionalGame(
 
 void SlotCommonGameStateLogic::handleBonusGame(
     const std::shared_ptr<gameModel::PrimaryGameEndedResponseModel>& answer) {
+    // The pick bonus ends the game at the server without reels.
+    _gameEndAwaited = true;
     auto pick = std::make_shared<games::common::mvc::models::CommonPickBonusModel>();
     pick->GameId = answer->gameId();
     raise(CommonActionsCreator::PICK_BONUS_START_ACTION, pick);
@@ -742,6 +799,7 @@ void SlotCommonGameStateLogic::handleFreeGames(
 }
 
 void SlotCommonGameStateLogic::handleBonusSpinGame() {
+    _gameEndAwaited = true;
     const auto& wager = PrimaryWagerResponse();
     raise(SlotCommonActionsCreator::END_BONUS_GAME_ACTION,
           std::make_shared<platform::Text>(wager ? wager->gameId() : std::string()));

@@ -14,6 +14,9 @@
 namespace games::slot::common::logic::imp::xmlmodels {
 class SlotGameOutcome;
 }
+namespace logging {
+class Logger;
+}
 namespace games::slot::common::protocol {
 class SlotSerializationUtil;
 }
@@ -57,6 +60,9 @@ public:
     }
     std::shared_ptr<models::SlotCommonReelSetModel> ReelSetConfiguration() const;
     bool AutoplayActive() const { return _autoplayActive; }
+    // The game whose game-end answer the round waits for: the running game once its game has
+    // been played; none in every other state, so that a repeated, late or stray answer is known.
+    std::optional<std::string> AwaitedGameEnd() const;
 
 protected:
     virtual void setGameConfigurationAction(const platform::ObjectPtr&) {}
@@ -101,6 +107,12 @@ protected:
     // A gamble answer for the running game while the gamble is offered or played; any other is
     // logged at WARNING and ignored.
     void takeSecondaryWagerAnswer(const platform::ObjectPtr& model);
+    // Whether an answer of the round is one this logic waits for: it belongs to the running game
+    // and the round is in a state that waits for it. Any other answer is logged at WARNING and
+    // must be ignored: a repeated or stray answer would play its part of the round again.
+    bool awaitsAnswer(const std::string& answerName, const std::string& gameId, bool waiting) const;
+    // The logger of the ignored answers.
+    virtual std::shared_ptr<logging::Logger> answerLogger() const;
     void checkIfFirstSpin();
     void autostartGame();
     void autoplayDelayTimerCompleted();
@@ -126,6 +138,10 @@ protected:
     bool _notEnoughMoney = true;
     bool _moneyInitialized = false;
     bool _firstSpin = true;
+    // The game in play has been played and its game-end answer is still to come.
+    bool _gameEndAwaited = false;
+    // A refused wager's reels stop as refused and end the round with their own idle.
+    bool _refusedStopAwaited = false;
     std::shared_ptr<protocol::SlotSerializationUtil> _serializationUtil;
 
 private:
@@ -136,6 +152,9 @@ private:
     OutcomePtr readOutcome(const client::interfaces::general::model::GenericParamsModel& answer) const;
     void countStoppedReel(const platform::ObjectPtr& model);
     void takeCredit(const platform::ObjectPtr& model);
+    // The idle that ends a round: the game-end answer's, the gamble's or a refused wager's reels';
+    // and a repeated one at idle, which changes nothing.
+    bool awaitsIdle() const;
     void onIdle();
     void startBaseGame();
 

@@ -3,6 +3,7 @@
 #include "foundation/logging/Logger.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
 #include "mvc/games/common/mvc/models/CommonProgressiveModel.h"
 #include "mvc/games/common/mvc/view/ElementText.h"
@@ -11,6 +12,7 @@
 #include "session/client/interfaces/game/model/PrimaryGameEndedModel.h"
 #include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
+#include "slotcommon/games/slot/common/logic/SlotCommonLogicCreator.h"
 #include "slotcommon/games/slot/common/logic/imp/SlotLogicSupport.h"
 #include "slotcommon/games/slot/common/logic/imp/models/SlotCommonConfigModel.h"
 #include "slotcommon/games/slot/common/logic/imp/xmlModels/SlotGameOutcome.h"
@@ -49,6 +51,9 @@ void SlotCommonOutcomeLogic::handleAction(
             gameId ? std::optional<std::string>(gameId->value()) : std::nullopt));
     } else if (actionId == SlotCommonActionsCreator::START_FREE_GAMES_ACTION) {
         _inFg = true;
+    } else if (actionId == CommonActionsCreator::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED_ACTION &&
+               !awaited(std::dynamic_pointer_cast<PrimaryGameEndedResponseEvent>(model))) {
+        end();
     } else {
         CommonOutcomeLogic::handleAction(actionId, model, injectedData);
     }
@@ -86,6 +91,22 @@ void SlotCommonOutcomeLogic::onReelPresentationEnded(
     } else {
         logger()->severe("GamePresentationEndedAction invoked in invalid state: " + state + "! Ignorring.");
     }
+}
+
+bool SlotCommonOutcomeLogic::awaited(const std::shared_ptr<PrimaryGameEndedResponseEvent>& event) const {
+    const auto& answer = event ? event->primaryGameEndedResponseModel() : nullptr;
+    if (!answer) {
+        // The common handling reports an answer without its model.
+        return true;
+    }
+    auto awaitedGame = std::dynamic_pointer_cast<platform::Text>(games::common::mvc::logic::gameStateProperty(
+        getLogicFactory(), SlotCommonLogicCreator::SLOT_STATE_LOGIC_AWAITED_GAME_END_PROPERTY_ID));
+    if (awaitedGame && awaitedGame->value() == answer->gameId()) {
+        return true;
+    }
+    logger()->warning("Ignored game-end answer for game " + answer->gameId() + " (awaited " +
+                      (awaitedGame ? "game " + awaitedGame->value() : std::string("none")) + ")");
+    return false;
 }
 
 bool SlotCommonOutcomeLogic::anyFreeGamesWon() const {

@@ -44,6 +44,9 @@ protected:
     std::shared_ptr<xmlmodels::SlotGameOutcome> _outcome;
 
 private:
+    // Whether the state logic waits for this game-end answer; any other is logged at WARNING and
+    // ignored, since a repeated, late or stray answer would end or go on with the game again.
+    bool awaited(const std::shared_ptr<PrimaryGameEndedResponseEvent>& event) const;
     void onReelPresentationEnded(const platform::ObjectPtr& model,
                                  const online::mvc::client::interfaces::actions::InjectedData* injectedData);
     void raise(const std::string& actionId, const platform::ObjectPtr& model = nullptr);

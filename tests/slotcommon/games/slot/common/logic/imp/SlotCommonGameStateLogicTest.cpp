@@ -39,6 +39,20 @@ protected:
         config->BetLinesSelected = lines;
     }
     void spin() { slot.raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1)); }
+    // A wager answered for that game and its three reels reported stopped: the game played.
+    void playGame(const std::string& gameId = "G1") {
+        spin();
+        slot.answerWager(SlotRound::parameter("SlotGameOutcome", testing::outcomeDocument("1", "0|0|0")), 99,
+                         gameId);
+        reelsStopped("1");
+    }
+    void reelsStopped(const std::string& slotGameId) {
+        for (int reel = 0; reel < 3; ++reel) {
+            slot.raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
+                       std::make_shared<games::common::mvc::models::CommonGamePresentationEndedModel>(
+                           slotGameId, "Reel" + std::to_string(reel)));
+        }
+    }
     std::vector<std::shared_ptr<SlotCommonSpinReelModel>> stops() const {
         return slot.models<SlotCommonSpinReelModel>(SlotCommonActionsCreator::STOP_SPINNING);
     }
@@ -321,12 +335,14 @@ TEST_F(SlotCommonGameStateLogicTest, FreeGamesStartOncePerSeriesAndEndOnTheBaseG
     auto free = testing::baseConfig("2");
     free->GameType = types::SlotCommonGameType::FREE_SPIN;
     slot.configure(free);
+    playGame();
     auto answer = std::make_shared<::client::interfaces::game::model::PrimaryGameEndedResponseModel>();
     answer->gameId("G1");
     answer->AddNamedParameter("SlotGameOutcome",
                               std::make_shared<platform::Text>(testing::outcomeDocument("2", "1|1|1")));
     const auto from = slot.mark();
     slot.raise(CommonActionsCreator::ADDITIONAL_GAME_ACTION, answer);
+    reelsStopped("2");
     slot.raise(CommonActionsCreator::ADDITIONAL_GAME_ACTION, answer);
     EXPECT_EQ(slot.count(SlotCommonActionsCreator::START_FREE_GAMES_ACTION), 1u);
     EXPECT_EQ(slot.count(SlotCommonActionsCreator::NEXT_FREE_GAME_ACTION), 2u);
@@ -339,6 +355,8 @@ TEST_F(SlotCommonGameStateLogicTest, FreeGamesStartOncePerSeriesAndEndOnTheBaseG
 }
 
 TEST_F(SlotCommonGameStateLogicTest, APickBonusAnswerStartsThePickBonus) {
+    ready();
+    playGame("G7");
     auto answer = std::make_shared<::client::interfaces::game::model::PrimaryGameEndedResponseModel>();
     answer->gameId("G7");
     answer->additionalGameId("PickBonus");

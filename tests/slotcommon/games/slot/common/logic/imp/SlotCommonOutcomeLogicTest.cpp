@@ -78,8 +78,16 @@ protected:
         slot.round.receive("<PrimaryGameEndedResponse CommandId=\"" + slot.round.lastCommandId() +
                            "\" CommandType=\"Response\" GameId=\"G1\" " + attributes + "/>");
     }
+    // A game without a win played to its last reel, on which the outcome logic ends it.
+    void playGame() { playTo(testing::outcomeDocument("1", "0|0|0"), 3); }
+    void playNextGame() {
+        slot.raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
+        slot.answerWager(SlotRound::parameter("SlotGameOutcome", testing::outcomeDocument("1", "0|0|0")));
+        for (std::int32_t i = 0; i < 3; ++i) {
+            reelStopped(i);
+        }
+    }
     void finishGame() {
-        slot.raise(CommonActionsCreator::PRIMARY_WAGER_ENDED_ACTION, std::make_shared<platform::Text>("G1"));
         answerGameEnd("Finished=\"true\" GameState=\"GameCycleStates.GameIdleActive\" FinalCredits=\"120\" "
                       "TotalWin=\"20\"");
     }
@@ -201,24 +209,26 @@ TEST_F(SlotCommonOutcomeLogicTest, OneWinGoesWithoutOverviewAndFreeGamesAloneEnd
 }
 
 TEST_F(SlotCommonOutcomeLogicTest, AFinishedGameSetsThePayoutAndGoesIdle) {
-    slot.configure(config);
+    playGame();
+    EXPECT_NE(slot.round.lastSent().find("<PrimaryGameEnded GameId=\"G1\""), std::string::npos)
+        << slot.round.lastSent();
     const auto from = slot.mark();
     finishGame();
-    EXPECT_EQ(
-        slot.raisedSince(from),
-        (Ids{"CommonMVCActions.PimaryGameEndedAction G1", "SlotCommon.SetTotalPayoutAction 20",
-             "CommonMVCActions.AnimateMeter WinMeter=20", "CommonMVCActions.AnimateMeter CreditMeter=120",
-             "CommonMVCActions.EnableInterface", "CommonMVCActions.EnoughCreditsAction",
-             CommonActionsCreator::GAME_IDLE_ACTION, "CommonMVCActions.EnableInterface",
-             "CommonMVCActions.ShowGameInfo Press SPIN to start new game!"}));
+    EXPECT_EQ(slot.raisedSince(from),
+              (Ids{"SlotCommon.SetTotalPayoutAction 20", "CommonMVCActions.AnimateMeter WinMeter=20",
+                   "CommonMVCActions.AnimateMeter CreditMeter=120", CommonActionsCreator::GAME_IDLE_ACTION,
+                   "CommonMVCActions.EnableInterface",
+                   "CommonMVCActions.ShowGameInfo Press SPIN to start new game!"}));
 }
 
 TEST_F(SlotCommonOutcomeLogicTest, FreeGamesEndOnceAtTheFirstFinishedGame) {
-    slot.configure(config);
+    playGame();
     slot.raise(SlotCommonActionsCreator::START_FREE_GAMES_ACTION, config);
     finishGame();
+    playNextGame();
     finishGame();
     EXPECT_EQ(slot.count(SlotCommonActionsCreator::END_FREE_GAMES_ACTION), 1u);
+    EXPECT_EQ(slot.count(CommonActionsCreator::GAME_IDLE_ACTION), 2u);
 }
 
 // A game left during its free games must not end free games in the next game.
@@ -230,7 +240,14 @@ TEST_F(SlotCommonOutcomeLogicTest, TheFreeGamesFlagDoesNotOutliveItsGame) {
     }
     SlotRound next;
     next.configure(testing::baseConfig());
-    next.raise(CommonActionsCreator::PRIMARY_WAGER_ENDED_ACTION, std::make_shared<platform::Text>("G1"));
+    next.credit(100);
+    next.raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
+    next.answerWager(SlotRound::parameter("SlotGameOutcome", testing::outcomeDocument("1", "0|0|0")));
+    for (std::int32_t i = 0; i < 3; ++i) {
+        next.raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
+                   std::make_shared<games::common::mvc::models::CommonGamePresentationEndedModel>(
+                       "1", "Reel" + std::to_string(i)));
+    }
     next.round.receive("<PrimaryGameEndedResponse CommandId=\"" + next.round.lastCommandId() +
                        "\" CommandType=\"Response\" GameId=\"G1\" Finished=\"true\" "
                        "GameState=\"GameCycleStates.GameIdleActive\" FinalCredits=\"1\" TotalWin=\"0\"/>");
@@ -239,8 +256,7 @@ TEST_F(SlotCommonOutcomeLogicTest, TheFreeGamesFlagDoesNotOutliveItsGame) {
 }
 
 TEST_F(SlotCommonOutcomeLogicTest, AnUnfinishedGameGoesOnAndUpdatesTheProgressives) {
-    slot.configure(config);
-    slot.raise(CommonActionsCreator::PRIMARY_WAGER_ENDED_ACTION, std::make_shared<platform::Text>("G1"));
+    playGame();
     slot.round.receive("<PrimaryGameEndedResponse CommandId=\"" + slot.round.lastCommandId() +
                        "\" CommandType=\"Response\" GameId=\"G1\" FinalCredits=\"1\">" +
                        SlotRound::parameter("ProgressiveStatus", "a;L1;12.50|b;L2;3") +
