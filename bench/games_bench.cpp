@@ -36,6 +36,7 @@ constexpr double MEDIAN_GOAL_MS = 4;
 constexpr double P99_GOAL_MS = 8;
 constexpr double START_GOAL_MS = 300;
 constexpr int IDLE_FRAMES = 240;
+constexpr int WINDOW_WARM_FRAMES = 10;
 constexpr int SPIN_WARM_FRAMES = 30;
 constexpr int SPIN_FRAMES = 180;
 // Rounds are played until this many showed a win, or the most rounds were played.
@@ -110,7 +111,10 @@ public:
             std::printf("  no window: %s\n", error.c_str());
             return figures;
         }
-        _window->frame();
+        // The window's first frames take its first events (shown, exposed, focus) once.
+        for (int frame = 0; frame < WINDOW_WARM_FRAMES; ++frame) {
+            _window->frame();
+        }
         figures.startMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         figures.started = true;
 
