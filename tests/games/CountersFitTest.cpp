@@ -61,6 +61,8 @@ TEST(CountersFitTest, EveryCounterPlateAndMeterShowsItsLongestTextWhole) {
         {"quintel", "FreeSpin", "textNumber", LONGEST_SERIES, Writer::Plain},
         // Lorimont's plate shows each count as the frame of that number plus one.
         {"lorimont", "CounterDigits", "n100", "100", Writer::FrameCaption, 101},
+        // Cindral's counter in its longest language.
+        {"cindral", "Game", "freeGamesText", "FREISPIEL 100 VON 100", Writer::Plain},
         // The count of bonus lines, at most every one of the 27.
         {"pyrelle", "Game", "bonusText", "27x", Writer::Plain},
         {"gamebase", "YouWonDialog", "totalWin", widestSummaryWin, Writer::Plain},
