@@ -41,7 +41,6 @@ using dravosklib::model::Constants;
 using platform::display::MovieClip;
 using platform::display::MovieClipPtr;
 
-constexpr const char* YOU_WON_HEADING = "youWonHeading";
 constexpr const char* INFO_BONUS_GAME = "isBonusGameIs10FreeSpin";
 constexpr const char* INFO_SCATTER_WIN_X2 = "inBonusGameIsWinX2";
 constexpr const char* PLATE = "freeGame";

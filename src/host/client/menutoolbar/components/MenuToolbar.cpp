@@ -22,7 +22,6 @@ const std::shared_ptr<logging::Logger>& logger() {
     return log;
 }
 
-constexpr double BAND_HEIGHT = 25;
 constexpr double BUTTON_WIDTH = 80;
 constexpr double BUTTON_HEIGHT = 24;
 constexpr double FIELD_PITCH_PER_BUTTON = 70;
