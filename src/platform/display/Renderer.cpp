@@ -33,17 +33,6 @@ template <typename Container, typename Owner> void dropUnused(Container& kept, O
     }
 }
 
-// Lays the picture's pixels with their origin at (x, y) of the user space.
-void setSourcePicture(cairo_t* cr, const BitmapData& picture, double x, double y) {
-    cairo_pattern_t* pattern = picture.pattern();
-    cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, -x, -y);
-    cairo_pattern_set_matrix(pattern, &m);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-    cairo_set_source(cr, pattern);
-}
-
 void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
                           alpha);
@@ -75,6 +64,12 @@ void configurePattern(cairo_pattern_t* pattern, const Matrix& userToPattern, cai
     cairo_pattern_set_matrix(pattern, &m);
     cairo_pattern_set_extend(pattern, extend);
     cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+}
+
+// Lays the picture's pixels with their origin at (x, y) of the user space.
+void setSourcePicture(cairo_t* cr, const BitmapData& picture, double x, double y) {
+    configurePattern(picture.pattern(), Matrix::translation(-x, -y), CAIRO_EXTEND_NONE, false);
+    cairo_set_source(cr, picture.pattern());
 }
 
 // The side of the squares of a kept layer that are laid on the target only where they show something.

@@ -103,19 +103,12 @@ void TurnedPictures::fill(BitmapData& target, const BitmapData& source, const Tu
     // a reversed axis counts down from its far end.
     const int x0 = (turn.a < 0 ? width - 1 : 0) + (turn.c < 0 ? height - 1 : 0);
     const int y0 = (turn.b < 0 ? width - 1 : 0) + (turn.d < 0 ? height - 1 : 0);
-    // In tiles, so that a quarter turn, which reads rows and writes columns, keeps both the rows
-    // it reads and the columns it writes in the cache: the reel strips are turned anew each frame.
-    constexpr int TILE = 32;
-    for (int v0 = 0; v0 < height; v0 += TILE) {
-        const int v1 = std::min(height, v0 + TILE);
-        for (int u0 = 0; u0 < width; u0 += TILE) {
-            const int u1 = std::min(width, u0 + TILE);
-            for (int v = v0; v < v1; ++v) {
-                const std::uint32_t* row = from.row(v);
-                for (int u = u0; u < u1; ++u) {
-                    to.row(turn.b * u + turn.d * v + y0)[turn.a * u + turn.c * v + x0] = row[u];
-                }
-            }
+    for (int v = 0; v < height; ++v) {
+        const std::uint32_t* row = from.row(v);
+        for (int u = 0; u < width; ++u) {
+            const int x = turn.a * u + turn.c * v + x0;
+            const int y = turn.b * u + turn.d * v + y0;
+            to.row(y)[x] = row[u];
         }
     }
 }
