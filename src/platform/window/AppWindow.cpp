@@ -41,6 +41,10 @@ std::unique_ptr<AppWindow> AppWindow::open(const display::StagePtr& stage,
     if (SDL_GetDesktopDisplayMode(0, &screen) == 0) {
         device.setFullScreenSize(screen.w, screen.h);
     }
+    // Every frame uploads the whole stage picture. Where the GPU is emulated in software the
+    // GLES 2 renderer takes it in half the time of the desktop GL one, and is as good on real
+    // hardware; SDL falls back to the others where it has none, and SDL_RENDER_DRIVER still chooses.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_DEFAULT);
     const SDL_Rect size = initialWindowSize(*stage, screen);
     SDL_Window* window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
                                           size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -7,19 +7,21 @@
 namespace slot::spin {
 
 // The mean of a box of `window` bytes from their sum, sum / window rounded down, by a
-// multiplication with a reciprocal fixed once per window: the same result as the division for
-// every sum of up to 255 · window, for windows from 2 up to 4096 (255 · window² stays below
-// 2^32, so the reciprocal's rounding error never reaches the next whole number).
+// multiplication with a reciprocal fixed once per window, in single precision so that the
+// blur's loop runs four channels at a time. Exact for every sum of up to 255 · window and
+// windows from 2 up to 4096: (sum + ½) / window lies at least ½ / window from a whole number,
+// and the float rounding of the reciprocal and the product moves it by less than 255 · 2⁻²²,
+// which is smaller.
 class BoxMean final {
 public:
-    explicit BoxMean(std::uint32_t window)
-        : _reciprocal(static_cast<std::uint32_t>(((std::uint64_t{1} << 32) + window - 1) / window)) {}
+    explicit BoxMean(std::uint32_t window) : _reciprocal(1.0F / static_cast<float>(window)) {}
     unsigned char of(std::uint32_t sum) const {
-        return static_cast<unsigned char>((std::uint64_t{sum} * _reciprocal) >> 32);
+        return static_cast<unsigned char>(
+            static_cast<std::int32_t>((static_cast<float>(static_cast<std::int32_t>(sum)) + 0.5F) * _reciprocal));
     }
 
 private:
-    std::uint32_t _reciprocal;
+    float _reciprocal;
 };
 
 // The two per-frame pixel jobs of a reel strip, done straight on the pictures' pixel rows:
