@@ -1,12 +1,12 @@
 // The eight games as a player meets them: each opened on the local game server, started on a
-// clock of its own and presented at every frame by the app's own window (on SDL's off-screen
-// video driver, so no display is needed) on the 640 × 1136 stage, as the end-to-end tests play
-// them; the landscape games draw their content turned, as on a phone. For each game: the frames at idle,
-// while the reels spin at speed (the server's answer held back by not turning the network), while they stop
-// and while a win is presented, as median and 99th percentile with the operator-new calls per frame (game
-// time and drawing, not the network), and the time from opening the game to its first idle frame. Every
-// figure is printed beside its goal. With VELBROOK_TRACE_NEW set, each allocation of an idle or spinning
-// frame prints where it was made.
+// clock of its own and presented by the app's own window on every frame pulse, as the app's loop
+// presents (on SDL's off-screen video driver, so no display is needed), on the 640 × 1136 stage, as
+// the end-to-end tests play them; the landscape games draw their content turned, as on a phone. For
+// each game: the frames at idle, while the reels spin at speed (the server's answer held back by not
+// turning the network), while they stop and while a win is presented, as median and 99th percentile
+// with the operator-new calls per frame (game time and drawing, not the network), and the time from
+// opening the game to its first idle frame. Every figure is printed beside its goal. With
+// VELBROOK_TRACE_NEW set, each allocation of an idle or spinning frame prints where it was made.
 
 #include "AllocationCounter.h"
 
@@ -16,6 +16,7 @@
 #include "host/content/init/GameRootClasses.h"
 #include "platform/app/DeviceFacts.h"
 #include "platform/app/NativeApplication.h"
+#include "platform/loop/Scheduler.h"
 #include "platform/window/AppWindow.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 
@@ -89,7 +90,12 @@ public:
         framesPerSecond = 60;
         params::MobileParameter::GAME_CLASS_Name = game.className;
     }
-    ~GameRun() override { params::MobileParameter::GAME_CLASS_Name = _className; }
+    ~GameRun() override {
+        if (_presenting != 0) {
+            scheduler().removeFrameListener(_presenting);
+        }
+        params::MobileParameter::GAME_CLASS_Name = _className;
+    }
 
     void TestBody() override {}
 
@@ -111,9 +117,10 @@ public:
             std::printf("  no window: %s\n", error.c_str());
             return figures;
         }
+        _presenting = scheduler().addFrameListener([this] { present(); });
         // The window's first frames take its first events (shown, exposed, focus) once.
         for (int frame = 0; frame < WINDOW_WARM_FRAMES; ++frame) {
-            _window->frame();
+            turn(false, nullptr);
         }
         figures.startMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         figures.started = true;
@@ -128,7 +135,9 @@ public:
     }
 
 private:
-    // One frame: what the network brought (not timed), then game time and the drawing.
+    // One step of the clock: what the network brought (not timed), then game time. The window
+    // presents on the frame pulse, as the app's loop has it, and each frame it presents is timed
+    // from the end of the frame before (or the step's start): the game time since and the drawing.
     void turn(bool network, Frames* frames, bool steady = false) {
         if (network) {
             if (context().stopped()) {
@@ -136,19 +145,26 @@ private:
             }
             context().poll();
         }
+        _timed = frames;
         bench::traceAllocations(steady && _traceSteadyFrames);
-        const std::size_t allocationsBefore = bench::allocationCount();
-        const auto start = Clock::now();
+        _allocationsBefore = bench::allocationCount();
+        _frameStart = Clock::now();
         scheduler().advance(STEP);
+        bench::traceAllocations(false);
+        _timed = nullptr;
+    }
+
+    void present() {
         _window->frame();
         const auto end = Clock::now();
-        bench::traceAllocations(false);
         // Counted before the bench's own note of the frame, which may grow its list.
-        const std::size_t allocations = bench::allocationCount() - allocationsBefore;
-        if (frames) {
-            frames->allocations += allocations;
-            frames->milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        const std::size_t allocations = bench::allocationCount() - _allocationsBefore;
+        if (_timed) {
+            _timed->allocations += allocations;
+            _timed->milliseconds.push_back(std::chrono::duration<double, std::milli>(end - _frameStart).count());
         }
+        _allocationsBefore = bench::allocationCount();
+        _frameStart = Clock::now();
     }
 
     // A round from its start to idle again, each frame noted by what the game shows; whether it
@@ -191,6 +207,10 @@ private:
     platform::app::NativeApplication _application{"bench"};
     platform::app::DeviceFacts _device;
     std::unique_ptr<platform::window::AppWindow> _window;
+    platform::loop::FrameListenerId _presenting = 0;
+    Frames* _timed = nullptr;
+    std::size_t _allocationsBefore = 0;
+    Clock::time_point _frameStart;
 };
 
 int printFrames(const char* kind, const Frames& frames, bool steady) {
