@@ -219,6 +219,10 @@ bool StartMenuApp::chooseFunPlay() {
     return atFunList();
 }
 
+bool StartMenuApp::startFunGame(const std::string& contentId) {
+    return runUntil([this] { return host() && atLogin(); }) && chooseFunPlay() && startGame(contentId);
+}
+
 bool StartMenuApp::startGame(const std::string& contentId) {
     press(buttonOf(contentId));
     const bool shown = runUntil([this] {

@@ -60,6 +60,9 @@ public:
     // Presses the game button of the content id on the lobby or the fun list; true when the host
     // shows the game.
     bool startGame(const std::string& contentId);
+    // From the app's start: waits for the Login screen, chooses fun play and starts the game of
+    // the content id; true when the host shows it.
+    bool startFunGame(const std::string& contentId);
     // Presses the named control of the screen on view.
     void press(const std::string& control);
 

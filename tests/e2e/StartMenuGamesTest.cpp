@@ -93,9 +93,7 @@ TEST_P(StartMenuGamesTest, AGameStartReportsNoMissingRecordClass) {
     app =
         std::make_unique<StartMenuApp>(HostAddress{endpoints.host, endpoints.socketPort, endpoints.httpPort},
                                        StartMenuApp::Clock::AheadOfRealTime);
-    ASSERT_TRUE(app->runUntil([this] { return app->host() && app->atLogin(); }));
-    ASSERT_TRUE(app->chooseFunPlay());
-    ASSERT_TRUE(app->startGame(game.contentId)) << game.name << " was not shown";
+    ASSERT_TRUE(app->startFunGame(game.contentId)) << game.name << " was not shown";
     for (const std::string& line : serialization.lines()) {
         EXPECT_EQ(line.find("Could not find class"), std::string::npos) << game.name << ": " << line;
     }

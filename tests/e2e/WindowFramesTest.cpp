@@ -78,9 +78,7 @@ TEST_P(WindowFramesTest, EveryPresentedFrameWhileTheReelsTurnIsNewAndShowsWhatTh
     app =
         std::make_unique<StartMenuApp>(HostAddress{endpoints.host, endpoints.socketPort, endpoints.httpPort},
                                        StartMenuApp::Clock::AheadOfRealTime);
-    ASSERT_TRUE(app->runUntil([this] { return app->host() && app->atLogin(); }));
-    ASSERT_TRUE(app->chooseFunPlay());
-    ASSERT_TRUE(app->startGame(game.contentId)) << game.name << " was not shown";
+    ASSERT_TRUE(app->startFunGame(game.contentId)) << game.name << " was not shown";
     std::string error;
     window = platform::window::AppWindow::open(app->sharedStage(), app->application(), app->device(), error);
     ASSERT_TRUE(window) << "no off-screen window: " << error;
