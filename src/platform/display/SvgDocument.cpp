@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -12,6 +13,22 @@ namespace platform::display {
 namespace {
 
 constexpr std::size_t KEPT_RASTERS = 4;
+
+bool opaque(cairo_surface_t* surface) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // A turn within rounding of a quarter turn or a mirror to a whole pixel, made exact.
 Matrix snappedToQuarterTurns(Matrix m) {
@@ -84,10 +101,17 @@ SvgDocument::SvgDocument(RsvgHandle* handle, double width, double height, bool l
 
 SvgDocument::~SvgDocument() {
     for (auto& raster : _rasters) {
-        cairo_pattern_destroy(raster.pattern);
-        cairo_surface_destroy(raster.surface);
+        release(raster);
     }
     g_object_unref(_handle);
+}
+
+void SvgDocument::release(Raster& raster) {
+    cairo_pattern_destroy(raster.pattern);
+    if (raster.opaqueView) {
+        cairo_surface_destroy(raster.opaqueView);
+    }
+    cairo_surface_destroy(raster.surface);
 }
 
 void SvgDocument::render(cairo_t* cr) const {
@@ -115,8 +139,7 @@ const SvgDocument::Raster& SvgDocument::rasterFor(const Matrix& toTarget) const 
         }
     }
     if (_rasters.size() >= KEPT_RASTERS) {
-        cairo_pattern_destroy(_rasters.front().pattern);
-        cairo_surface_destroy(_rasters.front().surface);
+        release(_rasters.front());
         _rasters.erase(_rasters.begin());
     }
     // Room for every kept raster at once, so that a picture drawn at a changing scale (a pulse,
@@ -133,8 +156,14 @@ const SvgDocument::Raster& SvgDocument::rasterFor(const Matrix& toTarget) const 
     renderUnder(cr, linear.then(Matrix::translation(-left, -top)),
                 Rectangle{0, 0, double(width), double(height)});
     cairo_destroy(cr);
-    _rasters.push_back({toTarget.a, toTarget.b, toTarget.c, toTarget.d, left, top, surface,
-                        cairo_pattern_create_for_surface(surface)});
+    cairo_surface_flush(surface);
+    cairo_surface_t* opaqueView = nullptr;
+    if (opaque(surface)) {
+        opaqueView = cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface), CAIRO_FORMAT_RGB24,
+                                                         width, height, cairo_image_surface_get_stride(surface));
+    }
+    _rasters.push_back({toTarget.a, toTarget.b, toTarget.c, toTarget.d, left, top, surface, opaqueView,
+                        cairo_pattern_create_for_surface(opaqueView ? opaqueView : surface)});
     return _rasters.back();
 }
 

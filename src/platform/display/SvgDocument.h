@@ -39,10 +39,13 @@ public:
 
     // A raster of the picture under the linear part of `toTarget`, placed at `offset` from the
     // picture's origin; its pattern's matrix is the caller's to set.
+    // The pattern reads the pixels as having no alpha where every one of them is opaque (a
+    // background), so that laying them is a copy rather than a blend.
     struct Raster {
         double a, b, c, d;
         int offsetX, offsetY;
         cairo_surface_t* surface;
+        cairo_surface_t* opaqueView;
         cairo_pattern_t* pattern;
     };
     const Raster& rasterFor(const Matrix& toTarget) const;
@@ -57,6 +60,8 @@ private:
     double _width;
     double _height;
     bool _layered;                        // whether it draws anything through a group layer of its own
+    static void release(Raster& raster);
+
     mutable std::vector<Raster> _rasters; // most recently used last
 };
 

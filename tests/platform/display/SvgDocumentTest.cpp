@@ -1,4 +1,5 @@
 #include "platform/display/SvgDocument.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Renderer.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 using namespace platform::display;
@@ -175,5 +177,57 @@ TEST(SvgDocumentTest, APictureOfPlainPathsStaysVectorsWhenTurned) {
         int worst = 0;
         const std::string where = worstDifference(*turned, expected, worst);
         EXPECT_LE(worst, 2) << rotation << " degrees: " << where;
+    }
+}
+
+// A picture whose every pixel is opaque is laid without blending; it must show what the same
+// pixels laid with alpha show, also where its edges fall within a pixel, faded or under a clip,
+// and a picture with transparent parts must keep them.
+TEST(SvgDocumentTest, APictureShowsWhatItsPixelsWithAlphaShowWhetherOrNotItIsOpaque) {
+    const Fixture pictures[] = {{"opaque", R"svg(<rect width="40" height="20" fill="#2040c0"/>
+        <path d="M5 4 L19 6 L12 15 Z" fill="#e02010" fill-opacity="0.7"/>)svg"},
+                                {"with transparent parts", R"svg(<rect x="2" width="30" height="20" fill="#2040c0"/>
+        <path d="M5 4 L19 6 L12 15 Z" fill="#e02010" fill-opacity="0.7"/>)svg"}};
+    struct Placement {
+        const char* name;
+        double x, y, alpha;
+        std::optional<Rectangle> clip;
+    };
+    const Placement placements[] = {{"whole pixels", 12, 9, 1, std::nullopt},
+                                    {"within a pixel", 12.4, 9.7, 1, std::nullopt},
+                                    {"faded", 12.4, 9, 0.55, std::nullopt},
+                                    {"under a clip within pixels", 12.6, 9.2, 1, Rectangle{3.3, 4.6, 20.5, 11.2}}};
+    for (const Fixture& fixture : pictures) {
+        const SvgDocumentPtr picture = document(fixture);
+        ASSERT_TRUE(picture);
+        // The pixels as librsvg draws them, straight into a picture with alpha.
+        const auto pixels = std::make_shared<BitmapData>(40, 20, true, 0);
+        {
+            const BitmapData::Painting painting = pixels->paint();
+            picture->render(painting.context());
+        }
+        for (const Placement& p : placements) {
+            BitmapDataPtr shownPixels[2];
+            for (int index = 0; index < 2; ++index) {
+                auto stage = std::make_shared<Stage>(SIDE, SIDE);
+                stage->setColor(0x906030);
+                auto holder = std::make_shared<Sprite>();
+                holder->setX(p.x);
+                holder->setY(p.y);
+                if (p.clip) {
+                    holder->setClipRect(*p.clip);
+                }
+                DisplayObjectPtr object = index == 0 ? DisplayObjectPtr(std::make_shared<Picture>(picture))
+                                                     : DisplayObjectPtr(std::make_shared<Bitmap>(pixels, true));
+                object->setAlpha(p.alpha);
+                holder->addChild(object);
+                stage->addChild(holder);
+                shownPixels[index] = std::make_shared<BitmapData>(SIDE, SIDE, false, 0);
+                Renderer().renderStage(*stage, *shownPixels[index]);
+            }
+            int worst = 0;
+            const std::string where = worstDifference(*shownPixels[0], *shownPixels[1], worst);
+            EXPECT_EQ(worst, 0) << fixture.name << ", " << p.name << ": " << where;
+        }
     }
 }
