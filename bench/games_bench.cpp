@@ -161,7 +161,8 @@ private:
         const std::size_t allocations = bench::allocationCount() - _allocationsBefore;
         if (_timed) {
             _timed->allocations += allocations;
-            _timed->milliseconds.push_back(std::chrono::duration<double, std::milli>(end - _frameStart).count());
+            _timed->milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(end - _frameStart).count());
         }
         _allocationsBefore = bench::allocationCount();
         _frameStart = Clock::now();

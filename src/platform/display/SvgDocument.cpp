@@ -20,7 +20,8 @@ bool opaque(cairo_surface_t* surface) {
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             if ((row[x] >> 24) != 0xFF) {
                 return false;
@@ -159,8 +160,9 @@ const SvgDocument::Raster& SvgDocument::rasterFor(const Matrix& toTarget) const 
     cairo_surface_flush(surface);
     cairo_surface_t* opaqueView = nullptr;
     if (opaque(surface)) {
-        opaqueView = cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface), CAIRO_FORMAT_RGB24,
-                                                         width, height, cairo_image_surface_get_stride(surface));
+        opaqueView =
+            cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface), CAIRO_FORMAT_RGB24,
+                                                width, height, cairo_image_surface_get_stride(surface));
     }
     _rasters.push_back({toTarget.a, toTarget.b, toTarget.c, toTarget.d, left, top, surface, opaqueView,
                         cairo_pattern_create_for_surface(opaqueView ? opaqueView : surface)});

@@ -184,19 +184,21 @@ TEST(SvgDocumentTest, APictureOfPlainPathsStaysVectorsWhenTurned) {
 // pixels laid with alpha show, also where its edges fall within a pixel, faded or under a clip,
 // and a picture with transparent parts must keep them.
 TEST(SvgDocumentTest, APictureShowsWhatItsPixelsWithAlphaShowWhetherOrNotItIsOpaque) {
-    const Fixture pictures[] = {{"opaque", R"svg(<rect width="40" height="20" fill="#2040c0"/>
+    const Fixture pictures[] = {
+        {"opaque", R"svg(<rect width="40" height="20" fill="#2040c0"/>
         <path d="M5 4 L19 6 L12 15 Z" fill="#e02010" fill-opacity="0.7"/>)svg"},
-                                {"with transparent parts", R"svg(<rect x="2" width="30" height="20" fill="#2040c0"/>
+        {"with transparent parts", R"svg(<rect x="2" width="30" height="20" fill="#2040c0"/>
         <path d="M5 4 L19 6 L12 15 Z" fill="#e02010" fill-opacity="0.7"/>)svg"}};
     struct Placement {
         const char* name;
         double x, y, alpha;
         std::optional<Rectangle> clip;
     };
-    const Placement placements[] = {{"whole pixels", 12, 9, 1, std::nullopt},
-                                    {"within a pixel", 12.4, 9.7, 1, std::nullopt},
-                                    {"faded", 12.4, 9, 0.55, std::nullopt},
-                                    {"under a clip within pixels", 12.6, 9.2, 1, Rectangle{3.3, 4.6, 20.5, 11.2}}};
+    const Placement placements[] = {
+        {"whole pixels", 12, 9, 1, std::nullopt},
+        {"within a pixel", 12.4, 9.7, 1, std::nullopt},
+        {"faded", 12.4, 9, 0.55, std::nullopt},
+        {"under a clip within pixels", 12.6, 9.2, 1, Rectangle{3.3, 4.6, 20.5, 11.2}}};
     for (const Fixture& fixture : pictures) {
         const SvgDocumentPtr picture = document(fixture);
         ASSERT_TRUE(picture);
@@ -217,8 +219,9 @@ TEST(SvgDocumentTest, APictureShowsWhatItsPixelsWithAlphaShowWhetherOrNotItIsOpa
                 if (p.clip) {
                     holder->setClipRect(*p.clip);
                 }
-                DisplayObjectPtr object = index == 0 ? DisplayObjectPtr(std::make_shared<Picture>(picture))
-                                                     : DisplayObjectPtr(std::make_shared<Bitmap>(pixels, true));
+                DisplayObjectPtr object = index == 0
+                                              ? DisplayObjectPtr(std::make_shared<Picture>(picture))
+                                              : DisplayObjectPtr(std::make_shared<Bitmap>(pixels, true));
                 object->setAlpha(p.alpha);
                 holder->addChild(object);
                 stage->addChild(holder);

@@ -16,8 +16,8 @@ class BoxMean final {
 public:
     explicit BoxMean(std::uint32_t window) : _reciprocal(1.0F / static_cast<float>(window)) {}
     unsigned char of(std::uint32_t sum) const {
-        return static_cast<unsigned char>(
-            static_cast<std::int32_t>((static_cast<float>(static_cast<std::int32_t>(sum)) + 0.5F) * _reciprocal));
+        return static_cast<unsigned char>(static_cast<std::int32_t>(
+            (static_cast<float>(static_cast<std::int32_t>(sum)) + 0.5F) * _reciprocal));
     }
 
 private:
