@@ -203,14 +203,14 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform* colorTransform,
                       std::optional<Rectangle> clipRect, bool smoothing) {
-    BitmapData tinted(colorTransform && !colorTransform->isAlphaOnly() ? source.width() : 0,
-                      colorTransform && !colorTransform->isAlphaOnly() ? source.height() : 0, true, 0);
-    if (tinted.width() > 0) {
-        tinted.copyPixels(source, source.rect(), {0, 0});
-        const PixelWrite write = tinted.writePixels();
-        for (int y = 0; y < tinted.height(); ++y) {
+    std::unique_ptr<BitmapData> tinted;
+    if (colorTransform && !colorTransform->isAlphaOnly()) {
+        tinted = std::make_unique<BitmapData>(source.width(), source.height(), true, 0);
+        tinted->copyPixels(source, source.rect(), {0, 0});
+        const PixelWrite write = tinted->writePixels();
+        for (int y = 0; y < tinted->height(); ++y) {
             std::uint32_t* line = write.row(y);
-            for (int x = 0; x < tinted.width(); ++x) {
+            for (int x = 0; x < tinted->width(); ++x) {
                 line[x] = PixelOps::transform(line[x], *colorTransform);
             }
         }
@@ -223,7 +223,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
     }
     const cairo_matrix_t m{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
     cairo_transform(cr, &m);
-    cairo_set_source_surface(cr, tinted.width() > 0 ? tinted._surface : source._surface, 0, 0);
+    cairo_set_source_surface(cr, tinted ? tinted->_surface : source._surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_paint_with_alpha(
         cr, colorTransform && colorTransform->isAlphaOnly() ? colorTransform->alphaMultiplier : 1);

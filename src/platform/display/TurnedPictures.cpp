@@ -70,13 +70,14 @@ std::optional<TurnedPictures::Placed> TurnedPictures::placed(const BitmapData& p
     }
     Kept& kept = *found;
     kept.used = true;
-    if (kept.turned != nullptr && kept.version == picture.version() && kept.turned->width() == turnedWidth &&
-        kept.turned->height() == turnedHeight && kept.turned->transparent() == picture.transparent()) {
+    // Of the picture's own kind, so that an opaque picture's copy is read as having no alpha too.
+    const bool fits = kept.turned != nullptr && kept.turned->width() == turnedWidth &&
+                      kept.turned->height() == turnedHeight &&
+                      kept.turned->transparent() == picture.transparent();
+    if (fits && kept.version == picture.version()) {
         return place(kept, x, y);
     }
-    // Of the picture's own kind, so that an opaque picture's copy is read as having no alpha too.
-    if (kept.turned == nullptr || kept.turned->width() != turnedWidth ||
-        kept.turned->height() != turnedHeight || kept.turned->transparent() != picture.transparent()) {
+    if (!fits) {
         kept.turned = std::make_unique<BitmapData>(turnedWidth, turnedHeight, picture.transparent(), 0);
     }
     kept.version = picture.version();
