@@ -1053,7 +1053,7 @@ void MainInit::handleShowMessageReceived(const platform::events::EventPtr& event
         _dialogListeners.clear();
         _dialogListeners.add(
             *form, client::interfaces::gui::WinFormEvent::FORM_CLOSED,
-            [this, pressed](const platform::events::EventPtr& closed) {
+            [pressed](const platform::events::EventPtr& closed) {
                 auto result = std::dynamic_pointer_cast<client::interfaces::gui::WinFormEvent>(closed);
                 *pressed = result ? result->PressedButtonName() : std::nullopt;
             },

@@ -66,13 +66,7 @@ private:
         static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         static constexpr std::size_t MAX_DIGITS = 15;
-        const auto atEnd = [end](const char* at) {
-            if constexpr (Terminated) {
-                return *at == '\0';
-            } else {
-                return at == end;
-            }
-        };
+        const auto atEnd = [end](const char* at) { return Terminated ? *at == '\0' : at == end; };
         const bool negative = !atEnd(text) && *text == '-';
         if (negative) {
             ++text;
