@@ -1,6 +1,6 @@
 // Cindral's pick-a-fire played end to end against the devserver executable, with every count of
-// fires its strips can award free games with: three on three reels, and four and five with two of
-// them on the last reel. A fire is picked by a tap or by the time-out.
+// fires its strips can award free games with: three on three reels, and four, five and six with
+// two of them on the last reel. A fire is picked by a tap or by the time-out.
 
 #include "e2e/GamePlayFixture.h"
 #include "games/cindral/Cindral.h"
@@ -52,6 +52,10 @@ const std::vector<FirePick> PICKS = {
      "5,11,11,0,18",
      {{0, 1}, {1, 1}, {2, 1}, {4, 0}, {4, 2}},
      Cell{4, 0}},
+    {"six fires, one on every reel and two on the last, the fourth reel's tapped",
+     "5,22,25,16,18",
+     {{0, 1}, {1, 0}, {2, 0}, {3, 1}, {4, 0}, {4, 2}},
+     Cell{3, 1}},
 };
 
 // Each pick's game awards ten free games, which show no fire.
@@ -111,7 +115,7 @@ protected:
 
 // Every pick's fires burn on exactly the cells that show a scatter; the fire picked, by a tap or
 // by the time-out, shows the award that the free-game counter then counts up to, the others
-// decoys; and each series' end takes the counter away.
+// decoys, and the x3 badge shows; and each series' end takes the counter away.
 TEST_F(CindralFireEndToEndTest, EveryScatterBurnsAndThePickedFireShowsTheAwardThatIsCounted) {
     ASSERT_TRUE(startServer({"--script", writeScript("cindral-fires.script", script())}));
     startGame(CINDRAL, [] { return cindral::Cindral::create(); },
@@ -124,6 +128,7 @@ TEST_F(CindralFireEndToEndTest, EveryScatterBurnsAndThePickedFireShowsTheAwardTh
         SCOPED_TRACE(pick.name);
         std::optional<Cell> awardShownOn;
         std::optional<std::string> counted;
+        bool badgeShown = false;
         const int wonBefore = observer->seen[Q::FREE_GAMES_WON];
         const bool done = playRound({}, [&] {
             if (observer->seen[Q::FREE_GAME_OCCURED] > static_cast<int>(round) && !awardShownOn &&
@@ -151,6 +156,7 @@ TEST_F(CindralFireEndToEndTest, EveryScatterBurnsAndThePickedFireShowsTheAwardTh
             }
             if (!counted && observer->seen[Q::FREE_GAMES_WON] > wonBefore) {
                 counted = freeGamesText()->text();
+                badgeShown = game()->holder(Game::winX3Animation)->numChildren() == 1;
             }
         });
         ASSERT_TRUE(done) << "the round did not come back to idle";
@@ -160,6 +166,7 @@ TEST_F(CindralFireEndToEndTest, EveryScatterBurnsAndThePickedFireShowsTheAwardTh
         }
         EXPECT_EQ(counted, "FREE GAME 0 OF " + std::to_string(AWARD))
             << "the award shown is the award counted";
+        EXPECT_TRUE(badgeShown) << "the series plays at x3";
         EXPECT_EQ(observer->seen[Q::LEAVE_LAST_FREE_GAME], static_cast<int>(round) + 1);
         EXPECT_TRUE(burning().empty());
         EXPECT_FALSE(freeGamesText()->visible()) << "the series' end takes the counter away";

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {20, 20, 20, 20, 20, 10},
                                {20, 20, 20, 20, 20, 0},
                                100},
-                    SeriesCase{"Cindral: six fires in view win free games though no row pays six",
+                    SeriesCase{"Cindral: six fires in view win free games",
                                "cindral.json",
                                "5,22,25,16,18",
                                "0,0,0,0,0",
@@ -210,9 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
                                100}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-// Every window of this game shows six to nine stars, for which no row pays: each game wins the
-// free games, so that a series of 30 more each time plays 30, 60, 90 and the 10 left.
-TEST(SlotEngineTest, ExactReturnCountsScattersWithoutARowAndCutsTheLastAward) {
+// Every window of this game shows six to nine stars, which pay the row of three, the most stars
+// with a row: each game wins the free games, so that a series of 30 more each time plays 30, 60,
+// 90 and the 10 left.
+TEST(SlotEngineTest, ExactReturnPaysScattersAboveTheLargestRowAndCutsTheLastAward) {
     auto allStars = [](const std::string& features) {
         std::string text = tiny(features);
         const std::string strip = "[0, 1, 2, 3, 1, 1, 1, 1]";
@@ -225,7 +226,9 @@ TEST(SlotEngineTest, ExactReturnCountsScattersWithoutARowAndCutsTheLastAward) {
     const SlotGameData series =
         allStars(R"({"freeGames": {"trigger": "scatter", "symbols": 3, "awards": [30], "multiplier": 1}})");
     const double base = SlotReturn(baseOnly).returnToPlayer(100);
-    ASSERT_GT(base, 0);
+    // The stars' 5 in every window, and A A A or A A on the line, where A shows on a quarter of
+    // each reel's middle row.
+    ASSERT_NEAR(base, 5 + 1.0 / 64 * 1 + 3.0 / 64 * 0.5, 1e-9);
     EXPECT_NEAR(SlotReturn(series).returnToPlayer(100), 101 * base, 1e-9);
 
     OutcomeSource source(1);

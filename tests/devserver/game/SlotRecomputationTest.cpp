@@ -250,8 +250,12 @@ protected:
             for (const auto& reel : cells) {
                 count += static_cast<int>(std::count(reel.begin(), reel.end(), _game->scatter()));
             }
-            if (const std::string* row = _game->row("Scatter", _game->scatter(), count)) {
-                scatter.push_back({*row, -1, _game->pays(*row, stake, multiplier)});
+            // The row of that count, or of the most scatters below it that has one.
+            for (int paid = std::min(count, _game->reels()); paid > 0; --paid) {
+                if (const std::string* row = _game->row("Scatter", _game->scatter(), paid)) {
+                    scatter.push_back({*row, -1, _game->pays(*row, stake, multiplier)});
+                    break;
+                }
             }
         }
         std::vector<Win> reportedScatter;
@@ -377,6 +381,49 @@ TEST_P(SlotRecomputationTest, EveryReportedWinFollowsFromTheStopsStripsAndRows) 
     EXPECT_EQ(_doublings > 0, _data->features.doublingPerMille > 0);
     EXPECT_EQ(_bonusWins > 0, _data->features.bonusLines);
     EXPECT_EQ(_jokerRounds > 0, _data->features.jokerRoundPerMille > 0);
+}
+
+// Scatters in view pay the row of their count, or that of the most scatters below it that has a
+// row, and the combination lists every cell that shows one; a count with no row at or below it
+// lists no combination.
+TEST(SlotScatterInViewTest, PaysItsCountsRowOrTheNearestBelowAndListsEveryCell) {
+    struct Case {
+        const char* what;
+        const char* game;
+        const char* stops;
+        const char* row;
+        int cells;
+        Money::Cents amount;
+    };
+    const SlotGameTable games(DEVSERVER_GAMES);
+    ClientSlotReader reader;
+    for (const Case& c : {Case{"Cindral, three fires", "Cindral", "5,11,11,0,0", "fire3", 3, 170},
+                          Case{"Cindral, five fires", "Cindral", "5,11,11,0,18", "fire5", 5, 4180},
+                          Case{"Cindral, six fires", "Cindral", "5,22,25,16,18", "fire5", 6, 4180},
+                          Case{"Halvane, six scatters", "Halvane", "10,12,9,13,13", "scatter5", 6, 10370},
+                          Case{"Halvane, two scatters", "Halvane", "10,12,0,0,1", nullptr, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        const SlotGameData* game = games.find(c.game);
+        ASSERT_NE(game, nullptr);
+        OutcomeSource source(1);
+        SlotScript script = SlotScript::parse(std::string("stops=") + c.stops + " double=0 joker=0");
+        const SlotRoundResult round = SlotEngine(*game, source).playRound(100, &script);
+        const auto slot = reader.read(SlotDocument::outcome(*game, round.games.at(0)));
+        ASSERT_TRUE(slot && slot->SlotGameOutcome);
+        const auto& list = slot->SlotGameOutcome->BasicScatterWonComboList;
+        if (c.row == nullptr) {
+            EXPECT_FALSE(list && list->BasicScatterWonCombo);
+            continue;
+        }
+        ASSERT_TRUE(list && list->BasicScatterWonCombo && !list->BasicScatterWonCombo->empty());
+        const auto& combo = *list->BasicScatterWonCombo->front();
+        EXPECT_EQ(combo.WonComboId, c.row);
+        EXPECT_EQ(cents(combo.WonAmount), c.amount);
+        EXPECT_EQ(combo.NumOfSymbols, c.cells);
+        ASSERT_TRUE(combo.Symbol);
+        EXPECT_EQ(static_cast<int>(combo.Symbol->size()), c.cells);
+    }
+    EXPECT_EQ(reader.complaints(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EightGames, SlotRecomputationTest,

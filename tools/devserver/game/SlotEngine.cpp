@@ -170,7 +170,7 @@ std::optional<SlotScatterWin> SlotEngine::scatterWin(const Window& cells, Money:
                                                      int multiplier) const {
     SlotScatterWin win;
     win.cells = scatterCells(cells);
-    win.row = _game.scatterRow(static_cast<int>(win.cells.size()));
+    win.row = _game.scatterRowInView(static_cast<int>(win.cells.size()));
     if (win.row == nullptr) {
         return std::nullopt;
     }

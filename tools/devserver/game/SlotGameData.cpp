@@ -127,6 +127,15 @@ SlotLineReading SlotGameData::readLine(const int* line) const {
     return best;
 }
 
+const SlotPayRow* SlotGameData::scatterRowInView(int count) const {
+    for (int below = std::min(count, reels); below > 0; --below) {
+        if (const SlotPayRow* found = scatterRow(below)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 const SlotPayRow* SlotGameData::row(const std::string& type, int symbol, int count, bool bonus) const {
     for (const auto& candidate : pays) {
         if (candidate.type == type && candidate.symbol == symbol && candidate.count == count &&

@@ -93,6 +93,9 @@ struct SlotGameData {
         return lookup(_lineRows[bonus], symbol, count);
     }
     const SlotPayRow* scatterRow(int count) const { return lookup(_scatterRows, scatter, count); }
+    // The row that pays that many scatters in view: the row of that count, or, as on a line, of the
+    // most scatters below it that has a row; null where none pays.
+    const SlotPayRow* scatterRowInView(int count) const;
     // The reading of a line's symbols (one per reel, from the left) with the highest multiplier:
     // each line symbol in turn with the jokers standing in for it, and the jokers as themselves.
     // Equal multipliers go to the symbol listed first. No row is read where none pays.

@@ -181,10 +181,10 @@ void SlotReturn::addLineWins(GameOdds& odds, int multiplier) const {
 void SlotReturn::addScatterWins(GameOdds& odds, int multiplier) const {
     const auto counts = convolve(cellsShowing(_game, _game.scatter, false));
     for (std::size_t count = 0; count < counts.size(); ++count) {
-        if (const SlotPayRow* row = _game.scatterRow(static_cast<int>(count))) {
+        if (const SlotPayRow* row = _game.scatterRowInView(static_cast<int>(count))) {
             odds.payments[{row, multiplier}] += counts[count];
         }
-        // A count without a row pays nothing but wins the free games all the same.
+        // A count that no row pays wins the free games all the same.
         if (_game.features.freeGames.trigger == "scatter" &&
             static_cast<int>(count) >= _game.features.freeGames.symbols) {
             odds.awardChance += counts[count];

@@ -131,6 +131,8 @@ private:
     void revealNumbers(std::int32_t chosen, std::vector<std::int32_t> decoys);
     void enumerateBonusGame();
     void endCountUp();
+    // Adds the x3 badge the free games play at, unless it is shown already.
+    void showX3Badge();
     void freeGamesWon(const platform::ObjectPtr& model);
     void enterFreeGame(const platform::ObjectPtr& model);
     void leaveLastFreeGame(const platform::ObjectPtr& model);

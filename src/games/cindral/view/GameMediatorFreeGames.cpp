@@ -264,11 +264,15 @@ void GameMediator::enumerateBonusGame() {
 void GameMediator::endCountUp() {
     _fireAnimation->removeAllChildren();
     _shellAnimationList.clear();
+    showX3Badge();
+    presentationDone();
+}
+
+void GameMediator::showX3Badge() {
     const auto badgeHolder = _gui->holder(Game::winX3Animation);
     if (badgeHolder->numChildren() == 0) {
         badgeHolder->addChild(newClip(ReelSymbols::WinX3Animation));
     }
-    presentationDone();
 }
 
 void GameMediator::freeGamesWon(const platform::ObjectPtr& model) {
@@ -294,6 +298,11 @@ void GameMediator::enterFreeGame(const platform::ObjectPtr& model) {
     } else if (info && _freeGameInfo->numLeft > 0) {
         // The coming game's counters already hold an award not yet counted up on screen.
         --_freeGameInfo->numLeft;
+    }
+    // A series won without a pick-a-fire shows its counter and its x3 from its first game on.
+    if (_freeGameInfo) {
+        _gui->text(Game::freeGamesText)->setVisible(true);
+        showX3Badge();
     }
     updateFreeGamesText();
     presentationDone();

@@ -415,18 +415,28 @@ TEST_F(CindralPickAFireTest, AWinAfterTheLastFreeGameIsShownInTheYouWonDialogBef
     EXPECT_EQ(gui->holder(Game::youWonPlaceHolder)->numChildren(), 0);
 }
 
-TEST_F(CindralPickAFireTest, ASeriesEnteredWithoutAPickAFireKeepsTheTextHiddenWithoutBadgeOrLoop) {
-    handle(Q::ENTER_FREE_GAME, counters(4, 5));
-    ASSERT_NE(mediator->freeGameInfo(), nullptr);
-    EXPECT_EQ(mediator->freeGameInfo()->numTotal, 5);
-    spinTo({3, 0, 3});
+// Free spins won without a scatter list run no pick-a-fire: the series shows its counter and its
+// x3 from its first free game on, a win pulses the badge, and the series' end takes both away.
+TEST_F(CindralPickAFireTest, ASeriesEnteredWithoutAPickAFireShowsItsCounterAndBadgeFromItsFirstGame) {
+    for (std::int32_t left = 4; left >= 0; --left) {
+        SCOPED_TRACE(left);
+        views.raised.clear();
+        handle(Q::ENTER_FREE_GAME, counters(left, 5));
+        EXPECT_EQ(answers(A::PRESENTATION_DONE), 1u) << "at once";
+        EXPECT_TRUE(gui->text(Game::freeGamesText)->visible());
+        EXPECT_EQ(freeGamesText(), "FREE GAME " + std::to_string(5 - left) + " OF 5");
+        EXPECT_EQ(gui->holder(Game::winX3Animation)->numChildren(), 1);
+        EXPECT_EQ(sounds.playing(Sounds::backGr), 0u) << "only a pick-a-fire starts the bonus loop";
+        spinTo({3, 0, 3});
+        EXPECT_TRUE(gui->text(Game::freeGamesText)->visible());
+        resetPresentation(false);
+        handle(A::WINLINE_ANIMATION_ACTION, threeCherries());
+        ASSERT_GE(untilDone(), 0);
+        EXPECT_EQ(sounds.count(Sounds::winX3), 1u) << "the win pulses the badge";
+    }
+    handle(Q::LEAVE_LAST_FREE_GAME, std::make_shared<platform::Number>(0));
     EXPECT_FALSE(gui->text(Game::freeGamesText)->visible());
     EXPECT_EQ(gui->holder(Game::winX3Animation)->numChildren(), 0);
-    resetPresentation(false);
-    handle(A::WINLINE_ANIMATION_ACTION, threeCherries());
-    ASSERT_GE(untilDone(), 0);
-    EXPECT_EQ(sounds.count(Sounds::winX3), 0u) << "no badge to pulse";
-    EXPECT_EQ(sounds.count(Sounds::backGr), 0u);
 }
 
 TEST_F(CindralPickAFireTest, FreeGamesWonDuringFreeGamesCountTheAwardUpOnTopOfTheOldTotal) {
