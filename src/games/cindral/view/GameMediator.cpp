@@ -1,5 +1,6 @@
 #include "games/cindral/view/GameMediator.h"
 
+#include "foundation/logging/Logger.h"
 #include "games/cindral/action/CNDActionCreator.h"
 #include "games/cindral/model/Constants.h"
 #include "games/cindral/symbol/ReelSymbols.h"
@@ -23,6 +24,7 @@
 #include "slotgame/common/models/RoundModels.h"
 #include "slotgame/common/models/WinTable.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace cindral::view {
@@ -38,6 +40,11 @@ using symbol::Game;
 using symbol::ReelSymbols;
 using symbol::Sounds;
 using symbol::Winplan;
+
+const std::shared_ptr<logging::Logger>& logger() {
+    static const auto instance = logging::Logger::getLogger(GameMediator::LOGGER_NAME);
+    return instance;
+}
 
 std::size_t at(std::int32_t value) {
     return static_cast<std::size_t>(value);
@@ -234,14 +241,15 @@ void GameMediator::initSlotGame(const common::models::InitSlotGameModel& model) 
         }
         return found;
     };
-    const auto overlay = [this, &holders](const std::array<const char*, Game::REELS>& names) {
-        return std::make_shared<slot::animation::LineWinDisplayAdapter>(holders(names), _cellHeight);
+    const auto cellOverlay = [this, &holders](const std::array<const char*, Game::REELS>& names) {
+        return std::make_shared<slot::animation::BasicDisplayAdapter>(holders(names), _cellHeight,
+                                                                      _slotStaticModel->numVisibleSymbols());
     };
-    _spinAnimations = overlay(Game::reel);
-    _winBorder = overlay(Game::reelWinBorder);
-    _fireAnimation = std::make_shared<slot::animation::BasicDisplayAdapter>(
-        holders(Game::reelFreeWin), _cellHeight, _slotStaticModel->numVisibleSymbols());
-    _winAnimations = overlay(Game::reelWin);
+    _spinAnimations =
+        std::make_shared<slot::animation::LineWinDisplayAdapter>(holders(Game::reel), _cellHeight);
+    _winBorder = cellOverlay(Game::reelWinBorder);
+    _fireAnimation = cellOverlay(Game::reelFreeWin);
+    _winAnimations = cellOverlay(Game::reelWin);
     addWinCellWindow(_winAnimations);
     buildLines();
     if (showHelpEnabled()) {
@@ -468,14 +476,25 @@ void GameMediator::presentScatter(std::shared_ptr<common::models::ScatterWin> sc
 void GameMediator::showScatterWin() {
     const bool background = isBackgroundWin();
     const auto count = static_cast<std::int32_t>(_scatterWinX2->symbolPositions.size());
+    // More fires than a reel set can line up win as five do: they sound and light the row of five.
+    const std::int32_t paidCount = std::min(count, Game::REELS);
     if (!background) {
-        playWinSound(Constants::CND, count);
+        playWinSound(Constants::CND, paidCount);
     }
     setWinToPanel();
+    std::vector<slot::model::SymbolPos> cells;
+    for (const auto& cell : _scatterWinX2->symbolPositions) {
+        if (inReelWindow(cell)) {
+            cells.push_back(cell);
+        } else {
+            logger()->severe("A scatter outside the reel window is not shown: reel " +
+                             std::to_string(cell.reel) + ", row " + std::to_string(cell.floor));
+        }
+    }
     const auto end = whileAlive([this] { endScatterWin(); });
-    for (std::size_t index = 0; index < _scatterWinX2->symbolPositions.size(); ++index) {
-        const auto& cell = _scatterWinX2->symbolPositions[index];
-        const bool last = index + 1 == _scatterWinX2->symbolPositions.size();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const auto& cell = cells[index];
+        const bool last = index + 1 == cells.size();
         auto clip = newClip(ReelSymbols::reelWinSymbolCND);
         clip->gotoAndStop(1);
         _winAnimations->setChildAt(clip, cell);
@@ -495,10 +514,15 @@ void GameMediator::showScatterWin() {
                                     });
         }
     }
-    setElementFrame(Constants::CND, count);
-    if (count == 0) {
+    setElementFrame(Constants::CND, paidCount);
+    if (cells.empty()) {
         endScatterWin();
     }
+}
+
+bool GameMediator::inReelWindow(const slot::model::SymbolPos& cell) const {
+    return _slotStaticModel && cell.reel >= 0 && cell.reel < Game::REELS && cell.floor >= 0 &&
+           cell.floor < _slotStaticModel->numVisibleSymbols();
 }
 
 void GameMediator::endScatterWin() {
@@ -568,7 +592,9 @@ void GameMediator::showWinLine(bool on, std::int32_t line) {
 }
 
 void GameMediator::clearWinDisplays() {
-    for (const auto& overlay : {_winBorder, _winAnimations, _spinAnimations}) {
+    for (const auto& overlay :
+         std::initializer_list<std::shared_ptr<slot::animation::IReelWindowDisplayAdapter>>{
+             _winBorder, _winAnimations, _spinAnimations}) {
         if (overlay) {
             overlay->removeAllChildren();
         }

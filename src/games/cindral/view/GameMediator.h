@@ -42,6 +42,7 @@ namespace cindral::view {
 // devil wink now and then in games without a win. Every step answers at most once.
 class GameMediator : public common::view::GameMediatorBase {
 public:
+    static constexpr const char* LOGGER_NAME = "GameMediator";
     // Seconds, unless stated.
     static constexpr double prepareSpinTime = 0.1;
     static constexpr double betValueChangeTime = 0.1;
@@ -121,6 +122,7 @@ private:
     void startPickAFire(std::shared_ptr<quellorylib::model::FreeGameCountInfo> info);
     // Whether the cell is in view and holds no fire yet.
     bool freeCell(std::int32_t reel, std::int32_t floor) const;
+    bool inReelWindow(const slot::model::SymbolPos& cell) const;
     // Plays the fire once, and again at each end while the fires keep looping.
     void loopFire(const platform::display::MovieClipPtr& fire);
     void armPickTimeOut();
@@ -152,10 +154,11 @@ private:
     std::unique_ptr<slot::spin::SpinController> _spinController;
     slot::model::StopSymbolSet _stopSymbols;
     std::shared_ptr<slot::animation::LineWinDisplayAdapter> _spinAnimations;
-    std::shared_ptr<slot::animation::LineWinDisplayAdapter> _winBorder;
-    // One fire a cell: two scatters on one reel burn side by side.
+    // One clip a cell in the win overlays and the fires: two scatters on one reel burn and win side
+    // by side, and two devils on one reel both wink.
+    std::shared_ptr<slot::animation::BasicDisplayAdapter> _winBorder;
     std::shared_ptr<slot::animation::BasicDisplayAdapter> _fireAnimation;
-    std::shared_ptr<slot::animation::LineWinDisplayAdapter> _winAnimations;
+    std::shared_ptr<slot::animation::BasicDisplayAdapter> _winAnimations;
     std::shared_ptr<halvanelib::winlines::LineSetGraphicGradientHalvane> _winLineSet;
     std::shared_ptr<halvanelib::winlines::LineSetGraphicGradientHalvane> _backgroundLineSet;
     halvanelib::winlines::BorderHalvane _winlineBorder;
@@ -176,8 +179,6 @@ private:
     platform::events::Subscriptions _fireTaps;
     std::unique_ptr<common::view::HelpButton> _bonusGamesHelp;
     platform::sound::SoundChannelPtr _bonusSoundChannel;
-    // The wink clips until the last has ended.
-    std::vector<platform::display::MovieClipPtr> _winks;
     std::int32_t _jokerCounter = 0;
 };
 

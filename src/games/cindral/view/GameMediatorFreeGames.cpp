@@ -110,8 +110,7 @@ void GameMediator::startPickAFire(std::shared_ptr<quellorylib::model::FreeGameCo
 }
 
 bool GameMediator::freeCell(std::int32_t reel, std::int32_t floor) const {
-    return _fireAnimation && _slotStaticModel && floor >= 0 &&
-           floor < _slotStaticModel->numVisibleSymbols() && !_fireAnimation->getChild(reel, floor);
+    return _fireAnimation && inReelWindow({reel, floor}) && !_fireAnimation->getChild(reel, floor);
 }
 
 // A fresh minute at every pick-a-fire, whatever an earlier time-out still had to run.
@@ -347,14 +346,11 @@ void GameMediator::noWinLine() {
             if (!barrier) {
                 barrier = utils::CallbackBarrier::create(whileAlive([this] {
                     _winAnimations->removeAllChildren();
-                    _winks.clear();
                     presentationDone();
                 }));
                 Sounds::get(Sounds::zwink)->play();
             }
             auto wink = newClip(ReelSymbols::reelSymbolAnimatedDevil);
-            // Held until every wink has ended: a second devil on the reel takes the overlay's slot.
-            _winks.push_back(wink);
             _winAnimations->setChild(wink, reel, floor);
             ui::KinoletPlayer::play(
                 wink, ReelSymbols::ANIMATED_DEVIL_FRAME_RATE, 0,

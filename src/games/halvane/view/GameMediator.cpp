@@ -204,17 +204,25 @@ void GameMediator::initSlotGame(const common::models::InitSlotGameModel& model) 
     _spinController->updateGraphic();
     _stopSymbols.update(*model.reelGameResult);
 
-    const auto layer = [this](const Game::ReelNames& names) {
-        std::vector<platform::display::DisplayObjectContainerPtr> holders;
+    const auto holders = [this](const Game::ReelNames& names) {
+        std::vector<platform::display::DisplayObjectContainerPtr> found;
         for (std::int32_t reel = 0; reel < Game::REELS; ++reel) {
-            holders.push_back(_gui->holder(names, reel));
+            found.push_back(_gui->holder(names, reel));
         }
-        return std::make_shared<slot::animation::LineWinDisplayAdapter>(holders, symbolSet()->height());
+        return found;
     };
-    _borders = layer(Game::winBorder);
-    _winClips = layer(Game::win);
-    _jokerClips = layer(Game::jokerReel);
-    _jokerArrows = layer(Game::jokerReel);
+    const auto cellLayer = [this, &holders](const Game::ReelNames& names) {
+        return std::make_shared<slot::animation::BasicDisplayAdapter>(holders(names), symbolSet()->height(),
+                                                                      _slotStaticModel->numVisibleSymbols());
+    };
+    const auto reelLayer = [this, &holders](const Game::ReelNames& names) {
+        return std::make_shared<slot::animation::LineWinDisplayAdapter>(holders(names),
+                                                                        symbolSet()->height());
+    };
+    _borders = cellLayer(Game::winBorder);
+    _winClips = cellLayer(Game::win);
+    _jokerClips = reelLayer(Game::jokerReel);
+    _jokerArrows = reelLayer(Game::jokerReel);
     buildLines();
 }
 
@@ -419,7 +427,7 @@ void GameMediator::showLineWin() {
     }
     const double rate = frameRateFor(count);
     for (const Cell& cell : lineCells(*_lineWin)) {
-        const auto clip = std::dynamic_pointer_cast<MovieClip>(_winClips->getChildOnReel(cell.reel));
+        const auto clip = std::dynamic_pointer_cast<MovieClip>(_winClips->getChild(cell.reel, cell.row));
         playOnce(clip, rate, false, clip == last ? std::function<void()>([this] { endLine(); }) : nullptr);
     }
     play(winSound(symbol, count));

@@ -8,6 +8,7 @@
 #include "games/halvanelib/winlines/LineSetGraphicGradientHalvane.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/sound/SoundChannel.h"
+#include "reels/slot/animation/BasicDisplayAdapter.h"
 #include "reels/slot/animation/LineWinDisplayAdapter.h"
 #include "reels/slot/model/ISlotStaticModel.h"
 #include "reels/slot/model/StopSymbolSet.h"
@@ -169,8 +170,9 @@ private:
     std::unique_ptr<slot::spin::SpinController> _spinController;
     slot::model::StopSymbolSet _stopSymbols;
     platform::sound::SoundChannelPtr _rollChannel;
-    std::shared_ptr<slot::animation::LineWinDisplayAdapter> _borders;
-    std::shared_ptr<slot::animation::LineWinDisplayAdapter> _winClips;
+    // One border and one win clip a cell: two scatters on one reel both show their win.
+    std::shared_ptr<slot::animation::BasicDisplayAdapter> _borders;
+    std::shared_ptr<slot::animation::BasicDisplayAdapter> _winClips;
     std::shared_ptr<slot::animation::LineWinDisplayAdapter> _jokerClips;
     std::shared_ptr<slot::animation::LineWinDisplayAdapter> _jokerArrows;
     std::shared_ptr<halvanelib::winlines::LineSetGraphicGradientHalvane> _lineSet;

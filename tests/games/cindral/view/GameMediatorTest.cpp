@@ -155,19 +155,41 @@ TEST_F(CindralGameMediatorTest, TheReplayBehindAGamblePlaysNoSoundMorphsNothingA
 }
 
 TEST_F(CindralGameMediatorTest, AScatterWinPlaysItsClipsOnceWithItsSoundAndLightsItsCount) {
-    resetPresentation(false);
-    auto scatter = std::make_shared<common::models::ScatterWin>();
-    scatter->winSymbol = Constants::CND;
-    scatter->symbolPositions = {{0, 1}, {2, 0}, {4, 2}};
-    handle(Q::SCATTER_WIN_X3, scatter);
-    scheduler.advance(GameMediator::preWinTime * 1000 + 1);
-    EXPECT_EQ(sounds.played, std::vector<std::string>{Sounds::win08yes});
-    EXPECT_EQ(childrenOf(Game::reelWin), 3u);
-    EXPECT_EQ(childrenOf(Game::reelWinBorder), 3u);
-    EXPECT_EQ(element("elementScatter")->currentFrame(), Winplan::FRAME_VALUE3);
-    const double clip = framesOf(ReelSymbols::reelWinSymbolCND) * 1000 / 20;
-    EXPECT_NEAR(untilDone(), clip, 2);
-    EXPECT_EQ(childrenOf(Game::reelWin) + childrenOf(Game::reelWinBorder), 0u);
+    struct Case {
+        const char* name;
+        std::vector<slot::model::SymbolPos> cells;
+        std::size_t shown;
+        std::int32_t frame;
+    };
+    // Six fires have no row of their own: they win as five and light the row of five.
+    const std::vector<Case> cases = {
+        {"three fires", {{0, 1}, {2, 0}, {4, 2}}, 3, Winplan::FRAME_VALUE3},
+        {"six fires, two on a reel",
+         {{0, 1}, {1, 0}, {2, 2}, {3, 1}, {4, 0}, {4, 2}},
+         6,
+         Winplan::FRAME_VALUE5},
+        {"cells outside the window are passed over",
+         {{0, 1}, {5, 0}, {2, 3}, {4, 2}},
+         2,
+         Winplan::FRAME_VALUE4},
+    };
+    for (const auto& fires : cases) {
+        SCOPED_TRACE(fires.name);
+        sounds.clear();
+        resetPresentation(false);
+        auto scatter = std::make_shared<common::models::ScatterWin>();
+        scatter->winSymbol = Constants::CND;
+        scatter->symbolPositions = fires.cells;
+        handle(Q::SCATTER_WIN_X3, scatter);
+        scheduler.advance(GameMediator::preWinTime * 1000 + 1);
+        EXPECT_EQ(sounds.played, std::vector<std::string>{Sounds::win08yes});
+        EXPECT_EQ(childrenOf(Game::reelWin), fires.shown);
+        EXPECT_EQ(childrenOf(Game::reelWinBorder), fires.shown);
+        EXPECT_EQ(element("elementScatter")->currentFrame(), fires.frame);
+        const double clip = framesOf(ReelSymbols::reelWinSymbolCND) * 1000 / 20;
+        EXPECT_NEAR(untilDone(), clip, 2);
+        EXPECT_EQ(childrenOf(Game::reelWin) + childrenOf(Game::reelWinBorder), 0u);
+    }
 }
 
 TEST_F(CindralGameMediatorTest, ALineCountWithoutAWinSoundPlaysNothing) {

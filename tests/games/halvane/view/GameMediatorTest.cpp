@@ -434,6 +434,29 @@ TEST_F(HalvaneGameMediatorTest,
     EXPECT_TRUE(reelsShowing(Game::win).empty());
 }
 
+TEST_F(HalvaneGameMediatorTest, TwoScattersOnOneReelBothShowTheirWinAndBorder) {
+    const std::vector<std::pair<std::int32_t, std::int32_t>> cells = {{0, 1}, {1, 0}, {2, 2},
+                                                                      {3, 1}, {4, 0}, {4, 2}};
+    auto list = std::make_shared<halvanelib::ScatterWinList>();
+    for (const auto& [reel, row] : cells) {
+        halvanelib::ScatterWin win;
+        win.symbolId = Constants::SCATTER;
+        win.reelId = reel;
+        win.reelFloor = row;
+        list->addScatterWin(win);
+    }
+    handle(H::WIN_SCATTER, list);
+    scheduler.advance(300);
+    for (const auto& [reel, row] : cells) {
+        EXPECT_NE(at(Game::win, reel, row, ReelSymbols::WINS[Constants::SCATTER]), nullptr)
+            << reel << "," << row;
+        EXPECT_NE(at(Game::winBorder, reel, row), nullptr) << reel << "," << row;
+    }
+    EXPECT_GT(untilDone(), 0);
+    EXPECT_TRUE(reelsShowing(Game::win).empty());
+    EXPECT_TRUE(reelsShowing(Game::winBorder).empty());
+}
+
 TEST_F(HalvaneGameMediatorTest, TheDoubledWinPlaysItsClipAtFourFramesThenUndims) {
     handle(A::WINLINE_ANIMATION_ACTION, lineWin(Constants::PLUM, 3));
     ASSERT_GT(untilDone(), 0);
