@@ -4,7 +4,6 @@
 #include "mvc/games/common/mvc/logic/NumberParameter.h"
 #include "slotgame/common/models/GambleKey.h"
 
-#include <cmath>
 #include <limits>
 
 namespace common::models {
@@ -37,12 +36,8 @@ SecondaryGameInfoPtr findGameInfo(const SecondaryGameChoiceModel& choice) {
 }
 
 std::optional<double> readSafetyAmount(const SecondaryGameInfo& info) {
-    std::optional<double> amount =
-        games::common::mvc::logic::numberParameter(info, GambleOfferModel::GAMBLE_SAVE);
-    if (amount && std::isnan(*amount)) {
-        return std::nullopt;
-    }
-    return amount;
+    return games::common::mvc::logic::numberParameter(*logger(), info, GambleOfferModel::GAMBLE_SAVE,
+                                                      games::common::mvc::logic::MONEY_AMOUNT);
 }
 
 // The reason the choice cannot be played, or none.

@@ -21,8 +21,8 @@ public:
     static constexpr const char* GAMBLE_SAVE = "gambleSave";
     static constexpr const char* GAMBLE_INPUT = "gambleInput";
 
-    // Whether the choice holds a red/black gamble whose safety amount can be read: an offer
-    // without one could be neither shown nor collected, so it is declined before it is shown.
+    // Whether the choice holds a red/black gamble whose safety amount reads as a money amount: an
+    // offer without one could be neither shown nor collected, so it is declined before it is shown.
     static bool isPlayable(const client::interfaces::game::model::SecondaryGameChoiceModel& choice);
     // None, with a WARNING line, for a choice that isPlayable refuses.
     static std::shared_ptr<GambleOfferModel>

@@ -2,6 +2,7 @@
 #include "slotgame/common/models/GambleOfferModel.h"
 #include "slotgame/common/models/GambleResultModel.h"
 
+#include "foundation/client/LogCapture.h"
 #include "foundation/client/interfaces/util/model/NamedParameter.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,26 @@ TEST(GambleOfferModel, AChoiceWithoutAGambleOrItsSafetyAmountIsNotPlayable) {
         {"no red/black gamble", choiceOf({gameInfo("OtherGame", text("1"))})},
         {"no gambleSave", choiceOf({gameInfo("RedBlackGamble", nullptr)})},
         {"unreadable gambleSave", choiceOf({gameInfo("RedBlackGamble", text("much"))})},
+        // Only a plain decimal money amount is a safety amount.
+        {"infinite gambleSave", choiceOf({gameInfo("RedBlackGamble", text("inf"))})},
+        {"gambleSave NaN", choiceOf({gameInfo("RedBlackGamble", text("NaN"))})},
+        {"hexadecimal gambleSave", choiceOf({gameInfo("RedBlackGamble", text("0x10"))})},
+        {"negative gambleSave", choiceOf({gameInfo("RedBlackGamble", text("-1"))})},
+        {"gambleSave with a blank", choiceOf({gameInfo("RedBlackGamble", text(" 1"))})},
+        {"typed NaN gambleSave",
+         choiceOf({gameInfo("RedBlackGamble", std::make_shared<platform::Number>(std::nan("")))})},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(GambleOfferModel::isPlayable(c.choice)) << c.name;
         EXPECT_FALSE(GambleOfferModel::create(c.choice)) << c.name;
     }
     EXPECT_TRUE(GambleOfferModel::isPlayable(choiceOf({gameInfo("RedBlackGamble", text("0"))})));
+
+    const ::client::testing::LogCapture log("net.lumora.online.brivane.common.model.GambleOfferModel");
+    EXPECT_FALSE(GambleOfferModel::create(choiceOf({gameInfo("RedBlackGamble", text("inf"))})));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "WARNING gambleSave is no number from 0 to 9007199254740991: \"inf\"",
+                               "WARNING Gamble: Parameter gambleSave not found in SecondaryGameInfo"}));
 }
 
 TEST(GambleOfferModel, TheWagerStakesTheWholeOfferOnTheColour) {

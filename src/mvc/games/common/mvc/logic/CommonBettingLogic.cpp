@@ -6,8 +6,11 @@
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/games/common/mvc/content/MvcContent.h"
 #include "mvc/games/common/mvc/content/support/MvcLocalization.h"
+#include "mvc/games/common/mvc/logic/AwaitedAnswer.h"
+#include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
 #include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
 #include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
 #include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "mvc/games/common/mvc/models/CommonPopupMessageModel.h"
 #include "session/client/interfaces/betting/model/BetStatus.h"
@@ -18,6 +21,7 @@ namespace games::common::mvc::logic {
 
 using actions::CommonActionsCreator;
 using client::interfaces::betting::model::BetStatus;
+using models::CommonGameStateModel;
 namespace gameModel = client::interfaces::game::model;
 
 namespace {
@@ -33,6 +37,12 @@ template <typename T> std::shared_ptr<T> entry(const platform::List& list, std::
 std::string textOf(const platform::ObjectPtr& model) {
     auto text = std::dynamic_pointer_cast<platform::Text>(model);
     return text ? text->value() : std::string("null");
+}
+
+// The round as the game state logic holds it when an answer arrives; an answer's action carries
+// no injected data.
+std::string roundState(const online::mvc::client::interfaces::logic::ILogicFactory* registry) {
+    return textOf(gameStateProperty(registry, CommonLogicCreator::GAME_STATE_LOGIC_GAME_STATE_PROPERY_ID));
 }
 
 } // namespace
@@ -116,10 +126,41 @@ CommonBettingLogic::CheckBetInfo(const std::shared_ptr<gameModel::PrimaryWagerRe
     return BetStatus::OK;
 }
 
+bool CommonBettingLogic::awaitsWagerAnswer(const std::string& answerName, const std::string& gameId,
+                                           bool accepted) const {
+    const std::string state = roundState(getLogicFactory());
+    if (state == CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+        return true;
+    }
+    if (accepted) {
+        auto restoring = std::dynamic_pointer_cast<platform::Flag>(gameStateProperty(
+            getLogicFactory(), CommonLogicCreator::GAME_STATE_LOGIC_PROCESSING_RESTORE_PROPERTY_ID));
+        if (restoring && restoring->value()) {
+            return true;
+        }
+    }
+    logger()->warning("Ignored " + answerName + " answer for game " + gameId + " in state " + state);
+    return false;
+}
+
+bool CommonBettingLogic::awaitsGambleAnswer(const std::string& answerName, const std::string& gameId,
+                                            const std::string& state) const {
+    auto running = std::dynamic_pointer_cast<gameModel::PrimaryWagerResponseModel>(gameStateProperty(
+        getLogicFactory(), CommonLogicCreator::GAME_STATE_LOGIC_PRIMARY_WAGER_RESPONSE_PROPERY_ID));
+    const std::string current = roundState(getLogicFactory());
+    return awaitsAnswer(*logger(), answerName, gameId, current == state, running.get(), current);
+}
+
 void CommonBettingLogic::primaryWagerResponseReceived(
     const std::shared_ptr<PrimaryWagerResponseEvent>& event) {
     const auto& answer = event->primaryWagerResponseModel();
-    if (CheckBetInfo(answer) == BetStatus::OK) {
+    const bool accepted = CheckBetInfo(answer) == BetStatus::OK;
+    // A stray refusal shows no popup: the round it would refuse is not there.
+    if (!awaitsWagerAnswer(accepted ? "wager" : "refused wager", answer ? answer->gameId() : "null",
+                           accepted)) {
+        return;
+    }
+    if (accepted) {
         raise(CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION, answer);
         return;
     }
@@ -156,12 +197,24 @@ void CommonBettingLogic::handleBetStatusNOK(const std::shared_ptr<PrimaryWagerRe
 
 void CommonBettingLogic::secondaryWagerResponseReceived(
     const std::shared_ptr<SecondaryWagerResponseEvent>& event) {
-    raise(CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION, event->secondaryWagerResponseModel());
+    const auto& answer = event->secondaryWagerResponseModel();
+    if (!answer) {
+        logger()->warning("gamble answer without its model, ignored");
+        return;
+    }
+    // The offer is open until the colour's answer comes.
+    if (awaitsGambleAnswer("gamble", answer->gameId(), CommonGameStateModel::SECONDARY_GAME_CHOICE)) {
+        raise(CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION, answer);
+    }
 }
 
 void CommonBettingLogic::secondaryGameRejectedResponseReceived(
     const std::shared_ptr<SecondaryRejectedResponseEvent>& event) {
     const auto& answer = event->secondaryGameRejectedResonseModel();
+    // A declined offer leaves the round ended until the refusal's answer comes.
+    if (answer && !awaitsGambleAnswer("gamble refusal", answer->gameId(), CommonGameStateModel::GAME_ENDED)) {
+        return;
+    }
     if (!answer || answer->gameState() != CommonOutcomeLogic::GAME_IDLE_STATE) {
         logger()->warning("secondary game rejected, but the round is not idle: state = " +
                           (answer ? answer->gameState() : std::string("null")));

@@ -16,7 +16,9 @@ namespace games::common::mvc::logic {
 
 // The wager side of a round: turns the game's wager and gamble actions into calls of the
 // game-round service, and the service's answers into the actions of the game cycle. Stateless:
-// a request and its answer are handled by different instances.
+// a request and its answer are handled by different instances, so an answer is held against the
+// round of the game state logic: it is taken only in the state that waits for it, a gamble's only
+// for the running game, and any other is logged at WARNING and ignored.
 class CommonBettingLogic : public online::mvc::client::interfaces::logic::LogicBaseC {
 public:
     using PrimaryWagerResponseEvent = client::interfaces::game::event::PrimaryWagerResponseReceivedEvent;
@@ -56,6 +58,11 @@ protected:
     virtual void sendSecondaryRejected(const std::string& gameId);
 
 private:
+    // A wager answer is awaited while the bets are in escrow; an accepted one also while a restore
+    // replays the round.
+    bool awaitsWagerAnswer(const std::string& answerName, const std::string& gameId, bool accepted) const;
+    bool awaitsGambleAnswer(const std::string& answerName, const std::string& gameId,
+                            const std::string& state) const;
     void onPrimaryWagerAction(const platform::ObjectPtr& model);
     void raise(const std::string& actionId, const platform::ObjectPtr& model);
 };

@@ -79,10 +79,10 @@ void CommonGameCreditsLogic::getCurrentCreditsResponseReceived(
         return;
     }
     const std::optional<std::string> currency = credits->currency;
-    if (auto freeBet = numberParameter(*credits, FREE_BET_PARAMETER)) {
+    if (auto freeBet = numberParameter(*_logger, *credits, FREE_BET_PARAMETER, MONEY_AMOUNT)) {
         setMeter(CommonMeterModel::FREE_CREDIT_METER, *freeBet, currency);
     }
-    if (auto bonusPercent = numberParameter(*credits, BONUS_PERCENT_PARAMETER)) {
+    if (auto bonusPercent = numberParameter(*_logger, *credits, BONUS_PERCENT_PARAMETER, PERCENTAGE)) {
         setMeter(CommonMeterModel::BONUS_BAR_METER, *bonusPercent, std::nullopt);
     }
     setMeter(CommonMeterModel::CREDIT_METER, credits->amount, currency);

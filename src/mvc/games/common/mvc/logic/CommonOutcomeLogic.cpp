@@ -126,10 +126,10 @@ bool CommonOutcomeLogic::isAnyWin(const PrimaryWagerResponsePtr& wager) const {
 
 void CommonOutcomeLogic::updateBonusing(
     const client::interfaces::general::model::GenericParamsModel& parameters) {
-    if (auto freeCredits = numberParameter(parameters, "Freebet")) {
+    if (auto freeCredits = numberParameter(*logger(), parameters, "Freebet", MONEY_AMOUNT)) {
         setFreeCreditMeter(*freeCredits);
     }
-    if (auto bonusPercent = numberParameter(parameters, "BonusPercent")) {
+    if (auto bonusPercent = numberParameter(*logger(), parameters, "BonusPercent", PERCENTAGE)) {
         setBonusPercentageMeter(*bonusPercent);
     }
     if (auto message = parameters.GetNamedParameter("BonusWinMessage")) {

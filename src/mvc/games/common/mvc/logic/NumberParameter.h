@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/client/util/StrictNumber.h"
+#include "foundation/logging/Logger.h"
 #include "session/client/interfaces/general/model/GenericParamsModel.h"
 
 #include <optional>
@@ -7,9 +9,18 @@
 
 namespace games::common::mvc::logic {
 
-// The named parameter read as a number: none when the answer does not carry it, not a number
-// when its value is neither a number nor a text that reads as one.
-std::optional<double> numberParameter(const client::interfaces::general::model::GenericParamsModel& params,
-                                      const std::string& name);
+// A money amount in currency units, as free credits or a gamble's safety amount.
+inline constexpr ::client::util::StrictNumber::Range MONEY_AMOUNT = {
+    0, ::client::util::StrictNumber::MAX_EXACT, false};
+// A share in percent, as the bonus bar's progress.
+inline constexpr ::client::util::StrictNumber::Range PERCENTAGE = {0, 100, false};
+
+// The named parameter read as a number within the range: none when the answer does not carry it,
+// and none with a WARNING when its value is no plain decimal in the range ("inf", "NaN", "0x10"
+// and " 5" are refused), so that the meter it would set keeps what it shows.
+std::optional<double> numberParameter(logging::Logger& log,
+                                      const ::client::interfaces::general::model::GenericParamsModel& params,
+                                      const std::string& name,
+                                      const ::client::util::StrictNumber::Range& range);
 
 } // namespace games::common::mvc::logic

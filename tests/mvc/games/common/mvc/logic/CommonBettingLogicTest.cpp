@@ -6,31 +6,23 @@
 #include "mvc/games/common/mvc/content/support/MvcLocalization.h"
 #include "mvc/games/common/mvc/logic/CommonRoundSupport.h"
 #include "mvc/games/common/mvc/models/CommonPopupMessageModel.h"
-#include "session/client/interfaces/betting/model/BetModel.h"
-#include "session/client/interfaces/betting/model/BetType.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace games::common::mvc::logic {
 namespace {
 
 using actions::CommonActionsCreator;
-namespace betting = client::interfaces::betting::model;
+using models::CommonGameStateModel;
+using testing::oneBet;
+using Ids = std::vector<std::string>;
 namespace gameModel = client::interfaces::game::model;
+namespace gameEvent = client::interfaces::game::event;
 
 constexpr const char* LOGGER = "net.lumora.online.games.common.mvc.logic.CommonBettingLogic";
-
-std::shared_ptr<betting::MakeBetModel> oneBet() {
-    auto bet = std::make_shared<betting::BetModel>();
-    bet->betId("B1");
-    bet->stake(0.5);
-    bet->betType(betting::BetType::BET_PER_GAME);
-    bet->position("ALL");
-    auto bets = std::make_shared<betting::MakeBetModel>();
-    bets->addBet(bet);
-    bets->currencyBet("EUR");
-    return bets;
-}
 
 std::shared_ptr<platform::List> wager(std::vector<platform::ObjectPtr> entries) {
     return std::make_shared<platform::List>(std::move(entries));
@@ -45,7 +37,7 @@ protected:
     // Sends a wager and answers it with one BetInfo per status; gives the position of the first
     // action raised for the answer.
     std::size_t answerWager(const std::vector<std::string>& statuses, const std::string& extra = "") {
-        round.raise(CommonActionsCreator::PRIMARY_WAGER_ACTION, wager({oneBet()}));
+        round.raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
         const auto from = round.raised->ids.size();
         std::string infos;
         for (const auto& status : statuses) {
@@ -140,30 +132,11 @@ TEST_F(CommonBettingLogicTest, ASpendingLimitShowsItsOwnTexts) {
                                         CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION}));
 }
 
-TEST_F(CommonBettingLogicTest, AWagerAnswerWithoutItsModelCountsAsRefused) {
-    const ::client::testing::LogCapture log(LOGGER);
-    round.logics->invokeLogicAction(
-        CommonActionsCreator::PRIMARY_WAGER_RESPONSE_RECEIVED_ACTION,
-        std::make_shared<client::interfaces::game::event::PrimaryWagerResponseReceivedEvent>(), nullptr);
-    EXPECT_EQ(round.raised->ids,
-              (std::vector<std::string>{"CommonMVCActions.ShowPopup Bet result error notification / ERROR",
-                                        CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION}));
-    EXPECT_EQ(round.state().rejected, 1);
-    EXPECT_TRUE(log.contains("SEVERE wager answer without its model, taken as refused"));
-}
-
-TEST_F(CommonBettingLogicTest, AGambleAnswerGoesOnToTheRound) {
-    round.receive("<SecondaryWagerResponse CommandId=\"9\" CommandType=\"Request\" GameId=\"G1\" "
-                  "SecondaryGameId=\"S1\" WinAmount=\"4\"/>");
-    ASSERT_EQ(round.raised->ids,
-              (std::vector<std::string>{CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION}));
-    auto answer = std::dynamic_pointer_cast<gameModel::SecondaryWagerResponseModel>(round.raised->models[0]);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->winAmount(), 4);
-}
-
 TEST_F(CommonBettingLogicTest, ADeclinedGambleEndsTheRoundOnlyWhenTheServerIsIdle) {
     const ::client::testing::LogCapture log(LOGGER);
+    auto running = std::make_shared<gameModel::PrimaryWagerResponseModel>();
+    running->gameId("G1");
+    round.state().PrimaryWagerResponse(running);
     round.raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION, text("G1"));
     auto from = round.raised->ids.size();
     round.receive(
@@ -176,15 +149,180 @@ TEST_F(CommonBettingLogicTest, ADeclinedGambleEndsTheRoundOnlyWhenTheServerIsIdl
 
     round.raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION, text("G1"));
     from = round.raised->ids.size();
-    from = round.raised->ids.size();
     round.receive("<SecondaryGameRejectedResponse CommandId=\"" + round.lastCommandId() +
                   "\" CommandType=\"Response\" GameId=\"G1\" GameState=\"GameCycleStates.GameIdleActive\" "
                   "FinalCredits=\"102\"/>");
     EXPECT_EQ(round.raisedSince(from),
-              (std::vector<std::string>{CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION,
-                                        "CommonMVCActions.AnimateMeter CreditMeter=102",
-                                        "CommonMVCActions.AnimateMeter WinMeter=0",
-                                        CommonActionsCreator::GAME_IDLE_ACTION}));
+              (Ids{CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION,
+                   "CommonMVCActions.AnimateMeter CreditMeter=102",
+                   "CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}));
+    EXPECT_EQ(round.state().GameState(), CommonGameStateModel::GAME_IDLE);
+}
+
+TEST(CommonBettingLogicAnswersTest, AnAnswerWithoutItsModelIsRefusedInEscrowAndElseIgnored) {
+    const struct {
+        std::string actionId;
+        platform::ObjectPtr event;
+        const char* state;
+        Ids raised;
+        std::string logged;
+    } cases[] = {
+        // The rejection must reach the round all the same, so that its reels stop.
+        {CommonActionsCreator::PRIMARY_WAGER_RESPONSE_RECEIVED_ACTION,
+         std::make_shared<gameEvent::PrimaryWagerResponseReceivedEvent>(),
+         CommonGameStateModel::PRIMARY_GAME_ESCROW,
+         {"CommonMVCActions.ShowPopup Bet result error notification / ERROR",
+          CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION},
+         "SEVERE wager answer without its model, taken as refused"},
+        {CommonActionsCreator::PRIMARY_WAGER_RESPONSE_RECEIVED_ACTION,
+         std::make_shared<gameEvent::PrimaryWagerResponseReceivedEvent>(),
+         CommonGameStateModel::GAME_IDLE,
+         {},
+         "WARNING Ignored refused wager answer for game null in state CommonGameStateModel.GameIdle"},
+        {CommonActionsCreator::SECONDARY_WAGER_RESPONSE_RECEIVED_ACTION,
+         std::make_shared<gameEvent::SecondaryWagerResponseReceivedEvent>(),
+         CommonGameStateModel::SECONDARY_GAME_CHOICE,
+         {},
+         "WARNING gamble answer without its model, ignored"},
+        {CommonActionsCreator::SECONDARY_GAME_REJECTED_RESPONSE_RECEIVED_ACTION,
+         std::make_shared<gameEvent::SecondaryGameRejectedResponseEvent>(),
+         CommonGameStateModel::GAME_ENDED,
+         {},
+         "WARNING secondary game rejected, but the round is not idle: state = null"},
+    };
+    for (const auto& c : cases) {
+        testing::CommonRound round;
+        const ::client::testing::LogCapture log(LOGGER);
+        round.state().GameState(c.state);
+        round.logics->invokeLogicAction(c.actionId, c.event, nullptr);
+        EXPECT_EQ(round.raised->ids, c.raised) << c.actionId << " in " << c.state;
+        EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+    }
+}
+
+// An answer of the server for a game, sent after its request went out.
+struct Answer {
+    std::string name;
+    std::function<void(testing::CommonRound&)> request;
+    std::function<std::string(const std::string& commandId, const std::string& gameId)> command;
+    // What the answer raises when the round waits for it.
+    Ids taken;
+};
+
+std::vector<Answer> answers() {
+    auto sendWager = [](testing::CommonRound& round) {
+        round.raise(CommonActionsCreator::PRIMARY_WAGER_ACTION, wager({oneBet()}));
+    };
+    auto wagerAnswer = [](const std::string& status) {
+        return [status](const std::string& commandId, const std::string& gameId) {
+            return "<PrimaryWagerResponse CommandId=\"" + commandId +
+                   "\" CommandType=\"Response\" GameId=\"" + gameId +
+                   "\" TotalStake=\"0.5\" FinalCredits=\"99.5\"><BetInfo BetId=\"B1\" Status=\"" + status +
+                   "\"/></PrimaryWagerResponse>";
+        };
+    };
+    auto gamble = std::make_shared<gameModel::SecondaryWagerModel>();
+    gamble->gameId("G1");
+    gamble->secondaryGameId("S1");
+    return {
+        {"wager",
+         sendWager,
+         wagerAnswer("OK"),
+         {CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION, "CommonMVCActions.SetMeter StakeMeter=0.5"}},
+        {"refused wager",
+         sendWager,
+         wagerAnswer("INSUFFICIENT_FUNDS"),
+         {"CommonMVCActions.ShowPopup Bet result error notification / INSUFFICIENT_FUNDS",
+          CommonActionsCreator::PRIMARY_WAGER_RESPONSE_REJECTED_ACTION}},
+        {"gamble",
+         [gamble](testing::CommonRound& round) {
+             round.raise(CommonActionsCreator::SECONDARY_GAME_WAGER_ACTION, gamble);
+         },
+         [](const std::string& commandId, const std::string& gameId) {
+             return "<SecondaryWagerResponse CommandId=\"" + commandId +
+                    "\" CommandType=\"Response\" GameId=\"" + gameId +
+                    "\" SecondaryGameId=\"S1\" WinAmount=\"4\"/>";
+         },
+         {CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION}},
+        {"gamble refusal",
+         [](testing::CommonRound& round) {
+             round.raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION, text("G1"));
+         },
+         [](const std::string& commandId, const std::string& gameId) {
+             return "<SecondaryGameRejectedResponse CommandId=\"" + commandId +
+                    "\" CommandType=\"Response\" GameId=\"" + gameId +
+                    "\" GameState=\"GameCycleStates.GameIdleActive\" FinalCredits=\"102\"/>";
+         },
+         {CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION, "CommonMVCActions.AnimateMeter CreditMeter=102",
+          "CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}},
+    };
+}
+
+std::size_t countStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&start](const std::string& line) { return line.rfind(start, 0) == 0; }));
+}
+
+// The running game is G1. A wager answer starts a game of its own, so any game id will do; a
+// gamble's answers must be for the running game. Every other answer is ignored with a WARNING:
+// no popup, no meter, no idle, and the round stays where it is.
+TEST(CommonBettingLogicAnswersTest, EachAnswerIsTakenOnlyInTheStateThatWaitsForItAndForTheRunningGame) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> taken{
+        {"wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, "G1"},
+        {"wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, "G2"},
+        {"refused wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, "G1"},
+        {"refused wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, "G2"},
+        {"gamble", CommonGameStateModel::SECONDARY_GAME_CHOICE, "G1"},
+        {"gamble refusal", CommonGameStateModel::GAME_ENDED, "G1"},
+    };
+    const std::vector<std::string> states{CommonGameStateModel::GAME_IDLE,
+                                          CommonGameStateModel::PRIMARY_GAME_ESCROW,
+                                          CommonGameStateModel::PRIMARY_GAME_STARTED,
+                                          CommonGameStateModel::SECONDARY_GAME_CHOICE,
+                                          CommonGameStateModel::SECONDARY_GAME_STARTED,
+                                          CommonGameStateModel::GAME_ENDED};
+    for (const auto& answer : answers()) {
+        for (const auto& state : states) {
+            for (const std::string gameId : {"G1", "G2"}) {
+                testing::CommonRound round;
+                const ::client::testing::LogCapture log(LOGGER);
+                auto running = std::make_shared<gameModel::PrimaryWagerResponseModel>();
+                running->gameId("G1");
+                round.state().PrimaryWagerResponse(running);
+                answer.request(round);
+                round.state().GameState(state);
+                const auto from = round.raised->ids.size();
+                round.receive(answer.command(round.lastCommandId(), gameId));
+
+                const bool isTaken = std::find(taken.begin(), taken.end(),
+                                               std::tuple(answer.name, state, gameId)) != taken.end();
+                const std::string at = answer.name + " answer for game " + gameId + " in " + state;
+                EXPECT_EQ(round.raisedSince(from), isTaken ? answer.taken : Ids{}) << at;
+                EXPECT_EQ(countStartingWith(log.lines(), "WARNING Ignored " + at.substr(0, at.find(" in "))),
+                          isTaken ? 0u : 1u)
+                    << at;
+                if (!isTaken) {
+                    EXPECT_EQ(round.state().GameState(), state) << at;
+                }
+            }
+        }
+    }
+}
+
+// A restore replays the round's answers whatever the state the round is in; an accepted wager
+// starts the replayed game, a refused one is no part of an unfinished round.
+TEST(CommonBettingLogicAnswersTest, AReplayedWagerIsTakenInAnyState) {
+    for (const auto& answer : answers()) {
+        if (answer.name != "wager" && answer.name != "refused wager") {
+            continue;
+        }
+        testing::CommonRound round;
+        round.raise(CommonActionsCreator::RESTORE_STARTED_ACTION, std::make_shared<platform::Number>(0));
+        answer.request(round);
+        const auto from = round.raised->ids.size();
+        round.receive(answer.command(round.lastCommandId(), "G1"));
+        EXPECT_EQ(round.raisedSince(from), answer.name == "wager" ? answer.taken : Ids{}) << answer.name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mvc/games/common/mvc/logic/CommonGameCreditsLogic.h"
 
+#include "foundation/client/LogCapture.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/games/common/mvc/content/ContentTestSupport.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
@@ -30,13 +31,9 @@ TEST(CommonGameCreditsLogicTest, AnAnswerSetsTheMetersInOrder) {
                             CommonActionsCreator::SET_CURRENCY_ID_ACTION + " EUR"};
     ActionLog withBonusing = {setMeter("FreeCreditMeter 5 EUR"), setMeter("BonusBarMeter 40 null")};
     withBonusing.insert(withBonusing.end(), tail.begin(), tail.end());
-    ActionLog withText = {setMeter("BonusBarMeter nan null")};
-    withText.insert(withText.end(), tail.begin(), tail.end());
     const std::vector<Case> cases = {
         {{}, tail},
         {{{"Freebet", "5"}, {"BonusPercent", "40"}}, withBonusing},
-        // A bonusing value that is no number goes on as one.
-        {{{"BonusPercent", "lots"}}, withText},
     };
     for (const auto& [named, expected] : cases) {
         ContentFixture game;
@@ -45,6 +42,58 @@ TEST(CommonGameCreditsLogicTest, AnAnswerSetsTheMetersInOrder) {
         EXPECT_EQ(NotingLogic::log, expected);
         // The host hears the credit twice.
         EXPECT_EQ(std::count(game.moneyInfo.begin(), game.moneyInfo.end(), "250 -1 -1 -1 -1 EUR"), 2);
+    }
+}
+
+// The value the meter shows: the last one set on it, as the log notes it.
+std::string shown(const std::string& meter) {
+    const std::string entry = setMeter(meter + " ");
+    std::string value = "none";
+    for (const auto& line : NotingLogic::log) {
+        if (line.rfind(entry, 0) == 0) {
+            value = line.substr(entry.size(), line.find(' ', entry.size()) - entry.size());
+        }
+    }
+    return value;
+}
+
+// The meters show 5 free credits and a bonus bar at 40 when the answer of the case comes. Only a
+// plain decimal within the meter's range moves it; any other text is refused with a WARNING and the
+// meter keeps what it showed, while the credit, stake and win meters are set all the same.
+TEST(CommonGameCreditsLogicTest, ABonusingTextMovesItsMeterOnlyWhenItIsAPlainDecimalInRange) {
+    const struct {
+        const char* freebet;
+        const char* bonusPercent;
+        const char* freeShown;
+        const char* bonusShown;
+    } cases[] = {
+        {"12.5", "60", "12.5", "60"}, {"0", "100", "0", "100"},       {"1e2", "0.5", "100", "0.5"},
+        {"inf", "nan", "5", "40"},    {"Infinity", "NaN", "5", "40"}, {"0x10", "0x1A", "5", "40"},
+        {"7abc", "forty", "5", "40"}, {" 7", "", "5", "40"},          {"1e400", "100.5", "5", "40"},
+        {"-3", "-0.1", "5", "40"},
+    };
+    for (const auto& c : cases) {
+        ContentFixture game;
+        game.note({CommonActionsCreator::SET_METER_ACTION});
+        game.services->money->answerCredits(250, "EUR", {{"Freebet", "5"}, {"BonusPercent", "40"}});
+        const ::client::testing::LogCapture log(
+            "net.lumora.online.games.common.mvc.logic.CommonGameCreditsLogic");
+        game.services->money->answerCredits(260, "EUR",
+                                            {{"Freebet", c.freebet}, {"BonusPercent", c.bonusPercent}});
+        EXPECT_EQ(shown("FreeCreditMeter"), c.freeShown) << c.freebet;
+        EXPECT_EQ(shown("BonusBarMeter"), c.bonusShown) << c.bonusPercent;
+        EXPECT_EQ(shown("CreditMeter"), "260");
+        const bool freeRefused = std::string(c.freeShown) == "5";
+        const bool bonusRefused = std::string(c.bonusShown) == "40";
+        EXPECT_EQ(log.contains("WARNING Freebet is no number from 0 to 9007199254740991: \"" +
+                               std::string(c.freebet) + "\""),
+                  freeRefused)
+            << c.freebet;
+        EXPECT_EQ(log.contains("WARNING BonusPercent is no number from 0 to 100: \"" +
+                               std::string(c.bonusPercent) + "\""),
+                  bonusRefused)
+            << c.bonusPercent;
+        EXPECT_EQ(log.atLevel("WARNING").size(), std::size_t{freeRefused} + std::size_t{bonusRefused});
     }
 }
 

@@ -81,17 +81,55 @@ TEST_F(CommonOutcomeLogicTest, APresentationInAnotherStateIsLoggedAndDropped) {
         log.contains("SEVERE presentation ended in an unexpected game state: CommonGameStateModel.GameIdle"));
 }
 
-TEST_F(CommonOutcomeLogicTest, BonusingOfTheWagerMovesTheMetersBeforeTheGameEnd) {
-    auto wager = startRound({});
-    wager->AddNamedParameter("Freebet", std::make_shared<platform::Text>("12.5"));
-    wager->AddNamedParameter("BonusPercent", std::make_shared<platform::Text>("forty"));
-    wager->AddNamedParameter("BonusWinMessage", std::make_shared<platform::Text>("Bonus!"));
-    presentationEnded();
-    ASSERT_EQ(round.raised->ids, (Ids{CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
-                                      "CommonMVCActions.SetMeter FreeCreditMeter=12.5",
-                                      "CommonMVCActions.SetMeter BonusBarMeter=nan",
-                                      "CommonMVC.ShowBonusMessageAction Bonus!"}));
-    EXPECT_EQ(sentCount(), 1u);
+// A typed number is held to the same range as a text; a refused value leaves its meter alone and
+// the round goes on.
+TEST(CommonOutcomeLogicBonusingTest, BonusingOfTheWagerMovesTheMetersBeforeTheGameEnd) {
+    auto number = [](double value) { return std::make_shared<platform::Number>(value); };
+    auto text = [](const std::string& value) { return std::make_shared<platform::Text>(value); };
+    const struct {
+        platform::ObjectPtr freebet;
+        platform::ObjectPtr bonusPercent;
+        Ids meters;
+        Ids warnings;
+    } cases[] = {
+        {text("12.5"),
+         number(40),
+         {"CommonMVCActions.SetMeter FreeCreditMeter=12.5", "CommonMVCActions.SetMeter BonusBarMeter=40"},
+         {}},
+        {text("12.5"),
+         text("forty"),
+         {"CommonMVCActions.SetMeter FreeCreditMeter=12.5"},
+         {"WARNING BonusPercent is no number from 0 to 100: \"forty\""}},
+        {number(std::nan("")),
+         number(140),
+         {},
+         {"WARNING Freebet is no number from 0 to 9007199254740991: \"NaN\"",
+          "WARNING BonusPercent is no number from 0 to 100: \"140\""}},
+        {number(-HUGE_VAL),
+         std::make_shared<platform::Flag>(true),
+         {},
+         {"WARNING Freebet is no number from 0 to 9007199254740991: \"-Infinity\"",
+          "WARNING BonusPercent is no number from 0 to 100: \"true\""}},
+    };
+    for (const auto& c : cases) {
+        testing::CommonRound round;
+        auto wager = std::make_shared<gameModel::PrimaryWagerResponseModel>();
+        wager->gameId("G1");
+        wager->AddNamedParameter("Freebet", c.freebet);
+        wager->AddNamedParameter("BonusPercent", c.bonusPercent);
+        wager->AddNamedParameter("BonusWinMessage", text("Bonus!"));
+        round.state().PrimaryWagerResponse(wager);
+        round.state().GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
+        const ::client::testing::LogCapture log(LOGGER);
+        round.raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
+                    std::make_shared<models::CommonGamePresentationEndedModel>("G1", "Reel4"));
+        Ids expected{CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION};
+        expected.insert(expected.end(), c.meters.begin(), c.meters.end());
+        expected.push_back("CommonMVC.ShowBonusMessageAction Bonus!");
+        EXPECT_EQ(round.raised->ids, expected);
+        EXPECT_EQ(log.atLevel("WARNING"), c.warnings);
+        EXPECT_NE(round.lastSent().find("<PrimaryGameEnded GameId=\"G1\""), std::string::npos);
+    }
 }
 
 TEST_F(CommonOutcomeLogicTest, AFinishedGameEndAnimatesCreditAndWinAndGoesIdle) {

@@ -15,7 +15,6 @@
 #include "mvc/games/common/mvc/logic/CommonRoundSupport.h"
 #include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 #include "session/client/interfaces/betting/model/BetInfoModel.h"
-#include "session/client/interfaces/betting/model/BetModel.h"
 
 #include <gtest/gtest.h>
 
@@ -179,13 +178,7 @@ TEST_F(CommonPopupShowLogicTest, ARefusedOrReplacedPopupReleasesItsLogicAndIsNev
 // hears of the refusal.
 TEST_F(CommonPopupShowLogicTest, ARefusedWagerUnderAVisibleNoticeStillStopsTheRound) {
     show("Notice", -1, 3);
-    auto bet = std::make_shared<client::interfaces::betting::model::BetModel>();
-    bet->betId("B1");
-    bet->stake(1);
-    auto bets = std::make_shared<client::interfaces::betting::model::MakeBetModel>();
-    bets->addBet(bet);
-    round->raise(CommonActionsCreator::PRIMARY_WAGER_ACTION,
-                 std::make_shared<platform::List>(std::vector<platform::ObjectPtr>{bets}));
+    round->raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
     round->receive("<PrimaryWagerResponse CommandId=\"" + round->lastCommandId() +
                    "\" CommandType=\"Response\" GameId=\"G1\"><BetInfo BetId=\"B1\" "
                    "Status=\"INSUFFICIENT_FUNDS\"/></PrimaryWagerResponse>");

@@ -5,11 +5,14 @@
 #include "mvc/games/common/mvc/logic/CommonBettingLogic.h"
 #include "mvc/games/common/mvc/logic/CommonLogicCreator.h"
 #include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "mvc/games/common/mvc/models/CommonPopupMessageModel.h"
 #include "mvc/games/common/mvc/models/CommonPopupMessageResponseModel.h"
 #include "mvc/online/mvc/client/interfaces/logic/LogicClass.h"
 #include "platform/loop/TestScheduler.h"
+#include "session/client/interfaces/betting/model/BetModel.h"
+#include "session/client/interfaces/betting/model/BetType.h"
 
 #include <regex>
 #include <sstream>
@@ -21,10 +24,26 @@ using logic::CommonLogicCreator;
 using models::CommonGameStateModel;
 using online::mvc::client::interfaces::logic::LogicClass;
 
+std::shared_ptr<client::interfaces::betting::model::MakeBetModel> oneBet() {
+    namespace betting = client::interfaces::betting::model;
+    auto bet = std::make_shared<betting::BetModel>();
+    bet->betId("B1");
+    bet->stake(0.5);
+    bet->betType(betting::BetType::BET_PER_GAME);
+    bet->position("ALL");
+    auto bets = std::make_shared<betting::MakeBetModel>();
+    bets->addBet(bet);
+    bets->currencyBet("EUR");
+    return bets;
+}
+
 void RoundStateLogic::handleAction(
     const std::string& actionId, const platform::ObjectPtr& model,
     const online::mvc::client::interfaces::actions::InjectedData* injectedData) {
-    if (actionId == CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION) {
+    if (actionId == CommonActionsCreator::MAKE_BET_ACTION) {
+        GameState(CommonGameStateModel::PRIMARY_GAME_ESCROW);
+        invokePrimaryWagerAction();
+    } else if (actionId == CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION) {
         PrimaryWagerResponse(
             std::dynamic_pointer_cast<client::interfaces::game::model::PrimaryWagerResponseModel>(model));
         GameState(CommonGameStateModel::PRIMARY_GAME_STARTED);
@@ -35,10 +54,17 @@ void RoundStateLogic::handleAction(
         GameState(CommonGameStateModel::SECONDARY_GAME_CHOICE);
     } else if (actionId == CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION) {
         GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+    } else if (actionId == CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION) {
+        GameState(CommonGameStateModel::GAME_ENDED);
     } else if (actionId == CommonActionsCreator::GAME_IDLE_ACTION) {
         GameState(CommonGameStateModel::GAME_IDLE);
     }
     CommonGameStateLogic::handleAction(actionId, model, injectedData);
+}
+
+void RoundStateLogic::invokePrimaryWagerAction() {
+    logic::raiseAction(getLogicFactory(), CommonActionsCreator::PRIMARY_WAGER_ACTION,
+                       std::make_shared<platform::List>(std::vector<platform::ObjectPtr>{oneBet()}));
 }
 
 void ActionTrail::invokeMediatorAction(const std::string& actionId, const platform::ObjectPtr& model,

@@ -10,6 +10,7 @@
 #include "mvc/online/mvc/client/logic/LogicFactoryC.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "session/client/game/GameServices.h"
+#include "session/client/interfaces/betting/model/BetInfoModel.h"
 
 #include <functional>
 #include <memory>
@@ -18,9 +19,13 @@
 
 namespace games::common::mvc::testing {
 
-// The round as a slot layer would play it, the least of it: the accepted wager is stored and
-// starts the primary game, a gamble answer starts the secondary game, idle and a refusal end
-// the round. Everything else goes to the common class.
+// One bet of 0.5 EUR, "B1".
+std::shared_ptr<client::interfaces::betting::model::MakeBetModel> oneBet();
+
+// The round as a slot layer would play it, the least of it: a bet puts one bet in escrow, the
+// accepted wager is stored and starts the primary game, a gamble answer starts the secondary game,
+// a declined gamble ends the game, idle and a refused wager end the round. Everything else goes to
+// the common class.
 class RoundStateLogic : public logic::CommonGameStateLogic {
 public:
     using CommonGameStateLogic::CommonGameStateLogic;
@@ -28,6 +33,9 @@ public:
                       const online::mvc::client::interfaces::actions::InjectedData* injectedData) override;
 
     int rejected = 0;
+
+protected:
+    void invokePrimaryWagerAction() override;
 };
 
 // Stands in for the views factory: no mediators, a stage, and every action that passes the

@@ -4,6 +4,7 @@
 #include "foundation/client/util/Utils.h"
 #include "foundation/logging/Logger.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/logic/AwaitedAnswer.h"
 #include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
@@ -574,13 +575,8 @@ void SlotCommonGameStateLogic::takeSecondaryWagerAnswer(const platform::ObjectPt
 
 bool SlotCommonGameStateLogic::awaitsAnswer(const std::string& answerName, const std::string& gameId,
                                             bool waiting) const {
-    const auto& running = PrimaryWagerResponse();
-    if (waiting && running && running->gameId() == gameId) {
-        return true;
-    }
-    answerLogger()->warning("Ignored " + answerName + " answer for game " + gameId + " (running game " +
-                            (running ? running->gameId() : std::string()) + ", state " + GameState() + ")");
-    return false;
+    return games::common::mvc::logic::awaitsAnswer(*answerLogger(), answerName, gameId, waiting,
+                                                   PrimaryWagerResponse().get(), GameState());
 }
 
 std::shared_ptr<logging::Logger> SlotCommonGameStateLogic::answerLogger() const {
