@@ -1,5 +1,6 @@
 #include "platform/input/PointerInput.h"
 
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -11,10 +12,14 @@ namespace platform::input {
 
 using namespace display;
 
-PointerInput::PointerInput(const StagePtr& stage) : _stage(stage) {}
+PointerInput::PointerInput(const StagePtr& stage) : _stage(stage) {
+    if (stage) {
+        _frames.add(*stage, DisplayEvents::ENTER_FRAME, [this](const events::EventPtr&) { follow(); });
+    }
+}
 
 void PointerInput::press(double x, double y, Modifiers modifiers) {
-    const auto target = PointerTargetFinder::find(_stage.lock(), {x, y});
+    const auto target = targetAt(x, y, modifiers);
     if (!target) {
         return;
     }
@@ -27,7 +32,7 @@ void PointerInput::press(double x, double y, Modifiers modifiers) {
 }
 
 void PointerInput::move(double x, double y, Modifiers modifiers) {
-    const auto target = PointerTargetFinder::find(_stage.lock(), {x, y});
+    const auto target = targetAt(x, y, modifiers);
     if (!target) {
         return;
     }
@@ -36,7 +41,7 @@ void PointerInput::move(double x, double y, Modifiers modifiers) {
 }
 
 void PointerInput::release(double x, double y, Modifiers modifiers) {
-    const auto target = PointerTargetFinder::find(_stage.lock(), {x, y});
+    const auto target = targetAt(x, y, modifiers);
     if (!target) {
         return;
     }
@@ -52,6 +57,21 @@ void PointerInput::release(double x, double y, Modifiers modifiers) {
         send(target, MouseEvent::CLICK, true, x, y, modifiers);
     } else if (pressed) {
         send(pressed, MouseEvent::RELEASE_OUTSIDE, false, x, y, modifiers);
+    }
+}
+
+DisplayObjectPtr PointerInput::targetAt(double x, double y, Modifiers modifiers) {
+    _pointer = Pointer{{x, y}, modifiers};
+    return PointerTargetFinder::find(_stage.lock(), {x, y});
+}
+
+void PointerInput::follow() {
+    if (!_pointer) {
+        return;
+    }
+    const Pointer pointer = *_pointer;
+    if (const auto target = PointerTargetFinder::find(_stage.lock(), pointer.at)) {
+        hover(target, pointer.at.x, pointer.at.y, pointer.modifiers);
     }
 }
 
@@ -77,7 +97,7 @@ void PointerInput::moveFocus(const DisplayObjectPtr& target) {
 }
 
 bool PointerInput::handCursor() const {
-    for (const auto& object : ancestry(_hovered.lock())) {
+    for (const auto& object : ancestry(hovered())) {
         if (const auto button = std::dynamic_pointer_cast<SimpleButton>(object)) {
             return button->enabled() && button->useHandCursor();
         }
@@ -89,23 +109,28 @@ bool PointerInput::handCursor() const {
 }
 
 void PointerInput::hover(const DisplayObjectPtr& target, double x, double y, Modifiers modifiers) {
-    const auto previous = _hovered.lock();
+    const auto previous = hovered();
     if (previous == target) {
         return;
     }
-    _hovered = target;
-    const auto left = ancestry(previous);
+    std::vector<DisplayObjectPtr> left;
+    for (const auto& object : _hovered) {
+        if (auto alive = object.lock()) {
+            left.push_back(std::move(alive));
+        }
+    }
     const auto entered = ancestry(target);
+    _hovered.assign(entered.begin(), entered.end());
     const auto contains = [](const std::vector<DisplayObjectPtr>& chain, const DisplayObjectPtr& object) {
         return std::find(chain.begin(), chain.end(), object) != chain.end();
     };
     if (previous) {
         showButton(previous, false);
         send(previous, MouseEvent::MOUSE_OUT, true, x, y, modifiers, target);
-        for (const auto& object : left) {
-            if (!contains(entered, object)) {
-                send(object, MouseEvent::ROLL_OUT, false, x, y, modifiers, target);
-            }
+    }
+    for (const auto& object : left) {
+        if (!contains(entered, object)) {
+            send(object, MouseEvent::ROLL_OUT, false, x, y, modifiers, target);
         }
     }
     for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
@@ -115,6 +140,10 @@ void PointerInput::hover(const DisplayObjectPtr& target, double x, double y, Mod
     }
     showButton(target, true);
     send(target, MouseEvent::MOUSE_OVER, true, x, y, modifiers, previous);
+}
+
+DisplayObjectPtr PointerInput::hovered() const {
+    return _hovered.empty() ? nullptr : _hovered.front().lock();
 }
 
 void PointerInput::send(const DisplayObjectPtr& target, const std::string& type, bool bubbles, double x,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/display/Stage.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/input/MouseEvent.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::input {
@@ -14,6 +16,10 @@ namespace platform::input {
 // when it does not. Simple buttons show their up, over and down looks. A press on an input
 // text field gives it the stage's focus; a press elsewhere takes the focus from one. The window
 // and tests feed it.
+// The pointer's object also follows the tree under a still pointer: at each stage frame the
+// object under the pointer's last point is found again, so an object hidden, disabled or taken
+// off the stage there gets its out, and one shown there gets its over. Outs go to the objects
+// that had the overs, wherever they are now.
 class PointerInput {
 public:
     explicit PointerInput(const display::StagePtr& stage);
@@ -27,17 +33,29 @@ public:
     bool handCursor() const;
 
 private:
+    void follow();
     void moveFocus(const display::DisplayObjectPtr& target);
+    // Finds the object under the point and keeps the point for the frames to come.
+    display::DisplayObjectPtr targetAt(double x, double y, Modifiers modifiers);
     void hover(const display::DisplayObjectPtr& target, double x, double y, Modifiers modifiers);
+    display::DisplayObjectPtr hovered() const;
     void send(const display::DisplayObjectPtr& target, const std::string& type, bool bubbles, double x,
               double y, Modifiers modifiers, const display::DisplayObjectPtr& related = nullptr);
     void showButton(const display::DisplayObjectPtr& object, bool over);
     static std::vector<display::DisplayObjectPtr> ancestry(const display::DisplayObjectPtr& object);
 
+    struct Pointer {
+        display::Point at;
+        Modifiers modifiers;
+    };
+
     std::weak_ptr<display::Stage> _stage;
-    std::weak_ptr<display::DisplayObject> _hovered;
+    std::optional<Pointer> _pointer;
+    // The object under the pointer and the ancestors it had when it got its over, innermost first.
+    std::vector<std::weak_ptr<display::DisplayObject>> _hovered;
     std::weak_ptr<display::DisplayObject> _pressed;
     bool _buttonDown = false;
+    events::Subscriptions _frames;
 };
 
 } // namespace platform::input

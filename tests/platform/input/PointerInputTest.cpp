@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,4 +197,74 @@ TEST_F(PointerInputTest, EventsCarryPointsButtonStateAndModifiers) {
     EXPECT_DOUBLE_EQ(localX, 20);
     EXPECT_TRUE(held);
     EXPECT_TRUE(shift);
+}
+
+// A simple button in a holder: the button stops taking the pointer under it, the pointer stays,
+// leaves the holder or leaves and comes back, and the button takes the pointer again. At the
+// frame after each change every object that had an over gets its out and the button shows up;
+// only a button that comes back under the pointer gets its over again.
+TEST_F(PointerInputTest, AButtonThatStopsTakingThePointerGetsItsOutAndItsOverOnlyWhereThePointerIs) {
+    using ButtonPtr = std::shared_ptr<SimpleButton>;
+    using Events = std::vector<std::string>;
+    const Events outAndBackIn = {"button:mouseOut", "button:rollOut", "button:rollOver", "button:mouseOver"};
+    const Events outOfBoth = {"button:mouseOut", "button:rollOut", "holder:rollOut"};
+    const Events outOfBothAndBackIn = {"button:mouseOut", "button:rollOut",  "holder:rollOut",
+                                       "holder:rollOver", "button:rollOver", "button:mouseOver"};
+    struct Way {
+        const char* what;
+        std::function<void(const ButtonPtr&, const SpritePtr& holder)> stop;
+        std::function<void(const ButtonPtr&, const SpritePtr& holder)> resume;
+        Events pointerStill;
+    };
+    const std::vector<Way> ways = {
+        {"hidden", [](const ButtonPtr& b, const SpritePtr&) { b->setVisible(false); },
+         [](const ButtonPtr& b, const SpritePtr&) { b->setVisible(true); }, outAndBackIn},
+        {"disabled", [](const ButtonPtr& b, const SpritePtr&) { b->setEnabled(false); },
+         [](const ButtonPtr& b, const SpritePtr&) { b->setEnabled(true); }, outAndBackIn},
+        {"taken off the stage", [](const ButtonPtr& b, const SpritePtr& h) { h->removeChild(b); },
+         [](const ButtonPtr& b, const SpritePtr& h) { h->addChild(b); }, outAndBackIn},
+        {"holder hidden", [](const ButtonPtr&, const SpritePtr& h) { h->setVisible(false); },
+         [](const ButtonPtr&, const SpritePtr& h) { h->setVisible(true); }, outOfBothAndBackIn},
+    };
+    struct Path {
+        const char* what;
+        std::vector<Point> moves;
+        bool endsOnTheButton;
+    };
+    const std::vector<Path> paths = {{"pointer still", {}, true},
+                                     {"pointer gone", {{150, 150}}, false},
+                                     {"pointer gone and back", {{150, 150}, {12, 12}}, true}};
+    for (const Way& way : ways) {
+        for (const Path& path : paths) {
+            const std::string what = std::string(way.what) + ", " + path.what;
+            stage->removeChildren();
+            const auto holder = button(stage, "holder", 0, 0, 100, 100);
+            const auto simple = std::make_shared<SimpleButton>(box(0, 0, 40, 40), box(0, 0, 40, 40),
+                                                               box(0, 0, 40, 40), box(0, 0, 40, 40));
+            simple->setName("button");
+            holder->addChild(simple);
+            pointer.move(10, 10);
+            ASSERT_EQ(simple->state(), SimpleButton::State::Over) << what;
+            log.clear();
+            record(simple, {&MouseEvent::MOUSE_OVER, &MouseEvent::MOUSE_OUT, &MouseEvent::ROLL_OVER,
+                            &MouseEvent::ROLL_OUT});
+            record(holder, {&MouseEvent::ROLL_OVER, &MouseEvent::ROLL_OUT});
+
+            way.stop(simple, holder);
+            stage->advanceFrame();
+            EXPECT_EQ(simple->state(), SimpleButton::State::Up) << what;
+            for (const Point& at : path.moves) {
+                pointer.move(at.x, at.y);
+            }
+            way.resume(simple, holder);
+            stage->advanceFrame();
+            const Events& expected = path.moves.empty()     ? way.pointerStill
+                                     : path.endsOnTheButton ? outOfBothAndBackIn
+                                                            : outOfBoth;
+            EXPECT_EQ(log, expected) << what;
+            EXPECT_EQ(simple->state(),
+                      path.endsOnTheButton ? SimpleButton::State::Over : SimpleButton::State::Up)
+                << what;
+        }
+    }
 }

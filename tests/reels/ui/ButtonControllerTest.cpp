@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/input/MouseEvent.h"
 #include "platform/input/PointerInput.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
@@ -17,6 +20,7 @@ namespace {
 
 using platform::display::MovieClip;
 using platform::display::MovieClipPtr;
+using platform::input::MouseEvent;
 
 // An 8-frame button clip, 40 × 40 at (100, 100) on a 300 × 300 stage, with a second spot to
 // drag to at (10, 10). The state setter records each frame it is given.
@@ -73,6 +77,62 @@ TEST_F(ButtonFixture, FollowsPressDragAndRelease) {
     for (const auto& step : steps) {
         step.act();
         EXPECT_EQ(shown(), step.frame) << step.what;
+    }
+}
+
+// The button stops taking the pointer under it, the pointer stays, leaves or leaves and comes
+// back, and the button takes the pointer again: it gets its roll out at the frame after it
+// stopped, and shows over again only where the pointer is.
+TEST_F(ButtonFixture, ShownAgainItLooksOverOnlyUnderThePointer) {
+    struct Way {
+        const char* what;
+        std::function<void()> stop;
+        std::function<void()> resume;
+        std::int32_t stopped;
+    };
+    const std::vector<Way> ways = {
+        {"hidden", [&] { button.setVisible(false); }, [&] { button.setVisible(true); },
+         ButtonController::FRAME_UP},
+        {"disabled", [&] { button.setEnabled(false); }, [&] { button.setEnabled(true); },
+         ButtonController::FRAME_DISABLED},
+        {"taken off the stage", [&] { stage->removeChild(clip); }, [&] { stage->addChild(clip); },
+         ButtonController::FRAME_UP},
+    };
+    struct Path {
+        const char* what;
+        std::function<void()> moves;
+        std::vector<std::string> rolls;
+        std::int32_t shownAgain;
+    };
+    const std::vector<Path> paths = {
+        {"pointer still", [] {}, {"rollOut", "rollOver"}, ButtonController::FRAME_OVER},
+        {"pointer gone", [&] { offButton(); }, {"rollOut"}, ButtonController::FRAME_UP},
+        {"pointer gone and back",
+         [&] { offButton(), onButton(); },
+         {"rollOut", "rollOver"},
+         ButtonController::FRAME_OVER},
+    };
+    std::vector<std::string> rolls;
+    for (const auto* type : {&MouseEvent::ROLL_OVER, &MouseEvent::ROLL_OUT}) {
+        clip->addEventListener(*type,
+                               [&rolls, type](const platform::events::EventPtr&) { rolls.push_back(*type); });
+    }
+    for (const Way& way : ways) {
+        for (const Path& path : paths) {
+            const std::string what = std::string(way.what) + ", " + path.what;
+            onButton();
+            ASSERT_EQ(shown(), ButtonController::FRAME_OVER) << what;
+            rolls.clear();
+            way.stop();
+            stage->advanceFrame();
+            EXPECT_EQ(shown(), way.stopped) << what;
+            path.moves();
+            way.resume();
+            stage->advanceFrame();
+            EXPECT_EQ(shown(), path.shownAgain) << what;
+            EXPECT_EQ(rolls, path.rolls) << what;
+            offButton();
+        }
     }
 }
 
