@@ -87,7 +87,7 @@ void GameMediator::handleAction(const std::string& actionId, const platform::Obj
     } else if (actionId == Q::WIN_X2) {
         showWinX2();
     } else if (actionId == Q::ENTER_FREE_GAME || actionId == Q::FREE_GAMES_STOPPED) {
-        enterFreeGame(model, actionId == Q::ENTER_FREE_GAME);
+        setFreeGames(model, actionId == Q::ENTER_FREE_GAME);
     } else if (actionId == A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION) {
         stopBackgroundWinPresentation();
     } else if (actionId == A::START_GAMBLE_ACTION) {
@@ -439,13 +439,18 @@ void GameMediator::showWinX2() {
                             [done = whileAlive(end)](const utils::Arguments&) { done(); });
 }
 
-void GameMediator::enterFreeGame(const platform::ObjectPtr& model, bool bonusArt) {
+void GameMediator::setFreeGames(const platform::ObjectPtr& model, bool running) {
     if (auto info = std::dynamic_pointer_cast<FreeGameInfo>(model)) {
         FreeGameInfo::copy(*info, _freeGameInfo);
     }
     updateFreeGamesText();
+    if (!running) {
+        // The series is over, also one that the server ended before its last game: the counter
+        // goes whatever it read. The games a bet level still holds show again with that bet.
+        _gui->freeGame().clip()->setVisible(false);
+    }
     if (_slotStaticModel) {
-        setArt(bonusArt);
+        setArt(running);
     }
     presentationDone();
 }

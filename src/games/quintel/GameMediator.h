@@ -97,7 +97,8 @@ private:
     void countUpFreeGames();
     void endCountUp();
     void showWinX2();
-    void enterFreeGame(const platform::ObjectPtr& model, bool bonusArt);
+    // A free game's start, or the series' end once the round is accounted.
+    void setFreeGames(const platform::ObjectPtr& model, bool running);
     void stopBackgroundWinPresentation();
     void moveWinplan(double y);
 

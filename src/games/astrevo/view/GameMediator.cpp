@@ -538,8 +538,10 @@ void GameMediator::leaveLastFreeGame(double win) {
     });
 }
 
+// Every round ends here, after its win is accounted, so the game is back in the base game: a
+// series the server ended before its last game leaves no plate or free-game art behind.
 void GameMediator::updateState() {
-    if (_freeGameInfo && _freeGameInfo->numLeft == 0) {
+    if (_freeGameInfo) {
         _freeGameInfo.reset();
         _triggerReelShaking = false;
         if (_slotStaticModel) {

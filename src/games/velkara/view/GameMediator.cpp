@@ -53,10 +53,6 @@ constexpr double LOGO_SMALL_X = 139;
 constexpr double LOGO_SMALL_Y = 167.4;
 constexpr double LOGO_SMALL_SCALE = 0.7;
 constexpr double LOGO_MOVE_DURATION = 0.3;
-constexpr double LOGO_X = 68.2;
-constexpr double LOGO_Y = 150.4;
-constexpr double LOGO_WIDTH = 501.6;
-constexpr double LOGO_HEIGHT = 129.2;
 constexpr double LOGO_BACK_DELAY = 0.2;
 // From the order to leave the free-game display to its answer.
 constexpr double LEAVE_DISPLAY_DURATION = 1.2;
@@ -173,7 +169,9 @@ void GameMediator::setGuiInstance(const platform::ObjectPtr& gui) {
 
 void GameMediator::initClip() {
     initWinplan();
-    _gui->clip(LOGO)->gotoAndStop(1);
+    const auto logo = _gui->clip(LOGO);
+    logo->gotoAndStop(1);
+    _logoHome = {logo->x(), logo->y(), logo->width(), logo->height()};
     const auto winX2 = _gui->clip(_look.winX2Long);
     winX2->gotoAndStop(1);
     winX2->setVisible(false);
@@ -750,8 +748,10 @@ void GameMediator::leaveLastFreeGame(double totalWin) {
     });
 }
 
+// Every round ends here, after its win is accounted, so the game is back in the base game: a
+// series the server ended before its last game leaves no plate or free-game art behind.
 void GameMediator::updateState() {
-    if (_freeGameInfo && _freeGameInfo->numLeft == 0) {
+    if (inFreeGames()) {
         leaveFreeGameDisplay();
         return;
     }
@@ -764,7 +764,8 @@ void GameMediator::leaveFreeGameDisplay() {
     setFreeSpinGraphic(false);
     _gui->clip(PLATE)->setVisible(false);
     platform::tween::Tween back;
-    back.to = {{"x", LOGO_X}, {"y", LOGO_Y}, {"width", LOGO_WIDTH}, {"height", LOGO_HEIGHT}};
+    back.to = {
+        {"x", _logoHome.x}, {"y", _logoHome.y}, {"width", _logoHome.width}, {"height", _logoHome.height}};
     back.delay = LOGO_BACK_DELAY;
     back.time = LOGO_MOVE_DURATION;
     tweenClip(_gui->clip(LOGO), std::move(back));

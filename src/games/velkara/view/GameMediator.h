@@ -5,6 +5,7 @@
 #include "games/velkara/symbol/Game.h"
 #include "games/velkara/view/GameLook.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Rectangle.h"
 #include "platform/tween/TweenEngine.h"
 #include "reels/slot/animation/IReelWindowDisplayAdapter.h"
 #include "reels/slot/line/SimpleTexturedLineGraphic.h"
@@ -102,7 +103,7 @@ protected:
     // After the doubled scatter's clip has played.
     virtual void afterScatterWinX2();
     virtual std::int32_t scatterX2Loops() const { return SCATTER_X2_LOOPS; }
-    // UPDATE_STATE with a counter at 0 left.
+    // UPDATE_STATE after a series, whatever its counter last read.
     virtual void leaveFreeGameDisplay();
 
     void setFreeSpinGraphic(bool freeSpin);
@@ -174,6 +175,9 @@ private:
     std::shared_ptr<common::models::LineWin> _lineWin;
     bool _freeSpinGraphic = false;
     bool _infoSelect = false;
+    // Where the logo stands in the base display and how large it is there; it returns there
+    // after a series.
+    platform::display::Rectangle _logoHome;
     // The clips whose playback or tweens a cancel takes off.
     std::vector<platform::display::MovieClipPtr> _playing;
     std::mt19937 _random{std::random_device{}()};

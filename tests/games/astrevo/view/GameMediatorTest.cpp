@@ -321,17 +321,15 @@ TEST_F(AstrevoGameMediatorTest, TheFirstFreeGameTakesTheFreeGameArtAndTheEndOfTh
     handle(V::ENTER_FREE_GAME, record(1, 2));
     EXPECT_TRUE(mediator->freeSpinGraphic());
     EXPECT_EQ(counter(), "1/2");
-    handle(V::UPDATE_STATE);
-    EXPECT_TRUE(mediator->freeSpinGraphic()) << "games remain: nothing changes";
-    EXPECT_NE(mediator->freeGameInfo(), nullptr);
     handle(V::ENTER_FREE_GAME, record(0, 2));
+    EXPECT_TRUE(mediator->freeSpinGraphic());
     EXPECT_EQ(counter(), "2/2");
     handle(V::UPDATE_STATE);
     EXPECT_FALSE(mediator->freeSpinGraphic());
     EXPECT_EQ(mediator->freeGameInfo(), nullptr);
     EXPECT_FALSE(gui->clip(Game::freeSpin)->visible());
     EXPECT_FALSE(mediator->triggerReelShaking());
-    EXPECT_EQ(count(A::PRESENTATION_DONE), 4u) << "every step answers at once";
+    EXPECT_EQ(count(A::PRESENTATION_DONE), 3u) << "every step answers at once";
 }
 
 TEST_F(AstrevoGameMediatorTest, AfterAnAwardTheNextSpinShakesAndAFreeGamesLineWinAsksForTheNext) {

@@ -295,22 +295,49 @@ TEST_F(VelkaraGameMediatorTest, TheDoubledScatterPlaysThreeTimesThenShowsItsWinA
     EXPECT_NEAR(untilRaised(A::PRESENTATION_DONE), 600, 20);
 }
 
-TEST_F(VelkaraGameMediatorTest, LeavingTheFreeGamesRestoresTheBaseDisplayOnlyWhenNoneAreLeft) {
-    handle(D::ENTER_FREE_GAME, counter(1, 10));
-    handle(SlotCommonActionsCreator::START_SPINNING_ACTION);
-    handle(D::UPDATE_STATE);
-    EXPECT_EQ(views.ids().back(), A::PRESENTATION_DONE) << "games left: at once";
-    EXPECT_NE(mediator->freeGameInfo(), nullptr);
-    views.raised.clear();
-
-    handle(D::ENTER_FREE_GAME, counter(0, 10));
-    views.raised.clear();
-    handle(D::UPDATE_STATE);
-    EXPECT_EQ(mediator->freeGameInfo(), nullptr);
-    EXPECT_FALSE(mediator->freeSpinGraphic());
-    EXPECT_FALSE(gui->clip("freeGame")->visible());
-    EXPECT_EQ(untilRaised(A::PRESENTATION_DONE), 1200);
-    EXPECT_NEAR(gui->clip("logo")->x(), 68.2, 0.01);
+// The round's end leaves the free games whatever the counter last read: the plate and the
+// free-game pictures go, and the logo returns where and as large as it stood. Outside free games
+// it answers at once.
+TEST_F(VelkaraGameMediatorTest, TheRoundsEndLeavesTheFreeGamesWhateverTheCounterRead) {
+    const auto logo = gui->clip("logo");
+    const auto placement = [&logo] {
+        return std::vector<double>{logo->x(), logo->y(), logo->width(), logo->height()};
+    };
+    const auto home = placement();
+    struct Case {
+        const char* name;
+        std::shared_ptr<common::models::FreeGameInfo> last;
+        double answerMs;
+    };
+    const Case cases[] = {
+        {"a base game", nullptr, 0},
+        {"a series ended at its last game", counter(0, 10), 1200},
+        {"a series that the server ended with games left", counter(2, 10), 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.last) {
+            views.raised.clear();
+            handle(D::FREE_GAMES_WON, counter(10, 10));
+            untilRaised(A::PRESENTATION_DONE);
+            EXPECT_LT(logo->width(), home[2]);
+            handle(D::ENTER_FREE_GAME, counter(9, 10));
+            spinTo({0, 0, 0});
+            EXPECT_TRUE(mediator->freeSpinGraphic());
+            handle(D::ENTER_FREE_GAME, c.last);
+        }
+        views.raised.clear();
+        handle(D::UPDATE_STATE);
+        EXPECT_EQ(untilRaised(A::PRESENTATION_DONE), c.answerMs);
+        EXPECT_EQ(mediator->freeGameInfo(), nullptr);
+        EXPECT_FALSE(mediator->triggerReelShaking());
+        EXPECT_FALSE(mediator->freeSpinGraphic());
+        EXPECT_FALSE(gui->clip("freeGame")->visible());
+        const auto back = placement();
+        for (std::size_t k = 0; k < home.size(); ++k) {
+            EXPECT_NEAR(back[k], home[k], 0.01) << k;
+        }
+    }
 }
 
 // The server reads the series that its last game ends as none left of none: the plate shows that
