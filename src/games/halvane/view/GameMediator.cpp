@@ -215,7 +215,7 @@ void GameMediator::initSlotGame(const common::models::InitSlotGameModel& model) 
         return std::make_shared<slot::animation::BasicDisplayAdapter>(holders(names), symbolSet()->height(),
                                                                       _slotStaticModel->numVisibleSymbols());
     };
-    const auto reelLayer = [this, &holders](const Game::ReelNames& names) {
+    const auto reelLayer = [&holders](const Game::ReelNames& names) {
         return std::make_shared<slot::animation::LineWinDisplayAdapter>(holders(names),
                                                                         symbolSet()->height());
     };
