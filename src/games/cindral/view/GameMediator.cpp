@@ -430,7 +430,7 @@ void GameMediator::showLineWin() {
                                 at(reel) < _lineWin->symbolPositions.size();
          ++reel) {
         const std::int32_t floor = _lineWin->symbolPositions[at(reel)];
-        if (floor < 0) {
+        if (!inReelWindow({reel, floor})) {
             continue;
         }
         ++count;

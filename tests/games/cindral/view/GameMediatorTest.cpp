@@ -192,6 +192,20 @@ TEST_F(CindralGameMediatorTest, AScatterWinPlaysItsClipsOnceWithItsSoundAndLight
     }
 }
 
+TEST_F(CindralGameMediatorTest, ALineCellOutsideTheReelWindowIsPassedOverAndTheRestShows) {
+    spinTo({3, 3, 3});
+    resetPresentation(false);
+    auto line = middleLine(Constants::KIRSCHE, 3);
+    line->symbolPositions = {1, 7, 1, 1, 1};
+    handle(A::WINLINE_ANIMATION_ACTION, line);
+    scheduler.advance(GameMediator::preWinTime * 1000 + 1);
+    EXPECT_EQ(childrenOf(Game::reelWin), 2u);
+    EXPECT_EQ(childrenOf(Game::reelWinBorder), 2u);
+    scheduler.advance(GameMediator::winTime * 1000);
+    EXPECT_EQ(answers(A::PRESENTATION_DONE), 1u);
+    EXPECT_EQ(childrenOf(Game::reelWin) + childrenOf(Game::reelWinBorder), 0u);
+}
+
 TEST_F(CindralGameMediatorTest, ALineCountWithoutAWinSoundPlaysNothing) {
     spinTo({3, 3});
     resetPresentation(false);
