@@ -8,6 +8,7 @@
 #include "foundation/events/MobileEvent.h"
 #include "foundation/params/MobileParameter.h"
 #include "games/quintel/GameArt.h"
+#include "gui/client/interfaces/util/button/BaseButton.h"
 #include "gui/content/main/ContentHooks.h"
 #include "gui/forms/winForm/WinForm.h"
 #include "gui/forms/winForm/WinFormLibrary.h"
@@ -33,6 +34,7 @@
 #include "slotgame/common/view/GameSounds.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace e2e {
@@ -79,6 +81,42 @@ const char* buttonOf(const std::string& contentId) {
     return "";
 }
 
+// The first shown dialog below the object whose text holds the words.
+std::shared_ptr<forms::winform::WinForm> dialogSaying(const platform::display::DisplayObjectPtr& object,
+                                                      const std::string& words) {
+    auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object);
+    if (!container || !container->visible()) {
+        return nullptr;
+    }
+    if (auto form = std::dynamic_pointer_cast<forms::winform::WinForm>(container)) {
+        const std::function<bool(const platform::display::DisplayObjectPtr&)> says =
+            [&](const platform::display::DisplayObjectPtr& child) {
+                if (auto field = std::dynamic_pointer_cast<platform::display::TextField>(child)) {
+                    return field->text().find(words) != std::string::npos;
+                }
+                auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child);
+                if (!inner) {
+                    return false;
+                }
+                for (const auto& grandChild : inner->children()) {
+                    if (says(grandChild)) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+        if (says(form)) {
+            return form;
+        }
+    }
+    for (const auto& child : container->children()) {
+        if (auto form = dialogSaying(child, words)) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 StartMenuApp::StartMenuApp(const HostAddress& endpoints, Clock clock)
@@ -104,9 +142,11 @@ StartMenuApp::StartMenuApp(const HostAddress& endpoints, Clock clock)
     _stage = std::make_shared<platform::display::Stage>(640, 1136);
     _velbrook = mobile::Velbrook::create(_application, _device);
     _stage->addChild(_velbrook);
+    _pulse = std::make_unique<platform::display::StageFramePulse>(scheduler(), _stage);
 }
 
 StartMenuApp::~StartMenuApp() {
+    _pulse.reset();
     if (auto movie = host()) {
         if (auto driver = movie->getMainInit()) {
             driver->resetMainInit();
@@ -305,6 +345,24 @@ void StartMenuApp::goToStartMenu() {
     auto clip = game && game->numChildren() > 0 ? game->getChildAt(game->numChildren() - 1) : game;
     clip->dispatchEvent(
         std::make_shared<events::MobileEvent>(events::MobileEvent::GO_TO_START_MENU, nullptr, true));
+}
+
+bool StartMenuApp::showsDialog(const std::string& words) const {
+    return dialogSaying(_stage, words) != nullptr;
+}
+
+bool StartMenuApp::pressDialog(const std::string& words) {
+    auto form = dialogSaying(_stage, words);
+    if (!form) {
+        return false;
+    }
+    for (const auto& child : form->children()) {
+        if (auto button = std::dynamic_pointer_cast<client::interfaces::util::button::BaseButton>(child)) {
+            click(button);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string StartMenuApp::screenText(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include "platform/app/DeviceFacts.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageFramePulse.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/ManualScheduler.h"
 #include "platform/store/StoreSupport.h"
@@ -79,6 +80,13 @@ public:
     // The game's panel asks for the start menu, as its button does.
     void goToStartMenu();
 
+    // Presses the first button of the shown dialog whose text holds the words; false when no
+    // such dialog is shown.
+    bool pressDialog(const std::string& words);
+    bool showsDialog(const std::string& words) const;
+    // The notice that an unfinished game will be completed, confirmed.
+    bool pressRestoreNotice() { return pressDialog("It will now be completed."); }
+
     // A text of the screen on view, or "" when it has none of that name.
     std::string screenText(const std::string& name) const;
     mobile::view::StartMenuMediator& startMenu() const;
@@ -107,6 +115,8 @@ private:
     platform::app::DeviceFacts _device;
     std::shared_ptr<platform::display::Stage> _stage;
     std::shared_ptr<mobile::Velbrook> _velbrook;
+    // The frames of the stage, as the app's window gives them.
+    std::unique_ptr<platform::display::StageFramePulse> _pulse;
 };
 
 } // namespace e2e

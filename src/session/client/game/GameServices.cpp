@@ -142,19 +142,45 @@ void GameServices::primaryWagerAsync(const std::shared_ptr<interfaces::betting::
 }
 
 void GameServices::primaryGameEnded(const std::shared_ptr<models::PrimaryGameEndedModel>& model) {
-    send("primaryGameEnded", [&] { return std::make_shared<msg::PrimaryGameEndedMsg>(model); });
+    sendUnlessRestored(events::PrimaryGameEndedResponseReceivedEvent::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED,
+                       "primaryGameEnded", [&] { return std::make_shared<msg::PrimaryGameEndedMsg>(model); });
 }
 
 void GameServices::secondaryWager(const std::shared_ptr<models::SecondaryWagerModel>& model) {
-    send("secondaryWager", [&] { return std::make_shared<msg::SecondaryWagerMsg>(model); });
+    sendUnlessRestored(events::SecondaryWagerResponseReceivedEvent::SECONDARY_WAGER_RESPONSE_RECEIVED,
+                       "secondaryWager", [&] { return std::make_shared<msg::SecondaryWagerMsg>(model); });
 }
 
 void GameServices::secondaryGameRejected(const std::shared_ptr<models::SecondaryGameRejectedModel>& model) {
-    send("secondaryGameRejected", [&] { return std::make_shared<msg::SecondaryGameRejectedMsg>(model); });
+    sendUnlessRestored(events::SecondaryGameRejectedResponseEvent::SECONDARY_GAME_REJECTED_RECEIVED,
+                       "secondaryGameRejected",
+                       [&] { return std::make_shared<msg::SecondaryGameRejectedMsg>(model); });
 }
 
 void GameServices::secondaryGameEnded(const std::shared_ptr<models::SecondaryGameEndedModel>& model) {
-    send("secondaryGameEnded", [&] { return std::make_shared<msg::SecondaryGameEndedMsg>(model); });
+    sendUnlessRestored(
+        events::SecondaryGameEndedResponseReceivedEvent::SECONDARY_GAME_ENDED_RESPONSE_RECEIVED,
+        "secondaryGameEnded", [&] { return std::make_shared<msg::SecondaryGameEndedMsg>(model); });
+}
+
+void GameServices::sendUnlessRestored(const std::string& answerType, const std::string& operation,
+                                      const std::function<IMessagePtr()>& build) {
+    const std::weak_ptr<GameServices> self = std::dynamic_pointer_cast<GameServices>(shared_from_this());
+    const auto deliver = [self](const client::event::BaseEventPtr& stored) {
+        if (const auto service = self.lock()) {
+            service->BaseService::dispatchEvent(stored);
+        }
+    };
+    if (!_restoredAnswers.answer(answerType, deliver)) {
+        send(operation, build);
+    }
+}
+
+bool GameServices::dispatchEvent(const platform::events::EventPtr& event) {
+    if (_restoredAnswers.hold(std::dynamic_pointer_cast<client::event::BaseEvent>(event))) {
+        return true;
+    }
+    return BaseService::dispatchEvent(event);
 }
 
 bool GameServices::isTournament() const {

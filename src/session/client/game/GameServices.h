@@ -4,6 +4,7 @@
 #include "foundation/client/event/BaseEvent.h"
 #include "foundation/client/interfaces/service/IServiceFactory.h"
 #include "foundation/client/service/BaseService.h"
+#include "session/client/game/RestoredAnswers.h"
 #include "session/client/interfaces/game/IGameServices.h"
 
 #include <functional>
@@ -49,6 +50,9 @@ public:
     handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& record,
                   const platform::ObjectPtr& request) override;
 
+    // A stored answer of the restore replay is kept until its request is sent.
+    bool dispatchEvent(const platform::events::EventPtr& event) override;
+
     std::string className() const override { return "GameServices"; }
 
     GameServices(Passkey, const std::shared_ptr<interfaces::service::IServiceFactory>& serviceFactory);
@@ -59,8 +63,13 @@ private:
     void send(const std::string& operation,
               const std::function<interfaces::util::protocol::IMessagePtr()>& build) const;
     // The event of a parsed message; none when it has no event or its reader failed.
+    // Sends the request unless a stored answer of that event type stands in for it.
+    void sendUnlessRestored(const std::string& answerType, const std::string& operation,
+                            const std::function<interfaces::util::protocol::IMessagePtr()>& build);
     static client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message,
                                                 const platform::ObjectPtr& request);
+
+    RestoredAnswers _restoredAnswers;
 };
 
 } // namespace client::game

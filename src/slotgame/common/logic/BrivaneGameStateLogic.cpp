@@ -470,7 +470,11 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
     if (!answer) {
         return;
     }
-    if (GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
+    // The wager of an unfinished round was made in an earlier session: its stored answer comes
+    // while the game stands at idle, and the round is played out from it.
+    if (ProcessingRestore()) {
+        prepareRestoredRound();
+    } else if (GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
         logger()->warning("Ignored wager answer for game " + answer->gameId() + " in state " + GameState());
         return;
     }
@@ -503,6 +507,21 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
     if (stopReelsAfterEscrow) {
         invokeStopReelsAction(CurrentGameId(), false);
     }
+}
+
+void BrivaneGameStateLogic::prepareRestoredRound() {
+    switchOffAutoPlay();
+    disableOneShotStart();
+    closeWinplan();
+    _gambleState = STATE_GAMBLE_OFF;
+    _gambleAnswerAwaited = false;
+    _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
+    _gameEndAwaited = false;
+    _primaryGameEndedResponseModel.reset();
+    SlotOutcome(nullptr);
+    // The reels are started here and stop once they run, as after a wager of this session.
+    stopReelsAfterEscrow = false;
+    handlePrimaryWagerResponseOnRestore();
 }
 
 void BrivaneGameStateLogic::handlePrimaryWagerResponseRejected(const PrimaryWagerResponsePtr& answer) {

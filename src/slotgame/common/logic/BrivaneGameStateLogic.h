@@ -141,6 +141,9 @@ protected:
     virtual void
     updateGlobalFreeSpinInfo(const client::interfaces::general::model::GenericParamsModel& answer);
     virtual void handlePrimaryWagerResponse(const PrimaryWagerResponsePtr& answer);
+    // The round of a restored wager answer: autoplay and the interface off, the base game's reels
+    // started, the meters of a new round.
+    virtual void prepareRestoredRound();
     virtual void handlePrimaryWagerResponseRejected(const PrimaryWagerResponsePtr& answer);
     virtual void handleSpinningDone();
     virtual void handleStartSpinningDone();

@@ -7,6 +7,7 @@
 #include "foundation/client/interfaces/event/ResponseActionEvent.h"
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/client/util/GUID.h"
+#include "platform/loop/TestScheduler.h"
 #include "platform/xml/XmlParser.h"
 #include "session/client/interfaces/betting/model/BetType.h"
 #include "session/client/interfaces/game/event/GameIdleEvent.h"
@@ -251,6 +252,75 @@ TEST_F(GameServicesTest, AReplayedWagerAnswerCarriesItsStoredRequest) {
     const auto event = bench.heardLast<events::PrimaryWagerResponseReceivedEvent>();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->RequestMessageModel(), request);
+}
+
+// The stored exchanges of an unfinished round: the wager answer, the game end that gave the first
+// free game, and the one that offered the gamble.
+struct StoredRound {
+    // Hands the stored answers over as the restore replay does, one after the other.
+    static void replay(GameServices& service, const std::vector<std::string>& answers) {
+        const client::protocol::RestoreReplayScope replaying;
+        for (const auto& answer : answers) {
+            service.handleMessage(platform::xml::XmlParser::parse(answer), nullptr, nullptr);
+        }
+    }
+    static std::string wager() {
+        return "<PrimaryWagerResponse CommandId=\"4\" CommandType=\"Response\"><Restore>true</Restore>"
+               "</PrimaryWagerResponse>";
+    }
+    static std::string freeGame() {
+        return "<PrimaryGameEndedResponse CommandId=\"5\" CommandType=\"Response\" GameId=\"G1\" "
+               "Finished=\"false\" SecondaryGame=\"false\" GameState=\"GameCycleStates.PrimaryGameStarted\" "
+               "TotalWin=\"1\" FinalCredits=\"98\"><Restore>true</Restore></PrimaryGameEndedResponse>";
+    }
+    static std::string offer() {
+        return "<PrimaryGameEndedResponse CommandId=\"6\" CommandType=\"Response\" GameId=\"G1\" "
+               "Finished=\"true\" SecondaryGame=\"true\" GameState=\"GameCycleStates.SecondaryGameChoice\" "
+               "TotalWin=\"3\" FinalCredits=\"98\"><Restore>true</Restore></PrimaryGameEndedResponse>";
+    }
+};
+
+TEST_F(GameServicesTest, StoredAnswersOfARestoreWaitForTheirRequestsWhichAreNotSentAgain) {
+    StoredRound::replay(*service, {StoredRound::wager(), StoredRound::freeGame(), StoredRound::offer()});
+    ASSERT_EQ(heard.size(), 1U) << "only the wager answer starts the round at once";
+    EXPECT_TRUE(bench.heardLast<events::PrimaryWagerResponseReceivedEvent>());
+
+    const auto sentBefore = transport->sent.size();
+    for (const char* finished : {"false", "true"}) {
+        service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>("G1"));
+        EXPECT_EQ(transport->sent.size(), sentBefore) << "a stored answer stands in for the request";
+        const auto heardBefore = heard.size();
+        client::testing::testScheduler().runDue();
+        ASSERT_EQ(heard.size(), heardBefore + 1) << "the stored answer comes on the next turn";
+        const auto ended = bench.heardLast<events::PrimaryGameEndedResponseReceivedEvent>();
+        ASSERT_TRUE(ended && ended->primaryGameEndedResponseModel());
+        EXPECT_EQ(ended->primaryGameEndedResponseModel()->finished(), std::string(finished) == "true");
+    }
+
+    // Every stored answer taken, the round goes on at the server.
+    auto collect = std::make_shared<models::SecondaryGameRejectedModel>();
+    collect->gameId("G1");
+    service->secondaryGameRejected(collect);
+    EXPECT_EQ(transport->sent.size(), sentBefore + 1);
+    EXPECT_NE(bench.lastSent().find("<SecondaryGameRejected GameId=\"G1\""), std::string::npos);
+}
+
+TEST_F(GameServicesTest, ARequestThatTheStoredRoundDidNotMakeDropsTheStoredAnswersAndGoesToTheServer) {
+    LogCapture log(SERVICE_LOGGER);
+    StoredRound::replay(*service, {StoredRound::wager(), StoredRound::offer()});
+    auto collect = std::make_shared<models::SecondaryGameRejectedModel>();
+    collect->gameId("G1");
+    service->secondaryGameRejected(collect);
+    EXPECT_NE(bench.lastSent().find("<SecondaryGameRejected GameId=\"G1\""), std::string::npos);
+    EXPECT_TRUE(log.contains("WARNING The restored round asks for a secondaryGameRejectedResponse where the "
+                             "stored round has a primaryGameEndedResponse; the 1 stored answers left are "
+                             "dropped and the server is asked"));
+
+    // Nothing stored is left to stand in for a later request.
+    service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>("G1"));
+    EXPECT_NE(bench.lastSent().find("<PrimaryGameEnded GameId=\"G1\""), std::string::npos);
+    client::testing::testScheduler().runDue();
+    EXPECT_EQ(heard.size(), 1U);
 }
 
 TEST_F(GameServicesTest, SendsTheGameEndWithItsGameIdFirstAndNullForAnUnsetId) {

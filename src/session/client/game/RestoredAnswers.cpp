@@ -1,0 +1,46 @@
+#include "session/client/game/RestoredAnswers.h"
+
+#include "comm/client/protocol/RestoreReplayScope.h"
+#include "foundation/logging/Logger.h"
+#include "platform/loop/CurrentScheduler.h"
+#include "session/client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
+
+namespace client::game {
+
+namespace {
+
+logging::Logger& logger() {
+    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.game.GameServices");
+    return *instance;
+}
+
+} // namespace
+
+bool RestoredAnswers::hold(const client::event::BaseEventPtr& event) {
+    if (!event || !protocol::RestoreReplayScope::active() ||
+        event->type() ==
+            interfaces::game::event::PrimaryWagerResponseReceivedEvent::PRIMARY_WAGER_RESPONSE_RECEIVED) {
+        return false;
+    }
+    _held.push_back(event);
+    return true;
+}
+
+bool RestoredAnswers::answer(const std::string& answerType, const Deliver& deliver) {
+    if (_held.empty()) {
+        return false;
+    }
+    if (_held.front()->type() != answerType) {
+        logger().warning("The restored round asks for a " + answerType + " where the stored round has a " +
+                         _held.front()->type() + "; the " + std::to_string(_held.size()) +
+                         " stored answers left are dropped and the server is asked");
+        _held.clear();
+        return false;
+    }
+    auto stored = _held.front();
+    _held.pop_front();
+    platform::loop::CurrentScheduler::get().callLater(0, [deliver, stored] { deliver(stored); });
+    return true;
+}
+
+} // namespace client::game

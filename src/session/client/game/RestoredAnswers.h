@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/client/event/BaseEvent.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace client::game {
+
+// The stored answers of an unfinished round that the restore replay hands over all at once,
+// kept until the round, played out again, sends the request each of them answers. The request
+// itself is not sent: the server answered it before the round was cut, and asking again would
+// play that part of the round twice. Only the wager answer passes at once, since it starts the
+// round. Once every stored answer has been taken, the round's requests go to the server.
+class RestoredAnswers {
+public:
+    using Deliver = std::function<void(const client::event::BaseEventPtr&)>;
+
+    // True when the event is a stored answer that must wait for its request; it is kept.
+    bool hold(const client::event::BaseEventPtr& event);
+    // For a request whose answer is of that event type: true when a stored answer stands in for
+    // it; that answer is handed to deliver on the next turn of the loop, as an answer from the
+    // network would come. A request that the next stored answer does not answer means the round
+    // went another way than the stored one: the stored answers are dropped, logged at WARNING,
+    // and the request goes to the server.
+    bool answer(const std::string& answerType, const Deliver& deliver);
+    bool empty() const { return _held.empty(); }
+
+private:
+    std::deque<client::event::BaseEventPtr> _held;
+};
+
+} // namespace client::game
