@@ -56,6 +56,19 @@ std::string ServerProcess::readUntil(bool fromStdout, const std::string& text) {
                      [&](const std::string& seen) { return seen.find(text) == std::string::npos; });
 }
 
+const std::string& ServerProcess::errorsSoFar() {
+    pollfd fd{_err, POLLIN, 0};
+    char buffer[4096];
+    while (poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0) {
+        const auto n = read(_err, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        _stderr.append(buffer, static_cast<std::size_t>(n));
+    }
+    return _stderr;
+}
+
 std::string ServerProcess::readWhile(bool fromStdout,
                                      const std::function<bool(const std::string&)>& wanting) {
     std::string& seen = fromStdout ? _stdout : _stderr;

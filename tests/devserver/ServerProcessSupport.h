@@ -20,6 +20,9 @@ public:
 
     // Output of the child on that pipe until the text appears or five seconds pass.
     std::string readUntil(bool fromStdout, const std::string& text);
+    // What the child has written on its error output so far, read without waiting; a test that
+    // lets a verbose server talk reads it now and then, so that the pipe never fills.
+    const std::string& errorsSoFar();
     // The ports from the lines the server prints at start; 0 when it printed none in time.
     std::uint16_t socketPort();
     std::uint16_t httpPort();

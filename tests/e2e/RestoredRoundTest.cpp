@@ -1,74 +1,332 @@
-// An unfinished round as a player meets it: the app ends mid-round, is started again, the
-// player signs in and opens the game, confirms the notice, and the round is played out and paid
-// once, at the balance the server holds.
+// An unfinished round as a player meets it, in every game: the app ends mid-round, is started
+// again, the player signs in and opens the game, confirms the notice, and the round is played out
+// from the stored answers and ended at the server, its win paid once; the credit the game and then
+// the lobby show is the server's, and the next round plays as any other.
 
 #include "e2e/DevServerFixture.h"
 #include "e2e/GamePlayFixture.h"
 #include "e2e/StartMenuAppSupport.h"
+#include "games/cindral/Cindral.h"
+#include "games/halvanelib/ActionCreator.h"
+#include "games/pyrelle/action/ActionCreator.h"
+#include "games/quellorylib/action/ActionCreator.h"
+#include "host/content/init/MainInit.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/online/mvc/client/logic/LogicFactoryC.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/random/SeededRandom.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/BrivaneGambleLogic.h"
 #include "slotgame/common/logic/BrivaneGameStateLogic.h"
+#include "slotgame/common/logic/BrivaneLogicCreator.h"
+#include "slotgame/common/models/GambleKey.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace e2e {
 namespace {
 
+using A = common::actions::BrivaneActionCreator;
 using games::common::mvc::models::CommonGameStateModel;
+using games::slot::common::actions::SlotCommonActionsCreator;
 
-class RestoredRoundTest : public DevServerFixture {
+// Where the app ends in the round.
+enum class Cut {
+    // Once the wager's answer is in: the reels run.
+    Wagered,
+    // Once the outcome of that free game is in.
+    FreeGame,
+    // With the gamble offered.
+    GambleOffered,
+    // With a colour played and its answer in.
+    GambleAnswered,
+    // Once the game's feature has opened.
+    Feature,
+};
+
+struct CutRound {
+    const char* name;
+    const char* contentId;
+    std::vector<std::string> server;
+    Cut cut;
+    // Cut::FreeGame: the free game; Cut::Feature: the action that opens the feature.
+    int freeGame = 0;
+    const char* feature = "";
+    // The restored round is cut again at that free game of its replay and restored once more.
+    int cutAgainAtFreeGame = 0;
+    // The games the server deals, one a line, in place of switches that force them.
+    std::vector<std::string> script = {};
+};
+
+// Cindral's pick-a-fire of three fires, awarding ten free games without a win among them, so
+// that the series is as short as the award.
+std::vector<std::string> cindralSeries() {
+    std::vector<std::string> lines = {"stops=5,11,11,0,0 award=10"};
+    lines.insert(lines.end(), 10, "stops=0,0,0,0,0");
+    return lines;
+}
+
+void PrintTo(const CutRound& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const std::vector<CutRound>& rows() {
+    static const std::vector<CutRound> table = {
+        {"QuintelWin", "9", {"--force", "win"}, Cut::Wagered},
+        {"AstrevoWin", "17", {"--force", "win"}, Cut::Wagered},
+        {"VelkaraWin", "29", {"--force", "win"}, Cut::Wagered},
+        {"LorimontWin", "30", {"--force", "win"}, Cut::Wagered},
+        {"PyrelleWin", "16", {"--force", "win"}, Cut::Wagered},
+        {"CindralWin", "10", {"--force", "win"}, Cut::Wagered},
+        {"VorrickWin", "12", {"--force", "win"}, Cut::Wagered},
+        {"HalvaneWin", "6", {"--force", "win"}, Cut::Wagered},
+        {"QuintelFreeGames", "9", {"--force", "freegames"}, Cut::FreeGame, 2},
+        {"AstrevoFreeGames", "17", {"--force", "freegames"}, Cut::FreeGame, 2},
+        {"VelkaraFreeGames", "29", {"--force", "freegames"}, Cut::FreeGame, 2},
+        {"LorimontFreeGames", "30", {"--force", "freegames"}, Cut::FreeGame, 2},
+        {"CindralFreeGames", "10", {}, Cut::FreeGame, 4, "", 0, cindralSeries()},
+        {"QuintelGambleOffered", "9", {"--force", "win"}, Cut::GambleOffered},
+        {"VelkaraGambleOffered", "29", {"--force", "win"}, Cut::GambleOffered},
+        {"LorimontGambleOffered", "30", {"--force", "win"}, Cut::GambleOffered},
+        {"HalvaneGambleOffered", "6", {"--force", "win"}, Cut::GambleOffered},
+        {"QuintelGambleAnswered", "9", {"--force", "win"}, Cut::GambleAnswered},
+        {"PyrelleBonusWheels", "16", {"--force", "bonus"}, Cut::Feature, 0, "ActionCreator.BONUS_WIN"},
+        {"CindralPickAFire", "10", {}, Cut::Feature, 0, "", 0, cindralSeries()},
+        {"HalvaneJokerRound", "6", {"--force", "jokerround"}, Cut::Feature, 0, ""},
+        {"CindralCutAgainInItsRestore", "10", {}, Cut::FreeGame, 2, "", 5, cindralSeries()},
+    };
+    return table;
+}
+
+// The feature action of a row whose id lives in a game library.
+std::string featureOf(const CutRound& row) {
+    const std::string name = row.name;
+    if (name == "CindralPickAFire") {
+        return quellorylib::action::ActionCreator::FREE_GAME_OCCURED;
+    }
+    if (name == "HalvaneJokerRound") {
+        return halvanelib::ActionCreator::JOKER_ROUND_OCCURED;
+    }
+    return row.feature;
+}
+
+// As the lobby writes an amount: two decimals, thousands set apart by commas.
+std::string lobbyAmount(double amount) {
+    char cents[32];
+    std::snprintf(cents, sizeof cents, "%.2f", amount);
+    std::string text = cents;
+    for (auto at = static_cast<long>(text.find('.')) - 3; at > 0; at -= 3) {
+        text.insert(static_cast<std::size_t>(at), ",");
+    }
+    return text;
+}
+
+// What the server's log says of the round: the amount it pays (the win of its last game, or
+// what the last gamble left), and the free games it dealt.
+struct ServerRound {
+    double paid = 0;
+    int freeGames = 0;
+    int warnings = 0;
+};
+
+double attribute(const std::string& line, const std::string& name) {
+    std::smatch match;
+    return std::regex_search(line, match, std::regex(" " + name + "=([0-9.]+)")) ? std::stod(match[1].str())
+                                                                                 : 0;
+}
+
+ServerRound readServerRound(const std::string& log) {
+    ServerRound round;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" WARNING ") != std::string::npos) {
+            ++round.warnings;
+        } else if (line.find("-> GameServices.PrimaryGameEndedResponse") != std::string::npos) {
+            if (line.find(" Finished=false") != std::string::npos) {
+                ++round.freeGames;
+            } else {
+                round.paid = attribute(line, "TotalWin");
+            }
+        } else if (line.find("-> GameServices.SecondaryWagerResponse") != std::string::npos) {
+            round.paid = attribute(line, "WinAmount");
+        }
+    }
+    return round;
+}
+
+class RestoredRoundTest : public DevServerFixture, public ::testing::WithParamInterface<CutRound> {
 protected:
     ~RestoredRoundTest() override { app.reset(); }
 
-    std::unique_ptr<StartMenuApp> newApp() {
-        return std::make_unique<StartMenuApp>(
+    // A new start of the app, signed in, with the game opened; the notice of an unfinished game
+    // is not answered yet.
+    void startApp() {
+        app.reset();
+        app = std::make_unique<StartMenuApp>(
             HostAddress{endpoints.host, endpoints.socketPort, endpoints.httpPort},
             StartMenuApp::Clock::AheadOfRealTime);
+        ASSERT_TRUE(app->runUntil([this] { return app->host() && app->atLogin(); }));
+        ASSERT_TRUE(app->logIn("demo", "demo1234"));
+        ASSERT_TRUE(app->startGame(GetParam().contentId));
+        observer = std::make_shared<GameObserver>(logics());
+        logics()->defineExternalLogic(GameObserver::ID, observer);
+        for (const std::string& action : {SlotCommonActionsCreator::START_FREE_GAMES_ACTION,
+                                          A::SHOW_GAMBLE_RESULT_ACTION, featureOf(GetParam())}) {
+            if (!action.empty()) {
+                logics()->defineExternalLogicAction(action, GameObserver::ID);
+            }
+        }
+    }
+
+    online::mvc::client::logic::LogicFactoryC* logics() const {
+        return app->host()->getMainInit()->frameworkFactories().logicFactory.get();
+    }
+    common::logic::BrivaneGambleLogic& gamble() const {
+        return dynamic_cast<common::logic::BrivaneGambleLogic&>(
+            *logics()->getLogicInstance(common::logic::BrivaneLogicCreator::GAMBLE_LOGIC_ID));
+    }
+    bool offered() const { return gamble().state() == common::logic::BrivaneGambleLogic::STATE_GAMBLE_OFFER; }
+    int freeGamesStarted() const { return observer->seen[SlotCommonActionsCreator::START_FREE_GAMES_ACTION]; }
+
+    // Turns the app until the condition holds, reading the server's log as it goes.
+    bool runUntil(const std::function<bool()>& condition) {
+        return app->runUntil([&] {
+            server->errorsSoFar();
+            return condition();
+        });
+    }
+
+    // Confirms the notice of the unfinished game and waits for the stored round to start.
+    void confirmRestore() {
+        ASSERT_TRUE(runUntil([this] { return app->pressRestoreNotice(); }))
+            << "no notice of the unfinished game";
+        ASSERT_TRUE(runUntil([this] {
+            return app->gameState().GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED;
+        })) << "the stored round was not played";
+    }
+
+    // Plays the round on to its end: a gamble is played once on red and then collected.
+    bool finish() {
+        bool played = false;
+        return runUntil([&] {
+            if (offered()) {
+                if (!played && GetParam().cut >= Cut::GambleOffered &&
+                    GetParam().cut <= Cut::GambleAnswered) {
+                    played = true;
+                    app->invoke(A::GAMBLE_PLAY_RED_BLACK,
+                                std::make_shared<platform::Number>(common::models::GambleKey::RED));
+                } else {
+                    app->invoke(A::GAMBLE_COLLECT);
+                }
+            }
+            return app->gameAtIdle();
+        });
+    }
+
+    // The moment the row ends the app at; freeGame counts the free games started in this start.
+    bool atCut(Cut cut, int freeGame) {
+        switch (cut) {
+        case Cut::Wagered:
+            return app->gameState().GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED;
+        case Cut::FreeGame:
+            return freeGamesStarted() >= freeGame;
+        case Cut::GambleOffered:
+            return offered();
+        case Cut::GambleAnswered:
+            if (offered() && observer->seen[A::SHOW_GAMBLE_RESULT_ACTION] == 0) {
+                app->invoke(A::GAMBLE_PLAY_RED_BLACK,
+                            std::make_shared<platform::Number>(common::models::GambleKey::RED));
+            }
+            return observer->seen[A::SHOW_GAMBLE_RESULT_ACTION] > 0;
+        case Cut::Feature:
+            return observer->seen[featureOf(GetParam())] > 0;
+        }
+        return false;
     }
 
     platform::random::SeededRandom random{7};
     platform::random::CurrentRandom currentRandom{random};
     std::unique_ptr<StartMenuApp> app;
+    std::shared_ptr<GameObserver> observer;
 };
 
-TEST_F(RestoredRoundTest, QuintelRoundCutAfterItsWagerIsPlayedOutAndPaidOnce) {
-    ASSERT_TRUE(startServer({"--force", "doubling"}));
-    app = newApp();
-    ASSERT_TRUE(app->runUntil([this] { return app->host() && app->atLogin(); }));
-    ASSERT_TRUE(app->logIn("demo", "demo1234"));
-    ASSERT_TRUE(app->startGame("9"));
-    ASSERT_TRUE(app->runUntil([this] { return app->gameAtIdle(); }));
+TEST_P(RestoredRoundTest, ARoundCutOffIsPlayedOutAfterTheNextSignInAndPaidOnceAtTheServersBalance) {
+    const auto& row = GetParam();
+    auto switches = row.server;
+    switches.push_back("--verbose");
+    if (!row.script.empty()) {
+        const auto path = std::filesystem::path(::testing::TempDir()) / (std::string(row.name) + ".script");
+        std::ofstream file(path);
+        for (const auto& line : row.script) {
+            file << line << "\n";
+        }
+        switches.insert(switches.end(), {"--script", path.string()});
+    }
+    ASSERT_TRUE(startServer(switches));
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_TRUE(runUntil([this] { return app->gameAtIdle(); }));
     const auto before = app->serverCredits();
     ASSERT_TRUE(before);
-    app->invoke(common::actions::BrivaneActionCreator::START);
-    ASSERT_TRUE(app->runUntil(
-        [this] { return app->gameState().GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED; }));
+    app->invoke(A::START);
+    ASSERT_TRUE(runUntil([&] { return atCut(row.cut, row.freeGame); })) << "the round did not reach its cut";
     const double stake = app->gameState().PrimaryWagerResponse()->totalStake();
-    const double win = app->gameState().PrimaryWagerResponse()->totalWin();
-    EXPECT_GT(win, 0);
+    // The app ends here, with nothing more said to the server.
     app.reset();
 
-    app = newApp();
-    ASSERT_TRUE(app->runUntil([this] { return app->host() && app->atLogin(); }));
-    ASSERT_TRUE(app->logIn("demo", "demo1234"));
-    ASSERT_TRUE(app->startGame("9"));
-    ASSERT_TRUE(app->runUntil([this] { return app->pressRestoreNotice(); })) << "no restore notice";
-    ASSERT_TRUE(app->runUntil([this] { return !app->showsDialog("It will now be completed."); }))
-        << "the notice stays";
-    ASSERT_TRUE(app->runUntil([this] {
-        return app->gameState().GameState() == CommonGameStateModel::PRIMARY_GAME_STARTED;
-    })) << "the stored round was not played";
-    ASSERT_TRUE(app->finishRound());
+    if (row.cutAgainAtFreeGame > 0) {
+        ASSERT_NO_FATAL_FAILURE(startApp());
+        ASSERT_NO_FATAL_FAILURE(confirmRestore());
+        ASSERT_TRUE(runUntil([&] { return freeGamesStarted() >= row.cutAgainAtFreeGame; }))
+            << "the restored round did not reach its second cut";
+        app.reset();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_NO_FATAL_FAILURE(confirmRestore());
+    ASSERT_TRUE(finish()) << "the restored round did not come back to idle: state "
+                          << app->gameState().GameState() << ", game "
+                          << app->gameState().CurrentGameId().value_or("none") << "\n"
+                          << server->errorsSoFar();
+    EXPECT_TRUE(app->gameState().interfaceEnabled());
+
     const auto after = app->serverCredits();
     ASSERT_TRUE(after);
-    EXPECT_EQ(cents(*after), cents(*before - stake + win));
-    EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*after));
+    const auto round = readServerRound(server->errorsSoFar());
+    EXPECT_EQ(round.warnings, 0) << server->errorsSoFar();
+    if (row.cut == Cut::Wagered) {
+        EXPECT_GT(round.paid, 0) << "the round cut off had no win";
+    }
+    EXPECT_EQ(cents(*after), cents(*before - stake + round.paid)) << "the win was not paid once";
+    EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*after)) << "the game shows another credit";
+    // The stored free games are played again in order, then the rest of the series.
+    EXPECT_EQ(freeGamesStarted(), round.freeGames);
+
+    // The round is over at the server: the next one plays as any other.
+    ASSERT_TRUE(app->playRound()) << "the next round did not play";
+    const auto next = app->serverCredits();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*next));
+
+    app->goToStartMenu();
+    ASSERT_TRUE(runUntil([this] { return app->atLobby(); })) << "the lobby did not come back";
+    EXPECT_TRUE(runUntil([&] { return app->screenText("userCreditTxt") == "Credit: " + lobbyAmount(*next); }))
+        << app->screenText("userCreditTxt");
 }
+
+INSTANTIATE_TEST_SUITE_P(EightGames, RestoredRoundTest, ::testing::ValuesIn(rows()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace e2e

@@ -54,7 +54,7 @@ const char* ServerOptions::usage() {
            "  --show-message-after N  push a ShowMessage after N commands of a connection\n"
            "  --script FILE           deal the slot games from the lines of FILE, one game a line:\n"
            "                          stops=3,7,12 double=1 joker=5 wheels=2,7 award=10 gamble=RED\n"
-           "  --force FEATURE         the next round that can carry it does: freegames, doubling, "
+           "  --force FEATURE         the next round that can carry it does: win, freegames, doubling, "
            "jokerround,\n"
            "                          scatter, doubledscatter, bonus, gamble-win, gamble-lose, "
            "gamble-safety\n"

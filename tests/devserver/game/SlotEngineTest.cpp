@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 
 #include <unistd.h>
@@ -248,6 +249,14 @@ TEST(SlotEngineTest, ForcedDoublingDoublesTheLineWins) {
     }
     ASSERT_GT(lines, 0);
     EXPECT_EQ(result.doubling, lines);
+}
+
+TEST(SlotEngineTest, AForcedWinDealsUntilTheRoundPaysSomething) {
+    const SlotGameData game = load(tiny());
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        OutcomeSource source(seed);
+        EXPECT_GT(SlotEngine(game, source).playRound(100, nullptr, "win").totalWin, 0) << "seed " << seed;
+    }
 }
 
 TEST(SlotEngineTest, RefusesDataThatCannotBeDealt) {

@@ -17,7 +17,7 @@ constexpr char SAFETY[] = "SAFETY";
 const std::vector<std::string>& SlotDealer::forceNames() {
     static const std::vector<std::string> names = [] {
         auto all = SlotEngine::featureNames();
-        all.insert(all.end(), {"gamble-win", "gamble-lose", "gamble-safety"});
+        all.insert(all.end(), {"win", "gamble-win", "gamble-lose", "gamble-safety"});
         return all;
     }();
     return names;

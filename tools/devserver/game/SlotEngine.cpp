@@ -68,7 +68,7 @@ const std::vector<std::string>& SlotEngine::featureNames() {
 
 bool SlotEngine::canCarry(const std::string& feature) const {
     const auto& features = _game.features;
-    return (feature == "freegames" && _game.hasFreeGames()) ||
+    return feature == "win" || (feature == "freegames" && _game.hasFreeGames()) ||
            (feature == "doubling" && features.doublingPerMille > 0) ||
            (feature == "jokerround" && features.jokerRoundPerMille > 0) ||
            (feature == "scatter" && _game.scatter >= 0) ||
@@ -77,6 +77,9 @@ bool SlotEngine::canCarry(const std::string& feature) const {
 }
 
 bool SlotEngine::carries(const SlotRoundResult& round, const std::string& feature) {
+    if (feature == "win") {
+        return round.totalWin > 0;
+    }
     return std::any_of(round.games.begin(), round.games.end(), [&](const SlotGameResult& game) {
         return (feature == "freegames" && game.freeSpinsAwarded > 0) ||
                (feature == "doubling" && game.doubling > 0) ||
