@@ -6,7 +6,7 @@
 #include "e2e/DevServerFixture.h"
 #include "e2e/GamePlayFixture.h"
 #include "e2e/StartMenuAppSupport.h"
-#include "games/cindral/Cindral.h"
+#include "foundation/params/MobileParameter.h"
 #include "games/halvanelib/ActionCreator.h"
 #include "games/pyrelle/action/ActionCreator.h"
 #include "games/quellorylib/action/ActionCreator.h"
@@ -166,24 +166,44 @@ ServerRound readServerRound(const std::string& log) {
     return round;
 }
 
-class RestoredRoundTest : public DevServerFixture, public ::testing::WithParamInterface<CutRound> {
+class RestoreFixture : public DevServerFixture {
 protected:
-    ~RestoredRoundTest() override { app.reset(); }
+    ~RestoreFixture() override { app.reset(); }
 
-    // A new start of the app, signed in, with the game opened; the notice of an unfinished game
-    // is not answered yet.
-    void startApp() {
+    // Starts the server for the row's round, logging every command.
+    bool startServerFor(const CutRound& round) {
+        row = round;
+        auto switches = row.server;
+        switches.push_back("--verbose");
+        if (!row.script.empty()) {
+            const auto path =
+                std::filesystem::path(::testing::TempDir()) / (std::string(row.name) + ".script");
+            std::ofstream file(path);
+            for (const auto& line : row.script) {
+                file << line << "\n";
+            }
+            switches.insert(switches.end(), {"--script", path.string()});
+        }
+        return startServer(switches);
+    }
+
+    // A new start of the app, signed in, with the game of the content id opened (the row's by
+    // default); the notice of an unfinished game is not answered yet.
+    void startApp(std::string contentId = "") {
+        if (contentId.empty()) {
+            contentId = row.contentId;
+        }
         app.reset();
         app = std::make_unique<StartMenuApp>(
             HostAddress{endpoints.host, endpoints.socketPort, endpoints.httpPort},
             StartMenuApp::Clock::AheadOfRealTime);
         ASSERT_TRUE(app->runUntil([this] { return app->host() && app->atLogin(); }));
         ASSERT_TRUE(app->logIn("demo", "demo1234"));
-        ASSERT_TRUE(app->startGame(GetParam().contentId));
+        ASSERT_TRUE(app->startGame(contentId));
         observer = std::make_shared<GameObserver>(logics());
         logics()->defineExternalLogic(GameObserver::ID, observer);
         for (const std::string& action : {SlotCommonActionsCreator::START_FREE_GAMES_ACTION,
-                                          A::SHOW_GAMBLE_RESULT_ACTION, featureOf(GetParam())}) {
+                                          A::SHOW_GAMBLE_RESULT_ACTION, featureOf(row)}) {
             if (!action.empty()) {
                 logics()->defineExternalLogicAction(action, GameObserver::ID);
             }
@@ -222,8 +242,7 @@ protected:
         bool played = false;
         return runUntil([&] {
             if (offered()) {
-                if (!played && GetParam().cut >= Cut::GambleOffered &&
-                    GetParam().cut <= Cut::GambleAnswered) {
+                if (!played && row.cut >= Cut::GambleOffered && row.cut <= Cut::GambleAnswered) {
                     played = true;
                     app->invoke(A::GAMBLE_PLAY_RED_BLACK,
                                 std::make_shared<platform::Number>(common::models::GambleKey::RED));
@@ -251,7 +270,7 @@ protected:
             }
             return observer->seen[A::SHOW_GAMBLE_RESULT_ACTION] > 0;
         case Cut::Feature:
-            return observer->seen[featureOf(GetParam())] > 0;
+            return observer->seen[featureOf(row)] > 0;
         }
         return false;
     }
@@ -260,21 +279,13 @@ protected:
     platform::random::CurrentRandom currentRandom{random};
     std::unique_ptr<StartMenuApp> app;
     std::shared_ptr<GameObserver> observer;
+    CutRound row{"", "", {}, Cut::Wagered};
 };
 
+class RestoredRoundTest : public RestoreFixture, public ::testing::WithParamInterface<CutRound> {};
+
 TEST_P(RestoredRoundTest, ARoundCutOffIsPlayedOutAfterTheNextSignInAndPaidOnceAtTheServersBalance) {
-    const auto& row = GetParam();
-    auto switches = row.server;
-    switches.push_back("--verbose");
-    if (!row.script.empty()) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / (std::string(row.name) + ".script");
-        std::ofstream file(path);
-        for (const auto& line : row.script) {
-            file << line << "\n";
-        }
-        switches.insert(switches.end(), {"--script", path.string()});
-    }
-    ASSERT_TRUE(startServer(switches));
+    ASSERT_TRUE(startServerFor(GetParam()));
     ASSERT_NO_FATAL_FAILURE(startApp());
     ASSERT_TRUE(runUntil([this] { return app->gameAtIdle(); }));
     const auto before = app->serverCredits();
@@ -323,6 +334,44 @@ TEST_P(RestoredRoundTest, ARoundCutOffIsPlayedOutAfterTheNextSignInAndPaidOnceAt
     ASSERT_TRUE(runUntil([this] { return app->atLobby(); })) << "the lobby did not come back";
     EXPECT_TRUE(runUntil([&] { return app->screenText("userCreditTxt") == "Credit: " + lobbyAmount(*next); }))
         << app->screenText("userCreditTxt");
+}
+
+class RestoreInAnotherGameTest : public RestoreFixture {};
+
+// The player whose Quintel round was cut off opens Astrevo: Quintel is opened for its restore,
+// its round finished and paid there, and the player goes on in it and then in Astrevo.
+TEST_F(RestoreInAnotherGameTest, TheUnfinishedGameOpensForItsRestoreWhicheverGameIsChosen) {
+    ASSERT_TRUE(startServerFor({"QuintelWin", "9", {"--force", "win"}, Cut::Wagered}));
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_TRUE(runUntil([this] { return app->gameAtIdle(); }));
+    const auto before = app->serverCredits();
+    ASSERT_TRUE(before);
+    app->invoke(A::START);
+    ASSERT_TRUE(runUntil([&] { return atCut(Cut::Wagered, 0); }));
+    const double stake = app->gameState().PrimaryWagerResponse()->totalStake();
+    app.reset();
+
+    ASSERT_NO_FATAL_FAILURE(startApp("17"));
+    EXPECT_EQ(params::MobileParameter::CONTENT_ID, "9") << "the chosen game was opened";
+    ASSERT_NO_FATAL_FAILURE(confirmRestore());
+    ASSERT_TRUE(finish()) << "the restored round did not come back to idle";
+    const auto after = app->serverCredits();
+    ASSERT_TRUE(after);
+    const auto round = readServerRound(server->errorsSoFar());
+    EXPECT_EQ(round.warnings, 0) << server->errorsSoFar();
+    EXPECT_GT(round.paid, 0);
+    EXPECT_EQ(cents(*after), cents(*before - stake + round.paid));
+    EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*after));
+    ASSERT_TRUE(app->playRound()) << "the player could not go on in the restored game";
+
+    app->goToStartMenu();
+    ASSERT_TRUE(runUntil([this] { return app->atLobby(); }));
+    ASSERT_TRUE(app->startGame("17")) << "the chosen game did not open after the restore";
+    EXPECT_EQ(params::MobileParameter::CONTENT_ID, "17");
+    ASSERT_TRUE(app->playRound());
+    const auto last = app->serverCredits();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*last));
 }
 
 INSTANTIATE_TEST_SUITE_P(EightGames, RestoredRoundTest, ::testing::ValuesIn(rows()),
