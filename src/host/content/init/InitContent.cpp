@@ -455,12 +455,12 @@ bool InitContent::restoreSelected(const client::interfaces::general::model::Rest
     return true;
 }
 
-bool InitContent::chooseUnfinishedGame(const std::string& contentId, double number) {
-    if (number == _contentId) {
+bool InitContent::chooseUnfinishedGame(const std::string& contentId, double value) {
+    if (value == _contentId) {
         return true;
     }
     const auto startMenu = InitMovie::startMenu();
-    return number > 0 && startMenu && startMenu->chooseGame(contentId);
+    return value > 0 && startMenu && startMenu->chooseGame(contentId);
 }
 
 void InitContent::handleServerDown(const platform::events::EventPtr& event) {
