@@ -101,6 +101,7 @@ int GuiServices::showMessage(const Popup& popup) {
                                                      noticeText(popup.textClass, popup.messageId), nullptr,
                                                      popup.messageType, popup.optionType);
     request->setMessageLevel(levelNamed(popup.level));
+    request->setRotate(popup.rotation);
     request->setScreenLocker(client::gui::components::LockScreen::create(
         Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT, popup.lockAlpha));
     if (popup.onClose || popup.onAnswer) {

@@ -24,6 +24,10 @@ public:
     virtual void switchMist(bool on) = 0;
     virtual void setUserCredit(double credit) = 0;
     virtual void setGameActive(bool active) = 0;
+    // Makes the game of the content id the player's choice, as a tap on its button does: the
+    // content id and game class name that the host reads, and the game its screens show. False,
+    // and nothing changes, when no game has that id.
+    virtual bool chooseGame(const std::string& contentId) = 0;
 };
 
 // The shell's sound operations that the host uses: the global volume and the panel's click.

@@ -19,6 +19,7 @@
 #include "gui/client/interfaces/gui/IGuiServices.h"
 #include "gui/client/interfaces/gui/MessageLevelsEnum.h"
 #include "gui/services/gui/GuiServices.h"
+#include "host/content/init/IShellServices.h"
 #include "host/content/init/InitMovie.h"
 #include "host/content/init/LoadContentEvent.h"
 #include "host/content/init/LoginMechanismType.h"
@@ -421,12 +422,17 @@ bool InitContent::checkRestore(
     if (restoreList.empty() || !restoreList.front()) {
         return false;
     }
-    restoreSelected(*restoreList.front());
-    return true;
+    return restoreSelected(*restoreList.front());
 }
 
-void InitContent::restoreSelected(const client::interfaces::general::model::RestoreDataModel& entry) {
-    _contentId = entryNumber("ContentId", entry.ContentId);
+bool InitContent::restoreSelected(const client::interfaces::general::model::RestoreDataModel& entry) {
+    const double contentId = entryNumber("ContentId", entry.ContentId);
+    if (!chooseUnfinishedGame(entry.ContentId, contentId)) {
+        log()->warning("The unfinished game of content id \"" + entry.ContentId +
+                       "\" is no game of this app; the chosen game opens without restoring it");
+        return false;
+    }
+    _contentId = contentId;
     _configuredContentId = entryNumber("ConfiguredContentId", entry.ConfiguredContentId);
     _configuredContentGroupId = entryNumber("ContentGroup", entry.ContentGroup);
     auto& vars = VariableHolder::getInstance();
@@ -440,12 +446,21 @@ void InitContent::restoreSelected(const client::interfaces::general::model::Rest
     auto gameGeneral = gameFactory ? gameFactory->getGeneralService() : nullptr;
     if (!gameGeneral) {
         startFailed("no game connection to restore the unfinished game on");
-        return;
+        return true;
     }
     _initManager->awaitRestoreAnswer();
     gameGeneral->sendInitAsync(entry.ContentSessionId, vars.loginId(), _contentId, _configuredContentGroupId,
                                _configuredContentId, entryNumber("EgmId", entry.EgmId), -1, std::nullopt,
                                vars.ExternalGameId(), true);
+    return true;
+}
+
+bool InitContent::chooseUnfinishedGame(const std::string& contentId, double value) {
+    if (value == _contentId) {
+        return true;
+    }
+    const auto startMenu = InitMovie::startMenu();
+    return value > 0 && startMenu && startMenu->chooseGame(contentId);
 }
 
 void InitContent::handleServerDown(const platform::events::EventPtr& event) {

@@ -71,7 +71,12 @@ private:
                   const std::optional<std::string>& loginSessionStatus,
                   const std::optional<std::string>& serverVersion);
     void loginCompleted(const platform::events::EventPtr& event);
-    void restoreSelected(const client::interfaces::general::model::RestoreDataModel& entry);
+    // False, and nothing is restored, when the entry's game cannot be opened.
+    bool restoreSelected(const client::interfaces::general::model::RestoreDataModel& entry);
+    // The unfinished game becomes the game the host creates, so that its round is finished on
+    // its own reels; false when this app has no game of that content id (the entry's text and
+    // its value).
+    bool chooseUnfinishedGame(const std::string& contentId, double value);
     void handleLaunchGameCompleted(const platform::events::EventPtr& event);
     void handleServerDown(const platform::events::EventPtr& event);
     void disconnectFinishedEventHandler(const platform::events::EventPtr& event);

@@ -3,6 +3,7 @@
 #include "foundation/client/interfaces/enums/MessageTypes.h"
 #include "foundation/client/interfaces/enums/OptionTypes.h"
 #include "foundation/client/settings/VariableHolder.h"
+#include "foundation/params/MobileParameter.h"
 #include "gui/client/interfaces/gui/IGuiServices.h"
 #include "platform/display/DisplayObject.h"
 #include "session/client/interfaces/general/IContentHolder.h"
@@ -26,6 +27,17 @@ std::string textClass() {
                : IRestoreNotices::BASE_CONTENT_TEXT_CLASS;
 }
 
+// Turned with the game, as every dialog of the framework is.
+IRestoreNotices::Popup popup(std::string titleId, std::string messageId, int messageType, int optionType,
+                             std::string level, double lockAlpha, std::function<void()> onClose = nullptr,
+                             std::function<void(const std::string&)> onAnswer = nullptr) {
+    return {std::move(titleId), std::move(messageId),
+            messageType,        optionType,
+            std::move(level),   lockAlpha,
+            std::move(onClose), std::move(onAnswer),
+            textClass(),        params::MobileParameter::getRotationFactor()};
+}
+
 } // namespace
 
 RestorePopups::RestorePopups(std::weak_ptr<interfaces::service::IServiceFactory> ownFactory)
@@ -36,9 +48,9 @@ bool RestorePopups::showRestoreNotice(std::function<void()> onClose) {
     if (!notices) {
         return false;
     }
-    showUntilAnswered(notices, {"restoreStartedTitle", "restoreStartedBody",
-                                MessageTypes::INFORMATION_MESSAGE, OptionTypes::DEFAULT_OPTION,
-                                "NOTIFICATION", 0, std::move(onClose), nullptr, textClass()});
+    showUntilAnswered(notices,
+                      popup("restoreStartedTitle", "restoreStartedBody", MessageTypes::INFORMATION_MESSAGE,
+                            OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0, std::move(onClose)));
     return true;
 }
 
@@ -46,9 +58,9 @@ void RestorePopups::showReplayInProgress() {
     _replayNotices = currentNotices();
     _replayPopupId =
         _replayNotices
-            ? _replayNotices->showMessage({"processingRestoreTitle", "processingRestore",
-                                           MessageTypes::INFORMATION_MESSAGE, OptionTypes::NO_BUTTON_OPTION,
-                                           "GAME_MESSAGE", 0.7, nullptr, nullptr, textClass()})
+            ? _replayNotices->showMessage(popup("processingRestoreTitle", "processingRestore",
+                                                MessageTypes::INFORMATION_MESSAGE,
+                                                OptionTypes::NO_BUTTON_OPTION, "GAME_MESSAGE", 0.7))
             : IRestoreNotices::REFUSED;
 }
 
@@ -65,17 +77,16 @@ bool RestorePopups::askToGoOn(std::function<void(const std::string& button)> onA
     if (!notices) {
         return false;
     }
-    showUntilAnswered(notices, {"restoreComplitedTitle", "restoreCompletedBody",
-                                MessageTypes::QUESTION_MESSAGE, OptionTypes::YES_NO_OPTION, "NOTIFICATION", 0,
-                                nullptr, std::move(onAnswer), textClass()});
+    showUntilAnswered(notices,
+                      popup("restoreComplitedTitle", "restoreCompletedBody", MessageTypes::QUESTION_MESSAGE,
+                            OptionTypes::YES_NO_OPTION, "NOTIFICATION", 0, nullptr, std::move(onAnswer)));
     return true;
 }
 
 void RestorePopups::showDisconnected() {
     if (const auto notices = currentNotices()) {
-        notices->showMessage({"disconnected", "disconnectedFromGame", MessageTypes::ERROR_MESSAGE,
-                              OptionTypes::NO_BUTTON_OPTION, "FATAL_ERROR", 0.5, nullptr, nullptr,
-                              textClass()});
+        notices->showMessage(popup("disconnected", "disconnectedFromGame", MessageTypes::ERROR_MESSAGE,
+                                   OptionTypes::NO_BUTTON_OPTION, "FATAL_ERROR", 0.5));
     }
 }
 

@@ -884,6 +884,21 @@ std::string StartMenuMediator::numberFormat(double value, int maxDecimals, bool 
     return (negative ? "-" : "") + integer + (fraction.empty() ? "" : std::string(1, decimal) + fraction);
 }
 
+bool StartMenuMediator::chooseGame(const std::string& contentId) {
+    const auto game =
+        std::find_if(StartMenuSymbols::GAME_BUTTONS.begin(), StartMenuSymbols::GAME_BUTTONS.end(),
+                     [&](const auto& button) { return contentId == button.contentId; });
+    if (game == StartMenuSymbols::GAME_BUTTONS.end()) {
+        return false;
+    }
+    onGameChosen(game->button);
+    // A splash that shows the game being opened shows this one now.
+    if (_splashScreen && _splashScreen->currentFrame() != 1) {
+        _splashScreen->gotoAndStop(game->splashFrame);
+    }
+    return true;
+}
+
 void StartMenuMediator::onGameChosen(const std::string& buttonName) {
     for (const auto& game : StartMenuSymbols::GAME_BUTTONS) {
         if (buttonName == game.button) {

@@ -85,6 +85,7 @@ public:
     void setUserCredit(double credit) override;
     void setGameActive(bool active) override;
     void switchMist(bool on) override;
+    bool chooseGame(const std::string& contentId) override;
 
     // At the end of the app's loop: every screen goes and no request or tracking call is left
     // waiting on the loop.

@@ -271,6 +271,15 @@ TEST_F(GuiServicesTest, RestoreNoticesShowTheirTextsAtTheirLevelOverTheirOwnOver
     EXPECT_EQ(closedCalls, 1);
 }
 
+TEST_F(GuiServicesTest, ARestoreNoticeIsTurnedByItsRotation) {
+    auto popup = client::interfaces::restore::IRestoreNotices::Popup{
+        "t", "m", MessageTypes::INFORMATION_MESSAGE, OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0, nullptr};
+    popup.rotation = 90;
+    lastId = service->showMessage(popup);
+    ASSERT_GE(lastId, 0);
+    EXPECT_DOUBLE_EQ(shownBox()->rotation(), 90);
+}
+
 TEST_F(GuiServicesTest, ARestoreQuestionAnswersWithThePressedButton) {
     std::vector<std::string> answers;
     const auto ask = [&] {

@@ -5,10 +5,13 @@
 #include "foundation/client/settings/VariableHolder.h"
 #include "host/content/init/HostStartSupport.h"
 #include "host/content/init/MainInit.h"
+#include "slotgame/common/content/BrivaneCommonContentMovie.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <vector>
 
 namespace content::init {
 namespace {
@@ -188,6 +191,59 @@ TEST_F(InitContentTest, AnUnfinishedGameIsRestoredFromTheFirstEntryBeforeTheGame
     answerGameInit();
     EXPECT_NE(game(), nullptr);
     EXPECT_EQ(gameGeneral().inits.size(), 2u);
+}
+
+// Another game the start menu can choose, by content id 17.
+class OtherStandInGame : public testing::StandInGame {
+public:
+    static inline const std::string NAME = "OtherStandInGame";
+};
+
+TEST_F(InitContentTest, TheUnfinishedGameIsTheGameThatOpensForItsRestore) {
+    using client::interfaces::general::model::RestoreDataModel;
+    const GameRootClasses::ExtraEntry other(
+        OtherStandInGame::NAME, &common::content::BrivaneCommonContentMovie::create<OtherStandInGame>);
+    shell.menu->games = {{"17", OtherStandInGame::NAME}};
+    struct Case {
+        const char* what;
+        const char* contentId;
+        // The content id of the restore's Init; none when nothing is restored.
+        std::optional<double> restoredId;
+        bool otherGame;
+    };
+    const std::vector<Case> cases{
+        {"the chosen game", "9", 9, false},
+        {"another game", "17", 17, true},
+        {"a content id of no game", "77", std::nullopt, false},
+        {"no content id", "", std::nullopt, false},
+    };
+    auto& vars = client::settings::VariableHolder::getInstance();
+    for (const auto& c : cases) {
+        params::MobileParameter::CONTENT_ID = "9";
+        params::MobileParameter::GAME_CLASS_Name = testing::StandInGame::NAME;
+        reset();
+        openInitSession();
+        launch();
+        auto entry = std::make_shared<RestoreDataModel>();
+        entry->ContentSessionId = "unfinished";
+        entry->ContentId = c.contentId;
+        entry->ConfiguredContentId = c.contentId;
+        answerGameInit("OK", "OK", {entry});
+        if (c.restoredId) {
+            ASSERT_EQ(gameGeneral().inits.size(), 2u) << c.what;
+            EXPECT_TRUE(gameGeneral().inits[1].restore) << c.what;
+            EXPECT_EQ(gameGeneral().inits[1].contentId, *c.restoredId) << c.what;
+            EXPECT_EQ(gameGeneral().inits[1].configuredContentId, *c.restoredId) << c.what;
+            answerGameInit();
+        } else {
+            EXPECT_EQ(gameGeneral().inits.size(), 1u) << c.what;
+            EXPECT_FALSE(vars.RestoreMode()) << c.what;
+            EXPECT_EQ(vars.ContentSessionId(), std::optional<std::string>("game-session")) << c.what;
+        }
+        ASSERT_NE(game(), nullptr) << c.what;
+        EXPECT_EQ(std::dynamic_pointer_cast<OtherStandInGame>(game()) != nullptr, c.otherGame) << c.what;
+        EXPECT_EQ(params::MobileParameter::CONTENT_ID, c.otherGame ? "17" : "9") << c.what;
+    }
 }
 
 TEST_F(InitContentTest, TheInitConnectionsFactoryMakesItsChatServiceAtTheStart) {

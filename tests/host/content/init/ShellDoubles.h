@@ -4,6 +4,7 @@
 #include "foundation/params/StartParameters.h"
 #include "host/content/init/IShellServices.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,21 @@ public:
     void switchMist(bool on) override { mist = on; }
     void setUserCredit(double value) override { credit = value; }
     void setGameActive(bool active) override { gameActive = active; }
+    // As the shell's: the content id and class of a game of the table become the choice.
+    bool chooseGame(const std::string& contentId) override {
+        chosen.push_back(contentId);
+        const auto game = games.find(contentId);
+        if (game == games.end()) {
+            return false;
+        }
+        params::MobileParameter::CONTENT_ID = contentId;
+        params::MobileParameter::GAME_CLASS_Name = game->second;
+        return true;
+    }
 
+    // Content id to game class name.
+    std::map<std::string, std::string> games;
+    std::vector<std::string> chosen;
     std::vector<std::string> screens;
     bool mist = false;
     double credit = 0;

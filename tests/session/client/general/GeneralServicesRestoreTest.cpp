@@ -11,6 +11,7 @@
 #include "foundation/client/interfaces/restore/RestoreStatusEvent.h"
 #include "foundation/client/service/ServiceCreators.h"
 #include "foundation/client/settings/VariableHolder.h"
+#include "foundation/params/MobileParameter.h"
 #include "gui/client/GuiServicesDouble.h"
 #include "platform/app/FakePageBridge.h"
 #include "platform/display/DisplayEvents.h"
@@ -133,6 +134,7 @@ protected:
         settings.setServiceFactory(nullptr);
         settings.RestoreMode(false);
         settings.currentContent(nullptr);
+        params::MobileParameter::GAME_CLASS_Name = "null";
         factory->general = nullptr;
         factory->gui = nullptr;
         client::service::ServiceCreators::instance() = client::service::ServiceCreators();
@@ -151,6 +153,17 @@ protected:
         receive("<SetGameConfiguration CommandId=\"" + match[1].str() +
                 "\" CommandType=\"Response\" CommandRetry=\"0\"><ContentRestoreData Restore=\"true\">" +
                 storedExchanges(exchanges) + "</ContentRestoreData></SetGameConfiguration>");
+    }
+    // The notice, the replay in progress, the question whether to go on and, on its "no", the
+    // disconnected popup, in place of those shown before.
+    void showEveryPopup() {
+        notices->shown.clear();
+        receiveConfiguration(1);
+        notices->shown.at(0).onClose();
+        frame();
+        frame();
+        service->stopRestoreMode(true);
+        notices->shown.at(2).onAnswer("no");
     }
     void frame() {
         stage->dispatchEvent(
@@ -321,16 +334,27 @@ TEST_F(GeneralServicesRestoreTest, TakesThePopupTextsFromTheTextsOfTheRunningCon
     auto& settings = client::settings::VariableHolder::getInstance();
     for (const auto& c : cases) {
         settings.currentContent(c.root);
-        notices->shown.clear();
-        receiveConfiguration(1);
-        notices->shown.at(0).onClose();
-        frame();
-        frame();
-        service->stopRestoreMode(true);
-        notices->shown.at(2).onAnswer("no");
+        showEveryPopup();
         ASSERT_EQ(notices->shown.size(), 4U) << c.what;
         for (const auto& popup : notices->shown) {
             EXPECT_EQ(popup.textClass, c.textClass) << c.what << ": " << popup.titleId;
+        }
+    }
+}
+
+TEST_F(GeneralServicesRestoreTest, ThePopupsTurnWithAGamePlayedInLandscape) {
+    struct Case {
+        const char* gameClass;
+        int rotation;
+    };
+    const std::vector<Case> cases{{"Pyrelle", 90}, {"Cindral", 90}, {"Vorrick", 90}, {"Halvane", 90},
+                                  {"Quintel", 0},  {"AVO27", 0},    {"null", 0}};
+    for (const auto& c : cases) {
+        params::MobileParameter::GAME_CLASS_Name = c.gameClass;
+        showEveryPopup();
+        ASSERT_EQ(notices->shown.size(), 4U) << c.gameClass;
+        for (const auto& popup : notices->shown) {
+            EXPECT_EQ(popup.rotation, c.rotation) << c.gameClass << ": " << popup.titleId;
         }
     }
 }

@@ -27,6 +27,7 @@ public:
     void switchMist(bool) override {}
     void setUserCredit(double) override {}
     void setGameActive(bool) override {}
+    bool chooseGame(const std::string&) override { return false; }
 
     std::vector<std::optional<std::string>> requests;
     std::optional<std::string> shown;

@@ -83,6 +83,30 @@ TEST_F(StartMenuMediatorTest, SplashShowsTheTablesFrameLoaderRestartColourAndTex
     }
 }
 
+TEST_F(StartMenuMediatorTest, AGameChosenByContentIdBecomesTheChoiceAndTheLoadingSplashShowsIt) {
+    struct Case {
+        const char* screen;
+        const char* contentId;
+        bool known;
+        const char* gameClass;
+        int frame;
+    };
+    const std::vector<Case> cases = {
+        {"Loading", "9", true, "Quintel", 2},    {"Connecting", "10", true, "Cindral", 7},
+        {"Loading", "77", false, "AVO27", 3},    {"Loading", "", false, "AVO27", 3},
+        {"Logging in", "6", true, "Halvane", 1},
+    };
+    for (const auto& c : cases) {
+        MobileParameter::CONTENT_ID = "17";
+        MobileParameter::GAME_CLASS_Name = "AVO27";
+        startMenu->switchScreen(std::string(c.screen));
+        EXPECT_EQ(startMenu->chooseGame(c.contentId), c.known) << c.contentId;
+        EXPECT_EQ(MobileParameter::CONTENT_ID, c.known ? c.contentId : "17") << c.contentId;
+        EXPECT_EQ(MobileParameter::GAME_CLASS_Name, c.gameClass) << c.contentId;
+        EXPECT_EQ(startMenu->splashScreen()->currentFrame(), c.frame) << c.screen << " " << c.contentId;
+    }
+}
+
 TEST_F(StartMenuMediatorTest, RestartButtonLeadsToTheLoginScreen) {
     startMenu->switchScreen(std::string("Connection Error"));
     click(part(startMenu->splashScreen(), "restartLogin"));

@@ -33,6 +33,8 @@ public:
         // (WinFormButtonIds): for popups that ask a question.
         std::function<void(const std::string& button)> onAnswer = nullptr;
         std::string textClass = BASE_CONTENT_TEXT_CLASS;
+        // Degrees the popup is turned by, to stand upright in a game played in landscape.
+        int rotation = 0;
     };
 
     virtual ~IRestoreNotices() = default;
