@@ -364,10 +364,16 @@ TEST_F(RestoreInAnotherGameTest, TheUnfinishedGameOpensForItsRestoreWhicheverGam
     EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*after));
     ASSERT_TRUE(app->playRound()) << "the player could not go on in the restored game";
 
+    const auto* restored = logics();
     app->goToStartMenu();
     ASSERT_TRUE(runUntil([this] { return app->atLobby(); }));
     ASSERT_TRUE(app->startGame("17")) << "the chosen game did not open after the restore";
     EXPECT_EQ(params::MobileParameter::CONTENT_ID, "17");
+    ASSERT_TRUE(runUntil([&] {
+        const auto driver = app->host()->getMainInit();
+        const auto* now = driver ? driver->frameworkFactories().logicFactory.get() : nullptr;
+        return now && now != restored && app->gameAtIdle();
+    })) << "the chosen game did not come to idle";
     ASSERT_TRUE(app->playRound());
     const auto last = app->serverCredits();
     ASSERT_TRUE(last);
