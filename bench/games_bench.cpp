@@ -1,13 +1,13 @@
 // The eight games as a player meets them: each opened on the local game server, started on a
-// clock of its own and presented by the app's own window on every frame pulse, as the app's loop
-// presents (on SDL's off-screen video driver, so no display is needed), on the 640 × 1136 stage, as
-// the end-to-end tests play them; the landscape games draw their content turned, as on a phone. For
-// each game: the frames at idle, while the reels spin at speed (the server's answer held back by not
-// turning the network) with no pointer and with the mouse resting over the reels, which has the
-// pointer's object found again at every frame, while they stop and while a win is presented, as median and
-// 99th percentile with the operator-new calls per frame (game time and drawing, not the network), and the
-// time from opening the game to its first idle frame. Every figure is printed beside its goal. With
-// VELBROOK_TRACE_NEW set, each allocation of an idle or spinning frame prints where it was made.
+// clock of its own, its stage stepped and presented by the app's own window on every frame pulse, as
+// the app's loop does (on SDL's off-screen video driver, so no display is needed), on the 640 × 1136 stage,
+// as the end-to-end tests play them; the landscape games draw their content turned, as on a phone. For each
+// game: the frames at idle, while the reels spin at speed (the server's answer held back by not turning the
+// network) with no pointer and with the mouse resting over the reels, which has the pointer's object found
+// again at every frame, while they stop and while a win is presented, as median and 99th percentile with the
+// operator-new calls per frame (game time and drawing, not the network), and the time from opening the game
+// to its first idle frame. Every figure is printed beside its goal. With VELBROOK_TRACE_NEW set, each
+// allocation of an idle or spinning frame prints where it was made.
 
 #include "AllocationCounter.h"
 
@@ -17,6 +17,7 @@
 #include "host/content/init/GameRootClasses.h"
 #include "platform/app/DeviceFacts.h"
 #include "platform/app/NativeApplication.h"
+#include "platform/display/StageFramePulse.h"
 #include "platform/loop/Scheduler.h"
 #include "platform/window/AppWindow.h"
 #include "platform/window/StageViewport.h"
@@ -123,6 +124,9 @@ public:
             std::printf("  no window: %s\n", error.c_str());
             return figures;
         }
+        // The stage's frame first, as the app's loop has it: clips step on and the pointer's
+        // object is found again before the window draws.
+        _pulse = std::make_unique<platform::display::StageFramePulse>(scheduler(), stage);
         _presenting = scheduler().addFrameListener([this] { present(); });
         // The window's first frames take its first events (shown, exposed, focus) once.
         for (int frame = 0; frame < WINDOW_WARM_FRAMES; ++frame) {
@@ -247,6 +251,7 @@ private:
     }
 
     GameCase _game;
+    std::unique_ptr<platform::display::StageFramePulse> _pulse;
     bool _traceSteadyFrames = std::getenv("VELBROOK_TRACE_NEW") != nullptr;
     std::string _className = params::MobileParameter::GAME_CLASS_Name;
     platform::app::NativeApplication _application{"bench"};
