@@ -299,22 +299,19 @@ TEST_F(PointerInputTest, AfterATapNothingShowsAnOverWhereTheFingerWas) {
         // The button that the spot shows afterwards.
         std::function<ButtonPtr(const ButtonPtr&, const SpritePtr& holder)> make;
     };
+    // The button switched off for a frame and on again by the setter.
+    const auto offForAFrame = [this](void (SimpleButton::*set)(bool)) {
+        return [this, set](const ButtonPtr& b, const SpritePtr&) {
+            ((*b).*set)(false);
+            stage->advanceFrame();
+            ((*b).*set)(true);
+            return b;
+        };
+    };
     const std::vector<Change> changes = {
         {"left as it is", [](const ButtonPtr& b, const SpritePtr&) { return b; }},
-        {"hidden and shown",
-         [this](const ButtonPtr& b, const SpritePtr&) {
-             b->setVisible(false);
-             stage->advanceFrame();
-             b->setVisible(true);
-             return b;
-         }},
-        {"disabled and enabled",
-         [this](const ButtonPtr& b, const SpritePtr&) {
-             b->setEnabled(false);
-             stage->advanceFrame();
-             b->setEnabled(true);
-             return b;
-         }},
+        {"hidden and shown", offForAFrame(&SimpleButton::setVisible)},
+        {"disabled and enabled", offForAFrame(&SimpleButton::setEnabled)},
         {"a new button on the spot",
          [&](const ButtonPtr& b, const SpritePtr& h) {
              h->removeChild(b);
