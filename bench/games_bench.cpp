@@ -1,12 +1,13 @@
 // The eight games as a player meets them: each opened on the local game server, started on a
-// clock of its own and presented by the app's own window on every frame pulse, as the app's loop
-// presents (on SDL's off-screen video driver, so no display is needed), on the 640 × 1136 stage, as
-// the end-to-end tests play them; the landscape games draw their content turned, as on a phone. For
-// each game: the frames at idle, while the reels spin at speed (the server's answer held back by not
-// turning the network), while they stop and while a win is presented, as median and 99th percentile
-// with the operator-new calls per frame (game time and drawing, not the network), and the time from
-// opening the game to its first idle frame. Every figure is printed beside its goal. With
-// VELBROOK_TRACE_NEW set, each allocation of an idle or spinning frame prints where it was made.
+// clock of its own, its stage stepped and presented by the app's own window on every frame pulse, as
+// the app's loop does (on SDL's off-screen video driver, so no display is needed), on the 640 × 1136 stage,
+// as the end-to-end tests play them; the landscape games draw their content turned, as on a phone. For each
+// game: the frames at idle, while the reels spin at speed (the server's answer held back by not turning the
+// network) with no pointer and with the mouse resting over the reels, which has the pointer's object found
+// again at every frame, while they stop and while a win is presented, as median and 99th percentile with the
+// operator-new calls per frame (game time and drawing, not the network), and the time from opening the game
+// to its first idle frame. Every figure is printed beside its goal. With VELBROOK_TRACE_NEW set, each
+// allocation of an idle or spinning frame prints where it was made.
 
 #include "AllocationCounter.h"
 
@@ -16,12 +17,16 @@
 #include "host/content/init/GameRootClasses.h"
 #include "platform/app/DeviceFacts.h"
 #include "platform/app/NativeApplication.h"
+#include "platform/display/StageFramePulse.h"
 #include "platform/loop/Scheduler.h"
 #include "platform/window/AppWindow.h"
+#include "platform/window/StageViewport.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -40,6 +45,8 @@ constexpr int IDLE_FRAMES = 240;
 constexpr int WINDOW_WARM_FRAMES = 10;
 constexpr int SPIN_WARM_FRAMES = 30;
 constexpr int SPIN_FRAMES = 180;
+// Over the middle of the reels in every game, upright or turned.
+constexpr platform::display::Point OVER_THE_REELS = {320, 540};
 // Rounds are played until this many showed a win, or the most rounds were played.
 constexpr int WIN_ROUNDS = 2;
 constexpr int MOST_ROUNDS = 10;
@@ -79,7 +86,7 @@ struct Frames {
 };
 
 struct Figures {
-    Frames idle, spin, stop, win;
+    Frames idle, spin, spinPointed, stop, win;
     double startMs = 0;
     bool started = false;
 };
@@ -117,6 +124,9 @@ public:
             std::printf("  no window: %s\n", error.c_str());
             return figures;
         }
+        // The stage's frame first, as the app's loop has it: clips step on and the pointer's
+        // object is found again before the window draws.
+        _pulse = std::make_unique<platform::display::StageFramePulse>(scheduler(), stage);
         _presenting = scheduler().addFrameListener([this] { present(); });
         // The window's first frames take its first events (shown, exposed, focus) once.
         for (int frame = 0; frame < WINDOW_WARM_FRAMES; ++frame) {
@@ -184,6 +194,14 @@ private:
         for (int frame = 0; frame < SPIN_FRAMES; ++frame) {
             turn(false, &figures.spin, true);
         }
+        pointAt(OVER_THE_REELS);
+        for (int frame = 0; frame < SPIN_WARM_FRAMES; ++frame) {
+            turn(false, nullptr);
+        }
+        for (int frame = 0; frame < SPIN_FRAMES; ++frame) {
+            turn(false, &figures.spinPointed, true);
+        }
+        leaveWindow();
         for (int frame = 0; frame < MOST_FRAMES_A_ROUND; ++frame) {
             if (observer->seen[A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION] > accounted && atIdle()) {
                 break;
@@ -202,7 +220,38 @@ private:
         return observer->seen[A::WINLINE_ANIMATION_ACTION] > wins;
     }
 
+    // The mouse moved to the stage point, as the window would tell of it.
+    void pointAt(platform::display::Point at) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(_window->windowId()), &width, &height);
+        const platform::window::StageViewport viewport(stage->stageWidth(), stage->stageHeight(), width,
+                                                       height, stage->contentTurn());
+        // The viewport's map is affine: solved for the window point from three of its images.
+        const auto origin = viewport.toStage(0, 0);
+        const auto right = viewport.toStage(1, 0);
+        const auto down = viewport.toStage(0, 1);
+        const double ax = right.x - origin.x, ay = right.y - origin.y;
+        const double bx = down.x - origin.x, by = down.y - origin.y;
+        const double dx = at.x - origin.x, dy = at.y - origin.y;
+        const double det = ax * by - ay * bx;
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = _window->windowId();
+        event.motion.x = static_cast<Sint32>(std::lround((dx * by - dy * bx) / det));
+        event.motion.y = static_cast<Sint32>(std::lround((ax * dy - ay * dx) / det));
+        SDL_PushEvent(&event);
+    }
+    void leaveWindow() {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = _window->windowId();
+        event.window.event = SDL_WINDOWEVENT_LEAVE;
+        SDL_PushEvent(&event);
+    }
+
     GameCase _game;
+    std::unique_ptr<platform::display::StageFramePulse> _pulse;
     bool _traceSteadyFrames = std::getenv("VELBROOK_TRACE_NEW") != nullptr;
     std::string _className = params::MobileParameter::GAME_CLASS_Name;
     platform::app::NativeApplication _application{"bench"};
@@ -216,7 +265,7 @@ private:
 
 int printFrames(const char* kind, const Frames& frames, bool steady) {
     if (frames.milliseconds.empty()) {
-        std::printf("  %-5s no frames  MISSED\n", kind);
+        std::printf("  %-12s no frames  MISSED\n", kind);
         return 1;
     }
     const double median = frames.percentile(0.5);
@@ -224,7 +273,7 @@ int printFrames(const char* kind, const Frames& frames, bool steady) {
     const double perFrame = frames.allocationsPerFrame();
     const bool fast = median < MEDIAN_GOAL_MS && p99 < P99_GOAL_MS;
     const bool quiet = !steady || perFrame == 0;
-    std::printf("  %-5s median %6.2f ms (goal < %.0f)  p99 %6.2f ms (goal < %.0f)  new/frame %7.2f (%s)  "
+    std::printf("  %-12s median %6.2f ms (goal < %.0f)  p99 %6.2f ms (goal < %.0f)  new/frame %7.2f (%s)  "
                 "%4zu frames%s\n",
                 kind, median, MEDIAN_GOAL_MS, p99, P99_GOAL_MS, perFrame, steady ? "goal 0" : "no goal",
                 frames.milliseconds.size(), fast && quiet ? "" : "  MISSED");
@@ -257,6 +306,7 @@ int main(int argc, char** argv) {
         }
         missed += printFrames("idle", figures.idle, true);
         missed += printFrames("spin", figures.spin, true);
+        missed += printFrames("spin+pointer", figures.spinPointed, true);
         missed += printFrames("stop", figures.stop, false);
         missed += printFrames("win", figures.win, false);
         const bool quick = figures.startMs < START_GOAL_MS;

@@ -1,7 +1,7 @@
 // The end of a free-game series in each of the eight games, whatever its counter last read: once
-// the round is over the game looks as it does after a base game on the same reels. A server may
-// end a series before its last game, and a plate that went only at 0 left stayed up over the base
-// game.
+// the round is over the game looks as it does after a base game on the same reels, but for the
+// games that a bet level keeps. A server may end a series before its last game, and a plate that
+// went only at 0 left stayed up over the base game.
 
 #include "games/astrevo/action/ActionCreator.h"
 #include "games/astrevo/view/Game.h"
@@ -134,6 +134,8 @@ public:
     virtual void endSeries() = 0;
     // What the view still holds or shows of free games.
     virtual Parts freeGameParts() const = 0;
+    // What it shows of free games left unplayed, after a series that ended `played` games in.
+    virtual Parts keptParts(std::int32_t /*played*/) const { return {}; }
 
     // Spins the reels and stops them where they stood, until every reel rests.
     void spin(bool freeGame) {
@@ -313,6 +315,15 @@ public:
         return shown(
             {{"counter", gui->freeGame().clip()->visible()},
              {"bonus line", gui->bonusHighlightL()->visible() || gui->bonusHighlightR()->visible()}});
+    }
+    // The bet level keeps the games the server left to it, and its counter shows them.
+    Parts keptParts(std::int32_t played) const override {
+        if (played == SERIES) {
+            return {};
+        }
+        EXPECT_EQ(gui->freeGame().textNumber()->text(),
+                  std::to_string(played) + "/" + std::to_string(SERIES));
+        return {"counter"};
     }
 
 private:
@@ -504,8 +515,9 @@ TEST_P(SeriesEndTest, OnceTheRoundIsOverTheGameLooksAsAfterABaseGameWhateverTheC
         << "the series shows as its own";
 
     view->endSeries();
-    EXPECT_EQ(view->freeGameParts(), Parts{});
-    EXPECT_TRUE(samePicture(*view->picture(), *base));
+    const Parts kept = view->keptParts(played);
+    EXPECT_EQ(view->freeGameParts(), kept);
+    EXPECT_EQ(static_cast<bool>(samePicture(*view->picture(), *base)), kept.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SeriesEndTest,

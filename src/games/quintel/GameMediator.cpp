@@ -443,12 +443,9 @@ void GameMediator::setFreeGames(const platform::ObjectPtr& model, bool running) 
     if (auto info = std::dynamic_pointer_cast<FreeGameInfo>(model)) {
         FreeGameInfo::copy(*info, _freeGameInfo);
     }
+    // At a series' end the counter shows what the chosen bet level still holds, as a bet change
+    // back to it would: gone when the server played them all, the games it left otherwise.
     updateFreeGamesText();
-    if (!running) {
-        // The series is over, also one that the server ended before its last game: the counter
-        // goes whatever it read. The games a bet level still holds show again with that bet.
-        _gui->freeGame().clip()->setVisible(false);
-    }
     if (_slotStaticModel) {
         setArt(running);
     }

@@ -23,6 +23,37 @@ bool inTriangle(Point p, Point a, Point b, Point c) {
     return !(negative && positive);
 }
 
+// Whether the point lies in the box around the path's points and control points, which holds the
+// whole path, widened on every side by pad.
+bool nearPath(const std::vector<PathCommand>& path, Point p, double pad) {
+    if (path.empty()) {
+        return false;
+    }
+    double minX = path.front().x1, maxX = minX, minY = path.front().y1, maxY = minY;
+    const auto add = [&](double x, double y) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
+    for (const auto& c : path) {
+        add(c.x1, c.y1);
+        if (c.op == PathCommand::Op::CubicTo) {
+            add(c.x2, c.y2);
+            add(c.x3, c.y3);
+        }
+    }
+    return p.x >= minX - pad && p.x <= maxX + pad && p.y >= minY - pad && p.y <= maxY + pad;
+}
+
+// How far a stroke can reach beyond its path's box: half its width, times what a mitre or a square
+// cap adds at a corner, and a pixel for the flattening of curves.
+double strokeReach(const LineStyle& line) {
+    const double half = (line.thickness > 0 ? line.thickness : 1) / 2;
+    const double corner = line.joints == "miter" ? std::max(line.miterLimit, 1.5) : 1.5;
+    return half * corner + 1;
+}
+
 cairo_t* hitContext() {
     static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     static cairo_t* cr = cairo_create(surface);
@@ -259,6 +290,11 @@ bool Graphics::hitTest(Point local) const {
                     return true;
                 }
             }
+            continue;
+        }
+        // Building the path for cairo costs far more than this look at its box, which most points
+        // of a frame's hit test fall outside.
+        if (!nearPath(op.path, local, op.kind == GraphicsOp::Kind::Fill ? 1 : strokeReach(op.line))) {
             continue;
         }
         cairo_new_path(cr);

@@ -60,6 +60,15 @@ void PointerInput::release(double x, double y, Modifiers modifiers) {
     }
 }
 
+void PointerInput::leave() {
+    if (!_pointer) {
+        return;
+    }
+    const Pointer pointer = *_pointer;
+    _pointer.reset();
+    hover(nullptr, pointer.at.x, pointer.at.y, pointer.modifiers);
+}
+
 DisplayObjectPtr PointerInput::targetAt(double x, double y, Modifiers modifiers) {
     _pointer = Pointer{{x, y}, modifiers};
     return PointerTargetFinder::find(_stage.lock(), {x, y});
@@ -110,7 +119,7 @@ bool PointerInput::handCursor() const {
 
 void PointerInput::hover(const DisplayObjectPtr& target, double x, double y, Modifiers modifiers) {
     const auto previous = hovered();
-    if (previous == target) {
+    if (target && previous == target) {
         return;
     }
     std::vector<DisplayObjectPtr> left;
@@ -138,8 +147,10 @@ void PointerInput::hover(const DisplayObjectPtr& target, double x, double y, Mod
             send(*it, MouseEvent::ROLL_OVER, false, x, y, modifiers, previous);
         }
     }
-    showButton(target, true);
-    send(target, MouseEvent::MOUSE_OVER, true, x, y, modifiers, previous);
+    if (target) {
+        showButton(target, true);
+        send(target, MouseEvent::MOUSE_OVER, true, x, y, modifiers, previous);
+    }
 }
 
 DisplayObjectPtr PointerInput::hovered() const {

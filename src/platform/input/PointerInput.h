@@ -19,7 +19,8 @@ namespace platform::input {
 // The pointer's object also follows the tree under a still pointer: at each stage frame the
 // object under the pointer's last point is found again, so an object hidden, disabled or taken
 // off the stage there gets its out, and one shown there gets its over. Outs go to the objects
-// that had the overs, wherever they are now.
+// that had the overs, wherever they are now. A pointer that is gone (a finger lifted, the mouse
+// out of the window) gives no overs until it comes back.
 class PointerInput {
 public:
     explicit PointerInput(const display::StagePtr& stage);
@@ -27,6 +28,9 @@ public:
     void press(double stageX, double stageY, Modifiers modifiers = {});
     void move(double stageX, double stageY, Modifiers modifiers = {});
     void release(double stageX, double stageY, Modifiers modifiers = {});
+    // The pointer is gone: the objects that had the overs get their outs and the point is
+    // forgotten, so no frame finds an object under it until the next press or move.
+    void leave();
 
     bool buttonDown() const { return _buttonDown; }
     // Whether the pointer is over something that shows the hand cursor.
@@ -37,6 +41,7 @@ private:
     void moveFocus(const display::DisplayObjectPtr& target);
     // Finds the object under the point and keeps the point for the frames to come.
     display::DisplayObjectPtr targetAt(double x, double y, Modifiers modifiers);
+    // Moves the overs to the target; a null target takes them all away.
     void hover(const display::DisplayObjectPtr& target, double x, double y, Modifiers modifiers);
     display::DisplayObjectPtr hovered() const;
     void send(const display::DisplayObjectPtr& target, const std::string& type, bool bubbles, double x,

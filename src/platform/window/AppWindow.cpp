@@ -26,6 +26,20 @@ SDL_Rect initialWindowSize(const display::Stage& stage, const SDL_DisplayMode& s
             std::max(1, int(std::lround(stage.stageHeight() * scale)))};
 }
 
+// Whether the mouse is over the window now, asked of the display rather than of the events.
+bool mouseOver(SDL_Window* window) {
+    int x = 0;
+    int y = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    SDL_GetWindowPosition(window, &left, &top);
+    SDL_GetWindowSize(window, &width, &height);
+    return x >= left && y >= top && x < left + width && y < top + height;
+}
+
 } // namespace
 
 std::unique_ptr<AppWindow> AppWindow::open(const display::StagePtr& stage,
@@ -109,6 +123,10 @@ void AppWindow::followTurn() {
                           std::max(0, y + (height - width) / 2));
 }
 
+std::uint32_t AppWindow::windowId() const {
+    return SDL_GetWindowID(_window);
+}
+
 void AppWindow::takeEvents() {
     const auto stage = _stage.lock();
     if (!stage) {
@@ -121,6 +139,10 @@ void AppWindow::takeEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         _input.handle(event, viewport, width, height);
+    }
+    // SDL can tell of a mouse that jumped straight out of the window seconds late.
+    if (SDL_GetMouseFocus() == _window && !mouseOver(_window)) {
+        _input.mouseOutside();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/window/WindowInput.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     void frame();
     // The stage's picture as the last frame put it into the window; none before the first.
     const display::BitmapData* shownPicture() const { return _picture.get(); }
+    // SDL's id of the window, which the events it takes name.
+    std::uint32_t windowId() const;
 
     static constexpr const char* TITLE = "Velbrook";
 

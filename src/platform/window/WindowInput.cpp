@@ -13,6 +13,10 @@ input::Modifiers currentModifiers() {
     return {(mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0};
 }
 
+bool inWindow(int x, int y, int windowWidth, int windowHeight) {
+    return x >= 0 && y >= 0 && x < windowWidth && y < windowHeight;
+}
+
 } // namespace
 
 WindowInput::WindowInput(const display::StagePtr& stage, app::NativeApplication& application)
@@ -30,6 +34,10 @@ void WindowInput::handle(const SDL_Event& event, const StageViewport& viewport, 
                 _pointer.press(at.x, at.y, currentModifiers());
             } else {
                 _pointer.release(at.x, at.y, currentModifiers());
+                // A button held while the mouse left keeps the pointer until it is let go.
+                if (!inWindow(event.button.x, event.button.y, windowWidth, windowHeight)) {
+                    mouseOutside();
+                }
             }
         }
         break;
@@ -56,6 +64,8 @@ void WindowInput::handle(const SDL_Event& event, const StageViewport& viewport, 
         } else if (event.type == SDL_FINGERUP && _fingerDown) {
             _fingerDown = false;
             _pointer.release(at.x, at.y);
+            // A touch screen has no pointer between touches.
+            _pointer.leave();
         }
         break;
     }
@@ -98,8 +108,16 @@ void WindowInput::handleKey(const SDL_KeyboardEvent& key) {
     }
 }
 
+void WindowInput::mouseOutside() {
+    if (!_fingerDown && !_pointer.buttonDown()) {
+        _pointer.leave();
+    }
+}
+
 void WindowInput::handleWindow(const SDL_WindowEvent& window) {
-    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    if (window.event == SDL_WINDOWEVENT_LEAVE) {
+        mouseOutside();
+    } else if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         _application.deactivate();
     } else if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         _application.activate();

@@ -346,6 +346,29 @@ TEST_F(GameMediatorTest, AwardedFreeGamesCountUpOnTheBonusLineAndThenCountPlayed
     EXPECT_FALSE(gui->freeGame().clip()->visible());
 }
 
+// The counter shows what the chosen bet level holds: the same after the series' end as after a bet
+// change away and back, and hidden when the level holds none.
+TEST_F(GameMediatorTest, TheSeriesEndAndABetChangeBackShowTheSameCounter) {
+    const struct {
+        const char* what;
+        std::int32_t left, total;
+        const char* shows;
+    } cases[] = {{"every game played", 0, 0, nullptr}, {"games left to the level", 2, 10, "8/10"}};
+    const auto counterShown = [this]() -> std::string {
+        return gui->freeGame().clip()->visible() ? gui->freeGame().textNumber()->text() : "hidden";
+    };
+    for (const auto& c : cases) {
+        const std::string expected = c.shows ? c.shows : "hidden";
+        handle(Q::ENTER_FREE_GAME, counter(7, 10));
+        handle(Q::FREE_GAMES_STOPPED, counter(c.left, c.total));
+        EXPECT_EQ(counterShown(), expected) << c.what << ", at the series' end";
+        handle(Q::UPDATE_BET, std::make_shared<quintellib::BetUpdate>(counter(0, 0), nullptr));
+        EXPECT_EQ(counterShown(), "hidden") << c.what << ", at another bet";
+        handle(Q::UPDATE_BET, std::make_shared<quintellib::BetUpdate>(counter(c.left, c.total), nullptr));
+        EXPECT_EQ(counterShown(), expected) << c.what << ", back at the bet";
+    }
+}
+
 TEST_F(GameMediatorTest, ACountUpThatDisagreesWithTheLogicsEndsTheRoundInTheTypedErrorInsteadOfAnswering) {
     std::vector<std::string> errors;
     views.guard.addHandler(

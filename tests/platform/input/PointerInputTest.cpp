@@ -200,9 +200,9 @@ TEST_F(PointerInputTest, EventsCarryPointsButtonStateAndModifiers) {
 }
 
 // A simple button in a holder: the button stops taking the pointer under it, the pointer stays,
-// leaves the holder or leaves and comes back, and the button takes the pointer again. At the
-// frame after each change every object that had an over gets its out and the button shows up;
-// only a button that comes back under the pointer gets its over again.
+// leaves the holder or the window, or leaves and comes back, and the button takes the pointer
+// again. At the frame after each change every object that had an over gets its out and the button
+// shows up; only a button that comes back under the pointer gets its over again.
 TEST_F(PointerInputTest, AButtonThatStopsTakingThePointerGetsItsOutAndItsOverOnlyWhereThePointerIs) {
     using ButtonPtr = std::shared_ptr<SimpleButton>;
     using Events = std::vector<std::string>;
@@ -228,12 +228,26 @@ TEST_F(PointerInputTest, AButtonThatStopsTakingThePointerGetsItsOutAndItsOverOnl
     };
     struct Path {
         const char* what;
-        std::vector<Point> moves;
+        std::function<void()> go;
         bool endsOnTheButton;
     };
-    const std::vector<Path> paths = {{"pointer still", {}, true},
-                                     {"pointer gone", {{150, 150}}, false},
-                                     {"pointer gone and back", {{150, 150}, {12, 12}}, true}};
+    const auto moves = [this](std::vector<Point> points) {
+        return [this, points] {
+            for (const Point& at : points) {
+                pointer.move(at.x, at.y);
+            }
+        };
+    };
+    const std::vector<Path> paths = {{"pointer still", nullptr, true},
+                                     {"pointer gone", moves({{150, 150}}), false},
+                                     {"pointer gone and back", moves({{150, 150}, {12, 12}}), true},
+                                     {"mouse out of the window", [this] { pointer.leave(); }, false},
+                                     {"mouse out of the window and back",
+                                      [this] {
+                                          pointer.leave();
+                                          pointer.move(12, 12);
+                                      },
+                                      true}};
     for (const Way& way : ways) {
         for (const Path& path : paths) {
             const std::string what = std::string(way.what) + ", " + path.what;
@@ -253,12 +267,12 @@ TEST_F(PointerInputTest, AButtonThatStopsTakingThePointerGetsItsOutAndItsOverOnl
             way.stop(simple, holder);
             stage->advanceFrame();
             EXPECT_EQ(simple->state(), SimpleButton::State::Up) << what;
-            for (const Point& at : path.moves) {
-                pointer.move(at.x, at.y);
+            if (path.go) {
+                path.go();
             }
             way.resume(simple, holder);
             stage->advanceFrame();
-            const Events& expected = path.moves.empty()     ? way.pointerStill
+            const Events& expected = !path.go               ? way.pointerStill
                                      : path.endsOnTheButton ? outOfBothAndBackIn
                                                             : outOfBoth;
             EXPECT_EQ(log, expected) << what;
@@ -266,5 +280,70 @@ TEST_F(PointerInputTest, AButtonThatStopsTakingThePointerGetsItsOutAndItsOverOnl
                       path.endsOnTheButton ? SimpleButton::State::Over : SimpleButton::State::Up)
                 << what;
         }
+    }
+}
+
+// A touch has no pointer between touches: the objects a tap went over get their outs after its
+// click, and whatever the spot shows next, the button tapped, one hidden and shown, disabled and
+// enabled, or a new one, shows up, with no over until the next touch.
+TEST_F(PointerInputTest, AfterATapNothingShowsAnOverWhereTheFingerWas) {
+    using ButtonPtr = std::shared_ptr<SimpleButton>;
+    const auto newButton = [](const std::string& name) {
+        auto simple = std::make_shared<SimpleButton>(box(0, 0, 40, 40), box(0, 0, 40, 40), box(0, 0, 40, 40),
+                                                     box(0, 0, 40, 40));
+        simple->setName(name);
+        return simple;
+    };
+    struct Change {
+        const char* what;
+        // The button that the spot shows afterwards.
+        std::function<ButtonPtr(const ButtonPtr&, const SpritePtr& holder)> make;
+    };
+    // The button switched off for a frame and on again by the setter.
+    const auto offForAFrame = [this](void (SimpleButton::*set)(bool)) {
+        return [this, set](const ButtonPtr& b, const SpritePtr&) {
+            ((*b).*set)(false);
+            stage->advanceFrame();
+            ((*b).*set)(true);
+            return b;
+        };
+    };
+    const std::vector<Change> changes = {
+        {"left as it is", [](const ButtonPtr& b, const SpritePtr&) { return b; }},
+        {"hidden and shown", offForAFrame(&SimpleButton::setVisible)},
+        {"disabled and enabled", offForAFrame(&SimpleButton::setEnabled)},
+        {"a new button on the spot",
+         [&](const ButtonPtr& b, const SpritePtr& h) {
+             h->removeChild(b);
+             auto other = newButton("other");
+             h->addChild(other);
+             return other;
+         }},
+    };
+    for (const Change& change : changes) {
+        stage->removeChildren();
+        const auto holder = button(stage, "holder", 0, 0, 100, 100);
+        const auto tapped = newButton("button");
+        holder->addChild(tapped);
+        log.clear();
+        record(tapped, {&MouseEvent::MOUSE_OVER, &MouseEvent::MOUSE_OUT, &MouseEvent::CLICK});
+        record(holder, {&MouseEvent::ROLL_OVER, &MouseEvent::ROLL_OUT});
+        pointer.move(10, 10);
+        pointer.press(10, 10);
+        pointer.release(10, 10);
+        pointer.leave();
+        EXPECT_EQ(log, (std::vector<std::string>{"holder:rollOver", "button:mouseOver", "button:click",
+                                                 "button:mouseOut", "holder:rollOut"}))
+            << change.what;
+        EXPECT_EQ(tapped->state(), SimpleButton::State::Up) << change.what;
+
+        log.clear();
+        const auto shown = change.make(tapped, holder);
+        record(shown, {&MouseEvent::MOUSE_OVER, &MouseEvent::ROLL_OVER});
+        stage->advanceFrame();
+        stage->advanceFrame();
+        EXPECT_EQ(log, std::vector<std::string>{}) << change.what;
+        EXPECT_EQ(shown->state(), SimpleButton::State::Up) << change.what;
+        EXPECT_FALSE(pointer.handCursor()) << change.what;
     }
 }

@@ -119,6 +119,54 @@ TEST_F(WindowInputTest, ReadsTheFirstFingerAndIgnoresTheMouseCopyOfATouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"mouseDown 60,40", "click 60,40"}));
 }
 
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+// The pointer is gone once a finger lifts and once the mouse leaves the window: the button gets
+// its out, and the frames after find nothing under the point it was at until the mouse is back.
+TEST_F(WindowInputTest, ALiftedFingerAndAMouseOutOfTheWindowLeaveNoPointerBehind) {
+    std::vector<std::string> overs;
+    for (const auto* type : {&input::MouseEvent::MOUSE_OVER, &input::MouseEvent::MOUSE_OUT}) {
+        button->addEventListener(*type,
+                                 [&overs](const events::EventPtr& event) { overs.push_back(event->type()); });
+    }
+    const auto frames = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            stage->advanceFrame();
+        }
+    };
+    const float x = 130.0F / 520;
+    const float y = 20.0F / 568;
+    send(finger(SDL_FINGERDOWN, 1, x, y));
+    send(finger(SDL_FINGERUP, 1, x, y));
+    frames();
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseDown 60,40", "click 60,40"}));
+    EXPECT_EQ(overs, (std::vector<std::string>{"mouseOver", "mouseOut"})) << "a tap";
+
+    overs.clear();
+    send(mouseMotion(130, 20));
+    send(windowEvent(SDL_WINDOWEVENT_LEAVE));
+    frames();
+    send(windowEvent(SDL_WINDOWEVENT_ENTER));
+    frames();
+    EXPECT_EQ(overs, (std::vector<std::string>{"mouseOver", "mouseOut"})) << "the mouse out of the window";
+    send(mouseMotion(130, 20));
+    EXPECT_EQ(overs.back(), "mouseOver") << "the mouse back";
+
+    overs.clear();
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 130, 20));
+    send(windowEvent(SDL_WINDOWEVENT_LEAVE));
+    EXPECT_TRUE(overs.empty()) << "a held button keeps the pointer";
+    send(mouseButton(SDL_MOUSEBUTTONUP, 600, 20));
+    frames();
+    EXPECT_EQ(overs, std::vector<std::string>{"mouseOut"}) << "let go outside the window";
+}
+
 TEST_F(WindowInputTest, TurnsWindowEventsIntoTheApplicationsEvents) {
     send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));

@@ -42,7 +42,7 @@ namespace cindral::view {
 // devil wink now and then in games without a win. Every step answers at most once.
 class GameMediator : public common::view::GameMediatorBase {
 public:
-    static constexpr const char* LOGGER_NAME = "GameMediator";
+    static constexpr const char* LOGGER_NAME = "net.lumora.games.cindral.view.GameMediator";
     // Seconds, unless stated.
     static constexpr double prepareSpinTime = 0.1;
     static constexpr double betValueChangeTime = 0.1;

@@ -27,6 +27,7 @@
 #include "slotgame/common/models/WinTable.h"
 #include "slotgame/components/youwon/YouWon.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace halvane::view {
@@ -451,7 +452,9 @@ void GameMediator::showScatterWin() {
     if (!_scatterWinList || !_borders) {
         return;
     }
-    const auto count = static_cast<std::int32_t>(_scatterWinList->scatterWin.size());
+    // A pay-table row counts one symbol a reel: more scatters, two on one reel, sound and light
+    // the row of five, as the server pays them.
+    const auto count = std::min(static_cast<std::int32_t>(_scatterWinList->scatterWin.size()), Game::REELS);
     std::vector<Cell> cells;
     for (const auto& win : _scatterWinList->scatterWin) {
         const Cell cell{win.reelId, win.reelFloor};

@@ -1,9 +1,13 @@
 #include "slotgame/common/models/GambleOfferModel.h"
 
+#include "foundation/client/interfaces/util/model/NamedParameter.h"
+#include "foundation/client/util/StrictNumber.h"
 #include "foundation/logging/Logger.h"
 #include "mvc/games/common/mvc/logic/NumberParameter.h"
+#include "platform/number/NumberText.h"
 #include "slotgame/common/models/GambleKey.h"
 
+#include <functional>
 #include <limits>
 
 namespace common::models {
@@ -22,6 +26,8 @@ const std::shared_ptr<logging::Logger>& logger() {
 
 constexpr const char* NO_GAMBLE = "Gamble: GameType RedBlackGamble not found in SecondaryGameChoiceModel";
 constexpr const char* NO_SAVE = "Gamble: Parameter gambleSave not found in SecondaryGameInfo";
+constexpr const char* SAVE_REFUSED =
+    "Gamble: Parameter gambleSave refused in SecondaryGameInfo, no plain decimal money amount from 0 to ";
 
 SecondaryGameInfoPtr findGameInfo(const SecondaryGameChoiceModel& choice) {
     if (!choice.secondaryGameInfos()) {
@@ -35,43 +41,60 @@ SecondaryGameInfoPtr findGameInfo(const SecondaryGameChoiceModel& choice) {
     return nullptr;
 }
 
-std::optional<double> readSafetyAmount(const SecondaryGameInfo& info) {
-    return games::common::mvc::logic::numberParameter(*logger(), info, GambleOfferModel::GAMBLE_SAVE,
-                                                      games::common::mvc::logic::MONEY_AMOUNT);
+// An offer is asked more than once whether it can be played; its fault is logged only the first
+// time, and again only for another offer.
+void warnOnce(const SecondaryGameInfoPtr& info, const std::function<std::string()>& message) {
+    static std::weak_ptr<SecondaryGameInfo> lastWarned;
+    const bool warned = !lastWarned.owner_before(info) && !info.owner_before(lastWarned);
+    if (warned || !logger()->isWarningEnabled()) {
+        return;
+    }
+    lastWarned = info;
+    logger()->warning(message());
 }
 
-// The reason the choice cannot be played, or none.
-const char* faultOf(const SecondaryGameChoiceModel& choice) {
-    SecondaryGameInfoPtr info = findGameInfo(choice);
-    if (!info) {
-        return NO_GAMBLE;
+// The safety amount, or none with the fault logged once for the offer.
+std::optional<double> readSafetyAmount(const SecondaryGameInfoPtr& info) {
+    const auto parameter = info->GetNamedParameter(GambleOfferModel::GAMBLE_SAVE);
+    if (!parameter) {
+        warnOnce(info, [] { return std::string(NO_SAVE); });
+        return std::nullopt;
     }
-    return readSafetyAmount(*info) ? nullptr : NO_SAVE;
+    // A typed number is checked as its shortest text, as every other number parameter is.
+    const std::string text = SecondaryGameInfo::entryText(parameter->value());
+    const auto& range = games::common::mvc::logic::MONEY_AMOUNT;
+    auto amount = ::client::util::StrictNumber::parse(text, range);
+    if (!amount) {
+        warnOnce(info,
+                 [&] { return SAVE_REFUSED + platform::number::toString(range.max) + ": \"" + text + '"'; });
+    }
+    return amount;
 }
 
 } // namespace
 
 bool GambleOfferModel::isPlayable(const SecondaryGameChoiceModel& choice) {
-    return faultOf(choice) == nullptr;
+    const SecondaryGameInfoPtr info = findGameInfo(choice);
+    return info && readSafetyAmount(info);
 }
 
 std::shared_ptr<GambleOfferModel> GambleOfferModel::create(const SecondaryGameChoiceModel& choice) {
-    if (const char* fault = faultOf(choice)) {
-        logger()->warning(fault);
+    SecondaryGameInfoPtr info = findGameInfo(choice);
+    if (!info) {
+        logger()->warning(NO_GAMBLE);
         return nullptr;
     }
-    return std::make_shared<GambleOfferModel>(Key{}, choice.gameId(), findGameInfo(choice));
+    if (!readSafetyAmount(info)) {
+        return nullptr;
+    }
+    return std::make_shared<GambleOfferModel>(Key{}, choice.gameId(), std::move(info));
 }
 
 GambleOfferModel::GambleOfferModel(Key, std::string gameId, SecondaryGameInfoPtr gameInfo)
     : _gameId(std::move(gameId)), _gameInfo(std::move(gameInfo)) {}
 
 double GambleOfferModel::safetyAmount() const {
-    if (std::optional<double> amount = readSafetyAmount(*_gameInfo)) {
-        return *amount;
-    }
-    logger()->warning(NO_SAVE);
-    return std::numeric_limits<double>::quiet_NaN();
+    return readSafetyAmount(_gameInfo).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::shared_ptr<client::interfaces::game::model::SecondaryWagerModel>

@@ -24,7 +24,8 @@ public:
     // Whether the choice holds a red/black gamble whose safety amount reads as a money amount: an
     // offer without one could be neither shown nor collected, so it is declined before it is shown.
     static bool isPlayable(const client::interfaces::game::model::SecondaryGameChoiceModel& choice);
-    // None, with a WARNING line, for a choice that isPlayable refuses.
+    // None for a choice that isPlayable refuses. Why is logged at WARNING: a missing gamble each
+    // time, a missing or refused safety amount once an offer, however often it is asked.
     static std::shared_ptr<GambleOfferModel>
     create(const client::interfaces::game::model::SecondaryGameChoiceModel& choice);
 

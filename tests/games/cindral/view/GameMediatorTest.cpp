@@ -2,6 +2,7 @@
 
 #include "games/cindral/view/GameViewRig.h"
 
+#include "foundation/client/LogCapture.h"
 #include "games/cindral/action/CNDActionCreator.h"
 #include "games/cindral/symbol/ReelSymbols.h"
 #include "games/cindral/symbol/Winplan.h"
@@ -190,6 +191,23 @@ TEST_F(CindralGameMediatorTest, AScatterWinPlaysItsClipsOnceWithItsSoundAndLight
         EXPECT_NEAR(untilDone(), clip, 2);
         EXPECT_EQ(childrenOf(Game::reelWin) + childrenOf(Game::reelWinBorder), 0u);
     }
+}
+
+// A log setting for one game's mediator must not reach the other's: Halvane's logs as
+// "GameMediator".
+TEST_F(CindralGameMediatorTest, ItLogsUnderItsOwnClassPath) {
+    const ::client::testing::LogCapture own("net.lumora.games.cindral.view.GameMediator");
+    const ::client::testing::LogCapture halvanes("GameMediator");
+    resetPresentation(false);
+    auto scatter = std::make_shared<common::models::ScatterWin>();
+    scatter->winSymbol = Constants::CND;
+    scatter->symbolPositions = {{0, 1}, {5, 0}, {2, 3}, {4, 2}};
+    handle(Q::SCATTER_WIN_X3, scatter);
+    scheduler.advance(GameMediator::preWinTime * 1000 + 1);
+    EXPECT_EQ(own.lines(), (std::vector<std::string>{
+                               "SEVERE A scatter outside the reel window is not shown: reel 5, row 0",
+                               "SEVERE A scatter outside the reel window is not shown: reel 2, row 3"}));
+    EXPECT_TRUE(halvanes.lines().empty());
 }
 
 TEST_F(CindralGameMediatorTest, ALineCellOutsideTheReelWindowIsPassedOverAndTheRestShows) {

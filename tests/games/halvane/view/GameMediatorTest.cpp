@@ -401,61 +401,95 @@ TEST_F(HalvaneGameMediatorTest, AReplayedLineWinShowsStillsForSixTenthsWithoutSo
     EXPECT_TRUE(views.ids().empty()) << "no win meter update";
 }
 
-TEST_F(HalvaneGameMediatorTest,
-       FiveScattersPlayTheSoundOfFourAtTwentyFramesInYellowWithoutAPayTableHighlight) {
-    auto list = std::make_shared<halvanelib::ScatterWinList>();
-    for (std::int32_t reel = 0; reel < 5; ++reel) {
-        halvanelib::ScatterWin win;
-        win.symbolId = Constants::SCATTER;
-        win.reelId = reel;
-        win.reelFloor = reel % 3;
-        list->addScatterWin(win);
-    }
-    handle(H::WIN_SCATTER, list);
-    EXPECT_TRUE(dimmed()) << "a scatter dims at once";
-    scheduler.advance(300);
-    EXPECT_EQ(sounds.played, std::vector<std::string>{"winScatter4"});
-    EXPECT_EQ(views.ids().front(), A::UPDATE_WIN_METER);
-    for (std::int32_t reel = 0; reel < 5; ++reel) {
-        EXPECT_NE(at(Game::win, reel, reel % 3, ReelSymbols::WINS[Constants::SCATTER]), nullptr) << reel;
-        EXPECT_NE(at(Game::winBorder, reel, reel % 3), nullptr) << reel;
-    }
-    // The border drawn on the cell is the yellow pair's.
-    platform::display::BitmapData shown(200, 180, false, 0xFF000000);
-    platform::display::BitmapData yellow(200, 180, false, 0xFF000000);
-    shown.draw(*at(Game::winBorder, 0, 0), platform::display::Matrix{1, 0, 0, 1, 10, 10});
-    yellow.draw(*halvanelib::winlines::BorderHalvane().createBorder(3, 175, 151),
-                platform::display::Matrix{1, 0, 0, 1, 10, 10});
-    EXPECT_EQ(shown.getPixel32(97, 12), yellow.getPixel32(97, 12));
-    EXPECT_EQ(rowFrames(), std::vector<int>(8, 1));
-    const auto clip = std::dynamic_pointer_cast<MovieClip>(gui->holder(Game::win, 4)->getChildAt(0));
-    views.raised.clear();
-    EXPECT_NEAR(untilDone(), 1000.0 * clip->totalFrames() / 20, 20);
-    EXPECT_TRUE(reelsShowing(Game::win).empty());
+using Cells = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+struct ScatterCase {
+    const char* name;
+    Cells cells;
+    const char* sound;
+    double frameRate;
+    // The frame of the scatter row that the background replay lights.
+    int rowFrame;
+};
+
+void PrintTo(const ScatterCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(HalvaneGameMediatorTest, TwoScattersOnOneReelBothShowTheirWinAndBorder) {
-    const std::vector<std::pair<std::int32_t, std::int32_t>> cells = {{0, 1}, {1, 0}, {2, 2},
-                                                                      {3, 1}, {4, 0}, {4, 2}};
-    auto list = std::make_shared<halvanelib::ScatterWinList>();
-    for (const auto& [reel, row] : cells) {
-        halvanelib::ScatterWin win;
-        win.symbolId = Constants::SCATTER;
-        win.reelId = reel;
-        win.reelFloor = row;
-        list->addScatterWin(win);
+class HalvaneGameMediatorScatterTest : public HalvaneGameMediatorTest,
+                                       public ::testing::WithParamInterface<ScatterCase> {
+protected:
+    void showScatters() {
+        auto list = std::make_shared<halvanelib::ScatterWinList>();
+        for (const auto& [reel, row] : GetParam().cells) {
+            halvanelib::ScatterWin win;
+            win.symbolId = Constants::SCATTER;
+            win.reelId = reel;
+            win.reelFloor = row;
+            list->addScatterWin(win);
+        }
+        handle(H::WIN_SCATTER, list);
     }
-    handle(H::WIN_SCATTER, list);
+};
+
+// A scatter win dims at once and shows 0.3 s later on every scatter, two on one reel side by side:
+// in the foreground the sound and clip rate of its count, in yellow, without a pay-table highlight;
+// in the background replay the stills and the scatter row lit for its count. More scatters than a
+// row counts win as the row of five.
+TEST_P(HalvaneGameMediatorScatterTest, AScatterWinShowsOnEveryScatterAndSoundsAndLightsTheRowItPays) {
+    const auto& c = GetParam();
+    showScatters();
+    EXPECT_TRUE(dimmed()) << "a scatter dims at once";
     scheduler.advance(300);
-    for (const auto& [reel, row] : cells) {
+    EXPECT_EQ(sounds.played, std::vector<std::string>{c.sound});
+    EXPECT_EQ(views.ids().front(), A::UPDATE_WIN_METER);
+    for (const auto& [reel, row] : c.cells) {
         EXPECT_NE(at(Game::win, reel, row, ReelSymbols::WINS[Constants::SCATTER]), nullptr)
             << reel << "," << row;
         EXPECT_NE(at(Game::winBorder, reel, row), nullptr) << reel << "," << row;
     }
-    EXPECT_GT(untilDone(), 0);
+    // The border drawn on the cell is the yellow pair's.
+    platform::display::BitmapData shown(200, 180, false, 0xFF000000);
+    platform::display::BitmapData yellow(200, 180, false, 0xFF000000);
+    shown.draw(*at(Game::winBorder, c.cells[0].first, c.cells[0].second),
+               platform::display::Matrix{1, 0, 0, 1, 10, 10});
+    yellow.draw(*halvanelib::winlines::BorderHalvane().createBorder(3, 175, 151),
+                platform::display::Matrix{1, 0, 0, 1, 10, 10});
+    EXPECT_EQ(shown.getPixel32(97, 12), yellow.getPixel32(97, 12));
+    EXPECT_EQ(rowFrames(), std::vector<int>(8, 1));
+    const auto clip = std::dynamic_pointer_cast<MovieClip>(
+        at(Game::win, c.cells.back().first, c.cells.back().second, ReelSymbols::WINS[Constants::SCATTER]));
+    ASSERT_TRUE(clip);
+    views.raised.clear();
+    EXPECT_NEAR(untilDone(), 1000.0 * clip->totalFrames() / c.frameRate, 20);
     EXPECT_TRUE(reelsShowing(Game::win).empty());
     EXPECT_TRUE(reelsShowing(Game::winBorder).empty());
+
+    resetPresentation(true);
+    sounds.played.clear();
+    showScatters();
+    scheduler.advance(300);
+    EXPECT_EQ(rowFrames()[Constants::SCATTER], c.rowFrame);
+    for (const auto& [reel, row] : c.cells) {
+        EXPECT_NE(at(Game::winBorder, reel, row), nullptr) << reel << "," << row;
+    }
+    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_EQ(untilDone(), 600);
+    EXPECT_EQ(rowFrames(), std::vector<int>(8, 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, HalvaneGameMediatorScatterTest,
+    ::testing::Values(
+        ScatterCase{"ThreeScatters", {{0, 1}, {2, 0}, {4, 2}}, "winScatter3", 25, 3},
+        ScatterCase{
+            "FiveScattersSoundAsFour", {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}}, "winScatter4", 20, 5},
+        ScatterCase{"SixScattersTwoOnOneReelPayTheRowOfFive",
+                    {{0, 1}, {1, 0}, {2, 2}, {3, 1}, {4, 0}, {4, 2}},
+                    "winScatter4",
+                    20,
+                    5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HalvaneGameMediatorTest, TheDoubledWinPlaysItsClipAtFourFramesThenUndims) {
     handle(A::WINLINE_ANIMATION_ACTION, lineWin(Constants::PLUM, 3));

@@ -74,12 +74,36 @@ TEST(GambleOfferModel, AChoiceWithoutAGambleOrItsSafetyAmountIsNotPlayable) {
         EXPECT_FALSE(GambleOfferModel::create(c.choice)) << c.name;
     }
     EXPECT_TRUE(GambleOfferModel::isPlayable(choiceOf({gameInfo("RedBlackGamble", text("0"))})));
+}
 
+// However often an offer is asked whether it can be played, its refused safety amount is logged
+// once, as refused and why; a missing one as not found; each new offer again.
+TEST(GambleOfferModel, ASafetyAmountThatCannotBeUsedIsLoggedOnceAnOfferWithItsReason) {
     const ::client::testing::LogCapture log("net.lumora.online.brivane.common.model.GambleOfferModel");
+    const std::string refused = "WARNING Gamble: Parameter gambleSave refused in SecondaryGameInfo, no plain "
+                                "decimal money amount from 0 to 9007199254740991: ";
+    const std::string missing = "WARNING Gamble: Parameter gambleSave not found in SecondaryGameInfo";
+    const struct {
+        const char* what;
+        platform::ObjectPtr save;
+        std::string line;
+    } cases[] = {{"infinite", text("inf"), refused + "\"inf\""},
+                 {"negative", text("-1"), refused + "\"-1\""},
+                 {"typed NaN", std::make_shared<platform::Number>(std::nan("")), refused + "\"NaN\""},
+                 {"missing", nullptr, missing}};
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        const auto choice = choiceOf({gameInfo("RedBlackGamble", c.save)});
+        for (int asked = 0; asked < 3; ++asked) {
+            EXPECT_FALSE(GambleOfferModel::isPlayable(choice)) << c.what;
+            EXPECT_FALSE(GambleOfferModel::create(choice)) << c.what;
+        }
+        expected.push_back(c.line);
+        EXPECT_EQ(log.lines(), expected) << c.what;
+    }
     EXPECT_FALSE(GambleOfferModel::create(choiceOf({gameInfo("RedBlackGamble", text("inf"))})));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "WARNING gambleSave is no number from 0 to 9007199254740991: \"inf\"",
-                               "WARNING Gamble: Parameter gambleSave not found in SecondaryGameInfo"}));
+    expected.push_back(refused + "\"inf\"");
+    EXPECT_EQ(log.lines(), expected) << "a new offer";
 }
 
 TEST(GambleOfferModel, TheWagerStakesTheWholeOfferOnTheColour) {
