@@ -394,6 +394,12 @@ void BrivaneGameStateLogic::handleMakeBet() {
     if (GameState() != CommonGameStateModel::GAME_IDLE) {
         return;
     }
+    // The account's round is still open at the server until the restored one ends: a new wager
+    // would only be refused.
+    if (ProcessingRestore()) {
+        logger()->warning("No wager while the unfinished game is restored");
+        return;
+    }
     GameState(CommonGameStateModel::PRIMARY_GAME_ESCROW);
     stopReelsAfterEscrow = false;
     invokePrimaryWagerAction();

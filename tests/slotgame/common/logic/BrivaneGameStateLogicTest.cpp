@@ -1,5 +1,6 @@
 #include "slotgame/common/logic/BrivaneGameStateLogic.h"
 
+#include "comm/client/protocol/RestoreReplayScope.h"
 #include "foundation/client/LogCapture.h"
 #include "foundation/client/interfaces/util/model/NamedParameter.h"
 #include "foundation/logging/Level.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -192,6 +194,40 @@ TEST(BrivaneGameStateLogicTest, TheReelsStopWhenBothTheAnswerAndTheRunningReelsA
         }
         (void)from;
     }
+}
+
+// The unfinished round of an earlier session: its stored wager answer comes while the game
+// stands at idle, and the round is played from it; no wager of the player's goes out meanwhile.
+TEST(BrivaneGameStateLogicTest, DuringARestoreTheStoredWagerAnswerPlaysItsRoundFromIdleAndNoWagerStarts) {
+    BrivaneRound game;
+    game.ready();
+    game.view().holdSpinning = true;
+    game.raise(CommonActionsCreator::RESTORE_STARTED_ACTION, std::make_shared<platform::Number>(1));
+    const auto sentBefore = game.round.transport->sent.size();
+    game.spin();
+    EXPECT_EQ(game.round.transport->sent.size(), sentBefore) << "a wager went out during the restore";
+    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
+
+    const auto from = game.mark();
+    {
+        const client::protocol::RestoreReplayScope replaying;
+        game.round.receive(
+            "<PrimaryWagerResponse CommandId=\"3\" CommandType=\"Response\" GameId=\"G1\" "
+            "TotalStake=\"0.5\" FinalCredits=\"99.5\"><BetInfo BetId=\"B1\" Status=\"OK\"/>" +
+            games::slot::common::testing::SlotRound::parameter("SlotGameOutcome", outcome("1", "2|3|4")) +
+            "<Restore>true</Restore></PrimaryWagerResponse>");
+    }
+    const auto raised = game.raisedSince(from);
+    for (const auto& expected :
+         {CommonActionsCreator::DISABLE_INTERFACE_ACTION, SlotCommonActionsCreator::DISABLE_AUTOPLAY,
+          SlotCommonActionsCreator::START_SPINNING_ACTION}) {
+        EXPECT_NE(std::find(raised.begin(), raised.end(), expected), raised.end()) << expected;
+    }
+    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::PRIMARY_GAME_STARTED);
+    game.view().reportRunning();
+    ASSERT_EQ(game.count(A::STOP_SPINNING), 1u);
+    EXPECT_EQ(game.state().reelGameResult()->pos(), (std::vector<std::int32_t>{2, 3, 4}));
+    EXPECT_EQ(game.count("CommonMVCActions.SetMeter CreditMeter=99.5"), 1u);
 }
 
 TEST(BrivaneGameStateLogicTest, ASecondWagerAnswerForTheRoundChangesNothing) {
