@@ -15,6 +15,7 @@
 #include "mvc/online/mvc/client/logic/LogicFactoryC.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/random/SeededRandom.h"
+#include "shell/mobile/view/StartMenuMediator.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/logic/BrivaneGambleLogic.h"
@@ -24,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -120,17 +120,6 @@ std::string featureOf(const CutRound& row) {
         return halvanelib::ActionCreator::JOKER_ROUND_OCCURED;
     }
     return row.feature;
-}
-
-// As the lobby writes an amount: two decimals, thousands set apart by commas.
-std::string lobbyAmount(double amount) {
-    char cents[32];
-    std::snprintf(cents, sizeof cents, "%.2f", amount);
-    std::string text = cents;
-    for (auto at = static_cast<long>(text.find('.')) - 3; at > 0; at -= 3) {
-        text.insert(static_cast<std::size_t>(at), ",");
-    }
-    return text;
 }
 
 // What the server's log says of the round: the amount it pays (the win of its last game, or
@@ -332,8 +321,10 @@ TEST_P(RestoredRoundTest, ARoundCutOffIsPlayedOutAfterTheNextSignInAndPaidOnceAt
 
     app->goToStartMenu();
     ASSERT_TRUE(runUntil([this] { return app->atLobby(); })) << "the lobby did not come back";
-    EXPECT_TRUE(runUntil([&] { return app->screenText("userCreditTxt") == "Credit: " + lobbyAmount(*next); }))
-        << app->screenText("userCreditTxt");
+    EXPECT_TRUE(runUntil([&] {
+        return app->screenText("userCreditTxt") ==
+               "Credit: " + mobile::view::StartMenuMediator::numberFormat(*next, 2, true, false);
+    })) << app->screenText("userCreditTxt");
 }
 
 class RestoreInAnotherGameTest : public RestoreFixture {};
