@@ -15,7 +15,8 @@ namespace client::game {
 
 // The client side of the service element "GameServices": it sends the commands of a game round
 // and turns every command the server sends under that element into one typed event, whose
-// Timestamp is the command's CommandId. It keeps no state between commands.
+// Timestamp is the command's CommandId. Between commands it keeps only the stored answers of an
+// unfinished round that wait for their requests.
 class GameServices : public service::BaseService,
                      public interfaces::game::IGameServices,
                      public interfaces::transport::msg::IMessageHandler {
@@ -62,10 +63,10 @@ private:
     // logged and not sent, so no failure reaches the caller.
     void send(const std::string& operation,
               const std::function<interfaces::util::protocol::IMessagePtr()>& build) const;
-    // The event of a parsed message; none when it has no event or its reader failed.
     // Sends the request unless a stored answer of that event type stands in for it.
     void sendUnlessRestored(const std::string& answerType, const std::string& operation,
                             const std::function<interfaces::util::protocol::IMessagePtr()>& build);
+    // The event of a parsed message; none when it has no event or its reader failed.
     static client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message,
                                                 const platform::ObjectPtr& request);
 

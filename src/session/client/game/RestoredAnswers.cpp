@@ -3,7 +3,10 @@
 #include "comm/client/protocol/RestoreReplayScope.h"
 #include "foundation/logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
-#include "session/client/interfaces/game/event/PrimaryWagerResponseReceivedEvent.h"
+#include "session/client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
+#include "session/client/interfaces/game/event/SecondaryGameEndedResponseReceivedEvent.h"
+#include "session/client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
+#include "session/client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
 
 namespace client::game {
 
@@ -14,12 +17,19 @@ logging::Logger& logger() {
     return *instance;
 }
 
+// The answers to the requests a round sends after its wager.
+bool answersARequest(const std::string& type) {
+    namespace events = interfaces::game::event;
+    return type == events::PrimaryGameEndedResponseReceivedEvent::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED ||
+           type == events::SecondaryWagerResponseReceivedEvent::SECONDARY_WAGER_RESPONSE_RECEIVED ||
+           type == events::SecondaryGameEndedResponseReceivedEvent::SECONDARY_GAME_ENDED_RESPONSE_RECEIVED ||
+           type == events::SecondaryGameRejectedResponseEvent::SECONDARY_GAME_REJECTED_RECEIVED;
+}
+
 } // namespace
 
 bool RestoredAnswers::hold(const client::event::BaseEventPtr& event) {
-    if (!event || !protocol::RestoreReplayScope::active() ||
-        event->type() ==
-            interfaces::game::event::PrimaryWagerResponseReceivedEvent::PRIMARY_WAGER_RESPONSE_RECEIVED) {
+    if (!event || !protocol::RestoreReplayScope::active() || !answersARequest(event->type())) {
         return false;
     }
     _held.push_back(event);

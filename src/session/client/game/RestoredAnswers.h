@@ -11,8 +11,9 @@ namespace client::game {
 // The stored answers of an unfinished round that the restore replay hands over all at once,
 // kept until the round, played out again, sends the request each of them answers. The request
 // itself is not sent: the server answered it before the round was cut, and asking again would
-// play that part of the round twice. Only the wager answer passes at once, since it starts the
-// round. Once every stored answer has been taken, the round's requests go to the server.
+// play that part of the round twice. The wager answer, which starts the round, and any other
+// stored message pass at once. Once every stored answer has been taken, the round's requests go
+// to the server.
 class RestoredAnswers {
 public:
     using Deliver = std::function<void(const client::event::BaseEventPtr&)>;
