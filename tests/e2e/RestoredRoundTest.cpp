@@ -63,7 +63,8 @@ struct CutRound {
     Cut cut;
     // Cut::FreeGame: the free game; Cut::Feature: the action that opens the feature.
     int freeGame = 0;
-    const char* feature = "";
+    // Its address only: the table is made before every game library's ids are.
+    const std::string* feature = nullptr;
     // The restored round is cut again at that free game of its replay and restored once more.
     int cutAgainAtFreeGame = 0;
     // The games the server deals, one a line, in place of switches that force them.
@@ -96,30 +97,35 @@ const std::vector<CutRound>& rows() {
         {"AstrevoFreeGames", "17", {"--force", "freegames"}, Cut::FreeGame, 2},
         {"VelkaraFreeGames", "29", {"--force", "freegames"}, Cut::FreeGame, 2},
         {"LorimontFreeGames", "30", {"--force", "freegames"}, Cut::FreeGame, 2},
-        {"CindralFreeGames", "10", {}, Cut::FreeGame, 4, "", 0, cindralSeries()},
+        {"CindralFreeGames", "10", {}, Cut::FreeGame, 4, nullptr, 0, cindralSeries()},
         {"QuintelGambleOffered", "9", {"--force", "win"}, Cut::GambleOffered},
         {"VelkaraGambleOffered", "29", {"--force", "win"}, Cut::GambleOffered},
         {"LorimontGambleOffered", "30", {"--force", "win"}, Cut::GambleOffered},
         {"HalvaneGambleOffered", "6", {"--force", "win"}, Cut::GambleOffered},
         {"QuintelGambleAnswered", "9", {"--force", "win"}, Cut::GambleAnswered},
-        {"PyrelleBonusWheels", "16", {"--force", "bonus"}, Cut::Feature, 0, "ActionCreator.BONUS_WIN"},
-        {"CindralPickAFire", "10", {}, Cut::Feature, 0, "", 0, cindralSeries()},
-        {"HalvaneJokerRound", "6", {"--force", "jokerround"}, Cut::Feature, 0, ""},
-        {"CindralCutAgainInItsRestore", "10", {}, Cut::FreeGame, 2, "", 5, cindralSeries()},
+        {"PyrelleBonusWheels",
+         "16",
+         {"--force", "bonus"},
+         Cut::Feature,
+         0,
+         &pyrelle::action::ActionCreator::BONUS_WIN},
+        {"CindralPickAFire",
+         "10",
+         {},
+         Cut::Feature,
+         0,
+         &quellorylib::action::ActionCreator::FREE_GAME_OCCURED,
+         0,
+         cindralSeries()},
+        {"HalvaneJokerRound",
+         "6",
+         {"--force", "jokerround"},
+         Cut::Feature,
+         0,
+         &halvanelib::ActionCreator::JOKER_ROUND_OCCURED},
+        {"CindralCutAgainInItsRestore", "10", {}, Cut::FreeGame, 2, nullptr, 5, cindralSeries()},
     };
     return table;
-}
-
-// The feature action of a row whose id lives in a game library.
-std::string featureOf(const CutRound& row) {
-    const std::string name = row.name;
-    if (name == "CindralPickAFire") {
-        return quellorylib::action::ActionCreator::FREE_GAME_OCCURED;
-    }
-    if (name == "HalvaneJokerRound") {
-        return halvanelib::ActionCreator::JOKER_ROUND_OCCURED;
-    }
-    return row.feature;
 }
 
 // What the server's log says of the round: the amount it pays (the win of its last game, or
@@ -191,11 +197,12 @@ protected:
         ASSERT_TRUE(app->startGame(contentId));
         observer = std::make_shared<GameObserver>(logics());
         logics()->defineExternalLogic(GameObserver::ID, observer);
-        for (const std::string& action : {SlotCommonActionsCreator::START_FREE_GAMES_ACTION,
-                                          A::SHOW_GAMBLE_RESULT_ACTION, featureOf(row)}) {
-            if (!action.empty()) {
-                logics()->defineExternalLogicAction(action, GameObserver::ID);
-            }
+        for (const std::string& action :
+             {SlotCommonActionsCreator::START_FREE_GAMES_ACTION, A::SHOW_GAMBLE_RESULT_ACTION}) {
+            logics()->defineExternalLogicAction(action, GameObserver::ID);
+        }
+        if (row.feature) {
+            logics()->defineExternalLogicAction(*row.feature, GameObserver::ID);
         }
     }
 
@@ -259,7 +266,7 @@ protected:
             }
             return observer->seen[A::SHOW_GAMBLE_RESULT_ACTION] > 0;
         case Cut::Feature:
-            return observer->seen[featureOf(row)] > 0;
+            return observer->seen[*row.feature] > 0;
         }
         return false;
     }

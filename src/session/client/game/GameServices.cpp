@@ -166,7 +166,7 @@ void GameServices::secondaryGameEnded(const std::shared_ptr<models::SecondaryGam
 void GameServices::sendUnlessRestored(const std::string& answerType, const std::string& operation,
                                       const std::function<IMessagePtr()>& build) {
     const std::weak_ptr<GameServices> self = std::dynamic_pointer_cast<GameServices>(shared_from_this());
-    const auto deliver = [self](const client::event::BaseEventPtr& stored) {
+    const auto deliver = [self](const platform::events::EventPtr& stored) {
         if (const auto service = self.lock()) {
             service->BaseService::dispatchEvent(stored);
         }
@@ -177,7 +177,7 @@ void GameServices::sendUnlessRestored(const std::string& answerType, const std::
 }
 
 bool GameServices::dispatchEvent(const platform::events::EventPtr& event) {
-    if (_restoredAnswers.hold(std::dynamic_pointer_cast<client::event::BaseEvent>(event))) {
+    if (_restoredAnswers.hold(event)) {
         return true;
     }
     return BaseService::dispatchEvent(event);

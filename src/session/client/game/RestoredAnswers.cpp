@@ -28,8 +28,8 @@ bool answersARequest(const std::string& type) {
 
 } // namespace
 
-bool RestoredAnswers::hold(const client::event::BaseEventPtr& event) {
-    if (!event || !protocol::RestoreReplayScope::active() || !answersARequest(event->type())) {
+bool RestoredAnswers::hold(const platform::events::EventPtr& event) {
+    if (!protocol::RestoreReplayScope::active() || !event || !answersARequest(event->type())) {
         return false;
     }
     _held.push_back(event);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/client/event/BaseEvent.h"
+#include "platform/events/Event.h"
 
 #include <deque>
 #include <functional>
@@ -16,10 +16,10 @@ namespace client::game {
 // to the server.
 class RestoredAnswers {
 public:
-    using Deliver = std::function<void(const client::event::BaseEventPtr&)>;
+    using Deliver = std::function<void(const platform::events::EventPtr&)>;
 
     // True when the event is a stored answer that must wait for its request; it is kept.
-    bool hold(const client::event::BaseEventPtr& event);
+    bool hold(const platform::events::EventPtr& event);
     // For a request whose answer is of that event type: true when a stored answer stands in for
     // it; that answer is handed to deliver on the next turn of the loop, as an answer from the
     // network would come. A request that the next stored answer does not answer means the round
@@ -29,7 +29,7 @@ public:
     bool empty() const { return _held.empty(); }
 
 private:
-    std::deque<client::event::BaseEventPtr> _held;
+    std::deque<platform::events::EventPtr> _held;
 };
 
 } // namespace client::game

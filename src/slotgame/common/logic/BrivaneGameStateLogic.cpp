@@ -406,13 +406,17 @@ void BrivaneGameStateLogic::handleMakeBet() {
     invokeReelSpinAction(CurrentGameId());
 }
 
-void BrivaneGameStateLogic::invokePrimaryWagerAction() {
+void BrivaneGameStateLogic::clearLastRound() {
     _gambleState = STATE_GAMBLE_OFF;
     _gambleAnswerAwaited = false;
     _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
-    PrimaryWagerResponse(std::make_shared<gameModel::PrimaryWagerResponseModel>());
     // The outcome of the last round must never be stopped on or presented again.
     SlotOutcome(nullptr);
+}
+
+void BrivaneGameStateLogic::invokePrimaryWagerAction() {
+    clearLastRound();
+    PrimaryWagerResponse(std::make_shared<gameModel::PrimaryWagerResponseModel>());
     auto config = SlotConfigModel();
     auto bet = std::make_shared<betting::BetModel>();
     bet->betId(client::util::GUID::create());
@@ -517,14 +521,10 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
 
 void BrivaneGameStateLogic::prepareRestoredRound() {
     switchOffAutoPlay();
-    disableOneShotStart();
     closeWinplan();
-    _gambleState = STATE_GAMBLE_OFF;
-    _gambleAnswerAwaited = false;
-    _stateBackgroundWin = STATE_BACKGROUND_WIN_OFF;
+    clearLastRound();
     _gameEndAwaited = false;
     _primaryGameEndedResponseModel.reset();
-    SlotOutcome(nullptr);
     // The reels are started here and stop once they run, as after a wager of this session.
     stopReelsAfterEscrow = false;
     handlePrimaryWagerResponseOnRestore();

@@ -260,6 +260,8 @@ protected:
         std::make_shared<models::GlobalFreeSpinStatistics>();
 
 private:
+    // A new round's start: no gamble, no background win, no outcome of the last round.
+    void clearLastRound();
     bool globalFreeSpinsOn() const;
     // Switches the portal free-spin mode to match the info; true when that shows a dialog.
     bool checkGlobalFreeSpinMode();

@@ -1,6 +1,5 @@
 #include "slotgame/common/models/GambleOfferModel.h"
 
-#include "foundation/client/interfaces/util/model/NamedParameter.h"
 #include "foundation/client/util/StrictNumber.h"
 #include "foundation/logging/Logger.h"
 #include "mvc/games/common/mvc/logic/NumberParameter.h"
@@ -55,18 +54,16 @@ void warnOnce(const SecondaryGameInfoPtr& info, const std::function<std::string(
 
 // The safety amount, or none with the fault logged once for the offer.
 std::optional<double> readSafetyAmount(const SecondaryGameInfoPtr& info) {
-    const auto parameter = info->GetNamedParameter(GambleOfferModel::GAMBLE_SAVE);
-    if (!parameter) {
+    const auto text = games::common::mvc::logic::parameterText(*info, GambleOfferModel::GAMBLE_SAVE);
+    if (!text) {
         warnOnce(info, [] { return std::string(NO_SAVE); });
         return std::nullopt;
     }
-    // A typed number is checked as its shortest text, as every other number parameter is.
-    const std::string text = SecondaryGameInfo::entryText(parameter->value());
     const auto& range = games::common::mvc::logic::MONEY_AMOUNT;
-    auto amount = ::client::util::StrictNumber::parse(text, range);
+    auto amount = ::client::util::StrictNumber::parse(*text, range);
     if (!amount) {
         warnOnce(info,
-                 [&] { return SAVE_REFUSED + platform::number::toString(range.max) + ": \"" + text + '"'; });
+                 [&] { return SAVE_REFUSED + platform::number::toString(range.max) + ": \"" + *text + '"'; });
     }
     return amount;
 }

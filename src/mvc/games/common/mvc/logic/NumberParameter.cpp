@@ -4,19 +4,22 @@
 
 namespace games::common::mvc::logic {
 
-std::optional<double> numberParameter(logging::Logger& log,
-                                      const ::client::interfaces::general::model::GenericParamsModel& params,
-                                      const std::string& name,
-                                      const ::client::util::StrictNumber::Range& range) {
+std::optional<std::string>
+parameterText(const ::client::interfaces::general::model::GenericParamsModel& params,
+              const std::string& name) {
     auto parameter = params.GetNamedParameter(name);
     if (!parameter) {
         return std::nullopt;
     }
-    // A typed number is checked as its shortest text, which reads back as the same value, so a
-    // typed NaN or infinity is refused like the text of one.
-    return ::client::util::StrictNumber::read(
-        log, name, ::client::interfaces::general::model::GenericParamsModel::entryText(parameter->value()),
-        range);
+    return ::client::interfaces::general::model::GenericParamsModel::entryText(parameter->value());
+}
+
+std::optional<double> numberParameter(logging::Logger& log,
+                                      const ::client::interfaces::general::model::GenericParamsModel& params,
+                                      const std::string& name,
+                                      const ::client::util::StrictNumber::Range& range) {
+    const auto text = parameterText(params, name);
+    return text ? ::client::util::StrictNumber::read(log, name, *text, range) : std::nullopt;
 }
 
 } // namespace games::common::mvc::logic
