@@ -22,9 +22,11 @@
 #include "slotgame/common/logic/BrivaneGameStateLogic.h"
 #include "slotgame/common/logic/BrivaneLogicCreator.h"
 #include "slotgame/common/models/GambleKey.h"
+#include "slotgame/common/models/GambleResultModel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,8 +52,10 @@ enum class Cut {
     FreeGame,
     // With the gamble offered.
     GambleOffered,
-    // With a colour played and its answer in.
+    // With the row's colours played and the last one's result shown.
     GambleAnswered,
+    // With the row's colours played and the gamble offered again after the last.
+    GambleOfferedAgain,
     // Once the game's feature has opened.
     Feature,
 };
@@ -69,7 +73,22 @@ struct CutRound {
     int cutAgainAtFreeGame = 0;
     // The games the server deals, one a line, in place of switches that force them.
     std::vector<std::string> script = {};
+    // Cut::GambleAnswered and Cut::GambleOfferedAgain: the colours played before the cut.
+    std::vector<std::int32_t> colours = {};
+    // The colours the player plays at the gamble's offers after the restore, before collecting.
+    std::vector<std::int32_t> playedAfter = {};
 };
+
+constexpr std::int32_t RED = common::models::GambleKey::RED;
+constexpr std::int32_t BLACK = common::models::GambleKey::BLACK;
+
+// A won round whose every gamble draws red.
+CutRound gambleRow(const char* name, const char* contentId, Cut cut, std::vector<std::int32_t> colours,
+                   std::vector<std::int32_t> playedAfter, std::vector<std::string> server = {}) {
+    std::vector<std::string> switches = {"--force", "win", "--gamble-draw", "RED"};
+    switches.insert(switches.end(), server.begin(), server.end());
+    return {name, contentId, switches, cut, 0, nullptr, 0, {}, std::move(colours), std::move(playedAfter)};
+}
 
 // Cindral's pick-a-fire of three fires, awarding ten free games without a win among them, so
 // that the series is as short as the award.
@@ -98,11 +117,21 @@ const std::vector<CutRound>& rows() {
         {"VelkaraFreeGames", "29", {"--force", "freegames"}, Cut::FreeGame, 2},
         {"LorimontFreeGames", "30", {"--force", "freegames"}, Cut::FreeGame, 2},
         {"CindralFreeGames", "10", {}, Cut::FreeGame, 4, nullptr, 0, cindralSeries()},
-        {"QuintelGambleOffered", "9", {"--force", "win"}, Cut::GambleOffered},
-        {"VelkaraGambleOffered", "29", {"--force", "win"}, Cut::GambleOffered},
-        {"LorimontGambleOffered", "30", {"--force", "win"}, Cut::GambleOffered},
-        {"HalvaneGambleOffered", "6", {"--force", "win"}, Cut::GambleOffered},
-        {"QuintelGambleAnswered", "9", {"--force", "win"}, Cut::GambleAnswered},
+        {"QuintelGambleOffered", "9", {"--force", "win"}, Cut::GambleOffered, 0, nullptr, 0, {}, {}, {RED}},
+        {"VelkaraGambleOffered", "29", {"--force", "win"}, Cut::GambleOffered, 0, nullptr, 0, {}, {}, {RED}},
+        {"LorimontGambleOffered", "30", {"--force", "win"}, Cut::GambleOffered, 0, nullptr, 0, {}, {}, {RED}},
+        {"HalvaneGambleOffered", "6", {"--force", "win"}, Cut::GambleOffered, 0, nullptr, 0, {}, {}, {RED}},
+        gambleRow("QuintelGambleWonThenCollected", "9", Cut::GambleAnswered, {RED}, {}),
+        gambleRow("QuintelGambleWonThenTheSameColour", "9", Cut::GambleAnswered, {RED}, {RED}),
+        gambleRow("QuintelGambleWonThenTheOtherColour", "9", Cut::GambleAnswered, {RED}, {BLACK}),
+        gambleRow("QuintelGambleLost", "9", Cut::GambleAnswered, {BLACK}, {}),
+        gambleRow("QuintelGambleWonTwice", "9", Cut::GambleAnswered, {RED, RED}, {}),
+        gambleRow("QuintelGambleWonAndOfferedAgain", "9", Cut::GambleOfferedAgain, {RED}, {}),
+        gambleRow("VelkaraGambleWonThenCollected", "29", Cut::GambleAnswered, {RED}, {}),
+        gambleRow("HalvaneGambleWonTwiceThenTheOtherColour", "6", Cut::GambleAnswered, {RED, RED}, {BLACK}),
+        // The server refuses the colour played after the restore: the player is told, and collects.
+        gambleRow("QuintelGambleRefusedAfterTheRestore", "9", Cut::GambleOffered, {}, {RED},
+                  {"--error-command", "SecondaryWager"}),
         {"PyrelleBonusWheels",
          "16",
          {"--force", "bonus"},
@@ -128,6 +157,26 @@ const std::vector<CutRound>& rows() {
     return table;
 }
 
+// Notes the colour and the amount of each gamble step the game shows.
+class GambleObserver : public GameObserver {
+public:
+    using GameObserver::GameObserver;
+
+    std::vector<std::int32_t> colours;
+    std::vector<double> amounts;
+
+protected:
+    void heard(const std::string& actionId, const platform::ObjectPtr& model) override {
+        if (const auto colour = std::dynamic_pointer_cast<platform::Number>(model);
+            colour && actionId == A::ON_GAMBLE_RED_BLACK_SELECTED) {
+            colours.push_back(static_cast<std::int32_t>(colour->value()));
+        } else if (const auto result = std::dynamic_pointer_cast<common::models::GambleResultModel>(model);
+                   result && actionId == A::ANIMATE_GAMBLE_RESULT) {
+            amounts.push_back(result->winAmount());
+        }
+    }
+};
+
 // What the server's log says of the round: the amount it pays (the win of its last game, or
 // what the last gamble left), and the free games it dealt.
 struct ServerRound {
@@ -136,10 +185,12 @@ struct ServerRound {
     int warnings = 0;
 };
 
-double attribute(const std::string& line, const std::string& name) {
+std::optional<double> attribute(const std::string& line, const std::string& name) {
     std::smatch match;
-    return std::regex_search(line, match, std::regex(" " + name + "=([0-9.]+)")) ? std::stod(match[1].str())
-                                                                                 : 0;
+    if (!std::regex_search(line, match, std::regex(" " + name + "=([0-9.]+)"))) {
+        return std::nullopt;
+    }
+    return std::stod(match[1].str());
 }
 
 ServerRound readServerRound(const std::string& log) {
@@ -152,10 +203,11 @@ ServerRound readServerRound(const std::string& log) {
             if (line.find(" Finished=false") != std::string::npos) {
                 ++round.freeGames;
             } else {
-                round.paid = attribute(line, "TotalWin");
+                round.paid = attribute(line, "TotalWin").value_or(0);
             }
         } else if (line.find("-> GameServices.SecondaryWagerResponse") != std::string::npos) {
-            round.paid = attribute(line, "WinAmount");
+            // A refused gamble names no amount and leaves the offer as it was.
+            round.paid = attribute(line, "WinAmount").value_or(round.paid);
         }
     }
     return round;
@@ -195,10 +247,11 @@ protected:
         ASSERT_TRUE(app->runUntil([this] { return app->host() && app->atLogin(); }));
         ASSERT_TRUE(app->logIn("demo", "demo1234"));
         ASSERT_TRUE(app->startGame(contentId));
-        observer = std::make_shared<GameObserver>(logics());
+        observer = std::make_shared<GambleObserver>(logics());
         logics()->defineExternalLogic(GameObserver::ID, observer);
         for (const std::string& action :
-             {SlotCommonActionsCreator::START_FREE_GAMES_ACTION, A::SHOW_GAMBLE_RESULT_ACTION}) {
+             {SlotCommonActionsCreator::START_FREE_GAMES_ACTION, A::SHOW_GAMBLE_RESULT_ACTION,
+              A::ON_GAMBLE_RED_BLACK_SELECTED, A::ANIMATE_GAMBLE_RESULT}) {
             logics()->defineExternalLogicAction(action, GameObserver::ID);
         }
         if (row.feature) {
@@ -214,6 +267,11 @@ protected:
             *logics()->getLogicInstance(common::logic::BrivaneLogicCreator::GAMBLE_LOGIC_ID));
     }
     bool offered() const { return gamble().state() == common::logic::BrivaneGambleLogic::STATE_GAMBLE_OFFER; }
+    // An offer that waits for the player, not one that plays back a stored choice.
+    bool offeredToThePlayer() const { return offered() && !gamble().playsBackStoredChoice(); }
+    void playColour(std::int32_t colour) {
+        app->invoke(A::GAMBLE_PLAY_RED_BLACK, std::make_shared<platform::Number>(colour));
+    }
     int freeGamesStarted() const { return observer->seen[SlotCommonActionsCreator::START_FREE_GAMES_ACTION]; }
 
     // Turns the app until the condition holds, reading the server's log as it goes.
@@ -233,15 +291,17 @@ protected:
         })) << "the stored round was not played";
     }
 
-    // Plays the round on to its end: a gamble is played once on red and then collected.
+    // Plays the round on to its end: at the offers to the player, the row's colours after the
+    // restore and then a collect. A refusal's notice is confirmed.
     bool finish() {
-        bool played = false;
+        std::size_t played = 0;
         return runUntil([&] {
-            if (offered()) {
-                if (!played && row.cut >= Cut::GambleOffered && row.cut <= Cut::GambleAnswered) {
-                    played = true;
-                    app->invoke(A::GAMBLE_PLAY_RED_BLACK,
-                                std::make_shared<platform::Number>(common::models::GambleKey::RED));
+            if (app->showsDialog(BET_REJECTED)) {
+                ++refusalsShown;
+                app->pressDialog(BET_REJECTED);
+            } else if (offeredToThePlayer()) {
+                if (played < row.playedAfter.size()) {
+                    playColour(row.playedAfter[played++]);
                 } else {
                     app->invoke(A::GAMBLE_COLLECT);
                 }
@@ -260,11 +320,16 @@ protected:
         case Cut::GambleOffered:
             return offered();
         case Cut::GambleAnswered:
-            if (offered() && observer->seen[A::SHOW_GAMBLE_RESULT_ACTION] == 0) {
-                app->invoke(A::GAMBLE_PLAY_RED_BLACK,
-                            std::make_shared<platform::Number>(common::models::GambleKey::RED));
+        case Cut::GambleOfferedAgain: {
+            const auto shown = observer->amounts.size();
+            if (offered() && observer->colours.size() == shown && shown < row.colours.size()) {
+                playColour(row.colours[shown]);
             }
-            return observer->seen[A::SHOW_GAMBLE_RESULT_ACTION] > 0;
+            if (shown < row.colours.size()) {
+                return false;
+            }
+            return cut == Cut::GambleAnswered || (offered() && observer->colours.size() == shown);
+        }
         case Cut::Feature:
             return observer->seen[*row.feature] > 0;
         }
@@ -273,8 +338,11 @@ protected:
 
     platform::random::SeededRandom random{7};
     platform::random::CurrentRandom currentRandom{random};
+    static constexpr const char* BET_REJECTED = "Your bet was rejected";
+
     std::unique_ptr<StartMenuApp> app;
-    std::shared_ptr<GameObserver> observer;
+    std::shared_ptr<GambleObserver> observer;
+    int refusalsShown = 0;
     CutRound row{"", "", {}, Cut::Wagered};
 };
 
@@ -289,6 +357,7 @@ TEST_P(RestoredRoundTest, ARoundCutOffIsPlayedOutAfterTheNextSignInAndPaidOnceAt
     app->invoke(A::START);
     ASSERT_TRUE(runUntil([&] { return atCut(row.cut, row.freeGame); })) << "the round did not reach its cut";
     const double stake = app->gameState().PrimaryWagerResponse()->totalStake();
+    const auto stepsShown = observer->amounts;
     // The app ends here, with nothing more said to the server.
     app.reset();
 
@@ -319,6 +388,17 @@ TEST_P(RestoredRoundTest, ARoundCutOffIsPlayedOutAfterTheNextSignInAndPaidOnceAt
     EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*after)) << "the game shows another credit";
     // The stored free games are played again in order, then the rest of the series.
     EXPECT_EQ(freeGamesStarted(), round.freeGames);
+    // The gamble's stored steps are shown again as they were played, then the player's own.
+    const auto stored = static_cast<std::ptrdiff_t>(row.colours.size());
+    ASSERT_GE(observer->colours.size(), row.colours.size()) << "the stored colours were not played back";
+    EXPECT_EQ(std::vector(observer->colours.begin(), observer->colours.begin() + stored), row.colours);
+    EXPECT_EQ(std::vector(observer->colours.begin() + stored, observer->colours.end()), row.playedAfter);
+    ASSERT_GE(observer->amounts.size(), stepsShown.size());
+    EXPECT_EQ(std::vector(observer->amounts.begin(), observer->amounts.begin() + stored), stepsShown)
+        << "the stored amounts were not shown again";
+    const bool refusing =
+        std::find(row.server.begin(), row.server.end(), "--error-command") != row.server.end();
+    EXPECT_EQ(refusalsShown, refusing ? 1 : 0) << "the player was not told of the refusal";
 
     // The round is over at the server: the next one plays as any other.
     ASSERT_TRUE(app->playRound()) << "the next round did not play";

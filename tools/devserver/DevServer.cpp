@@ -12,7 +12,7 @@ game::GameSettings settingsFor(const ServerOptions& options) {
     game::GameSettings settings;
     settings.errorCommand = options.errorCommand;
     settings.showMessageAfter = options.showMessageAfter;
-    settings.slots = game::SlotSettings{options.games, options.script, options.force};
+    settings.slots = game::SlotSettings{options.games, options.script, options.force, options.gambleDraw};
     settings.globalFreespins = options.globalFreespins;
     settings.progressiveStatus = options.progressiveStatus;
     settings.bagPrizes = options.bagPrizes;

@@ -58,6 +58,7 @@ const char* ServerOptions::usage() {
            "jokerround,\n"
            "                          scatter, doubledscatter, bonus, gamble-win, gamble-lose, "
            "gamble-safety\n"
+           "  --gamble-draw DRAW      every gamble draws DRAW: RED, BLACK or SAFETY\n"
            "  --global-freespins L|T  portal free spins: L left of T granted, each wager uses one\n"
            "  --progressive-status TEXT  the \"ProgressiveStatus\" sent with the configuration and game "
            "ends\n"
@@ -105,6 +106,13 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
             const auto& names = game::SlotDealer::forceNames();
             if (std::find(names.begin(), names.end(), options.force) == names.end()) {
                 throw UsageError("--force takes no feature \"" + options.force + "\"");
+            }
+        } else if (option == "--gamble-draw") {
+            options.gambleDraw = value();
+            if (options.gambleDraw != "RED" && options.gambleDraw != "BLACK" &&
+                options.gambleDraw != "SAFETY") {
+                throw UsageError("--gamble-draw takes RED, BLACK or SAFETY, not \"" + options.gambleDraw +
+                                 "\"");
             }
         } else if (option == "--global-freespins") {
             options.globalFreespins = value();

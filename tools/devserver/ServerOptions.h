@@ -26,6 +26,7 @@ struct ServerOptions {
     std::filesystem::path games;
     std::filesystem::path script;
     std::string force;
+    std::string gambleDraw;
     std::string simulate;
     std::string printConfiguration;
     long rounds = 100000;

@@ -296,8 +296,9 @@ TEST_F(GameRoundTest, AnswersTheChosenCommandWithItsErrorForm) {
           Case{"CashIn", messages.cashIn("5"), "CashInResponse", "Status", "ERROR"},
           Case{"LoginUser", messages.loginUser("demo", "x"), "LoginData", "LoginStatusCode",
                "LOGIN_EXCEPTION"},
-          Case{"GetCurrentCredits", messages.getCurrentCredits(), "ShowMessage", "Key",
-               "GENERAL_EXCEPTION"}}) {
+          Case{"GetCurrentCredits", messages.getCurrentCredits(), "ShowMessage", "Key", "GENERAL_EXCEPTION"},
+          Case{"SecondaryWager", messages.secondaryWager("G1", "G1-G0", "RED", "0.10"),
+               "SecondaryWagerResponse", "SecondaryGame", "false"}}) {
         state.settings().errorCommand = c.command;
         GameSession session(state, log, "test");
         auto received = answer(session, c.message);

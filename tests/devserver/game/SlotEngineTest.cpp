@@ -285,6 +285,8 @@ TEST(SlotEngineTest, RefusesScriptsAndForcesItCannotRead) {
     }
     EXPECT_THROW(ServerOptions::parse({"--force", "jackpot"}), UsageError);
     EXPECT_EQ(ServerOptions::parse({"--force", "jokerround"}).force, "jokerround");
+    EXPECT_THROW(ServerOptions::parse({"--gamble-draw", "GREEN"}), UsageError);
+    EXPECT_EQ(ServerOptions::parse({"--gamble-draw", "BLACK"}).gambleDraw, "BLACK");
 }
 
 } // namespace

@@ -100,7 +100,7 @@ public:
 
     static GameSettings settings(const std::string& force, const std::filesystem::path& script) {
         GameSettings settings;
-        settings.slots = SlotSettings{DEVSERVER_GAMES, script, force};
+        settings.slots = SlotSettings{DEVSERVER_GAMES, script, force, ""};
         return settings;
     }
     static AccountStore accounts() {

@@ -148,6 +148,13 @@ void GameSession::answerWithError(const pugi::xml_node& command) {
         }
         CommandText::set(answer, "FinalCredits", Money::format(_player.wallet().balance));
         CommandText::set(answer, "Currency", _player.wallet().currency);
+    } else if (name == "SecondaryWager") {
+        // The gamble is not played: no secondary game, and the offer stands.
+        auto answer = _answers.respond(command, "SecondaryWagerResponse");
+        CommandText::set(answer, "GameId", CommandText::value(command, "GameId"));
+        CommandText::set(answer, "SecondaryGame", "false");
+        CommandText::set(answer, "FinalCredits", Money::format(_player.wallet().balance));
+        CommandText::set(answer, "Currency", _player.wallet().currency);
     } else if (name == "CashIn" || name == "CashOut") {
         CommandText::set(_answers.respond(command, name + "Response"), "Status", "ERROR");
     } else if (name == "LoginUser") {

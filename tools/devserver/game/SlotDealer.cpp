@@ -26,7 +26,7 @@ const std::vector<std::string>& SlotDealer::forceNames() {
 SlotDealer::SlotDealer(const SlotSettings& settings, OutcomeSource& source)
     : _games(settings.games), _source(source),
       _script(settings.script.empty() ? SlotScript{} : SlotScript::load(settings.script)),
-      _force(settings.force) {}
+      _force(settings.force), _gambleDraw(settings.gambleDraw) {}
 
 const SlotGameData* SlotDealer::game(const std::string& configuredContentId,
                                      const std::string& contentId) const {
@@ -56,6 +56,8 @@ SlotGamble SlotDealer::gamble(const std::string& choice, const std::optional<std
     std::string drawn;
     if (scripted) {
         drawn = *scripted;
+    } else if (!_gambleDraw.empty()) {
+        drawn = _gambleDraw;
     } else if (_force == "gamble-win" || _force == "gamble-lose" || _force == "gamble-safety") {
         drawn = _force == "gamble-win" ? choice : _force == "gamble-lose" ? other : SAFETY;
         _force.clear();

@@ -18,6 +18,8 @@ struct SlotSettings {
     std::filesystem::path games;
     std::filesystem::path script;
     std::string force;
+    // What every gamble draws that no script names (a test switch); empty for the random draw.
+    std::string gambleDraw;
 };
 
 // A wager's round of a slot game as documents: the base game's outcome, then each free game's.
@@ -60,6 +62,7 @@ private:
     OutcomeSource& _source;
     SlotScript _script;
     std::string _force;
+    std::string _gambleDraw;
 };
 
 } // namespace devserver::game

@@ -1,6 +1,5 @@
 #include "session/client/game/GameServices.h"
 
-#include "comm/client/interfaces/models/PrimaryWager.h"
 #include "comm/client/interfaces/transport/ITransportServices.h"
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/client/util/GUID.h"
@@ -192,18 +191,20 @@ GameServices::handleMessage(const platform::xml::Node& command, const platform::
                             const platform::ObjectPtr& request) {
     return session::ServiceTransport::handle(
         command, protocolManager(),
-        [&request](const IMessagePtr& message) { return eventFor(message, request); }, *this, logger());
+        [&request](const IMessagePtr& message) {
+            auto event = eventFor(message);
+            if (event && request) {
+                event->setRequestMessageModel(request);
+            }
+            return event;
+        },
+        *this, logger());
 }
 
-client::event::BaseEventPtr GameServices::eventFor(const IMessagePtr& message,
-                                                   const platform::ObjectPtr& request) {
+client::event::BaseEventPtr GameServices::eventFor(const IMessagePtr& message) {
     if (const auto wager = std::dynamic_pointer_cast<msg::PrimaryWagerResponseMsg>(message)) {
-        auto event = withModel(wager->getPrimaryWagerResponseModel(),
-                               &events::PrimaryWagerResponseReceivedEvent::primaryWagerResponseModel);
-        if (event && std::dynamic_pointer_cast<interfaces::models::PrimaryWager>(request)) {
-            event->setRequestMessageModel(request);
-        }
-        return event;
+        return withModel(wager->getPrimaryWagerResponseModel(),
+                         &events::PrimaryWagerResponseReceivedEvent::primaryWagerResponseModel);
     }
     if (const auto ended = std::dynamic_pointer_cast<msg::PrimaryGameEndedResponseMsg>(message)) {
         return withModel(ended->getPrimaryGameEndedResponseModel(),

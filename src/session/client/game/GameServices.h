@@ -44,6 +44,7 @@ public:
     void secondaryGameEnded(
         const std::shared_ptr<interfaces::game::model::SecondaryGameEndedModel>& model) override;
     bool isTournament() const override;
+    platform::ObjectPtr nextRestoredRequest() override { return _restoredAnswers.nextRequest(); }
 
     std::string getServiceId() const override { return GAME_SERVICE_ID; }
 
@@ -66,9 +67,9 @@ private:
     // Sends the request unless a stored answer of that event type stands in for it.
     void sendUnlessRestored(const std::string& answerType, const std::string& operation,
                             const std::function<interfaces::util::protocol::IMessagePtr()>& build);
-    // The event of a parsed message; none when it has no event or its reader failed.
-    static client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message,
-                                                const platform::ObjectPtr& request);
+    // The event of a parsed message, with the request it answers when there is one; none when it
+    // has no event or its reader failed.
+    static client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message);
 
     RestoredAnswers _restoredAnswers;
 };

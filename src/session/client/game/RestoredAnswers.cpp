@@ -1,6 +1,8 @@
 #include "session/client/game/RestoredAnswers.h"
 
 #include "comm/client/protocol/RestoreReplayScope.h"
+#include "foundation/client/event/BaseEvent.h"
+#include "foundation/client/settings/VariableHolder.h"
 #include "foundation/logging/Logger.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "session/client/interfaces/game/event/PrimaryGameEndedResponseReceivedEvent.h"
@@ -37,20 +39,37 @@ bool RestoredAnswers::hold(const platform::events::EventPtr& event) {
 }
 
 bool RestoredAnswers::answer(const std::string& answerType, const Deliver& deliver) {
+    dropIfRestoreEnded();
     if (_held.empty()) {
         return false;
     }
     if (_held.front()->type() != answerType) {
-        logger().warning("The restored round asks for a " + answerType + " where the stored round has a " +
-                         _held.front()->type() + "; the " + std::to_string(_held.size()) +
-                         " stored answers left are dropped and the server is asked");
-        _held.clear();
+        drop("The restored round asks for a " + answerType + " where the stored round has a " +
+             _held.front()->type());
         return false;
     }
     auto stored = _held.front();
     _held.pop_front();
     platform::loop::CurrentScheduler::get().callLater(0, [deliver, stored] { deliver(stored); });
     return true;
+}
+
+platform::ObjectPtr RestoredAnswers::nextRequest() {
+    dropIfRestoreEnded();
+    const auto next = _held.empty() ? nullptr : std::dynamic_pointer_cast<event::BaseEvent>(_held.front());
+    return next ? next->RequestMessageModel() : nullptr;
+}
+
+void RestoredAnswers::dropIfRestoreEnded() {
+    if (!_held.empty() && !settings::VariableHolder::getInstance().RestoreMode()) {
+        drop("The restore has ended before the round asked for every stored answer");
+    }
+}
+
+void RestoredAnswers::drop(const std::string& why) {
+    logger().warning(why + "; the " + std::to_string(_held.size()) +
+                     " stored answers left are dropped and the server is asked");
+    _held.clear();
 }
 
 } // namespace client::game

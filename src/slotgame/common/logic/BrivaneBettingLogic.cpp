@@ -2,7 +2,6 @@
 
 #include "foundation/logging/Logger.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
-#include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
 #include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "session/client/interfaces/betting/model/BetStatus.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
@@ -16,9 +15,7 @@ namespace gameModel = client::interfaces::game::model;
 
 namespace {
 
-constexpr const char* NOT_IDLE =
-    "Secondary game rejected response received, but passed game state in msg in snot "
-    "GameIdle. Not ending game, waiting for additional msg.";
+constexpr const char* NO_MODEL = "Secondary game rejected response received without its model, ignored";
 
 std::shared_ptr<logging::Logger> logger() {
     return logging::Logger::getLogger("net.lumora.online.brivane.common.logic.BrivaneBettingLogic");
@@ -62,12 +59,11 @@ void BrivaneBettingLogic::primaryWagerResponseReceived(
 
 void BrivaneBettingLogic::secondaryGameRejectedResponseReceived(
     const std::shared_ptr<SecondaryRejectedResponseEvent>& event) {
+    // Whatever state the answer names, the state logic goes on from it: an answer held back here
+    // would leave the round waiting for a message that never comes.
     const auto& answer = event->secondaryGameRejectedResonseModel();
-    const bool ended =
-        answer && (answer->gameState() == games::common::mvc::logic::CommonOutcomeLogic::GAME_IDLE_STATE ||
-                   answer->gameState() == GAMBLE_CHOICE_STATE);
-    if (!ended) {
-        logger()->warning(NOT_IDLE);
+    if (!answer) {
+        logger()->warning(NO_MODEL);
         return;
     }
     raiseAction(getLogicFactory(), BrivaneActionCreator::SECONDARY_GAME_REJECTED_RESPONSE, answer);

@@ -6,7 +6,7 @@
 
 namespace common::logic {
 
-// Routes a wager answer by its bet statuses, accepted or rejected, and lets the answer to a
+// Routes a wager answer by its bet statuses, accepted or rejected, and hands every answer to a
 // declined gamble through; the state logic shows the dialogs and accounts the money.
 class BrivaneBettingLogic : public games::common::mvc::logic::CommonBettingLogic {
 public:

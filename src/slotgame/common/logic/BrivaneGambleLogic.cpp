@@ -1,12 +1,44 @@
 #include "slotgame/common/logic/BrivaneGambleLogic.h"
 
+#include "comm/client/interfaces/models/SecondaryGameRejected.h"
+#include "comm/client/interfaces/models/SecondaryWager.h"
+#include "foundation/logging/Logger.h"
 #include "mvc/games/common/mvc/logic/LogicActions.h"
+#include "platform/loop/CurrentScheduler.h"
+#include "session/client/interfaces/game/IGameServices.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/models/GambleKey.h"
 
 namespace common::logic {
 
 using A = common::actions::BrivaneActionCreator;
 namespace game = client::interfaces::game::model;
+namespace records = client::interfaces::models;
+
+namespace {
+
+std::shared_ptr<logging::Logger> logger() {
+    return logging::Logger::getLogger("net.lumora.online.brivane.common.logic.BrivaneGambleLogic");
+}
+
+// The colour a stored secondary wager was played on; none when its "gambleInput" names neither.
+std::optional<std::int32_t> storedColour(const records::SecondaryWager& wager) {
+    for (const auto& parameter :
+         wager.Parameter.value_or(std::vector<std::shared_ptr<records::Parameter>>{})) {
+        if (!parameter || parameter->Name != models::GambleOfferModel::GAMBLE_INPUT) {
+            continue;
+        }
+        if (parameter->Value == "RED") {
+            return models::GambleKey::RED;
+        }
+        if (parameter->Value == "BLACK") {
+            return models::GambleKey::BLACK;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void BrivaneGambleLogic::handleAction(const std::string& actionId, const platform::ObjectPtr& model,
                                       const online::mvc::client::interfaces::actions::InjectedData*) {
@@ -25,6 +57,11 @@ void BrivaneGambleLogic::handleAction(const std::string& actionId, const platfor
     }
 }
 
+void BrivaneGambleLogic::destroy() {
+    _storedChoiceTurn.reset();
+    LogicBaseC::destroy();
+}
+
 // Every transition sets its state before it raises anything, so that an answer given inside
 // the dispatch finds the new state.
 void BrivaneGambleLogic::startGamble(const platform::ObjectPtr& model) {
@@ -36,28 +73,73 @@ void BrivaneGambleLogic::startGamble(const platform::ObjectPtr& model) {
     _offer = std::move(offer);
     _result.reset();
     _resultPending = false;
+    _storedChoice = storedChoice();
+    _offer->replayed(_storedChoice.has_value());
     _state = STATE_GAMBLE_OFFER;
     raise(A::ANIMATE_GAMBLE_OFFER, _offer);
+    // A later offer, or the logic's end, makes the turn of an earlier one pass.
+    _storedChoiceTurn = std::make_shared<bool>(true);
+    if (_storedChoice) {
+        platform::loop::CurrentScheduler::get().callLater(
+            STORED_CHOICE_DELAY_MS, [this, turn = std::weak_ptr<bool>(_storedChoiceTurn)] {
+                if (turn.lock()) {
+                    playStoredChoice();
+                }
+            });
+    }
+}
+
+std::optional<BrivaneGambleLogic::Choice> BrivaneGambleLogic::storedChoice() {
+    const auto service = Service<client::interfaces::game::IGameServices>();
+    const auto request = service ? service->nextRestoredRequest() : nullptr;
+    if (const auto wager = std::dynamic_pointer_cast<records::SecondaryWager>(request)) {
+        if (const auto colour = storedColour(*wager)) {
+            return Choice{colour};
+        }
+        logger()->warning("The stored gamble names no colour; the player chooses again");
+        return std::nullopt;
+    }
+    if (std::dynamic_pointer_cast<records::SecondaryGameRejected>(request)) {
+        return Choice{std::nullopt};
+    }
+    return std::nullopt;
+}
+
+void BrivaneGambleLogic::playStoredChoice() {
+    if (_state != STATE_GAMBLE_OFFER || !_storedChoice) {
+        return;
+    }
+    const Choice choice = *_storedChoice;
+    _storedChoice.reset();
+    play(choice);
 }
 
 void BrivaneGambleLogic::playRedBlack(const platform::ObjectPtr& model) {
     auto key = std::dynamic_pointer_cast<platform::Number>(model);
-    if (_state != STATE_GAMBLE_OFFER || !key) {
+    if (_state != STATE_GAMBLE_OFFER || !key || _storedChoice) {
         return;
     }
-    _chosenKey = static_cast<std::int32_t>(key->value());
-    _state = STATE_GAMBLE_WAIT_FOR_RESULT;
-    raise(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(_chosenKey));
-    raise(A::SECONDARY_GAME_WAGER_ACTION, _offer->createSecodaryWagerModel(_chosenKey));
+    play(Choice{static_cast<std::int32_t>(key->value())});
 }
 
 void BrivaneGambleLogic::collect() {
-    if (_state != STATE_GAMBLE_OFFER) {
+    if (_state != STATE_GAMBLE_OFFER || _storedChoice) {
         return;
     }
-    _state = STATE_GAMBLE_WAIT_FOR_COLLECT;
-    raise(A::HIDE_GAMBLE);
-    raise(A::SECONDARY_GAME_REJECTED_ACTION, std::make_shared<platform::Text>(_offer->gameId()));
+    play(Choice{std::nullopt});
+}
+
+void BrivaneGambleLogic::play(const Choice& choice) {
+    if (!choice.colour) {
+        _state = STATE_GAMBLE_WAIT_FOR_COLLECT;
+        raise(A::HIDE_GAMBLE);
+        raise(A::SECONDARY_GAME_REJECTED_ACTION, std::make_shared<platform::Text>(_offer->gameId()));
+        return;
+    }
+    _chosenKey = *choice.colour;
+    _state = STATE_GAMBLE_WAIT_FOR_RESULT;
+    raise(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(_chosenKey));
+    raise(A::SECONDARY_GAME_WAGER_ACTION, _offer->createSecodaryWagerModel(_chosenKey));
 }
 
 void BrivaneGambleLogic::storeResult(const platform::ObjectPtr& model) {

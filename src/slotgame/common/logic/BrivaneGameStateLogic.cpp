@@ -61,6 +61,10 @@ constexpr const char* BET_PER_PAYLINE = "BET_PER_PAYLINE";
 constexpr const char* WAGER_CURRENCY = "EUR";
 constexpr const char* SLOT_GAME_OUTCOME = "SlotGameOutcome";
 constexpr const char* ERROR_TITLE = "Error";
+// The server's state of a round with a played gamble step whose end it awaits.
+constexpr const char* SECONDARY_GAME_ACTIVE_STATE = "GameCycleStates.SecondaryGameActive";
+// The status the bet-failed dialog names for a gamble request that the server refused.
+constexpr const char* GAMBLE_REFUSED_STATUS = "ERROR";
 
 std::shared_ptr<logging::Logger> logger() {
     return logging::Logger::getLogger("net.lumora.online.brivane.common.logic.BrivaneGameStateLogic");
@@ -169,6 +173,10 @@ void BrivaneGameStateLogic::handleAction(
         auto answer = as<gameModel::SecondaryWagerResponseModel>(model);
         if (answer &&
             awaitsGambleAnswer("gamble", answer->gameId(), CommonGameStateModel::SECONDARY_GAME_CHOICE)) {
+            if (gambleRefused(*answer)) {
+                offerGambleAgain();
+                return;
+            }
             // The gamble's end is awaited next.
             GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
             handleSecondaryGameWagerResponse(answer);
@@ -185,7 +193,7 @@ void BrivaneGameStateLogic::handleAction(
         if (answer &&
             awaitsGambleAnswer("gamble refusal", answer->gameId(), CommonGameStateModel::GAME_ENDED)) {
             _gambleAnswerAwaited = false;
-            handleSecondaryGameRejectedWagerResponse(answer);
+            takeSecondaryGameRejectedResponse(answer);
         }
     } else if (actionId == A::END_GAMBLE_DONE_ACTION) {
         accountWin();
@@ -699,8 +707,49 @@ void BrivaneGameStateLogic::handleSecondaryGameChioce(const platform::ObjectPtr&
         return;
     }
     _gambleState = STATE_GAMBLE_ON;
+    _gambleChoice = choice;
     startBackgroundWin();
     raise(A::START_GAMBLE_ACTION, choice);
+}
+
+bool BrivaneGameStateLogic::gambleRefused(const gameModel::SecondaryWagerResponseModel& answer) {
+    // A played gamble always names its secondary game.
+    return !answer.secondaryGame() && answer.secondaryGameId().empty();
+}
+
+void BrivaneGameStateLogic::offerGambleAgain() {
+    logger()->warning("The server refused the gamble; the offer stands");
+    doBetFailedDialog(GAMBLE_REFUSED_STATUS);
+    if (_gambleChoice) {
+        raise(A::START_GAMBLE_ACTION, _gambleChoice);
+    }
+}
+
+void BrivaneGameStateLogic::takeSecondaryGameRejectedResponse(
+    const std::shared_ptr<gameModel::SecondaryGameRejectedResponseModel>& answer) {
+    const std::string& state = answer->gameState();
+    if (state == games::common::mvc::logic::CommonOutcomeLogic::GAME_IDLE_STATE ||
+        state == BrivaneBettingLogic::GAMBLE_CHOICE_STATE) {
+        handleSecondaryGameRejectedWagerResponse(answer);
+        return;
+    }
+    const bool shown =
+        _gambleState == STATE_GAMBLE_ON && _gambleChoice && _gambleChoice->gameId() == answer->gameId();
+    auto offer = shown ? models::GambleOfferModel::create(*_gambleChoice) : nullptr;
+    if (state == SECONDARY_GAME_ACTIVE_STATE && offer) {
+        // The server's round is past the offer, with a played gamble step open: the collect is that
+        // step's end.
+        logger()->warning("Collect answered in " + state + "; the gamble is ended at the server");
+        GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+        _gambleAnswerAwaited = true;
+        raise(CommonActionsCreator::GAME_PRESENTATION_ENDED_ACTION,
+              offer->createGamePresentationEndedModel());
+        return;
+    }
+    // Nothing more is awaited from the server: the round ends at the credit it names.
+    logger()->warning("Collect answered in " + state + "; the round ends at the credit of the answer");
+    doBetFailedDialog(GAMBLE_REFUSED_STATUS);
+    handleSecondaryGameRejectedWagerResponse(answer);
 }
 
 void BrivaneGameStateLogic::startBackgroundWin() {

@@ -5,6 +5,7 @@
 #include "reels/slot/model/ReelGameResult.h"
 #include "session/client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
 #include "session/client/interfaces/game/model/PrimaryWagerResponseModel.h"
+#include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
 #include "session/client/interfaces/game/model/SecondaryGameEndedResponseModel.h"
 #include "session/client/interfaces/game/model/SecondaryGameRejectedResponseModel.h"
 #include "session/client/interfaces/game/model/SecondaryWagerResponseModel.h"
@@ -278,7 +279,17 @@ private:
     void closeWinplan();
     void toggleWinplan();
     void showErrorPopup(const std::string& text);
+    // A gamble answer in which the server played no gamble.
+    static bool gambleRefused(const client::interfaces::game::model::SecondaryWagerResponseModel& answer);
+    // The player is told, and the offer the server still holds is shown again.
+    void offerGambleAgain();
+    // A collect's answer goes on from the state it names: ended at idle or at a new choice, the
+    // gamble's end asked for while a played step is open, the round ended at its credit otherwise.
+    void takeSecondaryGameRejectedResponse(
+        const std::shared_ptr<client::interfaces::game::model::SecondaryGameRejectedResponseModel>& answer);
 
+    // The offer of the running gamble, shown again when the server refuses its colour.
+    std::shared_ptr<client::interfaces::game::model::SecondaryGameChoiceModel> _gambleChoice;
     std::optional<std::uint64_t> _errorHandler;
     platform::events::Subscriptions _subscriptions;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -37,6 +37,9 @@ public:
     // has lost its "gambleSave".
     double safetyAmount() const;
     double possibleWinAmount() const { return _gameInfo->possibleWinAmount(); }
+    // The offer of a restored round whose stored choice is played back: it takes no input.
+    bool replayed() const { return _replayed; }
+    void replayed(bool value) { _replayed = value; }
 
     // The stake of the whole offer on the colour: "gambleInput" is "RED" for RED, else "BLACK".
     std::shared_ptr<client::interfaces::game::model::SecondaryWagerModel>
@@ -49,6 +52,7 @@ public:
 private:
     std::string _gameId;
     client::interfaces::game::model::SecondaryGameInfoPtr _gameInfo;
+    bool _replayed = false;
 };
 
 } // namespace common::models

@@ -153,11 +153,13 @@ void GambleMediator::showOffer(const common::models::GambleOfferModel& offer) {
     _winText->setText(
         common::logic::BrivaneDenominationLogic::calculateDisplayValue(offer.possibleWinAmount()));
     _looseText->setText(common::logic::BrivaneDenominationLogic::calculateDisplayValue(offer.safetyAmount()));
+    // A played-back offer shows its stored choice by itself: it takes no input, and nothing collects it.
+    const bool takesInput = !offer.replayed();
     for (const auto& button : {gambleRedButton, gambleBlackButton}) {
         button->setActive(false);
-        button->setEnabled(true);
+        button->setEnabled(takesInput);
     }
-    collectButton->setEnabled(true);
+    collectButton->setEnabled(takesInput);
     if (panelController && panelController->primaryButtonStack) {
         panelController->primaryButtonStack->activate(*collectButton);
     }
@@ -171,7 +173,9 @@ void GambleMediator::showOffer(const common::models::GambleOfferModel& offer) {
     playIcon(gui->redButtonGui(), true);
     playIcon(gui->blackButtonGui(), false);
     later(gui->displayObject(), BLINK_INTERVAL, [this] { blink(); });
-    later(gui->displayObject(), GAMBLE_AUTO_COLLECT_TIME, [this] { raise(A::GAMBLE_COLLECT); });
+    if (takesInput) {
+        later(gui->displayObject(), GAMBLE_AUTO_COLLECT_TIME, [this] { raise(A::GAMBLE_COLLECT); });
+    }
 }
 
 void GambleMediator::showChoice(std::int32_t gambleKey) {

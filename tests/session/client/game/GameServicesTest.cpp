@@ -1,6 +1,8 @@
 #include "session/client/game/GameServices.h"
 
+#include "comm/client/interfaces/models/PrimaryGameEnded.h"
 #include "comm/client/interfaces/models/PrimaryWager.h"
+#include "comm/client/interfaces/models/SecondaryWager.h"
 #include "comm/client/protocol/RestoreReplayScope.h"
 #include "comm/client/queue/CommandQueue.h"
 #include "foundation/client/LogCapture.h"
@@ -47,6 +49,7 @@ std::shared_ptr<platform::Text> text(const std::string& value) {
 
 class GameServicesTest : public ::testing::Test {
 protected:
+    ~GameServicesTest() override { client::settings::VariableHolder::getInstance().RestoreMode(false); }
     GameServicesTest() {
         bench.factory->getEventServices();
         bench.factory->eventServices->addEventListener(
@@ -257,12 +260,21 @@ TEST_F(GameServicesTest, AReplayedWagerAnswerCarriesItsStoredRequest) {
 // The stored exchanges of an unfinished round: the wager answer, the game end that gave the first
 // free game, and the one that offered the gamble.
 struct StoredRound {
-    // Hands the stored answers over as the restore replay does, one after the other.
-    static void replay(GameServices& service, const std::vector<std::string>& answers) {
+    // Hands the stored answers over as the restore replay does, one after the other, each with
+    // its request when it has one.
+    static void replay(GameServices& service, const std::vector<std::string>& answers,
+                       const std::vector<platform::ObjectPtr>& requests = {}) {
+        client::settings::VariableHolder::getInstance().RestoreMode(true);
         const client::protocol::RestoreReplayScope replaying;
-        for (const auto& answer : answers) {
-            service.handleMessage(platform::xml::XmlParser::parse(answer), nullptr, nullptr);
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            service.handleMessage(platform::xml::XmlParser::parse(answers[i]), nullptr,
+                                  i < requests.size() ? requests[i] : nullptr);
         }
+    }
+    static std::string gamble() {
+        return "<SecondaryWagerResponse CommandId=\"7\" CommandType=\"Response\" GameId=\"G1\" "
+               "SecondaryGameId=\"S1\" SecondaryGame=\"true\" WinAmount=\"6\"><Restore>true</Restore>"
+               "</SecondaryWagerResponse>";
     }
     static std::string wager() {
         return "<PrimaryWagerResponse CommandId=\"4\" CommandType=\"Response\"><Restore>true</Restore>"
@@ -321,6 +333,31 @@ TEST_F(GameServicesTest, ARequestThatTheStoredRoundDidNotMakeDropsTheStoredAnswe
     EXPECT_NE(bench.lastSent().find("<PrimaryGameEnded GameId=\"G1\""), std::string::npos);
     client::testing::testScheduler().runDue();
     EXPECT_EQ(heard.size(), 1U);
+}
+
+// The request each stored answer answered is known while that answer waits, so that a choice of
+// the player can be played back; once the restore has ended, nothing stored stands in any more.
+TEST_F(GameServicesTest, TheNextStoredRequestIsKnownUntilTheRestoreEnds) {
+    const auto gameEnd = std::make_shared<client::interfaces::models::PrimaryGameEnded>();
+    const auto colour = std::make_shared<client::interfaces::models::SecondaryWager>();
+    StoredRound::replay(*service, {StoredRound::wager(), StoredRound::offer(), StoredRound::gamble()},
+                        {nullptr, gameEnd, colour});
+    EXPECT_EQ(service->nextRestoredRequest(), gameEnd);
+    service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>("G1"));
+    client::testing::testScheduler().runDue();
+    EXPECT_EQ(service->nextRestoredRequest(), colour);
+    const auto answered = bench.heardLast<events::PrimaryGameEndedResponseReceivedEvent>();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->RequestMessageModel(), gameEnd) << "a stored answer carries its request";
+
+    LogCapture log(SERVICE_LOGGER);
+    client::settings::VariableHolder::getInstance().RestoreMode(false);
+    EXPECT_EQ(service->nextRestoredRequest(), nullptr);
+    EXPECT_TRUE(log.contains("WARNING The restore has ended before the round asked for every stored answer; "
+                             "the 1 stored answers left are dropped and the server is asked"));
+    const auto sentBefore = transport->sent.size();
+    service->secondaryWager(std::make_shared<models::SecondaryWagerModel>());
+    EXPECT_EQ(transport->sent.size(), sentBefore + 1) << "the gamble's request did not go to the server";
 }
 
 TEST_F(GameServicesTest, SendsTheGameEndWithItsGameIdFirstAndNullForAnUnsetId) {

@@ -95,19 +95,17 @@ TEST_F(BrivaneBettingLogicTest, AWagerAnswerIsRoutedByItsBetStatuses) {
     EXPECT_EQ(rejected->gameId(), "G1");
 }
 
-TEST_F(BrivaneBettingLogicTest, ADeclinedGambleIsLetThroughInTheIdleAndTheChoiceState) {
-    const ::client::testing::LogCapture log(LOGGER);
-    for (const char* state : {"GameCycleStates.GameIdleActive", "GameCycleStates.SecondaryGameChoice"}) {
+// Whatever state the answer names, it reaches the state logic, which goes on from it: an answer
+// held back here would leave the round waiting for a message that never comes.
+TEST_F(BrivaneBettingLogicTest, ADeclinedGambleIsLetThroughInEveryState) {
+    for (const char* state : {"GameCycleStates.GameIdleActive", "GameCycleStates.SecondaryGameChoice",
+                              "GameCycleStates.SecondaryGameActive"}) {
         // No meter and no idle here: the state logic accounts the money.
         EXPECT_EQ(declineGamble(state), (Ids{BrivaneActionCreator::SECONDARY_GAME_REJECTED_RESPONSE}))
             << state;
         EXPECT_TRUE(std::dynamic_pointer_cast<gameModel::SecondaryGameRejectedResponseModel>(
             round.raised->models.back()));
     }
-    EXPECT_TRUE(declineGamble("GameCycleStates.SecondaryGameStarted").empty());
-    EXPECT_TRUE(
-        log.contains("WARNING Secondary game rejected response received, but passed game state in msg in "
-                     "snot GameIdle. Not ending game, waiting for additional msg."));
 }
 
 } // namespace

@@ -236,5 +236,86 @@ TEST(BrivaneGameStateLogicTest, EachGambleAnswerIsTakenOnlyInTheStateThatWaitsFo
     }
 }
 
+// An answer that refuses the gamble's request, or names a state the gamble did not ask for, never
+// leaves the round waiting: the round goes on from what the answer says, and the player is told
+// where nothing more comes of it.
+TEST(BrivaneGameStateLogicTest, NoRefusingAnswerLeavesTheGambleWaitingForGood) {
+    const struct {
+        const char* name;
+        std::function<void(BrivaneRound&)> choose;
+        std::string answer;
+        // The offer is shown again, and collected.
+        bool offeredAgain;
+        // The round's next request; none: nothing follows.
+        const char* next;
+        std::function<void(BrivaneRound&)> finish;
+        std::vector<std::string> told;
+        double paid;
+    } cases[] = {
+        {"a colour the server refuses: the offer stands and is collected",
+         playRed,
+         "<SecondaryWagerResponse CommandId=\"#\" CommandType=\"Response\" GameId=\"G1\" "
+         "SecondaryGame=\"false\" "
+         "FinalCredits=\"99.5\"/>",
+         true,
+         "<SecondaryGameRejected",
+         answerCollect,
+         {"ERROR"},
+         FINAL},
+        {"a colour refused by an answer that names no game: the offer stands",
+         playRed,
+         "<SecondaryWagerResponse CommandId=\"#\" CommandType=\"Response\" SecondaryGame=\"false\" "
+         "FinalCredits=\"99.5\"/>",
+         true,
+         "<SecondaryGameRejected",
+         answerCollect,
+         {"ERROR"},
+         FINAL},
+        {"a collect answered with a played step open: the step is ended",
+         collect,
+         "<SecondaryGameRejectedResponse CommandId=\"#\" CommandType=\"Response\" GameId=\"G1\" "
+         "GameState=\"GameCycleStates.SecondaryGameActive\" FinalCredits=\"99.5\"/>",
+         false,
+         "<SecondaryGameEnded",
+         endGamble,
+         {},
+         FINAL},
+        {"a collect answered in a state that nothing follows: ended at its credit",
+         collect,
+         "<SecondaryGameRejectedResponse CommandId=\"#\" CommandType=\"Response\" GameId=\"G1\" "
+         "GameState=\"GameCycleStates.PrimaryGameActive\" FinalCredits=\"99.5\"/>",
+         false,
+         nullptr,
+         nothing,
+         {"ERROR"},
+         99.5},
+    };
+    for (const auto& c : cases) {
+        BrivaneRound game;
+        offerGamble(game, false);
+        const auto gambles = game.count(A::START_GAMBLE_ACTION);
+        c.choose(game);
+        std::string answer = c.answer;
+        answer.replace(answer.find('#'), 1, game.round.lastCommandId());
+        game.round.receive(answer);
+        if (c.offeredAgain) {
+            EXPECT_EQ(game.count(A::START_GAMBLE_ACTION), gambles + 1)
+                << c.name << ": the offer is not shown again";
+            collect(game);
+        }
+        if (c.next) {
+            EXPECT_NE(game.lastSent().find(c.next), std::string::npos) << c.name << ": " << game.lastSent();
+        }
+        c.finish(game);
+        EXPECT_EQ(game.state().betFailed, c.told) << c.name;
+        const auto accounted = game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION);
+        ASSERT_EQ(accounted.size(), 1u) << c.name;
+        EXPECT_DOUBLE_EQ(accounted[0]->value(), c.paid) << c.name;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.name;
+        game.raise(A::START);
+        EXPECT_NE(game.lastSent().find("<PrimaryWager"), std::string::npos) << c.name;
+    }
+}
+
 } // namespace
 } // namespace common::logic

@@ -1,10 +1,17 @@
 #include "slotgame/common/logic/BrivaneGambleLogic.h"
 
+#include "comm/client/interfaces/models/SecondaryGameRejected.h"
+#include "comm/client/interfaces/models/SecondaryWager.h"
 #include "mvc/games/common/mvc/CommonMvcDoubles.h"
+#include "platform/loop/TestScheduler.h"
+#include "session/client/interfaces/game/IGameServices.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/models/GambleKey.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
 
 namespace common::logic {
 namespace {
@@ -143,6 +150,124 @@ TEST_F(BrivaneGambleLogicTest, AnOfferThatCannotBeShownChangesNothing) {
     EXPECT_TRUE(handle(A::START_GAMBLE_ACTION, choice(false)).empty());
     EXPECT_EQ(logic->state(), L::STATE_NORMAL);
     EXPECT_TRUE(handle(A::GAMBLE_COLLECT).empty());
+}
+
+// The game service of a restored round: it holds the stored requests whose answers wait for the
+// round to ask again, and is asked for the next one.
+class StoredRequests : public client::interfaces::game::IGameServices {
+public:
+    std::string getServiceId() const override { return "GameServices"; }
+    void primaryWager(const std::vector<client::interfaces::betting::model::BetModelPtr>&,
+                      const std::optional<std::string>&,
+                      const client::interfaces::general::model::GenericParamsModelPtr&) override {}
+    void primaryWagerAsync(const std::shared_ptr<client::interfaces::betting::model::MakeBetModel>&,
+                           const client::interfaces::general::model::GenericParamsModelPtr&, bool) override {}
+    void primaryGameEnded(const std::shared_ptr<game::PrimaryGameEndedModel>&) override {}
+    void secondaryWager(const std::shared_ptr<game::SecondaryWagerModel>&) override {}
+    void secondaryGameRejected(const std::shared_ptr<game::SecondaryGameRejectedModel>&) override {}
+    void secondaryGameEnded(const std::shared_ptr<game::SecondaryGameEndedModel>&) override {}
+    bool isTournament() const override { return false; }
+    platform::ObjectPtr nextRestoredRequest() override { return stored.empty() ? nullptr : stored.front(); }
+
+    static platform::ObjectPtr colour(const std::optional<std::string>& input) {
+        auto wager = std::make_shared<client::interfaces::models::SecondaryWager>();
+        wager->GameId = "G1";
+        auto parameter = std::make_shared<client::interfaces::models::Parameter>();
+        parameter->Name = "gambleInput";
+        parameter->Value = input;
+        wager->Parameter = std::vector{parameter};
+        return wager;
+    }
+    static platform::ObjectPtr collect() {
+        return std::make_shared<client::interfaces::models::SecondaryGameRejected>();
+    }
+
+    std::deque<platform::ObjectPtr> stored;
+};
+
+// The offers of a restored round whose choices are stored: each is shown taking no input, and
+// after a pause its stored choice is played as the player played it; the offers after the stored
+// ones are the player's again.
+TEST_F(BrivaneGambleLogicTest, AStoredChoiceIsPlayedBackAndTheViewCannotChooseMeanwhile) {
+    struct Case {
+        const char* name;
+        platform::ObjectPtr stored;
+        std::vector<std::string> played;
+        std::optional<std::string> colour;
+    };
+    const Case cases[] = {
+        {"a stored red",
+         StoredRequests::colour("RED"),
+         {A::ON_GAMBLE_RED_BLACK_SELECTED, A::SECONDARY_GAME_WAGER_ACTION},
+         "RED"},
+        {"a stored black",
+         StoredRequests::colour("BLACK"),
+         {A::ON_GAMBLE_RED_BLACK_SELECTED, A::SECONDARY_GAME_WAGER_ACTION},
+         "BLACK"},
+        {"a stored collect",
+         StoredRequests::collect(),
+         {A::HIDE_GAMBLE, A::SECONDARY_GAME_REJECTED_ACTION},
+         std::nullopt},
+    };
+    auto& clock = client::testing::testScheduler();
+    for (const auto& c : cases) {
+        auto service = std::make_shared<StoredRequests>();
+        service->stored = {c.stored};
+        logic = std::make_shared<L>(&registry);
+        logic->setService(std::shared_ptr<client::interfaces::game::IGameServices>(service));
+
+        handle(A::START_GAMBLE_ACTION, choice());
+        auto offer = std::dynamic_pointer_cast<models::GambleOfferModel>(registry.raised.at(0).second);
+        ASSERT_TRUE(offer) << c.name;
+        EXPECT_TRUE(offer->replayed()) << c.name << ": the offer takes input";
+        EXPECT_TRUE(handle(A::GAMBLE_PLAY_RED_BLACK, key(models::GambleKey::BLACK)).empty()) << c.name;
+        EXPECT_TRUE(handle(A::GAMBLE_COLLECT).empty()) << c.name;
+
+        registry.raised.clear();
+        clock.advance(L::STORED_CHOICE_DELAY_MS);
+        EXPECT_EQ(registry.ids(), c.played) << c.name;
+        if (c.colour) {
+            auto wager = std::dynamic_pointer_cast<game::SecondaryWagerModel>(registry.raised.at(1).second);
+            ASSERT_TRUE(wager) << c.name;
+            auto input =
+                std::dynamic_pointer_cast<platform::Text>(wager->GetNamedParameter("gambleInput")->value());
+            EXPECT_EQ(input->value(), *c.colour) << c.name;
+        }
+
+        // The request the stored answer stood in for was taken; nothing stored is left, and the next
+        // offer is the player's.
+        service->stored.clear();
+        handle(A::START_GAMBLE_ACTION, choice());
+        offer = std::dynamic_pointer_cast<models::GambleOfferModel>(registry.raised.at(0).second);
+        EXPECT_FALSE(offer->replayed()) << c.name;
+        EXPECT_EQ(handle(A::GAMBLE_COLLECT),
+                  (std::vector<std::string>{A::HIDE_GAMBLE, A::SECONDARY_GAME_REJECTED_ACTION}))
+            << c.name;
+    }
+}
+
+TEST_F(BrivaneGambleLogicTest, AStoredGambleThatNamesNoColourLeavesTheChoiceToThePlayer) {
+    auto service = std::make_shared<StoredRequests>();
+    service->stored = {StoredRequests::colour(std::nullopt)};
+    logic->setService(std::shared_ptr<client::interfaces::game::IGameServices>(service));
+    handle(A::START_GAMBLE_ACTION, choice());
+    auto offer = std::dynamic_pointer_cast<models::GambleOfferModel>(registry.raised.at(0).second);
+    EXPECT_FALSE(offer->replayed());
+    EXPECT_EQ(handle(A::GAMBLE_PLAY_RED_BLACK, key(models::GambleKey::RED)),
+              (std::vector<std::string>{A::ON_GAMBLE_RED_BLACK_SELECTED, A::SECONDARY_GAME_WAGER_ACTION}));
+}
+
+// The logic's end takes its pending stored choice with it.
+TEST_F(BrivaneGambleLogicTest, NoStoredChoiceIsPlayedOnceTheLogicIsGone) {
+    auto service = std::make_shared<StoredRequests>();
+    service->stored = {StoredRequests::colour("RED")};
+    logic->setService(std::shared_ptr<client::interfaces::game::IGameServices>(service));
+    handle(A::START_GAMBLE_ACTION, choice());
+    registry.raised.clear();
+    logic->destroy();
+    logic.reset();
+    client::testing::testScheduler().advance(L::STORED_CHOICE_DELAY_MS);
+    EXPECT_TRUE(registry.raised.empty());
 }
 
 } // namespace

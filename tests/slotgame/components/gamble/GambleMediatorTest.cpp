@@ -204,6 +204,23 @@ TEST_F(GambleMediatorTest, AnOfferLeftAloneCollectsItselfAfterAMinute) {
     EXPECT_EQ(sounds.played, std::vector<std::string>{"gambleRoll"}) << "no click for the automatic collect";
 }
 
+// The offer of a restored round plays back the player's stored choice by itself.
+TEST_F(GambleMediatorTest, APlayedBackOfferTakesNoInputAndNeverCollectsItself) {
+    auto offer = common::testing::gambleOffer();
+    offer->replayed(true);
+    handle(A::ANIMATE_GAMBLE_OFFER, offer);
+    EXPECT_TRUE(gui->visible());
+    EXPECT_FALSE(primary->on) << "COLLECT takes input";
+    for (const auto& button : {gui->redButtonGui(), gui->blackButtonGui()}) {
+        EXPECT_FALSE(button->mouseEnabled()) << button->name() << " takes the pointer";
+    }
+    platform::input::KeyInput keys(stage);
+    views.raised.clear();
+    keys.keyDown(common::models::KeyCommand::GAMBLE_RED[0]);
+    keys.keyDown(common::models::KeyCommand::GAMBLE_BLACK[0]);
+    EXPECT_TRUE(after(70000).empty()) << "the offer took a key or collected itself";
+}
+
 TEST_F(GambleMediatorTest, AChoiceOrACollectCancelsTheAutomaticCollect) {
     handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
     handle(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(GambleKey::BLACK));

@@ -33,6 +33,10 @@ public:
     virtual void secondaryGameEnded(const std::shared_ptr<model::SecondaryGameEndedModel>& model) = 0;
     // True when the client was started with a tournament id.
     virtual bool isTournament() const = 0;
+    // The request record that the next stored answer of a restored round answered, while that
+    // answer waits for the round to ask again; null otherwise. A choice of the player found there
+    // is played back rather than asked of the player a second time.
+    virtual platform::ObjectPtr nextRestoredRequest() = 0;
 };
 
 } // namespace client::interfaces::game
