@@ -203,7 +203,14 @@ void CommandQueue::queueCheck() {
             if (transport) {
                 transport->closeConnectionDispatchEvent();
             }
-        } else if (command->message() && transport && !transport->isClosed()) {
+        } else if (!command->message()) {
+            // A typed command, a step of the key agreement, has no message to send again, and its
+            // answer, with CommandId 0, removes nothing: its first due tick ends it, losing nothing.
+            if (logger().isLoggable(logging::Level::FINE)) {
+                logger().fine("Typed command is not resent. Removing from queue: " + command->toString());
+            }
+            removeCommandFromQueue(command->id());
+        } else if (transport && !transport->isClosed()) {
             resend(command, transport);
         } else {
             logger().warning("Command invalid or transport closed. Removing from queue.");

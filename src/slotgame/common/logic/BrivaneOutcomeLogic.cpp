@@ -4,6 +4,7 @@
 #include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "session/client/interfaces/game/model/PrimaryGameEndedModel.h"
 #include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
+#include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 
 namespace common::logic {
@@ -19,6 +20,11 @@ void BrivaneOutcomeLogic::handleAction(
         if (auto ended = std::dynamic_pointer_cast<gameModel::PrimaryGameEndedModel>(model)) {
             sendPrimaryGameEnded(ended);
         }
+        return;
+    }
+    // The slot layer routes the start of free games here for its own outcome logic, which keeps
+    // a free-games flag for the end of a round; at this layer the state logic ends free games.
+    if (actionId == games::slot::common::actions::SlotCommonActionsCreator::START_FREE_GAMES_ACTION) {
         return;
     }
     CommonOutcomeLogic::handleAction(actionId, model, injectedData);

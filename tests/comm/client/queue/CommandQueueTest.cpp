@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using client::protocol::msg::Message;
 using client::queue::CommandQueue;
 using client::queue::CommandTimeEvent;
@@ -278,8 +281,10 @@ TEST_F(CommandQueueTest, ACommandPrintsItsFields) {
                   platform::number::toString(now) + ")");
 }
 
-TEST_F(CommandQueueTest, ATypedKeyExchangeCommandIsDroppedAtItsFirstDueTickWithoutResend) {
-    auto link = transport();
+// The key agreement's first step, sent typed, is the command that the queue drops 5000 ms after
+// it went out, a few seconds after the game opens; its answer came long before, so the drop is
+// no fault to warn about.
+TEST_F(CommandQueueTest, ATypedKeyExchangeCommandIsDroppedQuietlyAtItsFirstDueTickWithoutResend) {
     auto typed = [] {
         auto record = std::make_shared<client::interfaces::models::KeyExchangeData>();
         const auto envelope = client::protocol::msg::SerializationWrapper::wrapAround(
@@ -287,19 +292,31 @@ TEST_F(CommandQueueTest, ATypedKeyExchangeCommandIsDroppedAtItsFirstDueTickWitho
         record->CommandType = "ComplexRequest";
         return envelope;
     };
-    link->sendMessage(nullptr, typed());
-    ASSERT_EQ(queue->commands().size(), 1u);
-    EXPECT_EQ(queue->commands()[0]->id(), 0);
-    EXPECT_EQ(queue->commands()[0]->groupId(), std::nullopt);
-    link->sendMessage(nullptr, typed());
-    EXPECT_EQ(queue->commands().size(), 1u) << "a typed command with the same id is not recorded";
+    // On the game's own link, and on the init connection's, closed by then.
+    for (const bool closed : {false, true}) {
+        auto link = transport();
+        link->sendMessage(nullptr, typed());
+        ASSERT_EQ(queue->commands().size(), 1u);
+        EXPECT_EQ(queue->commands()[0]->id(), 0);
+        EXPECT_EQ(queue->commands()[0]->groupId(), std::nullopt);
+        link->sendMessage(nullptr, typed());
+        EXPECT_EQ(queue->commands().size(), 1u) << "a typed command with the same id is not recorded";
 
-    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
-    advance(5000);
-    EXPECT_TRUE(queue->commands().empty());
-    EXPECT_EQ(link->sent.size(), 2u);
-    EXPECT_EQ(link->givenUp, 0);
-    EXPECT_TRUE(log.contains("WARNING Command invalid or transport closed. Removing from queue."));
+        link->closed = closed;
+        LogCapture log("net.Lumora.online.client.queue.CommandQueue");
+        advance(5000);
+        EXPECT_TRUE(queue->commands().empty());
+        EXPECT_EQ(link->sent.size(), 2u);
+        EXPECT_EQ(link->givenUp, 0);
+        std::vector<std::string> removals;
+        std::copy_if(
+            log.lines().begin(), log.lines().end(), std::back_inserter(removals),
+            [](const std::string& line) { return line.find("Removing from queue") != std::string::npos; });
+        ASSERT_EQ(removals.size(), 1u) << "closed " << closed;
+        EXPECT_TRUE(
+            removals[0].starts_with("FINE Typed command is not resent. Removing from queue: Command.id(0)."))
+            << removals[0];
+    }
 }
 
 TEST_F(CommandQueueTest, ACommandWithoutResendsLeftStillWaitsItsFullIntervalWhileOthersTick) {

@@ -145,6 +145,19 @@ TEST(BrivaneRoundTest, ARoundWithFreeGamesRunsAsTheSequenceOfActionsBackToIdle) 
     EXPECT_EQ(game.state().reelGameResult()->pos(), (std::vector<std::int32_t>{5, 0, 3}));
 }
 
+// The slot layer routes the start of free games to the outcome logic too; this layer's has
+// nothing to do for it and says nothing about it.
+TEST(BrivaneRoundTest, FreeGamesStartWithoutAWordFromTheOutcomeLogic) {
+    BrivaneRound game;
+    game.ready();
+    const ::client::testing::LogCapture log("net.lumora.online.games.common.mvc.logic.CommonOutcomeLogic");
+    playFreeGames(game);
+    game.answerGameEnd("Finished=\"true\" GameState=\"" + IDLE + "\" FinalCredits=\"105\"");
+    EXPECT_EQ(game.count(S::START_FREE_GAMES_ACTION), 2u);
+    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
+    EXPECT_EQ(log.lines(), Ids{});
+}
+
 // The win is the round's final money less the money of the accepted answer, counted once,
 // however the free games and the gamble went; after free games the gamble shows no replay.
 TEST(BrivaneRoundTest, FreeGamesAndAGambleAccountTheWinOnce) {

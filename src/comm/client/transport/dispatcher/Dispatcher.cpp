@@ -12,6 +12,8 @@
 #include "foundation/logging/Logger.h"
 #include "platform/xml/XmlParser.h"
 
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace client::transport::dispatcher {
@@ -43,6 +45,40 @@ std::string logText(const std::string& xml) {
 
 std::string logText(const Node& element) {
     return logText(element.toXmlString());
+}
+
+// The restore mark that a replayed answer carries belongs to the envelope; no command type of
+// the schema declares it, and its mapper would drop the whole command for it.
+bool carriesUndeclaredRestoreMark(const Node& command,
+                                  const client::interfaces::serialization::IXSDShema& shema) {
+    if (command.elements(protocol::msg::Message::RESTORE_TYPE).empty()) {
+        return false;
+    }
+    const auto* entry = shema.getElementByName(command.localNameView());
+    return !entry || !entry->getChildByName(protocol::msg::Message::RESTORE_TYPE);
+}
+
+// The command as its type describes it: a copy without the restore mark, in the namespaces the
+// command is in.
+Node withoutRestoreMark(const Node& command) {
+    auto copy = Node::createElement(command.name());
+    std::set<std::string> declared;
+    for (std::optional<Node> scope = command; scope && scope->isElement(); scope = scope->parent()) {
+        for (const auto& space : scope->namespaceDeclarations()) {
+            if (declared.insert(space.prefix).second) {
+                copy.setAttribute(space.prefix.empty() ? "xmlns" : "xmlns:" + space.prefix, space.uri);
+            }
+        }
+    }
+    for (const auto& attribute : command.attributes()) {
+        copy.setAttribute(attribute.name, attribute.value);
+    }
+    for (const auto& child : command.children()) {
+        if (!(child.isElement() && child.localName() == protocol::msg::Message::RESTORE_TYPE)) {
+            copy.appendChild(child);
+        }
+    }
+    return copy;
 }
 
 const MessageHandlerInfoPtr& requireResult(const MessageHandlerInfoPtr& info,
@@ -157,6 +193,9 @@ platform::ObjectPtr Dispatcher::deserialize(const Node& command) {
         return nullptr;
     }
     try {
+        if (carriesUndeclaredRestoreMark(command, *shema)) {
+            return controller->deserializeObject(shema, withoutRestoreMark(command));
+        }
         return controller->deserializeObject(shema, command);
     } catch (const std::exception& error) {
         logger().fine("Deserialization not completed correctly");

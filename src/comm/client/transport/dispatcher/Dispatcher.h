@@ -11,8 +11,9 @@ namespace client::transport::dispatcher {
 
 // The incoming dispatcher of one transport. It parses the envelope, keeps the server's guid,
 // ends restore mode when a command reports the idle game state, maps each command to its
-// typed record and calls its service. A command of the first service element that is left
-// unhandled ends the message: what follows belongs to an answer that was already handled.
+// typed record (a replayed answer's without its restore mark) and calls its service. A command
+// of the first service element that is left unhandled ends the message: what follows belongs to
+// an answer that was already handled.
 class Dispatcher : public IDispatcher {
 public:
     void DispatchMessage(const std::string& message, const platform::ObjectPtr& request = nullptr) override;

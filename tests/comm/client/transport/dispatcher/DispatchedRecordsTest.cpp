@@ -4,6 +4,7 @@
 #include "comm/client/serialization/XMLSerialization/RecordDump.h"
 #include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "comm/client/transport/dispatcher/Dispatcher.h"
+#include "foundation/client/LogCapture.h"
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/logging/Level.h"
 #include "foundation/logging/Logger.h"
@@ -227,6 +228,55 @@ INSTANTIATE_TEST_SUITE_P(Readers, DispatchedRecords, testing::Values(false, true
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "GeneratedWhereItMatches" : "SchemaOnly";
                          });
+
+// A stored answer replayed to restore a round carries the restore mark in each of its commands,
+// which no command type declares. Each reader gives it the record of the same answer unmarked,
+// with nothing to warn about, and the service still sees the mark.
+TEST(DispatchedRecordsRestore, AReplayedAnswerGivesTheRecordOfTheAnswerWithoutItsMark) {
+    const std::string mark = "<Restore>True</Restore>";
+    auto marked = [&](std::string text, bool first) {
+        const auto at = first ? text.find('>', text.find("<PrimaryWagerResponse")) + 1
+                              : text.find("</PrimaryWagerResponse>");
+        return text.insert(at, mark);
+    };
+    const std::string answer = wagerAnswer(2, 3);
+    const std::string message =
+        R"(<Message><GeneralServices><ShowMessage Type="4" Transparent="true" CommandId="6" CommandType="Request">)";
+    const std::string messageEnd = "</ShowMessage></GeneralServices></Message>";
+    const std::vector<Case> plain = {
+        {"wager answer", answer}, {"wager answer", answer}, {"server message", message + messageEnd}};
+    const std::vector<Case> replayed = {{"wager answer", marked(answer, false)},
+                                        {"wager answer", marked(answer, true)},
+                                        {"server message", message + mark + messageEnd}};
+    for (const bool generatedReader : {false, true}) {
+        const std::string expected = dispatched(plain, generatedReader);
+        for (const char* record :
+             {"-- PrimaryWagerResponse: PrimaryWagerResponse", "-- ShowMessage: ShowMessage"}) {
+            ASSERT_NE(expected.find(record), std::string::npos) << expected;
+        }
+        client::testing::LogCapture log("net.Lumora.online.client.serialization");
+        EXPECT_EQ(dispatched(replayed, generatedReader), expected) << "generated reader " << generatedReader;
+        EXPECT_EQ(log.atLevel("WARNING"), std::vector<std::string>{})
+            << "generated reader " << generatedReader;
+    }
+
+    class MarkSink : public client::interfaces::transport::msg::IMessageHandler {
+    public:
+        MessageHandlerInfoPtr handleMessage(const platform::xml::Node& command, const platform::ObjectPtr&,
+                                            const platform::ObjectPtr&) override {
+            marks.push_back(command.elements("Restore").size());
+            auto info = std::make_shared<MessageHandlerInfo>();
+            info->handled(true);
+            return info;
+        }
+        std::vector<std::size_t> marks;
+    };
+    auto sink = std::make_shared<MarkSink>();
+    client::transport::dispatcher::Dispatcher dispatcher;
+    dispatcher.registerService("GameServices", sink, false);
+    dispatcher.DispatchMessage(replayed[0].message);
+    EXPECT_EQ(sink->marks, std::vector<std::size_t>{1});
+}
 
 // A wager answer's bet infos and results have records, so the generated reader reads it from
 // the first message on and gives what the schema gives.
