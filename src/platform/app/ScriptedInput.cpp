@@ -36,6 +36,9 @@ DisplayObjectPtr firstShown(const DisplayObjectPtr& object, const std::string& n
     return nullptr;
 }
 
+// The driven app opens no window.
+constexpr const char* NO_VIDEO_DRIVER = "";
+
 SDL_Event mouseButton(Uint32 type, double x, double y) {
     SDL_Event event{};
     event.button.type = type;
@@ -54,7 +57,7 @@ ScriptedInput::ScriptedInput(boost::asio::io_context& context, int descriptor, s
                              const display::StagePtr& stage, NativeApplication& application)
     : _input(context, descriptor), _answers(answers), _stage(stage), _application(application),
       _viewport(stage->stageWidth(), stage->stageHeight(), stage->stageWidth(), stage->stageHeight()),
-      _window(stage, application) {
+      _window(stage, application, NO_VIDEO_DRIVER) {
     readNext();
 }
 

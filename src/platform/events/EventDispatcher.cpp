@@ -64,6 +64,10 @@ public:
 
     void clear() { _entries.clear(); }
 
+    // The bubbling paths of the dispatches that start at this table's dispatcher, stacked as the
+    // listeners are, so that a steady bubbling dispatch allocates nothing either.
+    std::vector<std::shared_ptr<EventDispatcher>> paths;
+
 private:
     struct Pending {
         ListenerId id;
@@ -115,23 +119,33 @@ bool EventDispatcher::dispatchEvent(const EventPtr& event) {
     if (!event) {
         return true;
     }
-    // Keep this dispatcher and every parent on the path alive until the dispatch ends.
+    // Keep this dispatcher and every parent on the path alive until the dispatch ends; the
+    // table outlives a listener that destroys a dispatcher owned otherwise.
     const auto self = std::dynamic_pointer_cast<EventDispatcher>(weak_from_this().lock());
-    std::vector<std::shared_ptr<EventDispatcher>> path;
+    const auto table = _listeners;
+    struct PathScope {
+        std::vector<std::shared_ptr<EventDispatcher>>& paths;
+        std::size_t begin;
+        ~PathScope() { paths.resize(begin); }
+    };
+    const PathScope path{table->paths, table->paths.size()};
     if (event->bubbles()) {
         for (auto parent = bubblingParent(); parent; parent = parent->bubblingParent()) {
-            path.push_back(parent);
+            table->paths.push_back(parent);
         }
     }
+    const std::size_t pathEnd = table->paths.size();
 
     event->_target = this;
     event->_propagationStopped = false;
     event->_immediatePropagationStopped = false;
     dispatchHere(event);
-    for (const auto& parent : path) {
+    // By index: a nested dispatch from this dispatcher may move the stack.
+    for (std::size_t k = path.begin; k < pathEnd; ++k) {
         if (event->_propagationStopped) {
             break;
         }
+        const auto parent = table->paths[k];
         parent->dispatchHere(event);
     }
     event->_currentTarget = nullptr;

@@ -106,7 +106,7 @@ void PointerInput::moveFocus(const DisplayObjectPtr& target) {
 }
 
 bool PointerInput::handCursor() const {
-    for (const auto& object : ancestry(hovered())) {
+    for (auto object = hovered(); object; object = object->parent()) {
         if (const auto button = std::dynamic_pointer_cast<SimpleButton>(object)) {
             return button->enabled() && button->useHandCursor();
         }
@@ -122,13 +122,15 @@ void PointerInput::hover(const DisplayObjectPtr& target, double x, double y, Mod
     if (target && previous == target) {
         return;
     }
-    std::vector<DisplayObjectPtr> left;
+    std::vector<DisplayObjectPtr> left = std::move(_left);
+    std::vector<DisplayObjectPtr> entered = std::move(_entered);
+    left.clear();
     for (const auto& object : _hovered) {
         if (auto alive = object.lock()) {
             left.push_back(std::move(alive));
         }
     }
-    const auto entered = ancestry(target);
+    ancestry(target, entered);
     _hovered.assign(entered.begin(), entered.end());
     const auto contains = [](const std::vector<DisplayObjectPtr>& chain, const DisplayObjectPtr& object) {
         return std::find(chain.begin(), chain.end(), object) != chain.end();
@@ -151,6 +153,11 @@ void PointerInput::hover(const DisplayObjectPtr& target, double x, double y, Mod
         showButton(target, true);
         send(target, MouseEvent::MOUSE_OVER, true, x, y, modifiers, previous);
     }
+    // Handed back holding nothing, so that no object outlives its place in the tree here.
+    left.clear();
+    entered.clear();
+    _left = std::move(left);
+    _entered = std::move(entered);
 }
 
 DisplayObjectPtr PointerInput::hovered() const {
@@ -159,7 +166,28 @@ DisplayObjectPtr PointerInput::hovered() const {
 
 void PointerInput::send(const DisplayObjectPtr& target, const std::string& type, bool bubbles, double x,
                         double y, Modifiers modifiers, const DisplayObjectPtr& related) {
-    target->dispatchEvent(std::make_shared<MouseEvent>(type, bubbles, x, y, _buttonDown, modifiers, related));
+    const auto event = eventFor(type, bubbles, x, y, modifiers, related);
+    target->dispatchEvent(event);
+    // Kept for the next sending, it holds on to no object.
+    if (related && event.use_count() == 2) {
+        *event = MouseEvent(type, bubbles, x, y, _buttonDown, modifiers);
+    }
+}
+
+std::shared_ptr<MouseEvent> PointerInput::eventFor(const std::string& type, bool bubbles, double x, double y,
+                                                   Modifiers modifiers, const DisplayObjectPtr& related) {
+    MouseEvent event(type, bubbles, x, y, _buttonDown, modifiers, related);
+    const auto kept =
+        std::find_if(_sent.begin(), _sent.end(), [&type](const auto& sent) { return sent->type() == type; });
+    if (kept == _sent.end()) {
+        return _sent.emplace_back(std::make_shared<MouseEvent>(std::move(event)));
+    }
+    if (kept->use_count() != 1) {
+        *kept = std::make_shared<MouseEvent>(std::move(event));
+    } else {
+        **kept = std::move(event);
+    }
+    return *kept;
 }
 
 void PointerInput::showButton(const DisplayObjectPtr& object, bool over) {
@@ -173,12 +201,11 @@ void PointerInput::showButton(const DisplayObjectPtr& object, bool over) {
                                     : SimpleButton::State::Over);
 }
 
-std::vector<DisplayObjectPtr> PointerInput::ancestry(const DisplayObjectPtr& object) {
-    std::vector<DisplayObjectPtr> chain;
+void PointerInput::ancestry(const DisplayObjectPtr& object, std::vector<DisplayObjectPtr>& chain) {
+    chain.clear();
     for (DisplayObjectPtr node = object; node; node = node->parent()) {
         chain.push_back(node);
     }
-    return chain;
 }
 
 } // namespace platform::input

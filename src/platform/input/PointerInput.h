@@ -46,8 +46,14 @@ private:
     display::DisplayObjectPtr hovered() const;
     void send(const display::DisplayObjectPtr& target, const std::string& type, bool bubbles, double x,
               double y, Modifiers modifiers, const display::DisplayObjectPtr& related = nullptr);
+    // The type's kept event, made anew in its place for this sending; a new one when a listener kept
+    // it or a dispatch further out still sends it.
+    std::shared_ptr<MouseEvent> eventFor(const std::string& type, bool bubbles, double x, double y,
+                                         Modifiers modifiers, const display::DisplayObjectPtr& related);
     void showButton(const display::DisplayObjectPtr& object, bool over);
-    static std::vector<display::DisplayObjectPtr> ancestry(const display::DisplayObjectPtr& object);
+    // The object and its ancestors, innermost first.
+    static void ancestry(const display::DisplayObjectPtr& object,
+                         std::vector<display::DisplayObjectPtr>& chain);
 
     struct Pointer {
         display::Point at;
@@ -61,6 +67,12 @@ private:
     std::weak_ptr<display::DisplayObject> _pressed;
     bool _buttonDown = false;
     events::Subscriptions _frames;
+    // A change of the overs borrows these for the objects it leaves and enters, so that a steady
+    // one allocates nothing; one that a listener causes meanwhile finds them taken and makes its own.
+    std::vector<display::DisplayObjectPtr> _left;
+    std::vector<display::DisplayObjectPtr> _entered;
+    // One event of each type sent, sent again while no one else holds it.
+    std::vector<std::shared_ptr<MouseEvent>> _sent;
 };
 
 } // namespace platform::input

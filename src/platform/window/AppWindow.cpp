@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <string_view>
 
 namespace platform::window {
 
@@ -26,7 +27,8 @@ SDL_Rect initialWindowSize(const display::Stage& stage, const SDL_DisplayMode& s
             std::max(1, int(std::lround(stage.stageHeight() * scale)))};
 }
 
-// Whether the mouse is over the window now, asked of the display rather than of the events.
+// Whether the mouse is over the window now, asked of the display rather than of the events; only
+// a driver that knows the mouse's place on the screen can answer.
 bool mouseOver(SDL_Window* window) {
     int x = 0;
     int y = 0;
@@ -38,6 +40,11 @@ bool mouseOver(SDL_Window* window) {
     SDL_GetWindowPosition(window, &left, &top);
     SDL_GetWindowSize(window, &width, &height);
     return x >= left && y >= top && x < left + width && y < top + height;
+}
+
+std::string_view videoDriver() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name == nullptr ? std::string_view() : std::string_view(name);
 }
 
 } // namespace
@@ -78,7 +85,7 @@ std::unique_ptr<AppWindow> AppWindow::open(const display::StagePtr& stage,
 AppWindow::AppWindow(const display::StagePtr& stage, app::NativeApplication& application, SDL_Window* window,
                      SDL_Renderer* renderer)
     : _stage(stage), _application(application), _window(window), _renderer(renderer),
-      _input(stage, application) {
+      _input(stage, application, videoDriver()) {
     _application.onKeepAwake([](bool awake) {
         if (awake) {
             SDL_DisableScreenSaver();
@@ -140,10 +147,7 @@ void AppWindow::takeEvents() {
     while (SDL_PollEvent(&event) != 0) {
         _input.handle(event, viewport, width, height);
     }
-    // SDL can tell of a mouse that jumped straight out of the window seconds late.
-    if (SDL_GetMouseFocus() == _window && !mouseOver(_window)) {
-        _input.mouseOutside();
-    }
+    _input.eventsTaken([this] { return SDL_GetMouseFocus() == _window && !mouseOver(_window); });
 }
 
 void AppWindow::present() {

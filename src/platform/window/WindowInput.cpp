@@ -17,10 +17,16 @@ bool inWindow(int x, int y, int windowWidth, int windowHeight) {
     return x >= 0 && y >= 0 && x < windowWidth && y < windowHeight;
 }
 
+// Of SDL's video drivers on a Linux desktop only X11's knows where the mouse is on the screen; the
+// others answer with the mouse's last point in the window, which cannot tell whether it is still over it.
+constexpr std::string_view SCREEN_MOUSE_DRIVER = "x11";
+
 } // namespace
 
-WindowInput::WindowInput(const display::StagePtr& stage, app::NativeApplication& application)
-    : _pointer(stage), _keys(stage, input::KeyInput::Characters::FromTextInput), _application(application) {}
+WindowInput::WindowInput(const display::StagePtr& stage, app::NativeApplication& application,
+                         std::string_view videoDriver)
+    : _pointer(stage), _keys(stage, input::KeyInput::Characters::FromTextInput), _application(application),
+      _screenMouse(videoDriver == SCREEN_MOUSE_DRIVER) {}
 
 void WindowInput::handle(const SDL_Event& event, const StageViewport& viewport, int windowWidth,
                          int windowHeight) {
@@ -50,7 +56,9 @@ void WindowInput::handle(const SDL_Event& event, const StageViewport& viewport, 
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        if (_fingerDown && event.tfinger.fingerId != _finger) {
+        // SDL's finger copies of the mouse would press twice and lift the pointer after each click.
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID ||
+            (_fingerDown && event.tfinger.fingerId != _finger)) {
             break;
         }
         const auto at = viewport.toStage(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight);
@@ -105,6 +113,12 @@ void WindowInput::handleKey(const SDL_KeyboardEvent& key) {
         _keys.keyDown(keyCode, charCode, modifiers);
     } else {
         _keys.keyUp(keyCode, charCode, modifiers);
+    }
+}
+
+void WindowInput::eventsTaken(const std::function<bool()>& leftUntold) {
+    if (_screenMouse && leftUntold()) {
+        mouseOutside();
     }
 }
 

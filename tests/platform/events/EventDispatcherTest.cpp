@@ -91,6 +91,37 @@ TEST(EventDispatcherTest, BubblesToParentsWithTargetsSetAndStopsOnRequest) {
     EXPECT_EQ(seen, (std::vector<std::string>{"child"}));
 }
 
+// The path is taken when the dispatch starts: a nested bubbling dispatch from the same object goes
+// its own way whole, and the outer one still reaches every parent, even one cut off meanwhile.
+TEST(EventDispatcherTest, ABubblingPathHoldsThroughNestedDispatchesAndChangesOfTheTree) {
+    auto root = std::make_shared<Node>();
+    auto middle = std::make_shared<Node>();
+    auto child = std::make_shared<Node>();
+    middle->parent = root;
+    child->parent = middle;
+    std::vector<std::string> seen;
+    bool nested = false;
+    child->addEventListener("b", [&](const EventPtr&) {
+        seen.push_back("child:b");
+        if (!nested) {
+            nested = true;
+            child->dispatchEvent(std::make_shared<Event>("c", true));
+        }
+    });
+    for (const auto* type : {"b", "c"}) {
+        middle->addEventListener(type, [&, type](const EventPtr&) {
+            seen.push_back(std::string("middle:") + type);
+            child->parent.reset();
+        });
+        root->addEventListener(type,
+                               [&, type](const EventPtr&) { seen.push_back(std::string("root:") + type); });
+    }
+    child->dispatchEvent(std::make_shared<Event>("b", true));
+    child->dispatchEvent(std::make_shared<Event>("b", true));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"child:b", "middle:c", "root:c", "middle:b", "root:b", "child:b"}));
+}
+
 TEST(EventDispatcherTest, PreventDefaultOnlyForCancelableEvents) {
     EventDispatcher dispatcher;
     dispatcher.addEventListener("x", [](const EventPtr& e) { e->preventDefault(); });

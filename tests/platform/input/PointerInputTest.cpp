@@ -347,3 +347,36 @@ TEST_F(PointerInputTest, AfterATapNothingShowsAnOverWhereTheFingerWas) {
         EXPECT_FALSE(pointer.handCursor()) << change.what;
     }
 }
+
+// The input sends the same event objects again, so that a pointer resting over passing objects
+// allocates nothing; an event that a listener kept is left as it was sent, and none that the input
+// keeps holds on to an object that the pointer went over.
+TEST_F(PointerInputTest, AKeptEventStaysAsSentAndNoSentOneKeepsAnObjectAlive) {
+    auto a = button(stage, "a", 0, 0, 50, 50);
+    auto b = button(stage, "b", 100, 0, 50, 50);
+    std::vector<std::shared_ptr<MouseEvent>> kept;
+    for (const auto& object : {a, b}) {
+        object->addEventListener(MouseEvent::MOUSE_OVER, [&kept](const EventPtr& e) {
+            kept.push_back(std::dynamic_pointer_cast<MouseEvent>(e));
+        });
+    }
+    pointer.move(10, 10);
+    pointer.move(110, 20);
+    pointer.move(20, 30);
+    ASSERT_EQ(kept.size(), 3U);
+    EXPECT_NE(kept[0], kept[1]);
+    const std::vector<std::pair<double, DisplayObject*>> sent = {
+        {10, nullptr}, {110, a.get()}, {20, b.get()}};
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(kept[k]->type(), MouseEvent::MOUSE_OVER) << k;
+        EXPECT_DOUBLE_EQ(kept[k]->stageX(), sent[k].first) << k;
+        EXPECT_EQ(kept[k]->relatedObject().get(), sent[k].second) << k;
+    }
+
+    kept.clear();
+    std::weak_ptr<DisplayObject> gone = b;
+    pointer.move(180, 180);
+    stage->removeChild(b);
+    b.reset();
+    EXPECT_TRUE(gone.expired());
+}

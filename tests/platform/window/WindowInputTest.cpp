@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
     return event;
 }
 
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
     SDL_Event event{};
     event.type = type;
+    event.tfinger.touchId = touch;
     event.tfinger.fingerId = id;
     event.tfinger.x = x;
     event.tfinger.y = y;
@@ -92,7 +94,7 @@ protected:
     display::StagePtr stage = std::make_shared<display::Stage>(640, 1136);
     display::SpritePtr button = std::make_shared<display::Sprite>();
     app::NativeApplication application{"1.0"};
-    WindowInput input{stage, application};
+    WindowInput input{stage, application, "x11"};
     StageViewport viewport{640, 1136, 520, 568};
     std::vector<std::string> log;
 };
@@ -165,6 +167,86 @@ TEST_F(WindowInputTest, ALiftedFingerAndAMouseOutOfTheWindowLeaveNoPointerBehind
     send(mouseButton(SDL_MOUSEBUTTONUP, 600, 20));
     frames();
     EXPECT_EQ(overs, std::vector<std::string>{"mouseOut"}) << "let go outside the window";
+}
+
+// Each case: the video driver, the window's events and, after each, what the display would answer once the
+// frame's events are taken (the mouse outside the window though SDL has it inside: yes or no); then the
+// button's pointer events, with "|" where a frame's events were taken. On X11 the display knows; on
+// Wayland SDL has no screen position and the window's rectangle against the mouse's window point
+// would put the mouse outside at every frame. With mouse-to-touch on, SDL copies every mouse press as
+// a finger of its mouse touch id; a real touch comes with SDL's mouse copy of it.
+TEST_F(WindowInputTest, TheOversLeaveWithThePointerAndOnlyOnce) {
+    struct Step {
+        SDL_Event event;
+        std::optional<bool> leftUntold;
+    };
+    struct Case {
+        const char* what;
+        const char* driver;
+        std::vector<Step> steps;
+        std::vector<std::string> expected;
+    };
+    const float x = 130.0F / 520;
+    const float y = 20.0F / 568;
+    const SDL_Event over = mouseMotion(130, 20);
+    const SDL_Event down = mouseButton(SDL_MOUSEBUTTONDOWN, 130, 20);
+    const SDL_Event up = mouseButton(SDL_MOUSEBUTTONUP, 130, 20);
+    const SDL_Event leave = windowEvent(SDL_WINDOWEVENT_LEAVE);
+    const std::vector<Case> cases{
+        {"x11: the mouse jumped out before SDL told",
+         "x11",
+         {{over, false}, {over, true}, {leave, true}},
+         {"mouseOver", "|", "mouseOut", "|", "|"}},
+        {"x11: a held button keeps the pointer outside",
+         "x11",
+         {{over, std::nullopt}, {down, true}, {mouseButton(SDL_MOUSEBUTTONUP, 600, 20), false}},
+         {"mouseOver", "mouseDown", "|", "mouseOut", "|"}},
+        {"wayland: only the leave event takes the overs",
+         "wayland",
+         {{over, true}, {over, true}, {leave, true}},
+         {"mouseOver", "|", "|", "mouseOut", "|"}},
+        {"another driver than x11 is not asked either", "offscreen", {{over, true}}, {"mouseOver", "|"}},
+        {"a click with SDL's finger copy of it",
+         "wayland",
+         {{over, true},
+          {down, std::nullopt},
+          {finger(SDL_FINGERDOWN, 0, x, y, SDL_MOUSE_TOUCHID), std::nullopt},
+          {finger(SDL_FINGERMOTION, 0, 0.9F, 0.9F, SDL_MOUSE_TOUCHID), std::nullopt},
+          {up, std::nullopt},
+          {finger(SDL_FINGERUP, 0, x, y, SDL_MOUSE_TOUCHID), true}},
+         {"mouseOver", "|", "mouseDown", "click", "|"}},
+        {"a real finger with SDL's mouse copy of it",
+         "wayland",
+         {{finger(SDL_FINGERDOWN, 7, x, y), std::nullopt},
+          {mouseButton(SDL_MOUSEBUTTONDOWN, 130, 20, SDL_TOUCH_MOUSEID), true},
+          {finger(SDL_FINGERUP, 7, x, y), std::nullopt},
+          {mouseButton(SDL_MOUSEBUTTONUP, 130, 20, SDL_TOUCH_MOUSEID), true}},
+         {"mouseOver", "mouseDown", "|", "click", "mouseOut", "|"}},
+    };
+    for (const auto& c : cases) {
+        auto caseStage = std::make_shared<display::Stage>(640, 1136);
+        auto target = std::make_shared<display::Sprite>();
+        target->graphics().beginFill(0x808080);
+        target->graphics().drawRect(0, 0, 100, 100);
+        target->graphics().endFill();
+        caseStage->addChild(target);
+        std::vector<std::string> seen;
+        for (const auto* type : {&input::MouseEvent::MOUSE_OVER, &input::MouseEvent::MOUSE_OUT,
+                                 &input::MouseEvent::MOUSE_DOWN, &input::MouseEvent::CLICK}) {
+            target->addEventListener(
+                *type, [&seen](const events::EventPtr& event) { seen.push_back(event->type()); });
+        }
+        WindowInput window(caseStage, application, c.driver);
+        for (const auto& step : c.steps) {
+            window.handle(step.event, viewport, 520, 568);
+            if (step.leftUntold) {
+                window.eventsTaken([&step] { return *step.leftUntold; });
+                seen.push_back("|");
+            }
+            caseStage->advanceFrame();
+        }
+        EXPECT_EQ(seen, c.expected) << c.what;
+    }
 }
 
 TEST_F(WindowInputTest, TurnsWindowEventsIntoTheApplicationsEvents) {

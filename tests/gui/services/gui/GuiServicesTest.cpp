@@ -8,14 +8,18 @@
 #include "gui/client/interfaces/gui/MessageLevelsEnum.h"
 #include "gui/client/interfaces/gui/event/ContentConfigurationEvent.h"
 #include "gui/forms/about/AboutFormModel.h"
+#include "gui/forms/winForm/PlayerViewSupport.h"
 #include "gui/forms/winForm/WinFormSupport.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextEngine.h"
+#include "platform/display/TextField.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/loop/TestScheduler.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -271,13 +275,56 @@ TEST_F(GuiServicesTest, RestoreNoticesShowTheirTextsAtTheirLevelOverTheirOwnOver
     EXPECT_EQ(closedCalls, 1);
 }
 
-TEST_F(GuiServicesTest, ARestoreNoticeIsTurnedByItsRotation) {
-    auto popup = client::interfaces::restore::IRestoreNotices::Popup{
-        "t", "m", MessageTypes::INFORMATION_MESSAGE, OptionTypes::DEFAULT_OPTION, "NOTIFICATION", 0, nullptr};
-    popup.rotation = 90;
-    lastId = service->showMessage(popup);
-    ASSERT_GE(lastId, 0);
-    EXPECT_DOUBLE_EQ(shownBox()->rotation(), 90);
+// A restore notice as the player sees it, measured with the font it is drawn in. A landscape game draws
+// itself turned on the stage and is seen turned back; there the notice turned by its rotation stands
+// upright, as the game's own turned fields do, with its frame, its OK and its texts whole. A notice left
+// unturned in such a game would stand sideways.
+TEST_F(GuiServicesTest, ARestoreNoticeTurnedByItsRotationStandsUprightWithTheGame) {
+    struct Case {
+        const char* what;
+        int contentTurn;
+        int rotation;
+        bool upright;
+    };
+    const std::vector<Case> cases{{"a landscape game's notice", 90, 90, true},
+                                  {"a portrait game's notice", 0, 0, true},
+                                  {"an unturned notice in a landscape game", 90, 0, false}};
+    platform::display::TextEngine::setCurrent(nullptr);
+    const std::map<std::string, std::string> texts{
+        {"restoreStartedTitle", "Unfinished game"},
+        {"restoreStartedBody", "You have an unfinished game. It will now be completed."}};
+    for (const auto& c : cases) {
+        auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+        stage->setContentTurn(c.contentTurn);
+        auto clip = std::make_shared<platform::display::Sprite>();
+        stage->addChild(clip);
+        VariableHolder::getInstance().StageMC(clip);
+        // The yardstick: a field of the game's art, whose landscape class is turned to fill the stage.
+        auto gameArt = std::make_shared<platform::display::Sprite>();
+        gameArt->setRotation(c.contentTurn);
+        gameArt->setX(c.contentTurn == 90 ? 640 : 0);
+        auto gameField = std::make_shared<platform::display::TextField>();
+        gameField->setText("WIN");
+        gameArt->addChild(gameField);
+        clip->addChild(gameArt);
+        ASSERT_TRUE(forms::winform::test::readsUpright(*stage, *gameField)) << c.what;
+
+        service = makeService();
+        service->setNoticeTexts([&texts](const std::string&, const std::string& id) { return texts.at(id); });
+        auto popup = client::interfaces::restore::IRestoreNotices::Popup{"restoreStartedTitle",
+                                                                         "restoreStartedBody",
+                                                                         MessageTypes::INFORMATION_MESSAGE,
+                                                                         OptionTypes::DEFAULT_OPTION,
+                                                                         "NOTIFICATION",
+                                                                         0,
+                                                                         nullptr};
+        popup.rotation = c.rotation;
+        lastId = service->showMessage(popup);
+        ASSERT_GE(lastId, 0) << c.what;
+        const auto seen = forms::winform::test::standsUprightAndWhole(
+            *stage, *shownBox(), texts.at(popup.titleId), texts.at(popup.messageId));
+        EXPECT_EQ(bool(seen), c.upright) << c.what << ": " << seen.message();
+    }
 }
 
 TEST_F(GuiServicesTest, ARestoreQuestionAnswersWithThePressedButton) {

@@ -13,9 +13,18 @@
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/params/MobileParameter.h"
 #include "gui/client/GuiServicesDouble.h"
+#include "gui/client/interfaces/util/button/BaseButton.h"
+#include "gui/forms/winForm/PlayerViewSupport.h"
+#include "gui/forms/winForm/WinFormLibrary.h"
+#include "gui/forms/winForm/WinFormSupport.h"
+#include "gui/services/gui/GuiServices.h"
+#include "gui/services/gui/components/ComponentRegistry.h"
 #include "platform/app/FakePageBridge.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/input/MouseEvent.h"
 #include "platform/loop/TestScheduler.h"
 #include "session/client/interfaces/general/IContentHolder.h"
 #include "session/client/interfaces/general/event/ShowMessageReceivedEvent.h"
@@ -24,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -342,20 +352,82 @@ TEST_F(GeneralServicesRestoreTest, TakesThePopupTextsFromTheTextsOfTheRunningCon
     }
 }
 
-TEST_F(GeneralServicesRestoreTest, ThePopupsTurnWithAGamePlayedInLandscape) {
+// Every popup of a restore as the player sees it, shown by the GUI service in the font it is drawn in:
+// a landscape game draws itself turned on the stage and is seen turned back, and each popup stands
+// upright there with the game, as in a portrait game, its frame, its buttons and its texts whole.
+TEST_F(GeneralServicesRestoreTest, ThePopupsStandUprightWithAGamePlayedInLandscape) {
     struct Case {
         const char* gameClass;
-        int rotation;
+        int contentTurn;
     };
     const std::vector<Case> cases{{"Pyrelle", 90}, {"Cindral", 90}, {"Vorrick", 90}, {"Halvane", 90},
                                   {"Quintel", 0},  {"AVO27", 0},    {"null", 0}};
+    const std::map<std::string, std::string> texts{
+        {"restoreStartedTitle", "Unfinished game"},
+        {"restoreStartedBody", "You have an unfinished game. It will now be completed."},
+        {"processingRestoreTitle", "Please wait"},
+        {"processingRestore", "Restoring your unfinished game..."},
+        {"restoreComplitedTitle", "Game restored"},
+        {"restoreCompletedBody", "Your unfinished game has been completed. Do you want to continue playing?"},
+        {"disconnected", "Disconnected"},
+        {"disconnectedFromGame", "You have been disconnected from the game."}};
+    forms::winform::WinFormLibrary::setFolder(forms::winform::test::SHIPPED_ART);
+    auto& settings = client::settings::VariableHolder::getInstance();
     for (const auto& c : cases) {
         params::MobileParameter::GAME_CLASS_Name = c.gameClass;
-        showEveryPopup();
-        ASSERT_EQ(notices->shown.size(), 4U) << c.gameClass;
-        for (const auto& popup : notices->shown) {
-            EXPECT_EQ(popup.rotation, c.rotation) << c.gameClass << ": " << popup.titleId;
-        }
+        auto shown = std::make_shared<platform::display::Stage>(640, 1136);
+        shown->setContentTurn(c.contentTurn);
+        auto clip = std::make_shared<platform::display::Sprite>();
+        shown->addChild(clip);
+        stage = clip;
+        settings.StageMC(clip);
+        auto gui = std::make_shared<services::gui::GuiServices>(
+            services::gui::components::ComponentRegistry::instance(), client::testing::testScheduler());
+        gui->setNoticeTexts([&texts](const std::string&, const std::string& id) { return texts.at(id); });
+        factory->gui = gui;
+
+        std::vector<std::string> seen;
+        std::shared_ptr<forms::winform::WinForm> box;
+        const auto look = [&](const char* titleId, const char* messageId) {
+            box = nullptr;
+            for (const auto& child : clip->children()) {
+                if (auto form = std::dynamic_pointer_cast<forms::winform::WinForm>(child)) {
+                    box = form;
+                }
+            }
+            if (!box) {
+                seen.push_back(std::string(titleId) + ": not shown");
+                return;
+            }
+            const auto upright = forms::winform::test::standsUprightAndWhole(*shown, *box, texts.at(titleId),
+                                                                             texts.at(messageId));
+            seen.push_back(std::string(titleId) +
+                           (upright ? ": upright" : ": " + std::string(upright.message())));
+        };
+        const auto press = [&box](std::size_t button) {
+            std::vector<platform::display::DisplayObjectPtr> buttons;
+            for (const auto& child : box->children()) {
+                if (std::dynamic_pointer_cast<client::interfaces::util::button::BaseButton>(child)) {
+                    buttons.push_back(child);
+                }
+            }
+            buttons.at(button)->dispatchEvent(std::make_shared<platform::input::MouseEvent>(
+                platform::input::MouseEvent::CLICK, true, 0, 0, false, platform::input::Modifiers{}));
+        };
+        receiveConfiguration(1);
+        look("restoreStartedTitle", "restoreStartedBody");
+        press(0);
+        look("processingRestoreTitle", "processingRestore");
+        frame();
+        frame();
+        service->stopRestoreMode(true);
+        look("restoreComplitedTitle", "restoreCompletedBody");
+        press(1);
+        look("disconnected", "disconnectedFromGame");
+        EXPECT_EQ(seen,
+                  (std::vector<std::string>{"restoreStartedTitle: upright", "processingRestoreTitle: upright",
+                                            "restoreComplitedTitle: upright", "disconnected: upright"}))
+            << c.gameClass;
     }
 }
 
