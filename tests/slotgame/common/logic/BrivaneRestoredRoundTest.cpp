@@ -28,7 +28,6 @@ using games::slot::common::testing::SlotRound;
 using testing::BrivaneRound;
 using testing::outcome;
 using A = common::actions::BrivaneActionCreator;
-using Ids = std::vector<std::string>;
 namespace general = ::client::interfaces::general::model;
 
 const char* LOGGER = "net.lumora.online.brivane.common.logic.BrivaneGameStateLogic";
