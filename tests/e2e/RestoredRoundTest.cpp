@@ -6,6 +6,7 @@
 #include "e2e/DevServerFixture.h"
 #include "e2e/GamePlayFixture.h"
 #include "e2e/StartMenuAppSupport.h"
+#include "foundation/client/LogCapture.h"
 #include "foundation/params/MobileParameter.h"
 #include "games/halvanelib/ActionCreator.h"
 #include "games/pyrelle/action/ActionCreator.h"
@@ -13,6 +14,8 @@
 #include "host/content/init/MainInit.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
 #include "mvc/online/mvc/client/logic/LogicFactoryC.h"
+#include "platform/input/KeyInput.h"
+#include "platform/input/Keyboard.h"
 #include "platform/random/CurrentRandom.h"
 #include "platform/random/SeededRandom.h"
 #include "shell/mobile/view/StartMenuMediator.h"
@@ -23,10 +26,12 @@
 #include "slotgame/common/logic/BrivaneLogicCreator.h"
 #include "slotgame/common/models/GambleKey.h"
 #include "slotgame/common/models/GambleResultModel.h"
+#include "slotgame/components/panel/ICommonPanelGui.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -460,6 +465,167 @@ TEST_F(RestoreInAnotherGameTest, TheUnfinishedGameOpensForItsRestoreWhicheverGam
 
 INSTANTIATE_TEST_SUITE_P(EightGames, RestoredRoundTest, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A round cut off once its wager's answer is in, played at a bet the player chose, and the panel
+// of the game started again for its restore.
+class RestoredPanelFixture : public RestoreFixture {
+protected:
+    static constexpr const char* NOTICE = "It will now be completed.";
+
+    std::shared_ptr<components::panel::ICommonPanelGui> panel() const { return app->panel(); }
+    std::string shown(const std::shared_ptr<platform::display::TextField>& field) const {
+        return field ? field->text() : "";
+    }
+    std::string betShown() const { return panel() ? shown(panel()->betValueGui()) : ""; }
+    // The notice of the unfinished game is shown, and the panel below it has the first money.
+    bool noticeOverTheCredit() const {
+        return app->showsDialog(NOTICE) && panel() && !shown(panel()->creditValueGui()).empty();
+    }
+    // Whether the player can press the panel's button.
+    static bool enabled(const platform::display::MovieClipPtr& button) {
+        return button && button->buttonMode();
+    }
+
+    // From idle, the bet up until the BET meter reads the points; false when it never does.
+    bool raiseBetTo(int points) {
+        for (int step = 0; step < 20 && betShown() != std::to_string(points); ++step) {
+            app->invoke(games::slot::common::actions::SlotCommonActionsCreator::BET_UP_ACTION);
+        }
+        return betShown() == std::to_string(points);
+    }
+
+    // The row's round played at the bet of the points and cut once its wager's answer is in; the
+    // app is started again, signed in and in the game, with the notice not yet answered. Gives
+    // the server's credit before the round and the stake its answer names.
+    void cutAtBet(const CutRound& round, int points, std::optional<double>& before, double& stake) {
+        ASSERT_TRUE(startServerFor(round));
+        ASSERT_NO_FATAL_FAILURE(startApp());
+        ASSERT_TRUE(runUntil([this] { return app->gameAtIdle(); }));
+        before = app->serverCredits();
+        ASSERT_TRUE(before);
+        ASSERT_TRUE(raiseBetTo(points)) << "the bet could not be raised to " << points << ": " << betShown();
+        app->invoke(A::START);
+        ASSERT_TRUE(runUntil([&] { return atCut(Cut::Wagered, 0); }));
+        stake = app->gameState().PrimaryWagerResponse()->totalStake();
+        ASSERT_EQ(cents(stake), points) << "the server took another stake";
+        app.reset();
+        ASSERT_NO_FATAL_FAILURE(startApp());
+    }
+};
+
+struct StakeRow {
+    CutRound round;
+    // The bet in points, above the game's lowest.
+    int bet;
+};
+
+void PrintTo(const StakeRow& row, std::ostream* out) {
+    *out << row.round.name << " at " << row.bet;
+}
+
+class RestoredStakeTest : public RestoredPanelFixture, public ::testing::WithParamInterface<StakeRow> {};
+
+// Under the notice, while the restored round plays and back at idle the BET meter reads the stake
+// of the round cut off; the win shown is the one the server pays for that stake, and the next
+// round is played at it.
+TEST_P(RestoredStakeTest, ARoundCutOffAtARaisedBetIsShownPaidAndLeftAtThatBet) {
+    std::optional<double> before;
+    double stake = 0;
+    ASSERT_NO_FATAL_FAILURE(cutAtBet(GetParam().round, GetParam().bet, before, stake));
+    const std::string bet = std::to_string(GetParam().bet);
+    ASSERT_TRUE(runUntil([this] { return noticeOverTheCredit(); })) << "no notice of the unfinished game";
+    EXPECT_EQ(betShown(), bet) << "under the notice";
+
+    ASSERT_NO_FATAL_FAILURE(confirmRestore());
+    EXPECT_EQ(betShown(), bet) << "while the reels turn";
+    std::string otherBet;
+    double winShown = 0;
+    ASSERT_TRUE(runUntil([&] {
+        if (betShown() != bet) {
+            otherBet = betShown();
+        }
+        const std::string win = shown(panel()->winValueGui());
+        if (!win.empty()) {
+            winShown = std::max(winShown, std::stod(win));
+        }
+        if (offered()) {
+            app->invoke(A::GAMBLE_COLLECT);
+        }
+        return app->gameAtIdle();
+    })) << "the restored round did not come back to idle";
+    EXPECT_EQ(otherBet, "") << "the BET meter left the round's stake";
+    EXPECT_EQ(betShown(), bet) << "at idle";
+
+    const auto after = app->serverCredits();
+    ASSERT_TRUE(after);
+    const auto round = readServerRound(server->errorsSoFar());
+    EXPECT_EQ(round.warnings, 0) << server->errorsSoFar();
+    ASSERT_GT(round.paid, 0) << "the round cut off had no win";
+    EXPECT_EQ(cents(*after), cents(*before - stake + round.paid)) << "the win was not paid once";
+    EXPECT_EQ(std::lround(winShown), cents(round.paid)) << "the win shown is not the one paid for the stake";
+
+    ASSERT_TRUE(app->playRound()) << "the next round did not play";
+    EXPECT_EQ(cents(app->gameState().PrimaryWagerResponse()->totalStake()), cents(stake))
+        << "the game did not stay at the restored round's bet";
+    EXPECT_EQ(betShown(), bet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RaisedBets, RestoredStakeTest,
+    ::testing::Values(StakeRow{{"QuintelWin", "9", {"--force", "win"}, Cut::Wagered}, 100},
+                      StakeRow{{"VorrickWin", "12", {"--force", "win"}, Cut::Wagered}, 50}),
+    [](const auto& info) { return std::string(info.param.round.name); });
+
+class RestoredRoundPanelTest : public RestoredPanelFixture {};
+
+// Under the notice nothing of the panel can be pressed, by pointer or key; the restored round
+// then looks as the round of a wager: spin lit while its reels turn, "GAME OVER" hidden until idle.
+TEST_F(RestoredRoundPanelTest, TheRestoredRoundKeepsThePanelAsARoundDoesFromTheNoticeToIdle) {
+    std::optional<double> before;
+    double stake = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        cutAtBet({"QuintelWin", "9", {"--force", "win"}, Cut::Wagered}, 50, before, stake));
+    // With the first money in, an idle game would have handed its panel to the player.
+    ASSERT_TRUE(runUntil([this] { return noticeOverTheCredit(); })) << "no notice of the unfinished game";
+    const auto gui = panel();
+    for (const auto& button : {gui->spinButtonGui(), gui->autoStartButtonGui(), gui->betPlusButtonGui(),
+                               gui->betMinusButtonGui(), gui->winTableButtonGui()}) {
+        EXPECT_FALSE(enabled(button)) << button->name() << " under the notice";
+    }
+    {
+        const ::client::testing::LogCapture log(
+            "net.lumora.online.brivane.common.logic.BrivaneGameStateLogic");
+        platform::input::KeyInput keys{app->sharedStage()};
+        for (const std::uint32_t key : {platform::input::Keyboard::ENTER, platform::input::Keyboard::SPACE,
+                                        platform::input::Keyboard::EQUAL}) {
+            keys.keyDown(key);
+            keys.keyUp(key);
+        }
+        EXPECT_EQ(log.atLevel("WARNING"), std::vector<std::string>{}) << "a key reached the game";
+    }
+    EXPECT_EQ(app->gameState().GameState(), CommonGameStateModel::GAME_IDLE);
+    EXPECT_EQ(betShown(), "50");
+    EXPECT_TRUE(app->showsDialog(NOTICE));
+
+    ASSERT_NO_FATAL_FAILURE(confirmRestore());
+    EXPECT_TRUE(enabled(gui->spinButtonGui())) << "spin is dimmed while the restored reels turn";
+    EXPECT_FALSE(gui->gameOverLabelGui()->visible()) << "GAME OVER shows in the restored round";
+    bool gameOverInRound = false;
+    ASSERT_TRUE(runUntil([&] {
+        if (app->gameState().GameState() != CommonGameStateModel::GAME_IDLE &&
+            gui->gameOverLabelGui()->visible()) {
+            gameOverInRound = true;
+        }
+        if (offered()) {
+            app->invoke(A::GAMBLE_COLLECT);
+        }
+        return app->gameAtIdle();
+    })) << "the restored round did not come back to idle";
+    EXPECT_FALSE(gameOverInRound) << "GAME OVER showed before the restored round's end";
+    EXPECT_TRUE(gui->gameOverLabelGui()->visible());
+    EXPECT_EQ(shown(gui->gameOverLabelGui()), "GAME OVER");
+    EXPECT_TRUE(enabled(gui->spinButtonGui()));
+}
 
 } // namespace
 } // namespace e2e

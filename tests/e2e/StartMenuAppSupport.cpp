@@ -32,6 +32,7 @@
 #include "slotgame/common/logic/BrivaneLogicCreator.h"
 #include "slotgame/common/view/GameArt.h"
 #include "slotgame/common/view/GameSounds.h"
+#include "slotgame/components/panel/ICommonPanelGui.h"
 
 #include <chrono>
 #include <functional>
@@ -70,6 +71,21 @@ std::shared_ptr<DisplayObjectContainer> screenOnView(const StartMenuMediator& me
         return menu.funGameSelectionScreen();
     }
     return menu.splashScreen();
+}
+
+std::shared_ptr<components::panel::ICommonPanelGui> panelBelow(const DisplayObjectContainer& parent) {
+    for (int i = 0; i < parent.numChildren(); ++i) {
+        const auto child = parent.getChildAt(i);
+        if (auto panel = std::dynamic_pointer_cast<components::panel::ICommonPanelGui>(child)) {
+            return panel;
+        }
+        if (const auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(child)) {
+            if (auto panel = panelBelow(*container)) {
+                return panel;
+            }
+        }
+    }
+    return nullptr;
 }
 
 const char* buttonOf(const std::string& contentId) {
@@ -345,6 +361,10 @@ void StartMenuApp::goToStartMenu() {
     auto clip = game && game->numChildren() > 0 ? game->getChildAt(game->numChildren() - 1) : game;
     clip->dispatchEvent(
         std::make_shared<events::MobileEvent>(events::MobileEvent::GO_TO_START_MENU, nullptr, true));
+}
+
+std::shared_ptr<components::panel::ICommonPanelGui> StartMenuApp::panel() const {
+    return panelBelow(*_stage);
 }
 
 bool StartMenuApp::showsDialog(const std::string& words) const {

@@ -25,6 +25,9 @@ class StartMenuMediator;
 namespace common::logic {
 class BrivaneGameStateLogic;
 }
+namespace components::panel {
+class ICommonPanelGui;
+}
 
 namespace e2e {
 
@@ -79,6 +82,8 @@ public:
     std::optional<double> serverCredits();
     // The game's panel asks for the start menu, as its button does.
     void goToStartMenu();
+    // The running game's control panel as the player sees it; none while no game shows one.
+    std::shared_ptr<components::panel::ICommonPanelGui> panel() const;
 
     // Presses the first button of the shown dialog whose text holds the words; false when no
     // such dialog is shown.

@@ -1,9 +1,12 @@
 #include "games/quintellib/WinChainSupport.h"
 
+#include "comm/client/transport/TransportTestSupport.h"
 #include "games/quintellib/ActionCreator.h"
 #include "games/quintellib/BetUpdate.h"
 #include "games/quintellib/GameStateLogic.h"
+#include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/online/mvc/client/interfaces/actions/ActionError.h"
+#include "session/client/interfaces/general/model/SetGameConfigurationModel.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterList.h"
 #include "slotcommon/games/slot/common/logic/imp/xmlModels/CustomParameterType.h"
@@ -112,6 +115,42 @@ TEST_F(GameStateLogicTest, TheConfigurationSendsTheFirstBetsCounterAsACopyWithIt
     EXPECT_EQ(update->freeGameInfo->numLeft, 2);
     EXPECT_EQ(update->freeGameInfo->numTotal, 5);
     ASSERT_NE(update->winTable, nullptr);
+}
+
+// The bet of an unfinished round is set from its stored wager before the round is replayed, so
+// that its free games count on the counter of the level they were won at.
+TEST_F(GameStateLogicTest, ARestoredRoundsStakeSendsTheCounterOfItsBetLevel) {
+    const ::client::testing::ProtocolSchemaInstalled schema;
+    logic.handleAction(games::common::mvc::actions::CommonActionsCreator::RESTORE_STARTED_ACTION,
+                       std::make_shared<platform::Number>(1), nullptr);
+    logic.handleAction(games::slot::common::actions::SlotCommonActionsCreator::SET_SLOT_CONFIGURATION,
+                       baseConfig({{"freeSpins_0", "0|0"}, {"freeSpins_1", "0|0"}, {"freeSpins_2", "7|10"}}),
+                       nullptr);
+    rig.take();
+    auto configuration = std::make_shared<::client::interfaces::general::model::SetGameConfigurationModel>();
+    auto exchange = std::make_shared<::client::interfaces::general::model::RestoreRequestResponseModel>();
+    exchange->Request =
+        "<PrimaryWager CommandId=\"4\" CommandType=\"ComplexRequest\" Currency=\"EUR\">"
+        "<Bet BetId=\"B1\" Amount=\"5\" Type=\"BET_PER_GAME\" Position=\"ALL\"/></PrimaryWager>";
+    configuration->RestoreDetails.emplace(1, exchange);
+    logic.handleAction(games::common::mvc::actions::CommonActionsCreator::SET_GAME_CONFIGURATION,
+                       configuration, nullptr);
+
+    std::shared_ptr<FreeGameInfo> state;
+    std::shared_ptr<BetUpdate> update;
+    for (const auto& h : rig.take()) {
+        if (h.id == A::SET_GAME_STATE_ACTION) {
+            state = std::dynamic_pointer_cast<FreeGameInfo>(h.model);
+        } else if (h.id == A::UPDATE_BET) {
+            update = std::dynamic_pointer_cast<BetUpdate>(h.model);
+        }
+    }
+    EXPECT_EQ(logic.CurrentBetIndex(), 2);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state, logic.CurrentGameBetState());
+    ASSERT_TRUE(update && update->freeGameInfo);
+    EXPECT_EQ(update->freeGameInfo->numLeft, 7);
+    EXPECT_EQ(update->freeGameInfo->numTotal, 10);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ const std::string C::DENOMINATION_CHANGED = "Brivane.DENOMINATIONS_CHANGED";
 const std::string C::INIT_VIEWS = "Brivane.INIT_VIEWS";
 const std::string C::SET_PANEL_CONTROLLER = "Brivane.SET_PANEL_CONTROLLER";
 const std::string C::SET_GAMBLE_GUI = "Brivane.SET_GAMBLE_GUI";
+const std::string C::RESTORED_ROUND_STARTED = "Brivane.RESTORED_ROUND_STARTED";
 
 std::string C::INIT_SLOT_GAME = "Brivane.INIT_SLOT_GAME";
 std::string C::STOP_SPINNING = "Brivane.STOP_SPINNING";
@@ -140,6 +141,7 @@ std::vector<C::Entry> makeCatalogue() {
         {&C::INIT_VIEWS, G::Panel, none},
         {&C::SET_PANEL_CONTROLLER, G::Panel, of<buttonstack::PanelController>("PanelController")},
         {&C::SET_GAMBLE_GUI, G::Panel, ModelClass::displayObject()},
+        {&C::RESTORED_ROUND_STARTED, G::Panel, none},
 
         {&C::INIT_SLOT_GAME, G::Spin, of<m::InitSlotGameModel>("InitSlotGameModel")},
         {&C::STOP_SPINNING, G::Spin, of<m::StopSpinningModel>("StopSpinningModel")},

@@ -65,6 +65,9 @@ public:
         SET_ONE_SHOT_START, ON_ONE_SHOT_START_CHANGED, DISABLE_ONE_SHOT_START, TOGGLE_WINPLAN_ACTION,
         SHOW_WINPLAN_ACTION, HIDE_WINPLAN_ACTION, SET_BET_ACTION, DENOMINATION_CHANGED, INIT_VIEWS,
         SET_PANEL_CONTROLLER, SET_GAMBLE_GUI;
+    // The state logic plays an unfinished round of an earlier session from its stored wager
+    // answer: the panel shows it as the round of a wager.
+    static const std::string RESTORED_ROUND_STARTED;
     // The spin hand-shake between the state logic and the game view.
     static std::string INIT_SLOT_GAME, STOP_SPINNING;
     static const std::string START_SPINNING_DONE_ACTION, SPINNING_DONE_ACTION;

@@ -111,6 +111,25 @@ void BetSelection::linesDown(ConfigModel& config) {
     --config.BetLinesSelected;
 }
 
+bool BetSelection::setStake(ConfigModel& config, const models::Denomination& denomination, double stake,
+                            std::optional<std::int32_t> lines) const {
+    const bool perLine = config.BetType == BET_PER_PAYLINE;
+    const std::int32_t played = perLine && lines ? *lines : config.BetLinesSelected;
+    if (perLine && (played < config.MinNumberOfPaylines || played > config.MaxNumberOfPaylines)) {
+        return false;
+    }
+    const auto& bets = config.PossibleBets;
+    for (std::int32_t index = 0; bets && static_cast<std::size_t>(index) < bets->size(); ++index) {
+        const double chip = (*bets)[static_cast<std::size_t>(index)];
+        if (admitted(index) && stakeOf(chip, perLine, played, denomination) == stake) {
+            setBetIndex(config, index);
+            config.BetLinesSelected = played;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::int32_t BetSelection::admittedBelow(std::int32_t index) const {
     std::int32_t count = 0;
     for (std::int32_t i = 0; i < index && static_cast<std::size_t>(i) < _betValid.size(); ++i) {
@@ -131,9 +150,14 @@ std::shared_ptr<models::Bet> BetSelection::announcement(const ConfigModel& confi
     return bet;
 }
 
+double BetSelection::stakeOf(double chip, bool perLine, std::int32_t lines,
+                             const models::Denomination& denomination) {
+    const double points = denomination.moneyToPoints(chip);
+    return perLine ? points * lines : points;
+}
+
 double BetSelection::stakeInPoints(const ConfigModel& config, const models::Denomination& denomination) {
-    const double chip = denomination.moneyToPoints(config.Bet);
-    return config.BetType == BET_PER_PAYLINE ? chip * config.BetLinesSelected : chip;
+    return stakeOf(config.Bet, config.BetType == BET_PER_PAYLINE, config.BetLinesSelected, denomination);
 }
 
 double BetSelection::stakeInMoney(const ConfigModel& config, const models::Denomination& denomination) {

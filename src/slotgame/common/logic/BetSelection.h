@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace client::interfaces::gui::model {
@@ -44,6 +45,10 @@ public:
     // One line more or less, unbounded.
     static void linesUp(ConfigModel& config);
     static void linesDown(ConfigModel& config);
+    // The admitted bet whose stake in points is stake, at the lines given for a bet per line (the
+    // configuration's without them); false, and nothing changed, when no admitted bet has it.
+    bool setStake(ConfigModel& config, const models::Denomination& denomination, double stake,
+                  std::optional<std::int32_t> lines) const;
 
     // The announcement of the configuration's current bet; value and maxBet stay unset.
     std::shared_ptr<models::Bet> announcement(const ConfigModel& config,
@@ -67,6 +72,9 @@ public:
     bool loopBetIndex() const { return _loopBetIndex; }
 
 private:
+    // The points of a chip value, times the lines for a bet per line.
+    static double stakeOf(double chip, bool perLine, std::int32_t lines,
+                          const models::Denomination& denomination);
     bool admitted(std::int32_t index) const;
     std::int32_t admittedBelow(std::int32_t index) const;
 

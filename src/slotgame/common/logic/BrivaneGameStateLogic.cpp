@@ -40,6 +40,7 @@
 #include "slotgame/common/models/SlotCommonStaticModel.h"
 
 #include <cmath>
+#include <utility>
 
 namespace common::logic {
 
@@ -219,6 +220,15 @@ void BrivaneGameStateLogic::handleAction(
         enableOneShotStart();
     } else if (actionId == C::DISABLE_INTERFACE_ACTION) {
         uiEnabled = false;
+    } else if (actionId == C::RESTORE_STARTED_ACTION) {
+        _restoredStakeTaken = false;
+        SlotCommonGameStateLogic::handleAction(actionId, model, injectedData);
+    } else if (actionId == C::RESTORE_FINISHED_ACTION) {
+        SlotCommonGameStateLogic::handleAction(actionId, model, injectedData);
+        // A restore that played no round gives the game to the player as the first money does.
+        if (std::exchange(_idleChainAwaitsRestore, false)) {
+            nextInfoDialog();
+        }
     } else if (actionId == C::ANIMATE_METER_ACTION) {
         fail(ANIMATE_METER_NOT_SUPPORTED);
     } else if (actionId == C::SET_AUTOPLAY_ACTION) {
@@ -286,6 +296,25 @@ std::string BrivaneGameStateLogic::getStateString(std::int32_t betIdx,
 void BrivaneGameStateLogic::setGameConfigurationAction(const platform::ObjectPtr& model) {
     globalFreeSpinInfo = models::FreeGameInfo::createFromGenericParamsModel(
         as<client::interfaces::general::model::GenericParamsModel>(model).get(), GLOBAL_FREE_SPINS);
+    // The restore notice follows this configuration: the bet shown beneath it is already the one
+    // the unfinished round was played at.
+    auto config = as<client::interfaces::general::model::SetGameConfigurationModel>(model);
+    if (config && ProcessingRestore() && !_restoredStakeTaken && BaseSlotConfigModel()) {
+        if (const auto stake = RestoredStake::ofStoredExchanges(*config)) {
+            setRestoredStake(*stake);
+        }
+    }
+}
+
+void BrivaneGameStateLogic::setRestoredStake(const RestoredStake& stake) {
+    _restoredStakeTaken = true;
+    auto base = BaseSlotConfigModel();
+    if (base && _bets.setStake(*base, denomination(), pointsOf(stake.money), stake.lines)) {
+        announceBet();
+        return;
+    }
+    logger()->warning("The unfinished round's stake of " + platform::number::toString(stake.money) +
+                      " is no bet of the game, which keeps its bet");
 }
 
 void BrivaneGameStateLogic::setSlotGameConfigurationAction(const ConfigPtr& dataModel) {
@@ -491,7 +520,7 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
     // The wager of an unfinished round was made in an earlier session: its stored answer comes
     // while the game stands at idle, and the round is played out from it.
     if (ProcessingRestore()) {
-        prepareRestoredRound();
+        prepareRestoredRound(answer);
     } else if (GameState() != CommonGameStateModel::PRIMARY_GAME_ESCROW) {
         logger()->warning("Ignored wager answer for game " + answer->gameId() + " in state " + GameState());
         return;
@@ -527,15 +556,23 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
     }
 }
 
-void BrivaneGameStateLogic::prepareRestoredRound() {
+void BrivaneGameStateLogic::prepareRestoredRound(const PrimaryWagerResponsePtr& answer) {
     switchOffAutoPlay();
     closeWinplan();
     clearLastRound();
     _gameEndAwaited = false;
     _primaryGameEndedResponseModel.reset();
+    // The idle of the restored round goes on with the idle chain.
+    _idleChainAwaitsRestore = false;
+    if (!_restoredStakeTaken) {
+        setRestoredStake(RestoredStake{answer->totalStake(), std::nullopt});
+    }
     // The reels are started here and stop once they run, as after a wager of this session.
     stopReelsAfterEscrow = false;
     handlePrimaryWagerResponseOnRestore();
+    // From here the round looks as one that the player started: spin during it arms the next.
+    raise(A::RESTORED_ROUND_STARTED);
+    enableOneShotStart();
 }
 
 void BrivaneGameStateLogic::handlePrimaryWagerResponseRejected(const PrimaryWagerResponsePtr& answer) {
@@ -1059,7 +1096,13 @@ void BrivaneGameStateLogic::handleMoneySet(double value) {
         dorazoDuvereDialogs = std::make_unique<dialogs::DorazoDuvereDialogs>(
             factory ? factory->StageInstance() : nullptr, guiServices(),
             BrivaneDenominationLogic::denomination);
-        nextInfoDialog();
+        // The unfinished round is played before any of the player's: under the restore notice
+        // the interface stays where a round keeps it.
+        if (ProcessingRestore()) {
+            _idleChainAwaitsRestore = true;
+        } else {
+            nextInfoDialog();
+        }
     }
 }
 

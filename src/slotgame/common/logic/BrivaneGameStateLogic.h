@@ -14,6 +14,7 @@
 #include "slotgame/common/dialogs/GameStatistic.h"
 #include "slotgame/common/dialogs/RealityCheckTimer.h"
 #include "slotgame/common/logic/BetSelection.h"
+#include "slotgame/common/logic/RestoredStake.h"
 #include "slotgame/common/models/AutoPlayState.h"
 #include "slotgame/common/models/FreeGameInfo.h"
 #include "slotgame/common/models/GlobalFreeSpinStatistics.h"
@@ -142,9 +143,13 @@ protected:
     virtual void
     updateGlobalFreeSpinInfo(const client::interfaces::general::model::GenericParamsModel& answer);
     virtual void handlePrimaryWagerResponse(const PrimaryWagerResponsePtr& answer);
-    // The round of a restored wager answer: autoplay and the interface off, the base game's reels
-    // started, the meters of a new round.
-    virtual void prepareRestoredRound();
+    // The round of a restored wager answer: autoplay and the interface off, the bet at the
+    // answer's stake unless the stored wager gave it already, the base game's reels started, the
+    // meters and the panel of a new round.
+    virtual void prepareRestoredRound(const PrimaryWagerResponsePtr& answer);
+    // The bet of the admitted index whose stake is the restored round's, announced as a bet change
+    // is; a stake of no admitted bet is logged and the bet stays.
+    virtual void setRestoredStake(const RestoredStake& stake);
     virtual void handlePrimaryWagerResponseRejected(const PrimaryWagerResponsePtr& answer);
     virtual void handleSpinningDone();
     virtual void handleStartSpinningDone();
@@ -249,6 +254,12 @@ protected:
     bool globalFreeSpinMode = false;
     // The money last reported by the server.
     double _reportedMoney = 0;
+    // The restore under way has taken the stake of its round, from the stored wager or from its
+    // answer, whether a bet of the game has it or not.
+    bool _restoredStakeTaken = false;
+    // The first money came during a restore: the idle chain waits for the restored round to end,
+    // or for the restore to end without one.
+    bool _idleChainAwaitsRestore = false;
     BetSelection _bets;
     bool realityCheckPending = false;
     std::unique_ptr<dialogs::DorazoDuvereDialogs> dorazoDuvereDialogs;

@@ -238,7 +238,7 @@ void CommonPanelMediator::handleAction(const std::string& actionId, const platfo
     } else if (actionId == C::DISABLE_INTERFACE_ACTION || actionId == C::ENABLE_INTERFACE_ACTION) {
         _uiEnabled = actionId == C::ENABLE_INTERFACE_ACTION;
         updateState();
-    } else if (actionId == C::PRIMARY_WAGER_ACTION) {
+    } else if (actionId == C::PRIMARY_WAGER_ACTION || actionId == A::RESTORED_ROUND_STARTED) {
         _gameActive = true;
         updateGameStatusDisplay();
         _lastWin = 0;

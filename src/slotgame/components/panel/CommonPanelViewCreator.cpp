@@ -42,6 +42,7 @@ const std::vector<const std::string*>& CommonPanelViewCreator::panelActions() {
         &A::ON_SOUND_CHANGED,
         &A::SET_GLOBAL_FREE_SPIN_INFO,
         &A::SHOW_GLOBAL_FREE_SPIN_RESULT,
+        &A::RESTORED_ROUND_STARTED,
     };
     return actions;
 }

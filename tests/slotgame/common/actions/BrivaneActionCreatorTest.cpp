@@ -78,14 +78,14 @@ protected:
     std::set<std::string> routed;
 };
 
-TEST_F(BrivaneActionCreatorTest, CatalogueHoldsSixtyFiveDistinctIdsOfThisLevel) {
+TEST_F(BrivaneActionCreatorTest, CatalogueHoldsSixtySixDistinctIdsOfThisLevel) {
     std::set<std::string> ids;
     for (const C::Entry& entry : C::catalogue()) {
         EXPECT_EQ(entry.id->rfind("Brivane.", 0), 0u) << *entry.id;
         ids.insert(*entry.id);
     }
-    EXPECT_EQ(ids.size(), 65u);
-    EXPECT_EQ(C::catalogue().size(), 65u);
+    EXPECT_EQ(ids.size(), 66u);
+    EXPECT_EQ(C::catalogue().size(), 66u);
 }
 
 // Every constant names "Brivane." and its own name, but for four whose ids read otherwise.
@@ -117,6 +117,7 @@ TEST_F(BrivaneActionCreatorTest, EachConstantHoldsTheIdOfItsName) {
         {"INIT_VIEWS", &C::INIT_VIEWS},
         {"SET_PANEL_CONTROLLER", &C::SET_PANEL_CONTROLLER},
         {"SET_GAMBLE_GUI", &C::SET_GAMBLE_GUI},
+        {"RESTORED_ROUND_STARTED", &C::RESTORED_ROUND_STARTED},
         {"INIT_SLOT_GAME", &C::INIT_SLOT_GAME},
         {"STOP_SPINNING", &C::STOP_SPINNING},
         {"START_SPINNING_DONE_ACTION", &C::START_SPINNING_DONE_ACTION},

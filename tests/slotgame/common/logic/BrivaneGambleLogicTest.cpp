@@ -259,6 +259,7 @@ TEST_F(BrivaneGambleLogicTest, AStoredGambleThatNamesNoColourLeavesTheChoiceToTh
 
 // The logic's end takes its pending stored choice with it.
 TEST_F(BrivaneGambleLogicTest, NoStoredChoiceIsPlayedOnceTheLogicIsGone) {
+    auto& clock = client::testing::testScheduler();
     auto service = std::make_shared<StoredRequests>();
     service->stored = {StoredRequests::colour("RED")};
     logic->setService(std::shared_ptr<client::interfaces::game::IGameServices>(service));
@@ -266,7 +267,7 @@ TEST_F(BrivaneGambleLogicTest, NoStoredChoiceIsPlayedOnceTheLogicIsGone) {
     registry.raised.clear();
     logic->destroy();
     logic.reset();
-    client::testing::testScheduler().advance(L::STORED_CHOICE_DELAY_MS);
+    clock.advance(L::STORED_CHOICE_DELAY_MS);
     EXPECT_TRUE(registry.raised.empty());
 }
 

@@ -5,8 +5,10 @@
 #include "foundation/events/MobileEvent.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/games/common/mvc/models/CommonMeterModel.h"
+#include "platform/input/KeyInput.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/models/KeyCommand.h"
 #include "slotgame/components/panel/PanelButton.h"
 #include "slotgame/components/panel/PanelSounds.h"
 #include "slotgame/components/panel/PanelTestSupport.h"
@@ -18,6 +20,7 @@ namespace {
 using A = common::actions::BrivaneActionCreator;
 using C = games::common::mvc::actions::CommonActionsCreator;
 using S = games::slot::common::actions::SlotCommonActionsCreator;
+using common::models::KeyCommand;
 using games::common::mvc::models::CommonMeterModel;
 
 platform::ObjectPtr meter(const char* type, double money) {
@@ -210,6 +213,37 @@ TEST_F(CommonPanelMediatorTest, StatusLineShowsGameOverAutoplayProgressOrNothing
     EXPECT_EQ(raisedIds(), std::vector<std::string>{A::ANIMATE_GAME_OVER_DONE});
     EXPECT_EQ(shown(view->gameOverLabelGui()), "GAME OVER");
     EXPECT_EQ(mediator->namedState()->state(), "idle");
+}
+
+// Under the restore notice the state logic has neither enabled the interface nor allowed the
+// one-shot start: every button and key is dead there. The restored round then shows as the round
+// of a wager, until its game over.
+TEST_F(CommonPanelMediatorTest, ARestoredRoundIsShownAsTheRoundOfAWager) {
+    send(C::DISABLE_INTERFACE_ACTION);
+    send(A::ON_ONE_SHOT_START_CHANGED, number(0));
+    for (const auto& button : {view->spinButtonGui(), view->autoStartButtonGui(), view->betPlusButtonGui(),
+                               view->betMinusButtonGui(), view->winTableButtonGui()}) {
+        EXPECT_FALSE(enabled(button)) << button->name();
+    }
+    platform::input::KeyInput keys{stage};
+    views.raised.clear();
+    for (const std::uint32_t key :
+         {KeyCommand::PRIMARY_BUTTON[0], KeyCommand::PRIMARY_BUTTON[3], KeyCommand::AUTO_START[0],
+          KeyCommand::BET_PLUS[0], KeyCommand::BET_MINUS[0], KeyCommand::WINPLAN[0]}) {
+        keys.keyDown(key);
+    }
+    EXPECT_TRUE(raisedIds().empty());
+    EXPECT_TRUE(sounds.played.empty());
+
+    send(A::RESTORED_ROUND_STARTED);
+    send(A::ON_ONE_SHOT_START_CHANGED, number(1));
+    EXPECT_FALSE(view->gameOverLabelGui()->visible());
+    EXPECT_EQ(mediator->namedState()->state(), "primary");
+    EXPECT_TRUE(enabled(view->spinButtonGui())) << "spin arms the next start, as in any round";
+    EXPECT_FALSE(enabled(view->betPlusButtonGui()));
+    send(A::ANIMATE_GAME_OVER);
+    EXPECT_TRUE(view->gameOverLabelGui()->visible());
+    EXPECT_EQ(shown(view->gameOverLabelGui()), "GAME OVER");
 }
 
 TEST_F(CommonPanelMediatorTest, MenuOffersNineCountsAndKeepsTheChoiceLitForHalfASecond) {
