@@ -1,6 +1,5 @@
 #include "slotgame/common/logic/BrivaneBettingLogic.h"
 
-#include "foundation/client/LogCapture.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "session/client/interfaces/betting/model/BetModel.h"
 #include "session/client/interfaces/betting/model/BetType.h"
@@ -17,8 +16,6 @@ using games::common::mvc::actions::CommonActionsCreator;
 using Ids = std::vector<std::string>;
 namespace betting = client::interfaces::betting::model;
 namespace gameModel = client::interfaces::game::model;
-
-constexpr const char* LOGGER = "net.lumora.online.brivane.common.logic.BrivaneBettingLogic";
 
 std::shared_ptr<platform::List> oneBetWager() {
     auto bet = std::make_shared<betting::BetModel>();
