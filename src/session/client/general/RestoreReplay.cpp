@@ -18,23 +18,6 @@ logging::Logger& logger() {
     return *instance;
 }
 
-// The typed record of a stored request; none when the schema cannot map it, and the answer is
-// replayed without it.
-platform::ObjectPtr requestRecord(const std::string& request) {
-    const auto& settings = settings::VariableHolder::getInstance();
-    const auto controller = settings.SerializationController();
-    const auto shema = settings.CommunicationShema();
-    if (!controller || !shema) {
-        return nullptr;
-    }
-    try {
-        return controller->deserializeObject(shema, platform::xml::XmlParser::parse(request));
-    } catch (const std::exception& error) {
-        logger().warning(std::string("A stored request has no typed record: ") + error.what());
-        return nullptr;
-    }
-}
-
 } // namespace
 
 RestoreReplay::RestoreReplay(
@@ -65,6 +48,21 @@ void RestoreReplay::onFrame() {
             eventServices->decreaseRestoreMessagesCount();
         }
         ++_replayed;
+    }
+}
+
+platform::ObjectPtr RestoreReplay::requestRecord(const std::string& request) {
+    const auto& settings = settings::VariableHolder::getInstance();
+    const auto controller = settings.SerializationController();
+    const auto shema = settings.CommunicationShema();
+    if (!controller || !shema) {
+        return nullptr;
+    }
+    try {
+        return controller->deserializeObject(shema, platform::xml::XmlParser::parse(request));
+    } catch (const std::exception& error) {
+        logger().warning(std::string("A stored request has no typed record: ") + error.what());
+        return nullptr;
     }
 }
 

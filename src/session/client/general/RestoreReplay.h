@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace client::event {
@@ -28,6 +29,8 @@ public:
 
     // Counts the exchanges into the event services and replays on every frame of the stage.
     void start(platform::events::EventDispatcher& stage);
+    // The typed record of a stored request; none when the schema cannot map it, logged at WARNING.
+    static platform::ObjectPtr requestRecord(const std::string& request);
 
 private:
     void onFrame();
