@@ -770,8 +770,9 @@ void BrivaneGameStateLogic::takeSecondaryGameRejectedResponse(
         handleSecondaryGameRejectedWagerResponse(answer);
         return;
     }
-    const bool shown =
-        _gambleState == STATE_GAMBLE_ON && _gambleChoice && _gambleChoice->gameId() == answer->gameId();
+    // An answer that names no game was taken for the running one.
+    const bool shown = _gambleState == STATE_GAMBLE_ON && _gambleChoice &&
+                       (answer->gameId().empty() || _gambleChoice->gameId() == answer->gameId());
     auto offer = shown ? models::GambleOfferModel::create(*_gambleChoice) : nullptr;
     if (state == SECONDARY_GAME_ACTIVE_STATE && offer) {
         // The server's round is past the offer, with a played gamble step open: the collect is that

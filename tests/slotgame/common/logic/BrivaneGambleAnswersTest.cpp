@@ -280,6 +280,15 @@ TEST(BrivaneGameStateLogicTest, NoRefusingAnswerLeavesTheGambleWaitingForGood) {
          endGamble,
          {},
          FINAL},
+        {"a collect answered with a played step open, naming no game: the step is ended",
+         collect,
+         "<SecondaryGameRejectedResponse CommandId=\"#\" CommandType=\"Response\" "
+         "GameState=\"GameCycleStates.SecondaryGameActive\" FinalCredits=\"99.5\"/>",
+         false,
+         "<SecondaryGameEnded",
+         endGamble,
+         {},
+         FINAL},
         {"a collect answered in a state that nothing follows: ended at its credit",
          collect,
          "<SecondaryGameRejectedResponse CommandId=\"#\" CommandType=\"Response\" GameId=\"G1\" "
