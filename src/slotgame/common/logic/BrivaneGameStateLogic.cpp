@@ -750,8 +750,8 @@ void BrivaneGameStateLogic::handleSecondaryGameChioce(const platform::ObjectPtr&
 }
 
 bool BrivaneGameStateLogic::gambleRefused(const gameModel::SecondaryWagerResponseModel& answer) {
-    // A played gamble always names its secondary game.
-    return !answer.secondaryGame() && answer.secondaryGameId().empty();
+    // A played step carries its result, whatever ids and flags a server adds to it or leaves out.
+    return !answer.GetNamedParameter(SLOT_GAME_OUTCOME);
 }
 
 void BrivaneGameStateLogic::offerGambleAgain() {

@@ -290,7 +290,7 @@ private:
     void closeWinplan();
     void toggleWinplan();
     void showErrorPopup(const std::string& text);
-    // A gamble answer in which the server played no gamble.
+    // A gamble answer that carries no step's result: the server played no gamble.
     static bool gambleRefused(const client::interfaces::game::model::SecondaryWagerResponseModel& answer);
     // The player is told, and the offer the server still holds is shown again.
     void offerGambleAgain();
