@@ -155,6 +155,9 @@ protected:
     virtual void handleStartSpinningDone();
     virtual void handlePrimaryGameResponse(const PrimaryGameEndedResponsePtr& answer);
     virtual void endPrimaryGame();
+    // The credit that an answer ending the round names becomes the round's; an answer that names
+    // none leaves the last one the server gave.
+    void takeFinalCredits(double finalCredits);
     virtual void accountWin();
     virtual void handleSecondaryGameWagerResponse(
         const std::shared_ptr<client::interfaces::game::model::SecondaryWagerResponseModel>& answer);

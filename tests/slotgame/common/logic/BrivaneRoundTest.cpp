@@ -5,6 +5,7 @@
 #include "foundation/client/LogCapture.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "session/client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace common::logic {
@@ -235,6 +237,89 @@ TEST(BrivaneRoundTest, WithAutoplayAGambleOfferIsDeclinedAtTheServerAndTheSeries
                    A::ANIMATE_GAME_OVER, A::ANIMATE_GAME_OVER_DONE, C::GAME_IDLE_ACTION, C::MAKE_BET_ACTION,
                    C::PRIMARY_WAGER_ACTION, S::START_SPINNING_ACTION, A::START_SPINNING_DONE_ACTION}));
     EXPECT_DOUBLE_EQ(game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION).at(0)->value(), 100.5);
+}
+
+// The credit figures the round puts before the player from the given position on: each credit
+// meter update and each credit the win is accounted into.
+std::vector<double> creditsShown(const BrivaneRound& game, std::size_t from) {
+    std::vector<double> shown;
+    const auto& raised = *game.round.raised;
+    for (std::size_t i = from; i < raised.ids.size(); ++i) {
+        const auto id = raised.ids[i].substr(0, raised.ids[i].find(' '));
+        if (id == A::ACCOUNT_WIN_ACTION) {
+            shown.push_back(std::dynamic_pointer_cast<platform::Number>(raised.models[i])->value());
+        } else if (const auto meter = std::dynamic_pointer_cast<games::common::mvc::models::CommonMeterModel>(
+                       raised.models[i]);
+                   meter && meter->Type == games::common::mvc::models::CommonMeterModel::CREDIT_METER) {
+            shown.push_back(meter->Value);
+        }
+    }
+    return shown;
+}
+
+// A won round up to the gamble's offer, in the protocol's bare form of the gamble.
+void offerGamble(BrivaneRound& game) {
+    game.spin();
+    game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+    game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
+                           "\" SecondaryGame=\"true\" TotalWin=\"5.5\" FinalCredits=\"99.5\"",
+                       game.gambleOffer());
+}
+
+// No answer makes the credit unknown: an answer that names none leaves the last credit the
+// server gave, nothing is added up by the client, and the next round's answers set it again.
+TEST(BrivaneRoundTest, AnAnswerThatNamesNoCreditLeavesTheServersLastCredit) {
+    const struct {
+        const char* name;
+        std::function<void(BrivaneRound&)> play;
+        std::vector<double> shown;
+    } cases[] = {
+        {"a collect",
+         [](BrivaneRound& g) {
+             offerGamble(g);
+             g.answerCollect(std::nullopt);
+         },
+         {99.5, 99.5}},
+        {"a gamble's end",
+         [](BrivaneRound& g) {
+             g.view().gambleOnRed = true;
+             offerGamble(g);
+             g.answerGambleWager(11);
+             g.answerGambleEnd(IDLE, std::nullopt);
+         },
+         {99.5, 99.5}},
+        {"a game end",
+         [](BrivaneRound& g) {
+             g.spin();
+             g.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+             g.answerGameEnd("Finished=\"true\" GameState=\"" + IDLE + "\"");
+         },
+         {99.5, 99.5}},
+        {"a wager answer",
+         [](BrivaneRound& g) {
+             g.spin();
+             g.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), std::nullopt);
+             g.answerGameEnd("Finished=\"true\" GameState=\"" + IDLE + "\" FinalCredits=\"100.5\"");
+         },
+         {100.5}},
+    };
+    for (const auto& c : cases) {
+        BrivaneRound game;
+        game.bareGambleAnswers = true;
+        game.ready(100);
+        const auto from = game.mark();
+        c.play(game);
+        EXPECT_EQ(creditsShown(game, from), c.shown) << c.name;
+        EXPECT_DOUBLE_EQ(game.state().CurrentMoney(), c.shown.back()) << c.name;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.name;
+
+        const auto next = game.mark();
+        game.raise(A::START);
+        game.answerWager(outcome("1", "2|3|4"), 98.5);
+        game.answerGameEnd("Finished=\"true\" GameState=\"" + IDLE + "\" FinalCredits=\"98.5\"");
+        EXPECT_EQ(creditsShown(game, next), (std::vector<double>{98.5, 98.5})) << c.name;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.name;
+    }
 }
 
 TEST(BrivaneRoundTest, OnlyTheFirstCreditUpdateAtIdleStartsTheIdleChain) {

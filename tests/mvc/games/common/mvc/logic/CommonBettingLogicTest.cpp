@@ -94,6 +94,18 @@ TEST_F(CommonBettingLogicTest, AnAcceptedWagerStartsTheGameAndPutsItsStakeOnTheM
     EXPECT_EQ(round.state().rejected, 0);
 }
 
+// The stake meter keeps the last stake the server gave when an accepted wager's answer names none.
+TEST_F(CommonBettingLogicTest, AnAcceptedWagerWithoutItsStakeLeavesTheStakeMeter) {
+    answerWager({"OK"});
+    round.raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
+    const auto from = round.raised->ids.size();
+    round.receive("<PrimaryWagerResponse CommandId=\"" + round.lastCommandId() +
+                  "\" CommandType=\"Response\"><BetInfo BetId=\"B1\" Status=\"OK\"/></PrimaryWagerResponse>");
+    EXPECT_EQ(round.raisedSince(from), Ids{CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION});
+    EXPECT_EQ(round.state().CurrentStake(), 0.5);
+    EXPECT_EQ(round.state().GameState(), CommonGameStateModel::PRIMARY_GAME_STARTED);
+}
+
 TEST_F(CommonBettingLogicTest, ARefusedWagerShowsTheFirstRefusalThenRejects) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"OK", "INSUFFICIENT_FUNDS", "NOT_ON_TIME"}, "INSUFFICIENT_FUNDS"},
@@ -157,6 +169,15 @@ TEST_F(CommonBettingLogicTest, ADeclinedGambleEndsTheRoundOnlyWhenTheServerIsIdl
                    "CommonMVCActions.AnimateMeter CreditMeter=102",
                    "CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}));
     EXPECT_EQ(round.state().GameState(), CommonGameStateModel::GAME_IDLE);
+
+    // An answer that names no credit leaves the credit meter at the server's last figure.
+    round.raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION, text("G1"));
+    from = round.raised->ids.size();
+    round.receive("<SecondaryGameRejectedResponse CommandId=\"" + round.lastCommandId() +
+                  "\" CommandType=\"Response\" GameState=\"GameCycleStates.GameIdleActive\"/>");
+    EXPECT_EQ(round.raisedSince(from),
+              (Ids{CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION,
+                   "CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}));
 }
 
 TEST(CommonBettingLogicAnswersTest, AnAnswerWithoutItsModelIsRefusedInEscrowAndElseIgnored) {
