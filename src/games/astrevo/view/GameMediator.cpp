@@ -103,9 +103,12 @@ void GameMediator::setGuiInstance(const platform::ObjectPtr& gui) {
 
 void GameMediator::initGui() {
     _winplan.clear();
+    _winplanValues.clear();
     for (std::int32_t id = 0; id < quintellib::Constants::NUM_SYMBOLS; ++id) {
         _winplan.push_back(_gui->winplanEntry(id));
         _winplan.back()->gotoAndStop(1);
+        _winplanValues.push_back(
+            std::make_unique<ui::AutoSizeTextFieldController>(Game::textIn(*_winplan.back(), Game::value)));
     }
     _gui->clip(Game::winplan)->setVisible(false);
     _gui->clip(Game::freeSpin)->setVisible(false);
@@ -314,10 +317,9 @@ void GameMediator::darkenMarkers() {
 }
 
 void GameMediator::setWinTable(const common::models::CommonWinTable& table) {
-    for (std::size_t id = 0; id < _winplan.size(); ++id) {
+    for (std::size_t id = 0; id < _winplanValues.size(); ++id) {
         const double win = id < table.symbolWins.size() ? table.symbolWins[id] : 0;
-        setText(Game::textIn(*_winplan[id], Game::value),
-                common::logic::BrivaneDenominationLogic::calculateDisplayValue(win));
+        _winplanValues[id]->setText(common::logic::BrivaneDenominationLogic::calculateDisplayValue(win));
     }
     showLine(true, -1);
 }

@@ -12,6 +12,7 @@
 #include "reels/slot/spin/ISpinFunction.h"
 #include "reels/slot/spin/ISpinPhase.h"
 #include "reels/slot/spin/SpinController.h"
+#include "reels/ui/AutoSizeTextFieldController.h"
 #include "slotgame/common/models/FreeGameInfo.h"
 #include "slotgame/common/models/LineWin.h"
 #include "slotgame/common/view/GameMediatorBase.h"
@@ -113,6 +114,9 @@ private:
 
     std::shared_ptr<Game> _gui;
     std::vector<platform::display::MovieClipPtr> _winplan;
+    // One per pay-table value, kept for the view's life: each bet's values are fitted to the
+    // box and size the art gave the field, not to what the last value shrank it to.
+    std::vector<std::unique_ptr<ui::AutoSizeTextFieldController>> _winplanValues;
     std::shared_ptr<slot::model::ISlotStaticModel> _slotStaticModel;
     std::vector<std::shared_ptr<slot::spin::BasicReelGraphic>> _reelGraphics;
     std::unique_ptr<slot::spin::SpinController> _spinController;

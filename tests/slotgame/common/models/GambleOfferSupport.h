@@ -7,13 +7,13 @@
 
 namespace common::testing {
 
-// A red/black gamble offer that pays 4 on a win and keeps 1 on a safety, in currency units.
-inline std::shared_ptr<models::GambleOfferModel> gambleOffer() {
+// A red/black gamble offer that pays the win and keeps the safety, in currency units.
+inline std::shared_ptr<models::GambleOfferModel> gambleOffer(double win = 4, double safety = 1) {
     namespace game = ::client::interfaces::game::model;
     auto info = std::make_shared<game::SecondaryGameInfo>();
     info->type("RedBlackGamble");
-    info->possibleWinAmount(4);
-    info->AddNamedParameter("gambleSave", std::make_shared<platform::Number>(1));
+    info->possibleWinAmount(win);
+    info->AddNamedParameter("gambleSave", std::make_shared<platform::Number>(safety));
     game::SecondaryGameChoiceModel choice;
     choice.addSecondaryGameInfo(info);
     return models::GambleOfferModel::create(choice);
