@@ -1,7 +1,9 @@
 // A wager answer through Dispatcher::DispatchMessage to its typed record, at the log levels the
 // app ships with, beside a bare pugixml parse of the same text. Goal: at most three times the
-// parse, and flat in the number of bets the answer carries.
+// parse, and flat in the number of bets the answer carries. The heap allocations of one dispatch
+// are reported beside it, so that a change to the dispatch shows what it adds.
 
+#include "AllocationCounter.h"
 #include "RatioReport.h"
 
 #include "comm/client/interfaces/models/ProtocolRecords.h"
@@ -124,6 +126,11 @@ void BM_DispatchBesidePugixml(benchmark::State& state) {
     const std::string text = wagerAnswer(static_cast<int>(state.range(0)));
     client::transport::dispatcher::Dispatcher dispatcher;
     dispatcher.registerService("GameServices", std::make_shared<RecordSink>(), false);
+    // The first dispatch also matches the schema to the record reader once; a later one is counted.
+    dispatcher.DispatchMessage(text);
+    const std::size_t before = bench::allocationCount();
+    dispatcher.DispatchMessage(text);
+    state.counters["allocations"] = static_cast<double>(bench::allocationCount() - before);
     bench::sideBySide(
         state, [&] { dispatcher.DispatchMessage(text); },
         [&] {
@@ -132,7 +139,7 @@ void BM_DispatchBesidePugixml(benchmark::State& state) {
         });
     state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_DispatchBesidePugixml)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DispatchBesidePugixml)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -14,12 +14,23 @@ namespace {
 using interfaces::util::protocol::IMessagePtr;
 
 logging::Logger& logger() {
-    static const auto instance = logging::Logger::getLogger("net.Lumora.online.client.protocol.ProtocolManager");
+    static const auto instance =
+        logging::Logger::getLogger("net.Lumora.online.client.protocol.ProtocolManager");
     return *instance;
 }
 
 std::string flagText(bool flag) {
     return flag ? "true" : "false";
+}
+
+// The local name of the first command of the first service element; "" without one.
+std::string commandNameOf(const interfaces::util::protocol::IMessage& message) {
+    const auto services = message.getMessage().elements();
+    if (services.empty()) {
+        return {};
+    }
+    const auto commands = services.front().elements();
+    return commands.empty() ? std::string() : commands.front().localName();
 }
 
 } // namespace
@@ -51,10 +62,23 @@ bool ProtocolManager::matchAnswer(const IMessagePtr& message) {
         return true;
     }
     if (commandId == 0) {
-        return false;
+        return matchTypedAnswer(*message);
     }
     _lastResponseCommand = queue::CommandQueue::getInstance()->removeCommandFromQueue(commandId);
     return _lastResponseCommand != nullptr;
+}
+
+// A typed command goes out with CommandId 0 and is answered so; its answer is the command of
+// the same name. Any other answer without an id matches nothing and leaves the last match.
+bool ProtocolManager::matchTypedAnswer(const interfaces::util::protocol::IMessage& message) {
+    const auto name = commandNameOf(message);
+    auto removed =
+        name.empty() ? nullptr : queue::CommandQueue::getInstance()->removeTypedCommandFromQueue(name);
+    if (!removed) {
+        return false;
+    }
+    _lastResponseCommand = std::move(removed);
+    return true;
 }
 
 IMessagePtr ProtocolManager::parseWithTable(const MessageTable& table, const platform::xml::Node& command) {

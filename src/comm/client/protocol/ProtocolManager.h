@@ -12,8 +12,8 @@ namespace client::protocol {
 
 // The base of every service's protocol manager. It refuses answers that belong to no waiting
 // request: while message retry is on, a "Response" passes only when it takes its complex
-// request out of the command queue, so an answer to a resend or to a given-up request is
-// dropped.
+// request out of the command queue (by its CommandId, or by its command's name for a typed
+// request, whose id is 0), so an answer to a resend or to a given-up request is dropped.
 class ProtocolManager : public IProtocolManager {
 public:
     using MessageClass = std::function<interfaces::util::protocol::IMessagePtr(const platform::xml::Node&)>;
@@ -33,6 +33,7 @@ protected:
 
 private:
     bool matchAnswer(const interfaces::util::protocol::IMessagePtr& message);
+    bool matchTypedAnswer(const interfaces::util::protocol::IMessage& message);
 
     queue::CommandPtr _lastResponseCommand;
 };

@@ -3,8 +3,9 @@
 namespace client::protocol {
 
 // While one lives, the answers being dispatched are stored exchanges that the replay injects;
-// only they may pass answer matching by their restore mark. The same mark arriving from the
-// network is matched like any answer.
+// only they may pass answer matching by their restore mark, and only they are looked at for the
+// mark before they are mapped to their records. The same mark arriving from the network is
+// matched and mapped like any part of an answer.
 class RestoreReplayScope {
 public:
     RestoreReplayScope() { ++depth(); }

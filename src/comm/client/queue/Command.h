@@ -22,6 +22,10 @@ public:
     // The message to resend; none for a typed command.
     const interfaces::util::protocol::IMessagePtr& message() const { return _message; }
     void message(interfaces::util::protocol::IMessagePtr message) { _message = std::move(message); }
+    // The name a typed command's record was sent under, by which its answer finds it: that answer
+    // carries CommandId 0, as the record does. None for a message.
+    const std::optional<std::string>& recordName() const { return _recordName; }
+    void recordName(std::optional<std::string> name) { _recordName = std::move(name); }
     std::int32_t retriesLeft() const { return _retriesLeft; }
     void retriesLeft(std::int32_t retriesLeft) { _retriesLeft = retriesLeft; }
     // Ms since the epoch when the command is next due; 0 is due at once.
@@ -51,6 +55,7 @@ private:
     double _id = 0;
     std::optional<double> _groupId;
     interfaces::util::protocol::IMessagePtr _message;
+    std::optional<std::string> _recordName;
     std::int32_t _retriesLeft = 0;
     double _executeTime = 0;
     double _sendTime = 0;

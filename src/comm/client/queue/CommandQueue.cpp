@@ -30,19 +30,25 @@ logging::Logger& logger() {
     return *instance;
 }
 
-// The first field of the record that holds a record: the service container of an envelope,
-// the command of a container.
-std::shared_ptr<platform::reflect::Record> firstRecordIn(const platform::reflect::Record* record) {
+// The first field of the record that holds a record, with the field's name: the service
+// container of an envelope, the command of a container.
+struct RecordField {
+    std::string name;
+    std::shared_ptr<platform::reflect::Record> record;
+};
+
+RecordField firstRecordIn(const platform::reflect::Record* record) {
     if (!record) {
-        return nullptr;
+        return {};
     }
     for (const auto* field : record->fields().fields()) {
         const auto value = field->get(*record);
         if (!platform::reflect::isNone(value) && std::holds_alternative<platform::ObjectPtr>(value)) {
-            return std::dynamic_pointer_cast<platform::reflect::Record>(std::get<platform::ObjectPtr>(value));
+            return {field->name(), std::dynamic_pointer_cast<platform::reflect::Record>(
+                                       std::get<platform::ObjectPtr>(value))};
         }
     }
-    return nullptr;
+    return {};
 }
 
 std::optional<std::string> knownContentSession(const std::optional<std::string>& id) {
@@ -86,20 +92,20 @@ CommandQueue::commandDataOf(const IMessagePtr& message,
                             const std::shared_ptr<interfaces::models::Message>& record) {
     if (record) {
         const auto container = firstRecordIn(record.get());
-        const auto info =
-            std::dynamic_pointer_cast<interfaces::models::CommandInfo>(firstRecordIn(container.get()));
+        const auto command = firstRecordIn(container.record.get());
+        const auto info = std::dynamic_pointer_cast<interfaces::models::CommandInfo>(command.record);
         if (!info) {
             return std::nullopt;
         }
-        return CommandData{static_cast<double>(info->CommandId), info->CommandType.value_or(""),
-                           std::nullopt};
+        return CommandData{static_cast<double>(info->CommandId), info->CommandType.value_or(""), std::nullopt,
+                           command.name};
     }
     const auto command = std::dynamic_pointer_cast<interfaces::util::protocol::ICommandMsg>(message);
     if (!command) {
         return std::nullopt;
     }
-    return CommandData{message->getCommandId(), message->getCommandType().value_or(""),
-                       command->getGroupId()};
+    return CommandData{message->getCommandId(), message->getCommandType().value_or(""), command->getGroupId(),
+                       std::nullopt};
 }
 
 void CommandQueue::onSendMessage(const ITransportServicesPtr& transport, const IMessagePtr& message,
@@ -140,6 +146,7 @@ void CommandQueue::addCommandToQueue(const CommandData& data, const IMessagePtr&
     command->id(data.id);
     command->groupId(data.groupId);
     command->message(message);
+    command->recordName(data.recordName);
     command->retriesLeft(retriesLeft);
     command->executeTime(now() + _messageRetryInterval);
     command->sendTime(now());
@@ -204,8 +211,8 @@ void CommandQueue::queueCheck() {
                 transport->closeConnectionDispatchEvent();
             }
         } else if (!command->message()) {
-            // A typed command, a step of the key agreement, has no message to send again, and its
-            // answer, with CommandId 0, removes nothing: its first due tick ends it, losing nothing.
+            // A typed command, a step of the key agreement, has no message to send again; one that
+            // its answer has not taken out by now is dropped, losing nothing.
             if (logger().isLoggable(logging::Level::FINE)) {
                 logger().fine("Typed command is not resent. Removing from queue: " + command->toString());
             }
@@ -243,9 +250,18 @@ void CommandQueue::setNextQueueCheckTimeInterval() {
 }
 
 CommandPtr CommandQueue::removeCommandFromQueue(double commandId) {
+    return removeFound(std::find_if(_queue.begin(), _queue.end(),
+                                    [commandId](const auto& c) { return c->id() == commandId; }));
+}
+
+CommandPtr CommandQueue::removeTypedCommandFromQueue(std::string_view recordName) {
+    return removeFound(std::find_if(_queue.begin(), _queue.end(), [recordName](const auto& c) {
+        return !c->message() && c->recordName() == recordName;
+    }));
+}
+
+CommandPtr CommandQueue::removeFound(std::vector<CommandPtr>::iterator found) {
     CommandPtr removed;
-    const auto found = std::find_if(_queue.begin(), _queue.end(),
-                                    [commandId](const auto& c) { return c->id() == commandId; });
     if (found != _queue.end()) {
         removed = *found;
         removed->transportServiceInstance(nullptr);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::loop {
@@ -41,6 +42,9 @@ public:
                           const std::optional<std::string>& contentSessionId = std::nullopt);
     // The removed command, or none when no command has that id.
     CommandPtr removeCommandFromQueue(double commandId);
+    // The removed typed command sent under that record name, or none: its answer carries no
+    // CommandId of its own and is matched by the name of its command.
+    CommandPtr removeTypedCommandFromQueue(std::string_view recordName);
     // Empties the queue and stops retrying; later requests are recorded as before.
     void stopQueue();
 
@@ -65,6 +69,7 @@ private:
         double id;
         std::string type;
         std::optional<double> groupId;
+        std::optional<std::string> recordName;
     };
 
     static std::optional<CommandData>
@@ -81,6 +86,7 @@ private:
     void queueCheck();
     void resend(const CommandPtr& command, const interfaces::transport::ITransportServicesPtr& transport);
     void setNextQueueCheckTimeInterval();
+    CommandPtr removeFound(std::vector<CommandPtr>::iterator found);
     void checkCommandResponseTime(const CommandPtr& command);
     void dispatchResponseTooLate();
     void dispatchResponseOnTime();

@@ -3,7 +3,9 @@
 
 #include "comm/client/CommandMsgDouble.h"
 #include "comm/client/RecordingTransport.h"
+#include "comm/client/interfaces/models/KeyExchangeData.h"
 #include "comm/client/protocol/msg/Message.h"
+#include "comm/client/protocol/msg/SerializationWrapper.h"
 #include "comm/client/queue/CommandQueue.h"
 #include "foundation/client/LogCapture.h"
 #include "foundation/client/settings/VariableHolder.h"
@@ -26,6 +28,8 @@ public:
     parseMessage(const platform::xml::Node& command) override {
         static const MessageTable table{
             {"Answer", [](const auto& c) { return std::make_shared<CommandMsgDouble>("GameServices", c); }},
+            {"KeyExchangeData",
+             [](const auto& c) { return std::make_shared<CommandMsgDouble>("GeneralServices", c); }},
             {"Plain", [](const auto& c) { return std::make_shared<client::testing::PlainMsgDouble>(c); }},
         };
         return parseWithTable(table, command);
@@ -54,6 +58,8 @@ protected:
         return manager.parseMessage(XmlParser::parse(command));
     }
 
+    static void advance(double ms) { client::testing::testScheduler().advance(ms); }
+
     std::shared_ptr<CommandQueue> queue;
     std::shared_ptr<client::testing::RecordingTransport> link =
         std::make_shared<client::testing::RecordingTransport>();
@@ -72,6 +78,43 @@ TEST_F(ProtocolManagerTest, AnAnswerTakesItsRequestOutOfTheQueueOnce) {
 
     EXPECT_EQ(parse(R"(<Answer CommandId="5" CommandType="Response"/>)"), nullptr);
     EXPECT_EQ(manager.LastResponseCommand(), nullptr);
+}
+
+// The key agreement's steps go out typed, with CommandId 0, and are answered with CommandId 0.
+// Each answer takes its step out of the queue, so that neither the response timer started for the
+// step nor the step's drop at the retry tick takes it for late while other commands wait; a
+// request that is answered late is still warned about.
+TEST_F(ProtocolManagerTest, AKeyAgreementAnswerTakesItsTypedStepOutOfTheQueue) {
+    auto step = std::make_shared<client::interfaces::models::KeyExchangeData>();
+    step->Status = "INIT";
+    step->CommandType = Message::MESSAGE_TYPE_COMPLEX_REQUEST;
+    LogCapture log("net.Lumora.online.client.queue.CommandQueue");
+    link->sendMessage(nullptr, client::protocol::msg::SerializationWrapper::wrapAround(
+                                   step, "KeyExchangeData", "GeneralServices"));
+    send(30, Message::MESSAGE_TYPE_COMPLEX_REQUEST);
+    send(31, Message::MESSAGE_TYPE_COMPLEX_REQUEST);
+    ASSERT_EQ(queue->commands().size(), 3u);
+    advance(200);
+
+    EXPECT_EQ(parse(R"(<Answer CommandId="0" CommandType="Response"/>)"), nullptr)
+        << "another command's answer without an id matches nothing";
+    ASSERT_NE(parse(R"(<KeyExchangeData Status="KEY" P="17" G="5" PublicKey="3" CommandId="0" )"
+                    R"(CommandType="Response"/>)"),
+              nullptr);
+    ASSERT_EQ(queue->commands().size(), 2u);
+    EXPECT_EQ(queue->commands()[0]->id(), 30);
+    ASSERT_NE(manager.LastResponseCommand(), nullptr);
+    EXPECT_EQ(manager.LastResponseCommand()->recordName(), "KeyExchangeData");
+    EXPECT_EQ(parse(R"(<KeyExchangeData Status="END" CommandId="0" CommandType="Response"/>)"), nullptr)
+        << "its step was answered already";
+
+    advance(5000);
+    EXPECT_EQ(queue->commands().size(), 2u);
+    EXPECT_EQ(log.atLevel("WARNING"), std::vector<std::string>{});
+
+    ASSERT_NE(parse(R"(<Answer CommandId="30" CommandType="Response"/>)"), nullptr);
+    EXPECT_EQ(log.atLevel("WARNING"), std::vector<std::string>{"WARNING !DispatchResonseTooLate invoked"})
+        << "answered 5200 ms after it was sent, while 31 waits";
 }
 
 TEST_F(ProtocolManagerTest, AnAnswerToAPlainRequestIsRefused) {

@@ -281,9 +281,8 @@ TEST_F(CommandQueueTest, ACommandPrintsItsFields) {
                   platform::number::toString(now) + ")");
 }
 
-// The key agreement's first step, sent typed, is the command that the queue drops 5000 ms after
-// it went out, a few seconds after the game opens; its answer came long before, so the drop is
-// no fault to warn about.
+// A step of the key agreement, sent typed, has no message to send again: when its answer has not
+// taken it out by its first due tick, it is dropped there, with nothing lost to warn about.
 TEST_F(CommandQueueTest, ATypedKeyExchangeCommandIsDroppedQuietlyAtItsFirstDueTickWithoutResend) {
     auto typed = [] {
         auto record = std::make_shared<client::interfaces::models::KeyExchangeData>();

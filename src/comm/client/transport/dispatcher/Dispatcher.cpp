@@ -4,6 +4,7 @@
 
 #include "comm/client/interfaces/serialization/IXMLSerializationController.h"
 #include "comm/client/interfaces/serialization/IXSDShema.h"
+#include "comm/client/protocol/RestoreReplayScope.h"
 #include "comm/client/protocol/msg/Message.h"
 #include "foundation/client/interfaces/restore/IRestoreService.h"
 #include "foundation/client/interfaces/service/IServiceFactory.h"
@@ -48,10 +49,12 @@ std::string logText(const Node& element) {
 }
 
 // The restore mark that a replayed answer carries belongs to the envelope; no command type of
-// the schema declares it, and its mapper would drop the whole command for it.
+// the schema declares it, and its mapper would drop the whole command for it. Only the replay
+// marks answers, so a live answer is not searched for it: the search walks every child.
 bool carriesUndeclaredRestoreMark(const Node& command,
                                   const client::interfaces::serialization::IXSDShema& shema) {
-    if (command.elements(protocol::msg::Message::RESTORE_TYPE).empty()) {
+    if (!protocol::RestoreReplayScope::active() ||
+        command.elements(protocol::msg::Message::RESTORE_TYPE).empty()) {
         return false;
     }
     const auto* entry = shema.getElementByName(command.localNameView());

@@ -1,6 +1,7 @@
 #include "comm/client/interfaces/models/ProtocolRecords.h"
 #include "comm/client/interfaces/models/ProtocolRecordsReader.h"
 #include "comm/client/interfaces/transport/msg/IMessageHandler.h"
+#include "comm/client/protocol/RestoreReplayScope.h"
 #include "comm/client/serialization/XMLSerialization/RecordDump.h"
 #include "comm/client/serialization/XMLSerialization/XMLSerializationController.h"
 #include "comm/client/transport/dispatcher/Dispatcher.h"
@@ -230,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, DispatchedRecords, testing::Values(false, true
                          });
 
 // A stored answer replayed to restore a round carries the restore mark in each of its commands,
-// which no command type declares. Each reader gives it the record of the same answer unmarked,
-// with nothing to warn about, and the service still sees the mark.
+// which no command type declares. Handed in by the replay, each reader gives it the record of the
+// same answer unmarked, with nothing to warn about, and the service still sees the mark.
 TEST(DispatchedRecordsRestore, AReplayedAnswerGivesTheRecordOfTheAnswerWithoutItsMark) {
     const std::string mark = "<Restore>True</Restore>";
     auto marked = [&](std::string text, bool first) {
@@ -255,6 +256,7 @@ TEST(DispatchedRecordsRestore, AReplayedAnswerGivesTheRecordOfTheAnswerWithoutIt
             ASSERT_NE(expected.find(record), std::string::npos) << expected;
         }
         client::testing::LogCapture log("net.Lumora.online.client.serialization");
+        const client::protocol::RestoreReplayScope replaying;
         EXPECT_EQ(dispatched(replayed, generatedReader), expected) << "generated reader " << generatedReader;
         EXPECT_EQ(log.atLevel("WARNING"), std::vector<std::string>{})
             << "generated reader " << generatedReader;
@@ -274,6 +276,7 @@ TEST(DispatchedRecordsRestore, AReplayedAnswerGivesTheRecordOfTheAnswerWithoutIt
     auto sink = std::make_shared<MarkSink>();
     client::transport::dispatcher::Dispatcher dispatcher;
     dispatcher.registerService("GameServices", sink, false);
+    const client::protocol::RestoreReplayScope replaying;
     dispatcher.DispatchMessage(replayed[0].message);
     EXPECT_EQ(sink->marks, std::vector<std::size_t>{1});
 }
