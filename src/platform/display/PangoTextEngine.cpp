@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace platform::display {
@@ -27,6 +28,13 @@ public:
     double textWidth() const override { return _width; }
     double textHeight() const override { return _height; }
     int numLines() const override { return _lines; }
+    TextCaret caretAt(std::size_t offset) const override {
+        const std::size_t length = std::strlen(pango_layout_get_text(_layout));
+        PangoRectangle strong;
+        pango_layout_get_cursor_pos(_layout, static_cast<int>(std::min(offset, length)), &strong, nullptr);
+        return {double(strong.x) / PANGO_SCALE, double(strong.y) / PANGO_SCALE,
+                double(strong.height) / PANGO_SCALE};
+    }
 
     void draw(cairo_t* cr, double alpha) const override {
         if (_lines == 0) {

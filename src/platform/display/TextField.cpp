@@ -198,24 +198,35 @@ const TextLayout& TextField::layout() const {
 }
 
 Point TextField::textOrigin() const {
+    const double top = GUTTER - _scrollV;
     if (_wordWrap) {
-        return {GUTTER, GUTTER};
+        return {GUTTER, top};
     }
     const double room = _boxWidth - 2 * GUTTER - layout().textWidth();
+    if (_type == "input" && room < 0) {
+        // A line longer than the box shows the part the caret is in, whatever its alignment.
+        return {GUTTER - _scrollH, top};
+    }
     const std::string align = _content.runs.empty() ? _defaultFormat.align.value_or("left")
                                                     : _content.runs.front().format.align.value_or("left");
     const double offset = align == "center" ? room / 2 : align == "right" ? room : 0;
-    return {GUTTER + offset, GUTTER};
+    return {GUTTER + offset, top};
 }
 
 void TextField::paintContent(ContentPainter& painter) const {
     painter.paintText(*this);
 }
 
+void TextField::setType(const std::string& type) {
+    _type = type;
+    keepCaretInView();
+}
+
 void TextField::setSelection(int beginIndex, int endIndex) {
     const int count = length();
     _selectionBegin = std::clamp(std::min(beginIndex, endIndex), 0, count);
     _selectionEnd = std::clamp(std::max(beginIndex, endIndex), 0, count);
+    keepCaretInView();
 }
 
 void TextField::replaceSelectedText(const std::string& text) {
@@ -303,9 +314,13 @@ bool TextField::allows(char32_t character) const {
 
 void TextField::changed() {
     _layout.reset();
-    if (_autoSize == "none") {
-        return;
+    if (_autoSize != "none") {
+        followText();
     }
+    keepCaretInView();
+}
+
+void TextField::followText() {
     const double oldWidth = _boxWidth;
     _boxHeight = layout().textHeight() + 2 * GUTTER;
     if (_wordWrap) {
@@ -318,6 +333,28 @@ void TextField::changed() {
     } else if (_autoSize == "right") {
         setX(x() - grown);
     }
+}
+
+void TextField::keepCaretInView() {
+    const double roomWidth = _boxWidth - 2 * GUTTER;
+    const double roomHeight = _boxHeight - 2 * GUTTER;
+    const bool input = _type == "input";
+    const double overflowX = input && !_wordWrap ? layout().textWidth() - roomWidth : 0;
+    const double overflowY = input && _multiline ? layout().textHeight() - roomHeight : 0;
+    if (overflowX <= 0 && overflowY <= 0) {
+        _scrollH = 0;
+        _scrollV = 0;
+        return;
+    }
+    const auto caret = static_cast<std::size_t>(std::min(_selectionEnd, length()));
+    const TextCaret at = layout().caretAt(_password ? caret : Utf8::offsetOf(_content.text, caret));
+    // The least move that brings the caret between the box's edges (its start where it does not
+    // fit), and no further than the text's end lies at the far edge.
+    const auto scrolled = [](double scroll, double from, double to, double overflow) {
+        return overflow <= 0 ? 0 : std::clamp(std::min(std::max(scroll, from), to), 0.0, overflow);
+    };
+    _scrollH = scrolled(_scrollH, at.x - roomWidth, at.x, overflowX);
+    _scrollV = scrolled(_scrollV, at.top + at.height - roomHeight, at.top, overflowY);
 }
 
 StyledText TextField::shownText() const {

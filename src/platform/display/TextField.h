@@ -12,8 +12,9 @@ namespace platform::display {
 
 // A box of text with formats. Text is laid out again only when text, formats or the box
 // change. With auto-size the box follows the text: "left" keeps its left edge, "center" its
-// middle, "right" its right edge; with word wrap only the height follows. Indices count
-// characters, not bytes.
+// middle, "right" its right edge; with word wrap only the height follows. An input field whose
+// text runs past its box scrolls it to keep the caret in view, as a phone's edit field does:
+// sideways, and up in a multi-line field. Indices count characters, not bytes.
 class TextField : public DisplayObject {
 public:
     // Space between the box and the text on every side.
@@ -59,7 +60,7 @@ public:
     void setAntiAliasType(const std::string& type) { _antiAliasType = type; }
     // "dynamic" or "input".
     const std::string& type() const { return _type; }
-    void setType(const std::string& type) { _type = type; }
+    void setType(const std::string& type);
     const std::string& restrict() const { return _restrict; }
     void setRestrict(const std::string& characters) { _restrict = characters; }
     int maxChars() const { return _maxChars; }
@@ -101,7 +102,7 @@ public:
     void setHeight(double height) override;
 
     const TextLayout& layout() const;
-    // Where the laid-out text starts inside the box.
+    // Where the laid-out text starts inside the box; an input field's moves to keep the caret in view.
     Point textOrigin() const;
 
     Rectangle contentBounds() const override { return {0, 0, _boxWidth, _boxHeight}; }
@@ -111,6 +112,9 @@ public:
 
 private:
     void changed();
+    // The auto-sized box takes the text's size.
+    void followText();
+    void keepCaretInView();
     StyledText shownText() const;
 
     StyledText _content;
@@ -133,6 +137,10 @@ private:
     std::uint32_t _backgroundColor = 0xFFFFFF;
     int _selectionBegin = 0;
     int _selectionEnd = 0;
+    // How far an input field's text is moved left, and a multi-line one's up, to keep the caret
+    // in view, in pixels.
+    double _scrollH = 0;
+    double _scrollV = 0;
     bool _needsSoftKeyboard = false;
     mutable std::unique_ptr<TextLayout> _layout;
 };

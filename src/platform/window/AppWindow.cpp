@@ -116,18 +116,21 @@ void AppWindow::followTurn() {
     if (!stage || stage->contentTurn() == _shownTurn) {
         return;
     }
-    // The window turns with the content, as a phone in the player's hand: its sides swap.
     _shownTurn = stage->contentTurn();
-    int width = 0;
-    int height = 0;
-    int x = 0;
-    int y = 0;
-    SDL_GetWindowSize(_window, &width, &height);
-    SDL_GetWindowPosition(_window, &x, &y);
-    SDL_SetWindowSize(_window, height, width);
-    // About its middle, so that the turned window stays where the player looks.
-    SDL_SetWindowPosition(_window, std::max(0, x + (width - height) / 2),
-                          std::max(0, y + (height - width) / 2));
+    const StageViewport shown(stage->stageWidth(), stage->stageHeight(), 1, 1, _shownTurn);
+    WindowRect window;
+    SDL_GetWindowPosition(_window, &window.x, &window.y);
+    SDL_GetWindowSize(_window, &window.width, &window.height);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &usable) != 0) {
+        usable = {};
+    }
+    const WindowRect turned = _turn.follow(window, shown.shownWidth(), shown.shownHeight(),
+                                           {usable.x, usable.y, usable.w, usable.h});
+    if (turned.width != window.width || turned.height != window.height) {
+        SDL_SetWindowSize(_window, turned.width, turned.height);
+        SDL_SetWindowPosition(_window, turned.x, turned.y);
+    }
 }
 
 std::uint32_t AppWindow::windowId() const {

@@ -4,6 +4,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/window/WindowInput.h"
+#include "platform/window/WindowTurn.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,9 +22,9 @@ class NativeApplication;
 namespace platform::window {
 
 // The app's window on the desktop: shows the stage scaled to fit with its aspect kept and feeds
-// the window's input to the stage and the application object. While the stage's content is
-// turned for landscape the window takes the landscape shape and shows the stage turned back. The app's
-// keep-awake request holds off the screen saver.
+// the window's input to the stage and the application object. When the stage's content turns, the
+// window takes its orientation (`WindowTurn`); content turned for landscape is shown turned back.
+// The app's keep-awake request holds off the screen saver.
 class AppWindow {
 public:
     // None, with the reason in error, when no window can be opened (no display, say). Tells the
@@ -57,6 +58,7 @@ private:
     SDL_Renderer* _renderer;
     SDL_Texture* _texture = nullptr;
     int _shownTurn = 0;
+    WindowTurn _turn;
     std::unique_ptr<display::BitmapData> _picture;
     display::Renderer _stageRenderer;
     WindowInput _input;

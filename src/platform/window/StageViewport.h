@@ -27,10 +27,11 @@ public:
     // The stage point under a window point; points on the bars lie outside the stage.
     display::Point toStage(double windowX, double windowY) const;
 
-private:
+    // The stage's size as it shows, turned back, in stage units.
     int shownWidth() const { return _turn == 90 ? _stageHeight : _stageWidth; }
     int shownHeight() const { return _turn == 90 ? _stageWidth : _stageHeight; }
 
+private:
     int _stageWidth;
     int _stageHeight;
     int _turn;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,4 +134,88 @@ TEST_F(TextTypingTest, FocusMovesWithPressesAndSendsFocusEvents) {
     pointer.press(150, 150); // beside both
     EXPECT_EQ(log, (std::vector<std::string>{"name in", "name out", "other in", "other out"}));
     EXPECT_EQ(stage->focus(), nullptr);
+}
+
+namespace {
+
+// Where the caret stands in the 100-wide box: every character is 6 wide at the default size.
+double caretInBox(const TextField& field) {
+    return field.textOrigin().x + 6 * field.caretIndex();
+}
+
+} // namespace
+
+TEST_F(TextTypingTest, ALongEntryKeepsTheCaretInViewAsItIsTypedAndEdited) {
+    const double left = TextField::GUTTER;
+    const double right = 100 - TextField::GUTTER;
+    struct Case {
+        const char* what;
+        bool password;
+        const char* character;
+    };
+    for (const Case c : {Case{"a user name", false, "w"}, Case{"a password, shown as stars", true, "x"},
+                         Case{"characters of two bytes", false, "ü"}}) {
+        SCOPED_TRACE(c.what);
+        field->setText("");
+        field->setDisplayAsPassword(c.password);
+        stage->setFocus(field);
+        // 16 characters fill the box; from the 17th on the text moves left under the caret.
+        for (int typed = 1; typed <= 150; ++typed) {
+            keys.textInput(c.character);
+            EXPECT_DOUBLE_EQ(caretInBox(*field), std::min(left + 6 * typed, right)) << typed << " typed";
+        }
+        keys.keyDown(Keyboard::HOME);
+        EXPECT_DOUBLE_EQ(field->textOrigin().x, left) << "the start in view";
+        for (int step = 1; step <= 20; ++step) {
+            keys.keyDown(Keyboard::RIGHT);
+        }
+        EXPECT_DOUBLE_EQ(caretInBox(*field), right)
+            << "the caret moved past the right edge takes the text along";
+        keys.keyDown(Keyboard::LEFT);
+        EXPECT_DOUBLE_EQ(caretInBox(*field), right - 6) << "moving back inside the box moves nothing";
+        keys.keyDown(Keyboard::END);
+        for (int remaining = 149; remaining >= 0; --remaining) {
+            keys.keyDown(Keyboard::BACKSPACE);
+            EXPECT_DOUBLE_EQ(caretInBox(*field), std::min(left + 6 * remaining, right))
+                << "the end stays at the right edge until the text fits, " << remaining << " left";
+        }
+        EXPECT_DOUBLE_EQ(field->textOrigin().x, left);
+    }
+}
+
+TEST_F(TextTypingTest, AShortEntryStaysWhereItsAlignmentPutsIt) {
+    for (const char* align : {"left", "center"}) {
+        SCOPED_TRACE(align);
+        TextFormat format;
+        format.align = align;
+        field->setDefaultTextFormat(format);
+        field->setText("");
+        stage->setFocus(field);
+        auto shown = std::make_shared<TextField>();
+        shown->setWidth(100);
+        shown->setDefaultTextFormat(format);
+        for (const std::string entry : {"a", "ab", "abcdefghijklmnop"}) {
+            field->setText("");
+            type(entry);
+            shown->setText(entry);
+            EXPECT_DOUBLE_EQ(field->textOrigin().x, shown->textOrigin().x) << entry;
+        }
+    }
+}
+
+TEST_F(TextTypingTest, AMultiLineEntryKeepsTheCaretsLineInView) {
+    // Lines are 15 high at the default size: two fit the 40 left inside the box.
+    field->setMultiline(true);
+    field->setHeight(44);
+    stage->setFocus(field);
+    for (int line = 0; line < 6; ++line) {
+        if (line > 0) {
+            keys.keyDown(Keyboard::ENTER);
+        }
+        type("line");
+        EXPECT_DOUBLE_EQ(field->textOrigin().y, TextField::GUTTER - std::max(0, 15 * (line + 1) - 40))
+            << "typing on line " << line;
+    }
+    keys.keyDown(Keyboard::HOME);
+    EXPECT_DOUBLE_EQ(field->textOrigin().y, TextField::GUTTER) << "the first line in view";
 }

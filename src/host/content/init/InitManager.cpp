@@ -164,14 +164,17 @@ void InitManager::initCommLinks(const std::shared_ptr<client::transport::Transpo
         failed("the game's service factory gives no transport");
         return;
     }
+    const auto handle = [this](const platform::events::EventPtr& event) { eventHandler(event); };
     _transportListeners.clear();
-    for (const char* type :
-         {transportEvent::TransportConnectionEvent::CONNECT, transportEvent::TransportErrorEvent::ERROR,
-          transportEvent::TransportDisconnectionEvent::DISCONNECT,
-          transportEvent::ServerDownEvent::SERVERDOWN,
-          transportEvent::TransportDisconnectFinishedEvent::DISCONNECT_FINISHED}) {
-        _transportListeners.add(*transport, type,
-                                [this](const platform::events::EventPtr& event) { eventHandler(event); });
+    _transportListeners.add(*transport, transportEvent::TransportConnectionEvent::CONNECT, handle);
+    _transportFailureListeners.clear();
+    if (!_handedOver) {
+        for (const char* type : {transportEvent::TransportErrorEvent::ERROR,
+                                 transportEvent::TransportDisconnectionEvent::DISCONNECT,
+                                 transportEvent::ServerDownEvent::SERVERDOWN,
+                                 transportEvent::TransportDisconnectFinishedEvent::DISCONNECT_FINISHED}) {
+            _transportFailureListeners.add(*transport, type, handle);
+        }
     }
     transport->init(data);
     transport->start();
@@ -396,10 +399,16 @@ void InitManager::dispatchLoadingContentEvent() {
     dispatchEvent(load);
 }
 
+void InitManager::gameLoaded() {
+    _handedOver = true;
+    _transportFailureListeners.clear();
+}
+
 void InitManager::stopContent() {
     _stopped = true;
     _lobbyListeners.clear();
     _transportListeners.clear();
+    _transportFailureListeners.clear();
     _generalListeners.clear();
     if (!_handedOver && _loadedServiceFactory) {
         if (auto transport = _loadedServiceFactory->getTransportService()) {

@@ -59,8 +59,9 @@ public:
     // Hosts besides the init connection's that a launch may name for the game connection.
     void allowGameHosts(std::vector<std::string> hosts) { _allowedGameHosts = std::move(hosts); }
     void onStartFailed(StartFailed handler) { _startFailed = std::move(handler); }
-    // The game took the connection over: a teardown leaves it to the host.
-    void gameLoaded() { _handedOver = true; }
+    // The game took the connection over: a teardown leaves it to the host, and so does its loss,
+    // which is no failed start. A new connection still gets its key agreement and Init here.
+    void gameLoaded();
 
     std::string className() const override { return "InitManager"; }
 
@@ -92,6 +93,7 @@ private:
     bool _stopped = false;
     platform::events::Subscriptions _lobbyListeners;
     platform::events::Subscriptions _transportListeners;
+    platform::events::Subscriptions _transportFailureListeners;
     platform::events::Subscriptions _generalListeners;
     platform::events::ListenerId _keyExchangeListener = 0;
     platform::events::ListenerId _initAnswerListener = 0;

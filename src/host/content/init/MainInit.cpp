@@ -64,7 +64,7 @@ namespace content::init {
 namespace {
 
 const std::shared_ptr<logging::Logger>& log() {
-    static const auto logger = logging::Logger::getLogger("net.lumora.online.content.init.MainInit");
+    static const auto logger = logging::Logger::getLogger(MainInit::LOGGER_NAME);
     return logger;
 }
 
@@ -970,6 +970,7 @@ void MainInit::onDisconnection() {
         startFailed("the game connection was lost before the game was shown");
         return;
     }
+    log()->warning(CONNECTION_LOST);
     _forms->transportDisconnected();
     auto request =
         hostDialog(getTranslations("disconnected"), getTranslations("connectionToServerLost"),

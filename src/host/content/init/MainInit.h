@@ -64,6 +64,8 @@ public:
     static constexpr double TOOLBAR_BAND = 25;
     static inline const std::string CONFIGURATION_ERROR_TITLE = "CONFIGURATION ERROR";
     static inline const std::string CONFIGURATION_ERROR_TEXT = "Content configuration error";
+    static inline const std::string LOGGER_NAME = "net.lumora.online.content.init.MainInit";
+    static inline const std::string CONNECTION_LOST = "The game connection was lost";
 
     // How the cashier page is opened; tests put in their own, the app starts the browser.
     static inline platform::app::BrowserOpener::Launcher launchBrowser;

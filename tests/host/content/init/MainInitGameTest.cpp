@@ -1,6 +1,7 @@
 // The driver from "loadContent" on: game creation, equipping and showing, the running game's
 // events and the teardown.
 
+#include "foundation/client/LogCapture.h"
 #include "foundation/client/interfaces/enums/OptionTypes.h"
 #include "foundation/client/settings/SharedObjectManager.h"
 #include "foundation/client/settings/VariableHolder.h"
@@ -25,6 +26,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace content::init {
 namespace {
@@ -200,10 +203,21 @@ TEST_F(MainInitGameTest, TheSoundSwitchGoesThroughTheLastGamesSoundLogicOnceAGam
     EXPECT_EQ(shell.sounds.toggles, 1);
 }
 
+// The transport tells of a dropped connection with an error and then the loss for good.
+void loseGameConnection(testing::ScriptedTransport& transport) {
+    transport.fire("transportError");
+    transport.fire("onDisconnection");
+}
+
 TEST_F(MainInitGameTest, ALostConnectionEndsTheAppThroughTwoDialogs) {
     startToGame();
     game()->content()->configured();
-    gameTransport().fire("onDisconnection");
+    const client::testing::LogCapture opener(InitManager::LOGGER_NAME);
+    const client::testing::LogCapture hostLog(MainInit::LOGGER_NAME);
+    loseGameConnection(gameTransport());
+    EXPECT_EQ(opener.lines(), std::vector<std::string>{}) << "the open game's loss is no failed start";
+    EXPECT_EQ(hostLog.lines(), std::vector<std::string>{"WARNING " + MainInit::CONNECTION_LOST});
+    EXPECT_FALSE(connectionErrorShown());
     EXPECT_TRUE(shows(gameGui(), "t:connectionToServerLost"));
     EXPECT_EQ(gameGui()->getLastMessageLevel(), 6);
     EXPECT_EQ(game()->content()->disconnectNotices, 1);
@@ -219,8 +233,22 @@ TEST_F(MainInitGameTest, ALostConnectionEndsTheAppThroughTwoDialogs) {
 
 TEST_F(MainInitGameTest, ALostConnectionBeforeTheGameIsShownEndsTheStart) {
     startToGame();
-    gameTransport().fire("onDisconnection");
+    const client::testing::LogCapture opener(InitManager::LOGGER_NAME);
+    const client::testing::LogCapture hostLog(MainInit::LOGGER_NAME);
+    loseGameConnection(gameTransport());
     EXPECT_TRUE(connectionErrorShown());
+    EXPECT_EQ(opener.lines(), std::vector<std::string>{}) << "the host, which has the game, reports it";
+    EXPECT_EQ(hostLog.atLevel("SEVERE").size(), 1u);
+}
+
+TEST_F(MainInitGameTest, TheOpenGamesNewConnectionStillAgreesAKeyAndSendsInit) {
+    startToGame();
+    game()->content()->configured();
+    gameTransport().fire("onConnection");
+    gameGeneral().agree();
+    EXPECT_EQ(gameGeneral().keyExchanges, 2);
+    ASSERT_EQ(gameGeneral().inits.size(), 2u);
+    EXPECT_EQ(gameGeneral().inits[1].contentSessionId, "game-session");
 }
 
 struct ServerMessage {

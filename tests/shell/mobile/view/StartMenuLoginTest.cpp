@@ -7,6 +7,8 @@
 #include "platform/display/GoldenImage.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TypedEntry.h"
+#include "platform/input/KeyInput.h"
 #include "shell/mobile/data/EncryptedStorage.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -76,6 +78,18 @@ TEST_F(StartMenuLoginTest, ClickOnThePasswordEmptiesThePlaceholderAndKeepsATyped
     click(field("passwordTxt"));
     EXPECT_EQ(field("passwordTxt")->text(), "typed");
     EXPECT_EQ(field("passwordTxt")->caretIndex(), 5);
+}
+
+TEST_F(StartMenuLoginTest, ALongUserNameOrPasswordKeepsItsEndInViewAsItIsTyped) {
+    auto stage = std::make_shared<platform::display::Stage>(640, 1136);
+    stage->addChild(host);
+    platform::input::KeyInput keys(stage);
+    for (const char* name : {"usernameTxt", "passwordTxt"}) {
+        click(field(name));
+        ASSERT_EQ(stage->focus(), field(name));
+        EXPECT_TRUE(platform::display::testing::typedWithTheCaretInView(keys, *field(name), "w", 150));
+        EXPECT_LT(field(name)->textOrigin().x, 0) << name << ": its start has gone out at the left";
+    }
 }
 
 TEST_F(StartMenuLoginTest, VersionTextIsVAndTheVersionOrEmptyForUndefined) {
