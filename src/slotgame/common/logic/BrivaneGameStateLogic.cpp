@@ -11,6 +11,7 @@
 #include "gui/client/interfaces/gui/model/GlobalConfigModel.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/games/common/mvc/logic/CommonOutcomeLogic.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "mvc/games/common/mvc/models/CommonGamePresentationEndedModel.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
 #include "mvc/games/common/mvc/models/CommonMeterModel.h"
@@ -534,7 +535,7 @@ void BrivaneGameStateLogic::handlePrimaryWagerResponse(const PrimaryWagerRespons
         if (!globalFreeSpinsOn()) {
             disableOneShotStart();
         }
-    } else {
+    } else if (games::common::mvc::logic::amountNamed(answer->totalStake())) {
         _gameStatistic.betWin.bet += pointsOf(answer->totalStake());
     }
     _gameStatistic.gameCounter.increment();
@@ -564,7 +565,8 @@ void BrivaneGameStateLogic::prepareRestoredRound(const PrimaryWagerResponsePtr& 
     _primaryGameEndedResponseModel.reset();
     // The idle of the restored round goes on with the idle chain.
     _idleChainAwaitsRestore = false;
-    if (!_restoredStakeTaken) {
+    // An answer that names no stake leaves the game at its bet.
+    if (!_restoredStakeTaken && games::common::mvc::logic::amountNamed(answer->totalStake())) {
         setRestoredStake(RestoredStake{answer->totalStake(), std::nullopt});
     }
     // The reels are started here and stop once they run, as after a wager of this session.
@@ -688,7 +690,7 @@ void BrivaneGameStateLogic::endPrimaryGame() {
         return;
     }
     if (answer->gameState() == games::common::mvc::logic::CommonOutcomeLogic::GAME_IDLE_STATE) {
-        _reportedMoney = answer->finalCredits();
+        takeFinalCredits(answer->finalCredits());
         accountWin();
     } else if (answer->secondaryGame()) {
         auto choice = std::make_shared<gameModel::SecondaryGameChoiceModel>();
@@ -750,8 +752,8 @@ void BrivaneGameStateLogic::handleSecondaryGameChioce(const platform::ObjectPtr&
 }
 
 bool BrivaneGameStateLogic::gambleRefused(const gameModel::SecondaryWagerResponseModel& answer) {
-    // A played gamble always names its secondary game.
-    return !answer.secondaryGame() && answer.secondaryGameId().empty();
+    // A played step carries its result, whatever ids and flags a server adds to it or leaves out.
+    return !answer.GetNamedParameter(SLOT_GAME_OUTCOME);
 }
 
 void BrivaneGameStateLogic::offerGambleAgain() {
@@ -815,7 +817,7 @@ void BrivaneGameStateLogic::handleSecondaryGameWagerResponse(
 void BrivaneGameStateLogic::handleSecondaryGameEndedWagerResponse(
     const std::shared_ptr<gameModel::SecondaryGameEndedResponseModel>& answer) {
     if (answer) {
-        _reportedMoney = answer->finalCredits();
+        takeFinalCredits(answer->finalCredits());
     }
     stopSecondaryGame();
 }
@@ -823,7 +825,7 @@ void BrivaneGameStateLogic::handleSecondaryGameEndedWagerResponse(
 void BrivaneGameStateLogic::handleSecondaryGameRejectedWagerResponse(
     const std::shared_ptr<gameModel::SecondaryGameRejectedResponseModel>& answer) {
     if (answer) {
-        _reportedMoney = answer->finalCredits();
+        takeFinalCredits(answer->finalCredits());
     }
     handleSecondaryGameRejectedParams(answer);
 }
@@ -845,6 +847,12 @@ void BrivaneGameStateLogic::stopSecondaryGame() {
 }
 
 // Accounting and the way back to idle.
+
+void BrivaneGameStateLogic::takeFinalCredits(double finalCredits) {
+    if (games::common::mvc::logic::amountNamed(finalCredits)) {
+        _reportedMoney = finalCredits;
+    }
+}
 
 void BrivaneGameStateLogic::accountWin() {
     const double win = pointsOf(_reportedMoney - CurrentMoney());

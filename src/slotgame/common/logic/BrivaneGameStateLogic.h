@@ -155,6 +155,9 @@ protected:
     virtual void handleStartSpinningDone();
     virtual void handlePrimaryGameResponse(const PrimaryGameEndedResponsePtr& answer);
     virtual void endPrimaryGame();
+    // The credit that an answer ending the round names becomes the round's; an answer that names
+    // none leaves the last one the server gave.
+    void takeFinalCredits(double finalCredits);
     virtual void accountWin();
     virtual void handleSecondaryGameWagerResponse(
         const std::shared_ptr<client::interfaces::game::model::SecondaryWagerResponseModel>& answer);
@@ -290,7 +293,7 @@ private:
     void closeWinplan();
     void toggleWinplan();
     void showErrorPopup(const std::string& text);
-    // A gamble answer in which the server played no gamble.
+    // A gamble answer that carries no step's result: the server played no gamble.
     static bool gambleRefused(const client::interfaces::game::model::SecondaryWagerResponseModel& answer);
     // The player is told, and the offer the server still holds is shown again.
     void offerGambleAgain();

@@ -2,6 +2,7 @@
 
 #include "foundation/client/interfaces/util/model/NamedParameter.h"
 #include "foundation/logging/Logger.h"
+#include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "slotcommon/games/slot/common/logic/imp/xmlModels/Slot.h"
 #include "slotgame/common/models/GambleKey.h"
 
@@ -83,8 +84,10 @@ const std::shared_ptr<games::slot::common::protocol::SlotSerializationUtil>& Gam
     return instance;
 }
 
-GambleResultModel::GambleResultModel(const SecondaryWagerResponseModel& answer, std::int32_t chosenKey)
-    : _winAmount(answer.winAmount()) {
+GambleResultModel::GambleResultModel(const SecondaryWagerResponseModel& answer, std::int32_t chosenKey) {
+    if (games::common::mvc::logic::amountNamed(answer.winAmount())) {
+        _winAmount = answer.winAmount();
+    }
     // The texts are read in order, a later one overriding an earlier one of the same name.
     std::optional<std::int32_t> result;
     std::optional<std::int32_t> card;
@@ -105,7 +108,7 @@ GambleResultModel::GambleResultModel(const SecondaryWagerResponseModel& answer, 
                           "what is missing follows its winAmount");
     }
     // Without a known result the player is shown what the money says, never a loss of a win.
-    _gambleResult = result ? *result : (_winAmount > 0 ? GambleResult::WIN : GambleResult::LOSE);
+    _gambleResult = result ? *result : (_winAmount.value_or(0) > 0 ? GambleResult::WIN : GambleResult::LOSE);
     _gambleDiceOutcome = card ? *card : cardOf(_gambleResult, chosenKey);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace common::models {
 
@@ -22,8 +23,9 @@ public:
     std::int32_t gambleResult() const { return _gambleResult; }
     // A GambleDiceOutcome value.
     std::int32_t gambleDiceOutcome() const { return _gambleDiceOutcome; }
-    // The win after this step, currency units.
-    double winAmount() const { return _winAmount; }
+    // The win after this step, currency units; none when the answer names no amount, and the win
+    // shown stays the last the server gave.
+    const std::optional<double>& winAmount() const { return _winAmount; }
 
     // The slot protocol reader of the gamble answers, made on first use and kept for the run.
     static const std::shared_ptr<games::slot::common::protocol::SlotSerializationUtil>& serializer();
@@ -33,7 +35,7 @@ public:
 private:
     std::int32_t _gambleResult = 0;
     std::int32_t _gambleDiceOutcome = 0;
-    double _winAmount;
+    std::optional<double> _winAmount;
 };
 
 } // namespace common::models

@@ -201,14 +201,16 @@ void GambleMediator::showResult(const common::models::GambleResultModel& result)
         card->gotoAndStop(1 + result.gambleDiceOutcome());
         card->setVisible(true);
     }
-    if (result.gambleResult() == GambleResult::SAFETY) {
-        _looseText->setText(
-            common::logic::BrivaneDenominationLogic::calculateDisplayValue(result.winAmount()));
+    // A step whose answer names no amount leaves the figures shown as they were.
+    if (const auto& win = result.winAmount()) {
+        if (result.gambleResult() == GambleResult::SAFETY) {
+            _looseText->setText(common::logic::BrivaneDenominationLogic::calculateDisplayValue(*win));
+        }
+        auto meter = std::make_shared<games::common::mvc::models::CommonMeterModel>();
+        meter->Type = games::common::mvc::models::CommonMeterModel::WIN_METER;
+        meter->Value = *win;
+        raise(A::SET_METER_ACTION, meter);
     }
-    auto meter = std::make_shared<games::common::mvc::models::CommonMeterModel>();
-    meter->Type = games::common::mvc::models::CommonMeterModel::WIN_METER;
-    meter->Value = result.winAmount();
-    raise(A::SET_METER_ACTION, meter);
     later(_self, RESULT_ANIMATION_TIME, [this] { raise(A::GAMBLE_ANIMATION_DONE); });
 }
 

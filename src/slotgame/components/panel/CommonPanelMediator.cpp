@@ -573,7 +573,10 @@ void CommonPanelMediator::startTransferWinToCreditAnimation(double money) {
     }
     _targetCredit = *target;
     const double shownWin = _win.value_or(0);
-    if (shownWin <= 0) {
+    // A credit that does not hold the win shown (the round's last answer named none, and the credit
+    // stays the server's last) is shown as it is: counting the win into it would show figures that
+    // the server never gave.
+    if (shownWin <= 0 || (_credit && _targetCredit <= *_credit)) {
         setCredit(_targetCredit);
         finishCount();
         return;

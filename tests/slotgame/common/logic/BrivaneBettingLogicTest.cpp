@@ -1,9 +1,11 @@
 #include "slotgame/common/logic/BrivaneBettingLogic.h"
 
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
+#include "mvc/games/common/mvc/models/CommonGameStateModel.h"
 #include "session/client/interfaces/betting/model/BetModel.h"
 #include "session/client/interfaces/betting/model/BetType.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/BrivaneRoundSupport.h"
 #include "slotgame/common/logic/ReplyRoundSupport.h"
 
 #include <gtest/gtest.h>
@@ -66,14 +68,6 @@ protected:
         }
         return raised.empty() ? std::string() : raised.front();
     }
-    Ids declineGamble(const std::string& serverState) {
-        round.raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION,
-                    std::make_shared<platform::Text>("G1"));
-        const auto from = round.raised->ids.size();
-        round.answer("SecondaryGameRejectedResponse",
-                     "GameState=\"" + serverState + "\" FinalCredits=\"102\"");
-        return round.raisedSince(from);
-    }
 
     testing::ReplyRound round;
 };
@@ -92,16 +86,46 @@ TEST_F(BrivaneBettingLogicTest, AWagerAnswerIsRoutedByItsBetStatuses) {
     EXPECT_EQ(rejected->gameId(), "G1");
 }
 
-// Whatever state the answer names, it reaches the state logic, which goes on from it: an answer
-// held back here would leave the round waiting for a message that never comes.
+// Whatever state the collect's answer names, the round goes on from it and never waits for a
+// message that never comes: the player is paid the server's credit and is back at idle, after
+// the gamble's end where the server still holds a played step open.
 TEST_F(BrivaneBettingLogicTest, ADeclinedGambleIsLetThroughInEveryState) {
-    for (const char* state : {"GameCycleStates.GameIdleActive", "GameCycleStates.SecondaryGameChoice",
-                              "GameCycleStates.SecondaryGameActive"}) {
-        // No meter and no idle here: the state logic accounts the money.
-        EXPECT_EQ(declineGamble(state), (Ids{BrivaneActionCreator::SECONDARY_GAME_REJECTED_RESPONSE}))
-            << state;
-        EXPECT_TRUE(std::dynamic_pointer_cast<gameModel::SecondaryGameRejectedResponseModel>(
-            round.raised->models.back()));
+    const struct {
+        const char* state;
+        // The request the answer leads to; none: the round ends at the answer.
+        const char* next;
+    } cases[] = {
+        {"GameCycleStates.GameIdleActive", nullptr},
+        {"GameCycleStates.SecondaryGameChoice", nullptr},
+        {"GameCycleStates.SecondaryGameActive", "<SecondaryGameEnded"},
+    };
+    for (const auto& c : cases) {
+        common::testing::BrivaneRound game;
+        game.ready();
+        game.spin();
+        game.answerWager(
+            common::testing::outcome("1", "2|3|4", common::testing::paylineWins({{"0", "w1", 1}})), 99.5);
+        // The stub view collects the offer at once.
+        game.answerGameEnd("Finished=\"true\" GameState=\"GameCycleStates.SecondaryGameChoice\" "
+                           "SecondaryGame=\"true\" FinalCredits=\"99.5\"",
+                           game.gambleOffer());
+        ASSERT_NE(game.lastSent().find("<SecondaryGameRejected"), std::string::npos) << c.state;
+        game.round.receive("<SecondaryGameRejectedResponse CommandId=\"" + game.round.lastCommandId() +
+                           "\" CommandType=\"Response\" GameId=\"G1\" GameState=\"" + c.state +
+                           "\" FinalCredits=\"102\"/>");
+        if (c.next) {
+            EXPECT_NE(game.lastSent().find(c.next), std::string::npos) << c.state;
+            game.answerGambleEnd("GameCycleStates.GameIdleActive", 102);
+        }
+        const auto accounted = game.slot.models<platform::Number>(BrivaneActionCreator::ACCOUNT_WIN_ACTION);
+        ASSERT_EQ(accounted.size(), 1u) << c.state;
+        EXPECT_DOUBLE_EQ(accounted[0]->value(), 102) << c.state;
+        EXPECT_EQ(game.state().betFailed, Ids{}) << c.state;
+        EXPECT_EQ(game.gui->popups, Ids{}) << c.state;
+        EXPECT_EQ(game.state().GameState(), games::common::mvc::models::CommonGameStateModel::GAME_IDLE)
+            << c.state;
+        game.raise(BrivaneActionCreator::START);
+        EXPECT_NE(game.lastSent().find("<PrimaryWager"), std::string::npos) << c.state;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "slotcommon/games/slot/common/logic/SlotRoundSupport.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/logic/BrivaneRoundSupport.h"
+#include "slotgame/common/models/GambleKey.h"
+#include "slotgame/common/models/GambleResultModel.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,8 @@ std::pair<std::string, platform::ObjectPtr> answerOf(Answer answer, const std::s
         model->gameId(gameId);
         model->secondaryGameId("S1");
         model->winAmount(11);
+        model->AddNamedParameter("SlotGameOutcome",
+                                 std::make_shared<platform::Text>(testing::gambleOutcome("WIN", "HEARTS")));
         return {CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION, model};
     }
     case Answer::END: {
@@ -76,11 +80,6 @@ std::pair<std::string, platform::ObjectPtr> answerOf(Answer answer, const std::s
     return {};
 }
 
-std::string gambleOffer() {
-    return "<SecondaryGameInfo SecondaryGameId=\"S1\" Type=\"RedBlackGamble\" MaxBetAmount=\"5.5\">" +
-           SlotRound::parameter("gambleSave", "2.75") + "</SecondaryGameInfo>";
-}
-
 // A won round up to the gamble offer, which the stub holds (or autoplay declines at once).
 void offerGamble(BrivaneRound& game, bool autoplay) {
     game.ready();
@@ -90,7 +89,7 @@ void offerGamble(BrivaneRound& game, bool autoplay) {
     game.answerWager(testing::outcome("1", "2|3|4", testing::paylineWins({{"0", "w1", 1}})), 99.5);
     game.answerGameEnd("Finished=\"true\" GameState=\"GameCycleStates.SecondaryGameChoice\" "
                        "SecondaryGame=\"true\" FinalCredits=\"99.5\"",
-                       gambleOffer());
+                       game.gambleOffer());
 }
 
 // Where in the round an answer arrives: how the round gets there, the answer it waits for there
@@ -323,6 +322,62 @@ TEST(BrivaneGameStateLogicTest, NoRefusingAnswerLeavesTheGambleWaitingForGood) {
         EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.name;
         game.raise(A::START);
         EXPECT_NE(game.lastSent().find("<PrimaryWager"), std::string::npos) << c.name;
+    }
+}
+
+// A colour's answer is the played step when it carries the step's result, whatever ids and flags
+// it has or lacks: its card is shown and the gamble's end asked for. Only an answer without a
+// result refuses the colour: the player is told, and the offer the server still holds stands.
+TEST(BrivaneGameStateLogicTest, AColoursAnswerIsThePlayedStepWhenItCarriesTheStepsResult) {
+    const std::string result =
+        SlotRound::parameter("SlotGameOutcome", testing::gambleOutcome("WIN", "DIAMONDS"));
+    const struct {
+        const char* name;
+        std::string attributes;
+        std::string children;
+        bool played;
+    } cases[] = {
+        {"only WinAmount and the result", "WinAmount=\"11\"", result, true},
+        {"with SecondaryGameId", "SecondaryGameId=\"S1\" WinAmount=\"11\"", result, true},
+        {"with SecondaryGame=\"true\"", "SecondaryGame=\"true\" WinAmount=\"11\"", result, true},
+        {"the local server's refusal", "SecondaryGame=\"false\" FinalCredits=\"99.5\" Currency=\"EUR\"", "",
+         false},
+        {"no result and no ids", "WinAmount=\"11\"", "", false},
+        {"ids and flag but no result", "GameId=\"G1\" SecondaryGameId=\"S1\" SecondaryGame=\"true\"", "",
+         false},
+    };
+    for (const auto& c : cases) {
+        BrivaneRound game;
+        game.bareGambleAnswers = true;
+        offerGamble(game, false);
+        const auto offers = game.count(A::START_GAMBLE_ACTION);
+        playRed(game);
+        game.round.receive("<SecondaryWagerResponse CommandId=\"" + game.round.lastCommandId() +
+                           "\" CommandType=\"Response\" " + c.attributes + ">" + c.children +
+                           "</SecondaryWagerResponse>");
+        const auto shown = game.slot.models<::client::interfaces::game::model::SecondaryWagerResponseModel>(
+            A::SHOW_GAMBLE_RESULT_ACTION);
+        if (c.played) {
+            ASSERT_EQ(shown.size(), 1u) << c.name;
+            const models::GambleResultModel card(*shown[0], models::GambleKey::RED);
+            EXPECT_EQ(card.gambleResult(), models::GambleResult::WIN) << c.name;
+            EXPECT_EQ(card.gambleDiceOutcome(), models::GambleDiceOutcome::DIAMOND) << c.name;
+            EXPECT_EQ(game.state().betFailed, std::vector<std::string>{}) << c.name;
+            EXPECT_EQ(game.count(A::START_GAMBLE_ACTION), offers) << c.name;
+            EXPECT_NE(game.lastSent().find("<SecondaryGameEnded"), std::string::npos) << c.name;
+            endGamble(game);
+        } else {
+            EXPECT_TRUE(shown.empty()) << c.name;
+            EXPECT_EQ(game.state().betFailed, std::vector<std::string>{"ERROR"}) << c.name;
+            EXPECT_EQ(game.count(A::START_GAMBLE_ACTION), offers + 1) << c.name << ": the offer stands";
+            collect(game);
+            EXPECT_NE(game.lastSent().find("<SecondaryGameRejected"), std::string::npos) << c.name;
+            answerCollect(game);
+        }
+        const auto accounted = game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION);
+        ASSERT_EQ(accounted.size(), 1u) << c.name;
+        EXPECT_DOUBLE_EQ(accounted[0]->value(), FINAL) << c.name;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.name;
     }
 }
 

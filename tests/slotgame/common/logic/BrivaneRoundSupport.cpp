@@ -24,6 +24,10 @@ std::string number(double value) {
     return platform::number::toString(value);
 }
 
+std::string creditsAttribute(std::optional<double> finalCredits) {
+    return finalCredits ? " FinalCredits=\"" + number(*finalCredits) + "\"" : std::string();
+}
+
 } // namespace
 
 BrivaneRound::BrivaneRound()
@@ -111,11 +115,11 @@ const std::string& BrivaneRound::lastSent() const {
     return round.transport->sent.empty() ? none : round.transport->sent.back();
 }
 
-void BrivaneRound::answerWager(const std::string& outcome, double finalCredits,
+void BrivaneRound::answerWager(const std::string& outcome, std::optional<double> finalCredits,
                                const std::string& betStatus) {
     round.receive("<PrimaryWagerResponse CommandId=\"" + round.lastCommandId() +
-                  "\" CommandType=\"Response\" GameId=\"G1\" TotalStake=\"0.5\" FinalCredits=\"" +
-                  number(finalCredits) + "\"><BetInfo BetId=\"B1\" Status=\"" + betStatus + "\"/>" +
+                  "\" CommandType=\"Response\" GameId=\"G1\" TotalStake=\"0.5\"" +
+                  creditsAttribute(finalCredits) + "><BetInfo BetId=\"B1\" Status=\"" + betStatus + "\"/>" +
                   (outcome.empty()
                        ? ""
                        : games::slot::common::testing::SlotRound::parameter("SlotGameOutcome", outcome)) +
@@ -124,31 +128,51 @@ void BrivaneRound::answerWager(const std::string& outcome, double finalCredits,
 
 void BrivaneRound::answerGameEnd(const std::string& attributes, const std::string& children) {
     round.receive("<PrimaryGameEndedResponse CommandId=\"" + round.lastCommandId() +
-                  "\" CommandType=\"Response\" GameId=\"G1\" " + attributes + ">" + children +
-                  "</PrimaryGameEndedResponse>");
+                  "\" CommandType=\"Response\" " + (bareGambleAnswers ? "" : "GameId=\"G1\" ") + attributes +
+                  ">" + children + "</PrimaryGameEndedResponse>");
+}
+
+std::string BrivaneRound::gambleOffer() const {
+    return std::string("<SecondaryGameInfo ") + (bareGambleAnswers ? "" : "SecondaryGameId=\"S1\" ") +
+           "Type=\"RedBlackGamble\" MaxBetAmount=\"5.5\" PossibleWinAmount=\"11\" Currency=\"EUR\">" +
+           games::slot::common::testing::SlotRound::parameter("gambleSave", "2.75") + "</SecondaryGameInfo>";
 }
 
 void BrivaneRound::answerGambleWager(double winAmount) {
+    const std::string ids =
+        bareGambleAnswers ? "" : " GameId=\"G1\" SecondaryGameId=\"S1\" SecondaryGame=\"true\"";
     round.receive("<SecondaryWagerResponse CommandId=\"" + round.lastCommandId() +
-                  "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" WinAmount=\"" +
-                  number(winAmount) + "\"/>");
+                  "\" CommandType=\"Response\"" + ids + " WinAmount=\"" + number(winAmount) + "\">" +
+                  games::slot::common::testing::SlotRound::parameter(
+                      "SlotGameOutcome",
+                      winAmount > 0 ? gambleOutcome("WIN", "HEARTS") : gambleOutcome("LOSE", "SPADES")) +
+                  "</SecondaryWagerResponse>");
 }
 
-void BrivaneRound::answerGambleEnd(const std::string& state, double finalCredits) {
-    round.receive("<SecondaryGameEndedResponse CommandId=\"" + round.lastCommandId() +
-                  "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" GameState=\"" + state +
-                  "\" FinalCredits=\"" + number(finalCredits) + "\"/>");
+void BrivaneRound::answerGambleEnd(const std::string& state, std::optional<double> finalCredits,
+                                   const std::string& children) {
+    round.receive(
+        "<SecondaryGameEndedResponse CommandId=\"" + round.lastCommandId() + "\" CommandType=\"Response\"" +
+        (bareGambleAnswers ? "" : " GameId=\"G1\" SecondaryGameId=\"S1\"") + " GameState=\"" + state + "\"" +
+        creditsAttribute(finalCredits) + ">" + children + "</SecondaryGameEndedResponse>");
 }
 
-void BrivaneRound::answerCollect(double finalCredits) {
+void BrivaneRound::answerCollect(std::optional<double> finalCredits) {
     round.receive("<SecondaryGameRejectedResponse CommandId=\"" + round.lastCommandId() +
-                  "\" CommandType=\"Response\" GameId=\"G1\" GameState=\"GameCycleStates.GameIdleActive\" "
-                  "FinalCredits=\"" +
-                  number(finalCredits) + "\"/>");
+                  "\" CommandType=\"Response\"" + (bareGambleAnswers ? "" : " GameId=\"G1\"") +
+                  " GameState=\"GameCycleStates.GameIdleActive\"" + creditsAttribute(finalCredits) + "/>");
 }
 
 std::string outcome(const std::string& gameId, const std::string& stops, const std::string& children) {
     return games::slot::common::testing::outcomeDocument(gameId, stops, 0, children);
+}
+
+std::string gambleOutcome(const std::string& result, const std::string& card) {
+    return games::slot::common::testing::outcomeDocument(
+        "1", "0|0|0", 0,
+        "<CustomParameterList NumOfParameters=\"2\"><CustomParameters Name=\"gambleResult\" Value=\"" +
+            result + "\"/><CustomParameters Name=\"gambleDiceOutcome\" Value=\"" + card +
+            "\"/></CustomParameterList>");
 }
 
 std::string paylineWins(const std::vector<LineWinEntry>& wins) {

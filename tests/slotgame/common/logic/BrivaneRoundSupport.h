@@ -9,6 +9,7 @@
 #include "slotgame/common/logic/StubGameViewSupport.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,24 @@ public:
     void ready(double credit = 100);
     void spin();
     // Answers the wager just sent, accepted, with the outcome document (none: no parameter).
-    void answerWager(const std::string& outcome, double finalCredits, const std::string& betStatus = "OK");
+    void answerWager(const std::string& outcome, std::optional<double> finalCredits,
+                     const std::string& betStatus = "OK");
     // Answers the game end just sent.
     void answerGameEnd(const std::string& attributes, const std::string& children = "");
-    void answerGambleEnd(const std::string& state, double finalCredits);
+    // A red/black offer with its safety amount, as a game end or a gamble's end carries it.
+    std::string gambleOffer() const;
+    // Answers the colour just sent with a played step: a won card for a win amount above 0, a
+    // lost one otherwise.
     void answerGambleWager(double winAmount);
-    void answerCollect(double finalCredits);
+    // Answers the gamble's end just sent; no credits: the attribute is left out.
+    void answerGambleEnd(const std::string& state, std::optional<double> finalCredits,
+                         const std::string& children = "");
+    void answerCollect(std::optional<double> finalCredits);
+
+    // The gamble's answers (and the game end that offers it) as an operator's server may send
+    // them: only what the protocol's table of one gamble names, without the game ids and flags
+    // that the local server adds.
+    bool bareGambleAnswers = false;
 
     std::vector<std::string> raisedSince(std::size_t from) const { return slot.raisedSince(from); }
     std::size_t mark() const { return slot.mark(); }
@@ -91,6 +104,8 @@ public:
 
 // An outcome document of the base game "1" or the free game "FS".
 std::string outcome(const std::string& gameId, const std::string& stops, const std::string& children = "");
+// The outcome document of a gamble step: its "gambleResult" and "gambleDiceOutcome".
+std::string gambleOutcome(const std::string& result, const std::string& card);
 // A payline win list of (payline id, combination id, amount) entries.
 struct LineWinEntry {
     std::string payline;

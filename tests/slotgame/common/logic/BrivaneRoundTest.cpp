@@ -5,6 +5,7 @@
 #include "foundation/client/LogCapture.h"
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
+#include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "session/client/interfaces/game/model/PrimaryGameEndedResponseModel.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace common::logic {
@@ -96,12 +98,6 @@ std::string unfinished(const std::string& nextOutcome) {
     return SlotRound::parameter("SlotGameOutcome", nextOutcome);
 }
 
-// A red/black gamble with its safety amount, which an offer must carry to be shown.
-std::string gambleOffer() {
-    return "<SecondaryGameInfo SecondaryGameId=\"S1\" Type=\"RedBlackGamble\" MaxBetAmount=\"5.5\">" +
-           SlotRound::parameter("gambleSave", "2.75") + "</SecondaryGameInfo>";
-}
-
 // A base game that wins and awards two free games, each won too.
 void playFreeGames(BrivaneRound& game) {
     game.spin();
@@ -159,60 +155,66 @@ TEST(BrivaneRoundTest, FreeGamesStartWithoutAWordFromTheOutcomeLogic) {
 }
 
 // The win is the round's final money less the money of the accepted answer, counted once,
-// however the free games and the gamble went; after free games the gamble shows no replay.
+// however the free games and the gamble went; after free games the gamble shows no replay. The
+// gamble's answers come with the ids and flags the local server adds, and without.
 TEST(BrivaneRoundTest, FreeGamesAndAGambleAccountTheWinOnce) {
-    BrivaneRound game;
-    game.ready();
-    game.view().gambleOnRed = true;
-    game.view().replayLoops = 1;
-    const auto from = game.mark();
-    playFreeGames(game);
-    game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
-                           "\" SecondaryGame=\"true\" FinalCredits=\"105\"",
-                       gambleOffer());
-    EXPECT_EQ(game.count(A::ACCOUNT_WIN_ACTION), 0u);
-    game.answerGambleWager(11);
-    game.answerGambleEnd(IDLE, 110.5);
+    for (const bool bare : {false, true}) {
+        BrivaneRound game;
+        game.bareGambleAnswers = bare;
+        game.ready();
+        game.view().gambleOnRed = true;
+        game.view().replayLoops = 1;
+        const auto from = game.mark();
+        playFreeGames(game);
+        game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
+                               "\" SecondaryGame=\"true\" TotalWin=\"5.5\" FinalCredits=\"105\"",
+                           game.gambleOffer());
+        EXPECT_EQ(game.count(A::ACCOUNT_WIN_ACTION), 0u) << bare;
+        game.answerGambleWager(11);
+        game.answerGambleEnd(IDLE, 110.5);
 
-    const auto raised = game.raisedSince(from);
-    EXPECT_EQ(game.count(A::PROHIBIT_BACKGROUND_WIN), 1u);
-    EXPECT_EQ(game.count(S::START_FREE_GAMES_ACTION), 2u);
-    EXPECT_EQ(game.count(A::START_BACKGROUND_WIN_PRESENTATION_ACTION), 0u);
-    EXPECT_EQ(game.count(A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION), 0u);
-    EXPECT_EQ(game.count(A::SHOW_GAMBLE_RESULT_ACTION), 1u);
-    EXPECT_EQ(game.count(A::END_GAMBLE_ACTION), 1u);
-    const auto accounted = game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION);
-    ASSERT_EQ(accounted.size(), 1u);
-    EXPECT_DOUBLE_EQ(accounted[0]->value(), 110.5);
-    EXPECT_DOUBLE_EQ(accounted[0]->value() - 99.5, 11);
-    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
-    EXPECT_EQ(roundSteps(raised).back(), C::ENABLE_INTERFACE_ACTION);
+        const auto raised = game.raisedSince(from);
+        EXPECT_EQ(game.count(A::PROHIBIT_BACKGROUND_WIN), 1u) << bare;
+        EXPECT_EQ(game.count(S::START_FREE_GAMES_ACTION), 2u) << bare;
+        EXPECT_EQ(game.count(A::START_BACKGROUND_WIN_PRESENTATION_ACTION), 0u) << bare;
+        EXPECT_EQ(game.count(A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION), 0u) << bare;
+        EXPECT_EQ(game.count(A::SHOW_GAMBLE_RESULT_ACTION), 1u) << bare;
+        EXPECT_EQ(game.count(A::END_GAMBLE_ACTION), 1u) << bare;
+        EXPECT_TRUE(game.state().betFailed.empty()) << bare;
+        const auto accounted = game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION);
+        ASSERT_EQ(accounted.size(), 1u) << bare;
+        EXPECT_DOUBLE_EQ(accounted[0]->value(), 110.5) << bare;
+        EXPECT_DOUBLE_EQ(accounted[0]->value() - 99.5, 11) << bare;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << bare;
+        EXPECT_EQ(roundSteps(raised).back(), C::ENABLE_INTERFACE_ACTION) << bare;
+    }
 }
 
 TEST(BrivaneRoundTest, AGambleOfferedAgainStartsTheGambleAgainWithOneReplay) {
-    BrivaneRound game;
-    game.ready();
-    game.view().gambleOnRed = true;
-    game.spin();
-    game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
-    game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
-                           "\" SecondaryGame=\"true\" FinalCredits=\"99.5\"",
-                       gambleOffer());
-    EXPECT_EQ(game.state().stateBackgroundWin(), BrivaneGameStateLogic::STATE_BACKGROUND_WIN_ON);
-    game.answerGambleWager(2);
-    // The server offers the gamble again; the stub collects this time.
-    game.round.receive("<SecondaryGameEndedResponse CommandId=\"" + game.round.lastCommandId() +
-                       "\" CommandType=\"Response\" GameId=\"G1\" SecondaryGameId=\"S1\" GameState=\"" +
-                       CHOICE + "\" FinalCredits=\"99.5\">" + gambleOffer() +
-                       "</SecondaryGameEndedResponse>");
-    EXPECT_EQ(game.count(A::START_GAMBLE_ACTION), 2u);
-    EXPECT_EQ(game.count(A::START_BACKGROUND_WIN_PRESENTATION_ACTION), 1u);
-    game.answerCollect(101.5);
-    EXPECT_EQ(game.count(A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION), 1u);
-    const auto accounted = game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION);
-    ASSERT_EQ(accounted.size(), 1u);
-    EXPECT_DOUBLE_EQ(accounted[0]->value(), 101.5);
-    EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE);
+    for (const bool bare : {false, true}) {
+        BrivaneRound game;
+        game.bareGambleAnswers = bare;
+        game.ready();
+        game.view().gambleOnRed = true;
+        game.spin();
+        game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+        game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
+                               "\" SecondaryGame=\"true\" TotalWin=\"5.5\" FinalCredits=\"99.5\"",
+                           game.gambleOffer());
+        EXPECT_EQ(game.state().stateBackgroundWin(), BrivaneGameStateLogic::STATE_BACKGROUND_WIN_ON) << bare;
+        game.answerGambleWager(2);
+        // The server offers the gamble again, without a credit in the bare form; the stub collects
+        // this time.
+        game.answerGambleEnd(CHOICE, bare ? std::nullopt : std::optional<double>(99.5), game.gambleOffer());
+        EXPECT_EQ(game.count(A::START_GAMBLE_ACTION), 2u) << bare;
+        EXPECT_EQ(game.count(A::START_BACKGROUND_WIN_PRESENTATION_ACTION), 1u) << bare;
+        game.answerCollect(101.5);
+        EXPECT_EQ(game.count(A::STOP_BACKGROUND_WIN_PRESENTATION_ACTION), 1u) << bare;
+        const auto accounted = game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION);
+        ASSERT_EQ(accounted.size(), 1u) << bare;
+        EXPECT_DOUBLE_EQ(accounted[0]->value(), 101.5) << bare;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << bare;
+    }
 }
 
 TEST(BrivaneRoundTest, WithAutoplayAGambleOfferIsDeclinedAtTheServerAndTheSeriesGoesOn) {
@@ -223,7 +225,7 @@ TEST(BrivaneRoundTest, WithAutoplayAGambleOfferIsDeclinedAtTheServerAndTheSeries
     game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
     game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
                            "\" SecondaryGame=\"true\" FinalCredits=\"99.5\"",
-                       gambleOffer());
+                       game.gambleOffer());
     EXPECT_NE(game.lastSent().find("<SecondaryGameRejected GameId=\"G1\""), std::string::npos)
         << game.lastSent();
     EXPECT_EQ(game.count(A::START_GAMBLE_ACTION), 0u);
@@ -235,6 +237,89 @@ TEST(BrivaneRoundTest, WithAutoplayAGambleOfferIsDeclinedAtTheServerAndTheSeries
                    A::ANIMATE_GAME_OVER, A::ANIMATE_GAME_OVER_DONE, C::GAME_IDLE_ACTION, C::MAKE_BET_ACTION,
                    C::PRIMARY_WAGER_ACTION, S::START_SPINNING_ACTION, A::START_SPINNING_DONE_ACTION}));
     EXPECT_DOUBLE_EQ(game.slot.models<platform::Number>(A::ACCOUNT_WIN_ACTION).at(0)->value(), 100.5);
+}
+
+// The credit figures the round puts before the player from the given position on: each credit
+// meter update and each credit the win is accounted into.
+std::vector<double> creditsShown(const BrivaneRound& game, std::size_t from) {
+    std::vector<double> shown;
+    const auto& raised = *game.round.raised;
+    for (std::size_t i = from; i < raised.ids.size(); ++i) {
+        const auto id = raised.ids[i].substr(0, raised.ids[i].find(' '));
+        if (id == A::ACCOUNT_WIN_ACTION) {
+            shown.push_back(std::dynamic_pointer_cast<platform::Number>(raised.models[i])->value());
+        } else if (const auto meter = std::dynamic_pointer_cast<games::common::mvc::models::CommonMeterModel>(
+                       raised.models[i]);
+                   meter && meter->Type == games::common::mvc::models::CommonMeterModel::CREDIT_METER) {
+            shown.push_back(meter->Value);
+        }
+    }
+    return shown;
+}
+
+// A won round up to the gamble's offer, in the protocol's bare form of the gamble.
+void offerGamble(BrivaneRound& game) {
+    game.spin();
+    game.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+    game.answerGameEnd("Finished=\"true\" GameState=\"" + CHOICE +
+                           "\" SecondaryGame=\"true\" TotalWin=\"5.5\" FinalCredits=\"99.5\"",
+                       game.gambleOffer());
+}
+
+// No answer makes the credit unknown: an answer that names none leaves the last credit the
+// server gave, nothing is added up by the client, and the next round's answers set it again.
+TEST(BrivaneRoundTest, AnAnswerThatNamesNoCreditLeavesTheServersLastCredit) {
+    const struct {
+        const char* name;
+        std::function<void(BrivaneRound&)> play;
+        std::vector<double> shown;
+    } cases[] = {
+        {"a collect",
+         [](BrivaneRound& g) {
+             offerGamble(g);
+             g.answerCollect(std::nullopt);
+         },
+         {99.5, 99.5}},
+        {"a gamble's end",
+         [](BrivaneRound& g) {
+             g.view().gambleOnRed = true;
+             offerGamble(g);
+             g.answerGambleWager(11);
+             g.answerGambleEnd(IDLE, std::nullopt);
+         },
+         {99.5, 99.5}},
+        {"a game end",
+         [](BrivaneRound& g) {
+             g.spin();
+             g.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), 99.5);
+             g.answerGameEnd("Finished=\"true\" GameState=\"" + IDLE + "\"");
+         },
+         {99.5, 99.5}},
+        {"a wager answer",
+         [](BrivaneRound& g) {
+             g.spin();
+             g.answerWager(outcome("1", "2|3|4", paylineWins({{"0", "w1", 1}})), std::nullopt);
+             g.answerGameEnd("Finished=\"true\" GameState=\"" + IDLE + "\" FinalCredits=\"100.5\"");
+         },
+         {100.5}},
+    };
+    for (const auto& c : cases) {
+        BrivaneRound game;
+        game.bareGambleAnswers = true;
+        game.ready(100);
+        const auto from = game.mark();
+        c.play(game);
+        EXPECT_EQ(creditsShown(game, from), c.shown) << c.name;
+        EXPECT_DOUBLE_EQ(game.state().CurrentMoney(), c.shown.back()) << c.name;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.name;
+
+        const auto next = game.mark();
+        game.raise(A::START);
+        game.answerWager(outcome("1", "2|3|4"), 98.5);
+        game.answerGameEnd("Finished=\"true\" GameState=\"" + IDLE + "\" FinalCredits=\"98.5\"");
+        EXPECT_EQ(creditsShown(game, next), (std::vector<double>{98.5, 98.5})) << c.name;
+        EXPECT_EQ(game.state().GameState(), CommonGameStateModel::GAME_IDLE) << c.name;
+    }
 }
 
 TEST(BrivaneRoundTest, OnlyTheFirstCreditUpdateAtIdleStartsTheIdleChain) {

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace components::gamble {
 namespace {
@@ -278,6 +279,25 @@ TEST_F(GambleMediatorTest, ASafetyResultShowsTheAmountWonInTheLoseText) {
     handle(A::ANIMATE_GAMBLE_RESULT, result("SAFETY", "SAFETY", 3));
     EXPECT_EQ(offered, "100");
     EXPECT_EQ(gui->gambleLooseGui()->text(), "300");
+}
+
+// An answer that names no amount changes no figure: the win meter and the offer's texts keep
+// the last the server gave, and the card still shows.
+TEST_F(GambleMediatorTest, AResultWithoutAnAmountLeavesTheFiguresShown) {
+    for (const auto& [outcome, card] : {std::pair{"WIN", "HEARTS"}, std::pair{"SAFETY", "SAFETY"}}) {
+        handle(A::ANIMATE_GAMBLE_OFFER, common::testing::gambleOffer());
+        const std::string win = gui->gambleWinGui()->text();
+        const std::string lose = gui->gambleLooseGui()->text();
+        handle(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(GambleKey::RED));
+        scheduler.advance(400);
+        EXPECT_EQ(handle(A::ANIMATE_GAMBLE_RESULT, result(outcome, card, std::nan(""))),
+                  std::vector<std::string>{})
+            << outcome;
+        EXPECT_TRUE(gui->diceResultGui()->visible()) << outcome;
+        EXPECT_EQ(gui->gambleWinGui()->text(), win) << outcome;
+        EXPECT_EQ(gui->gambleLooseGui()->text(), lose) << outcome;
+        EXPECT_EQ(after(1750), std::vector<std::string>{A::GAMBLE_ANIMATION_DONE}) << outcome;
+    }
 }
 
 TEST_F(GambleMediatorTest, CloseAnswersInsideTheSameDispatch) {

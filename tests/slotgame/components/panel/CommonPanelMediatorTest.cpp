@@ -137,6 +137,19 @@ TEST_F(CommonPanelMediatorTest, NoWinShownMakesTheCreditJumpAndEndsTheCountAtOnc
     EXPECT_EQ(credits, std::vector<double>{1250});
 }
 
+// The round's last answer named no credit, so the credit to account is the one shown: no figure
+// below it is counted up, the win shown stays, and the count ends at once.
+TEST_F(CommonPanelMediatorTest, ACreditThatDoesNotHoldTheWinShownStaysAsItIs) {
+    send(C::SET_METER_ACTION, meter(CommonMeterModel::WIN_METER, 5.5));
+    views.raised.clear();
+    send(A::ACCOUNT_WIN_ACTION, number(10));
+    EXPECT_EQ(raisedIds(), std::vector<std::string>{A::ACCOUNT_WIN_PRESENTATION_DONE_ACTION});
+    scheduler.advance(5000);
+    EXPECT_EQ(credits, std::vector<double>{1000});
+    EXPECT_EQ(shown(view->creditValueGui()), "1000");
+    EXPECT_EQ(shown(view->winValueGui()), "550");
+}
+
 TEST_F(CommonPanelMediatorTest, EveryCreditWriteIsReportedEvenWhenUnchanged) {
     send(C::SET_METER_ACTION, meter(CommonMeterModel::CREDIT_METER, 10));
     send(C::SET_METER_ACTION, meter(CommonMeterModel::CREDIT_METER, 10));

@@ -8,11 +8,14 @@ bool awaitsAnswer(logging::Logger& log, const std::string& answerName, const std
     if (waiting && running && running->gameId() == gameId) {
         return true;
     }
-    // A server that refuses a request may name no game in its answer; left unanswered, the round
-    // would wait for good, so the answer is taken for the running game.
+    // The protocol's answers within a round need not name their game (those of the gamble name
+    // none), and a server that refuses a request may leave it out too: the answer is the running
+    // game's.
     if (waiting && running && gameId.empty()) {
-        log.warning("Took the " + answerName + " answer that names no game as the running game " +
-                    running->gameId() + "'s, in state " + state);
+        if (log.isFineEnabled()) {
+            log.fine("Took the " + answerName + " answer that names no game as the running game " +
+                     running->gameId() + "'s, in state " + state);
+        }
         return true;
     }
     log.warning("Ignored " + answerName + " answer for game " + gameId + " (running game " +

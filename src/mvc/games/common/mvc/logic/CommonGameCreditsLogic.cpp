@@ -95,6 +95,9 @@ void CommonGameCreditsLogic::getCurrentCreditsResponseReceived(
 
 void CommonGameCreditsLogic::setMeter(const std::string& type, double value,
                                       const std::optional<std::string>& currency) {
+    if (!amountNamed(value)) {
+        return;
+    }
     auto meter = std::make_shared<CommonMeterModel>();
     meter->Type = type;
     meter->Value = value;

@@ -77,28 +77,31 @@ void CommonGameStateLogic::destroy() {
 }
 
 void CommonGameStateLogic::setCreditMeter(double value) {
-    _currentMoney = value;
-    updateMeter(value, CommonMeterModel::CREDIT_METER, false);
+    showAmount(_currentMoney, value, CommonMeterModel::CREDIT_METER, false);
 }
 
 void CommonGameStateLogic::animateCreditMeter(double value) {
-    _currentMoney = value;
-    updateMeter(value, CommonMeterModel::CREDIT_METER, true);
+    showAmount(_currentMoney, value, CommonMeterModel::CREDIT_METER, true);
 }
 
 void CommonGameStateLogic::setStakeMeter(double value) {
-    _currentStake = value;
-    updateMeter(value, CommonMeterModel::STAKE_METER, false);
+    showAmount(_currentStake, value, CommonMeterModel::STAKE_METER, false);
 }
 
 void CommonGameStateLogic::setWinMeter(double value) {
-    _currentWin = value;
-    updateMeter(value, CommonMeterModel::WIN_METER, false);
+    showAmount(_currentWin, value, CommonMeterModel::WIN_METER, false);
 }
 
 void CommonGameStateLogic::animateWinMeter(double value) {
-    _currentWin = value;
-    updateMeter(value, CommonMeterModel::WIN_METER, true);
+    showAmount(_currentWin, value, CommonMeterModel::WIN_METER, true);
+}
+
+void CommonGameStateLogic::showAmount(double& kept, double value, const std::string& type, bool animate) {
+    if (!amountNamed(value)) {
+        return;
+    }
+    kept = value;
+    updateMeter(value, type, animate);
 }
 
 void CommonGameStateLogic::updateMeter(double value, const std::string& type, bool animate) {

@@ -73,6 +73,10 @@ protected:
     void updateMeter(double value, const std::string& type, bool animate);
 
 private:
+    // The meter and the value kept for it take an amount that the answer names; an amount left
+    // unnamed leaves both at the last figure the server gave.
+    void showAmount(double& kept, double value, const std::string& type, bool animate);
+
     models::CommonGameStateModel _gameState;
     PrimaryWagerResponsePtr _primaryWagerResponse;
     SecondaryWagerResponsePtr _secondaryWagerResponse;

@@ -8,6 +8,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "session/client/interfaces/general/IContentHolder.h"
 
+#include <cmath>
+
 namespace games::common::mvc::logic {
 
 void raiseAction(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory,
@@ -39,8 +41,15 @@ online::mvc::client::interfaces::logic::ILogicFactory* WatchedRegistry::get() co
     return _plain ? _plain : _watched.lock().get();
 }
 
+bool amountNamed(double amount) {
+    return !std::isnan(amount);
+}
+
 void updateMeter(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory, double value,
                  const std::string& type, bool animate) {
+    if (!amountNamed(value)) {
+        return;
+    }
     auto meter = std::make_shared<models::CommonMeterModel>();
     meter->Type = type;
     meter->Value = value;

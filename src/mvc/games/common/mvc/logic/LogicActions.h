@@ -33,8 +33,14 @@ private:
     std::weak_ptr<online::mvc::client::interfaces::logic::ILogicFactory> _watched;
 };
 
+// Whether an answer of the server named the amount: the answers read an amount that they leave
+// out, or give as no number, as not-a-number. A figure shown from an answer that names none stays
+// the last one the server gave.
+bool amountNamed(double amount);
+
 // Raises ANIMATE_METER_ACTION when animate is set, else SET_METER_ACTION, with a new meter
-// model of that type and value and no currency. Nothing without a registry.
+// model of that type and value and no currency. Nothing without a registry, and nothing for an
+// amount that is not named.
 void updateMeter(online::mvc::client::interfaces::logic::ILogicFactory* logicFactory, double value,
                  const std::string& type, bool animate);
 

@@ -94,6 +94,18 @@ TEST_F(CommonBettingLogicTest, AnAcceptedWagerStartsTheGameAndPutsItsStakeOnTheM
     EXPECT_EQ(round.state().rejected, 0);
 }
 
+// The stake meter keeps the last stake the server gave when an accepted wager's answer names none.
+TEST_F(CommonBettingLogicTest, AnAcceptedWagerWithoutItsStakeLeavesTheStakeMeter) {
+    answerWager({"OK"});
+    round.raise(CommonActionsCreator::MAKE_BET_ACTION, std::make_shared<platform::Number>(1));
+    const auto from = round.raised->ids.size();
+    round.receive("<PrimaryWagerResponse CommandId=\"" + round.lastCommandId() +
+                  "\" CommandType=\"Response\"><BetInfo BetId=\"B1\" Status=\"OK\"/></PrimaryWagerResponse>");
+    EXPECT_EQ(round.raisedSince(from), Ids{CommonActionsCreator::PRIMARY_WAGER_RESPONSE_ACTION});
+    EXPECT_EQ(round.state().CurrentStake(), 0.5);
+    EXPECT_EQ(round.state().GameState(), CommonGameStateModel::PRIMARY_GAME_STARTED);
+}
+
 TEST_F(CommonBettingLogicTest, ARefusedWagerShowsTheFirstRefusalThenRejects) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"OK", "INSUFFICIENT_FUNDS", "NOT_ON_TIME"}, "INSUFFICIENT_FUNDS"},
@@ -157,6 +169,15 @@ TEST_F(CommonBettingLogicTest, ADeclinedGambleEndsTheRoundOnlyWhenTheServerIsIdl
                    "CommonMVCActions.AnimateMeter CreditMeter=102",
                    "CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}));
     EXPECT_EQ(round.state().GameState(), CommonGameStateModel::GAME_IDLE);
+
+    // An answer that names no credit leaves the credit meter at the server's last figure.
+    round.raise(CommonActionsCreator::SECONDARY_GAME_REJECTED_ACTION, text("G1"));
+    from = round.raised->ids.size();
+    round.receive("<SecondaryGameRejectedResponse CommandId=\"" + round.lastCommandId() +
+                  "\" CommandType=\"Response\" GameState=\"GameCycleStates.GameIdleActive\"/>");
+    EXPECT_EQ(round.raisedSince(from),
+              (Ids{CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION,
+                   "CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}));
 }
 
 TEST(CommonBettingLogicAnswersTest, AnAnswerWithoutItsModelIsRefusedInEscrowAndElseIgnored) {
@@ -200,6 +221,11 @@ TEST(CommonBettingLogicAnswersTest, AnAnswerWithoutItsModelIsRefusedInEscrowAndE
     }
 }
 
+// The answer's GameId attribute; none for an answer that names no game.
+std::string gameIdAttribute(const std::string& gameId) {
+    return gameId.empty() ? std::string() : " GameId=\"" + gameId + "\"";
+}
+
 // An answer of the server for a game, sent after its request went out.
 struct Answer {
     std::string name;
@@ -215,9 +241,9 @@ std::vector<Answer> answers() {
     };
     auto wagerAnswer = [](const std::string& status) {
         return [status](const std::string& commandId, const std::string& gameId) {
-            return "<PrimaryWagerResponse CommandId=\"" + commandId +
-                   "\" CommandType=\"Response\" GameId=\"" + gameId +
-                   "\" TotalStake=\"0.5\" FinalCredits=\"99.5\"><BetInfo BetId=\"B1\" Status=\"" + status +
+            return "<PrimaryWagerResponse CommandId=\"" + commandId + "\" CommandType=\"Response\"" +
+                   gameIdAttribute(gameId) +
+                   " TotalStake=\"0.5\" FinalCredits=\"99.5\"><BetInfo BetId=\"B1\" Status=\"" + status +
                    "\"/></PrimaryWagerResponse>";
         };
     };
@@ -239,9 +265,8 @@ std::vector<Answer> answers() {
              round.raise(CommonActionsCreator::SECONDARY_GAME_WAGER_ACTION, gamble);
          },
          [](const std::string& commandId, const std::string& gameId) {
-             return "<SecondaryWagerResponse CommandId=\"" + commandId +
-                    "\" CommandType=\"Response\" GameId=\"" + gameId +
-                    "\" SecondaryGameId=\"S1\" WinAmount=\"4\"/>";
+             return "<SecondaryWagerResponse CommandId=\"" + commandId + "\" CommandType=\"Response\"" +
+                    gameIdAttribute(gameId) + " SecondaryGameId=\"S1\" WinAmount=\"4\"/>";
          },
          {CommonActionsCreator::SECONDARY_GAME_WAGER_RESPONSE_ACTION}},
         {"gamble refusal",
@@ -250,8 +275,8 @@ std::vector<Answer> answers() {
          },
          [](const std::string& commandId, const std::string& gameId) {
              return "<SecondaryGameRejectedResponse CommandId=\"" + commandId +
-                    "\" CommandType=\"Response\" GameId=\"" + gameId +
-                    "\" GameState=\"GameCycleStates.GameIdleActive\" FinalCredits=\"102\"/>";
+                    "\" CommandType=\"Response\"" + gameIdAttribute(gameId) +
+                    " GameState=\"GameCycleStates.GameIdleActive\" FinalCredits=\"102\"/>";
          },
          {CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION, "CommonMVCActions.AnimateMeter CreditMeter=102",
           "CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}},
@@ -264,16 +289,21 @@ std::size_t countStartingWith(const std::vector<std::string>& lines, const std::
 }
 
 // The running game is G1. A wager answer starts a game of its own, so any game id will do; a
-// gamble's answers must be for the running game. Every other answer is ignored with a WARNING:
-// no popup, no meter, no idle, and the round stays where it is.
+// gamble's answers must be for the running game or name none, as the protocol's answers of a
+// gamble do. Every other answer is ignored with a WARNING: no popup, no meter, no idle, and the
+// round stays where it is.
 TEST(CommonBettingLogicAnswersTest, EachAnswerIsTakenOnlyInTheStateThatWaitsForItAndForTheRunningGame) {
     const std::vector<std::tuple<std::string, std::string, std::string>> taken{
         {"wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, "G1"},
         {"wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, "G2"},
+        {"wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, ""},
         {"refused wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, "G1"},
         {"refused wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, "G2"},
+        {"refused wager", CommonGameStateModel::PRIMARY_GAME_ESCROW, ""},
         {"gamble", CommonGameStateModel::SECONDARY_GAME_CHOICE, "G1"},
+        {"gamble", CommonGameStateModel::SECONDARY_GAME_CHOICE, ""},
         {"gamble refusal", CommonGameStateModel::GAME_ENDED, "G1"},
+        {"gamble refusal", CommonGameStateModel::GAME_ENDED, ""},
     };
     const std::vector<std::string> states{CommonGameStateModel::GAME_IDLE,
                                           CommonGameStateModel::PRIMARY_GAME_ESCROW,
@@ -283,7 +313,7 @@ TEST(CommonBettingLogicAnswersTest, EachAnswerIsTakenOnlyInTheStateThatWaitsForI
                                           CommonGameStateModel::GAME_ENDED};
     for (const auto& answer : answers()) {
         for (const auto& state : states) {
-            for (const std::string gameId : {"G1", "G2"}) {
+            for (const std::string gameId : {"G1", "G2", ""}) {
                 testing::CommonRound round;
                 const ::client::testing::LogCapture log(LOGGER);
                 auto running = std::make_shared<gameModel::PrimaryWagerResponseModel>();
@@ -301,6 +331,7 @@ TEST(CommonBettingLogicAnswersTest, EachAnswerIsTakenOnlyInTheStateThatWaitsForI
                 EXPECT_EQ(countStartingWith(log.lines(), "WARNING Ignored " + at.substr(0, at.find(" in "))),
                           isTaken ? 0u : 1u)
                     << at;
+                EXPECT_EQ(log.atLevel("WARNING").size(), isTaken ? 0u : 1u) << at;
                 if (!isTaken) {
                     EXPECT_EQ(round.state().GameState(), state) << at;
                 }

@@ -196,6 +196,58 @@ TEST_F(CommonOutcomeLogicTest, AGambleEndsIdleOrWithTheNextOffer) {
     EXPECT_FALSE(round.factory->game->hasEventListener("secondaryGameEndedResponse"));
 }
 
+// An answer that names no amount leaves that meter at the last figure the server gave; the gamble's
+// end that offers the next gamble names none, as the protocol's table of one gamble has it.
+TEST_F(CommonOutcomeLogicTest, AnAnswerThatNamesNoAmountLeavesItsMeterAsItStands) {
+    const std::string offer = "<SecondaryGameInfo Type=\"RedBlackGamble\" MaxBetAmount=\"2\"/>";
+    const std::string choice = "GameState=\"GameCycleStates.SecondaryGameChoice\"";
+    const std::string idle = "GameState=\"GameCycleStates.GameIdleActive\"";
+    const struct {
+        const char* name;
+        bool gamble;
+        std::string attributes;
+        std::string children;
+        Ids raised;
+    } cases[] = {
+        {"a game end with an offer",
+         false,
+         "Finished=\"true\" SecondaryGame=\"true\" " + choice,
+         offer,
+         {CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION}},
+        {"a game end at idle",
+         false,
+         "Finished=\"true\" " + idle,
+         "",
+         {"CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::GAME_IDLE_ACTION}},
+        {"a gamble end with the next offer",
+         true,
+         choice,
+         offer,
+         {CommonActionsCreator::SECONDARY_GAME_CHOICE_ACTION}},
+        {"a gamble end at idle",
+         true,
+         idle,
+         "",
+         {"CommonMVCActions.AnimateMeter WinMeter=0", CommonActionsCreator::SECONDARY_GAME_ENDED_ACTION,
+          CommonActionsCreator::GAME_IDLE_ACTION}},
+    };
+    for (const auto& c : cases) {
+        const char* element = c.gamble ? "SecondaryGameEndedResponse" : "PrimaryGameEndedResponse";
+        if (c.gamble) {
+            round.state().GameState(CommonGameStateModel::SECONDARY_GAME_STARTED);
+            presentationEnded("S1");
+        } else {
+            round.raise(CommonActionsCreator::PRIMARY_WAGER_ENDED_ACTION,
+                        std::make_shared<platform::Text>("G1"));
+        }
+        const auto from = round.raised->ids.size();
+        round.receive(std::string("<") + element + " CommandId=\"" + round.lastCommandId() +
+                      "\" CommandType=\"Response\" " + c.attributes + ">" + c.children + "</" + element +
+                      ">");
+        EXPECT_EQ(round.raisedSince(from), c.raised) << c.name;
+    }
+}
+
 // With two gamble ends outstanding, each answer is handled by the instance that asked for it,
 // and once.
 TEST_F(CommonOutcomeLogicTest, EachGambleAnswerIsHandledOnceByItsOwnRequest) {

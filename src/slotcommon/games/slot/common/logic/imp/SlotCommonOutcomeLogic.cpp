@@ -143,8 +143,10 @@ void SlotCommonOutcomeLogic::primaryGameEndedResponseReceived(
     }
     logger()->fine("PrimaryGameEndes finished detected");
     sendFreeGamesEnded(answer->totalWin());
-    raise(SlotCommonActionsCreator::SET_TOTAL_PAYOUT_ACTION,
-          std::make_shared<platform::Text>(platform::number::toString(answer->totalWin())));
+    if (games::common::mvc::logic::amountNamed(answer->totalWin())) {
+        raise(SlotCommonActionsCreator::SET_TOTAL_PAYOUT_ACTION,
+              std::make_shared<platform::Text>(platform::number::toString(answer->totalWin())));
+    }
     if (answer->secondaryGame()) {
         setWinMeter(answer->totalWin());
         setCreditMeter(answer->finalCredits());

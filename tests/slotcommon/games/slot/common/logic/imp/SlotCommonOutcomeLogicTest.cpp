@@ -221,6 +221,18 @@ TEST_F(SlotCommonOutcomeLogicTest, AFinishedGameSetsThePayoutAndGoesIdle) {
                    "CommonMVCActions.ShowGameInfo Press SPIN to start new game!"}));
 }
 
+// A game end that names no amounts shows no payout and leaves the win and the credit meters at
+// the last figures the server gave.
+TEST_F(SlotCommonOutcomeLogicTest, AFinishedGameWithoutItsAmountsLeavesTheMeters) {
+    playGame();
+    const auto from = slot.mark();
+    answerGameEnd("Finished=\"true\" GameState=\"GameCycleStates.GameIdleActive\"");
+    EXPECT_EQ(slot.raisedSince(from),
+              (Ids{CommonActionsCreator::GAME_IDLE_ACTION, "CommonMVCActions.EnableInterface",
+                   "CommonMVCActions.ShowGameInfo Press SPIN to start new game!"}));
+    EXPECT_DOUBLE_EQ(slot.state().CurrentMoney(), 99);
+}
+
 TEST_F(SlotCommonOutcomeLogicTest, FreeGamesEndOnceAtTheFirstFinishedGame) {
     playGame();
     slot.raise(SlotCommonActionsCreator::START_FREE_GAMES_ACTION, config);
