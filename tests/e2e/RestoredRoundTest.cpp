@@ -1,7 +1,8 @@
 // An unfinished round as a player meets it, in every game: the app ends mid-round, is started
 // again, the player signs in and opens the game, confirms the notice, and the round is played out
 // from the stored answers and ended at the server, its win paid once; the credit the game and then
-// the lobby show is the server's, and the next round plays as any other.
+// the lobby show is the server's, and the next round plays as any other. The gamble is played so
+// too, live and restored, against a server that answers it with only what the protocol names.
 
 #include "e2e/DevServerFixture.h"
 #include "e2e/GamePlayFixture.h"
@@ -168,7 +169,8 @@ public:
     using GameObserver::GameObserver;
 
     std::vector<std::int32_t> colours;
-    std::vector<double> amounts;
+    // None where the step's answer named no amount.
+    std::vector<std::optional<double>> amounts;
 
 protected:
     void heard(const std::string& actionId, const platform::ObjectPtr& model) override {
@@ -287,6 +289,18 @@ protected:
         });
     }
 
+    // Opens the row's game and starts a round from idle, until its wager's answer is in; gives the
+    // server's credit before the round and the stake the answer names.
+    void startRound(std::optional<double>& before, double& stake) {
+        ASSERT_NO_FATAL_FAILURE(startApp());
+        ASSERT_TRUE(runUntil([this] { return app->gameAtIdle(); }));
+        before = app->serverCredits();
+        ASSERT_TRUE(before);
+        app->invoke(A::START);
+        ASSERT_TRUE(runUntil([&] { return atCut(Cut::Wagered, 0); }));
+        stake = app->gameState().PrimaryWagerResponse()->totalStake();
+    }
+
     // Confirms the notice of the unfinished game and waits for the stored round to start.
     void confirmRestore() {
         ASSERT_TRUE(runUntil([this] { return app->pressRestoreNotice(); }))
@@ -301,6 +315,7 @@ protected:
     bool finish() {
         std::size_t played = 0;
         return runUntil([&] {
+            noteCreditShown();
             if (app->showsDialog(BET_REJECTED)) {
                 ++refusalsShown;
                 app->pressDialog(BET_REJECTED);
@@ -313,6 +328,38 @@ protected:
             }
             return app->gameAtIdle();
         });
+    }
+
+    // Plays the round on to idle as finish() does, with the interface the player's again; gives
+    // what the server's log, which has no warning, says of it, and the server's credits then.
+    void finishAtTheServer(ServerRound& round, std::optional<double>& after) {
+        ASSERT_TRUE(finish()) << "the round did not come back to idle: state " << app->gameState().GameState()
+                              << ", game " << app->gameState().CurrentGameId().value_or("none") << "\n"
+                              << server->errorsSoFar();
+        EXPECT_TRUE(app->gameState().interfaceEnabled());
+        after = app->serverCredits();
+        ASSERT_TRUE(after);
+        round = readServerRound(server->errorsSoFar());
+        EXPECT_EQ(round.warnings, 0) << server->errorsSoFar();
+    }
+
+    // A credit that the panel shows as no figure (an unknown amount is shown blank) is noted.
+    void noteCreditShown() {
+        const auto gui = app->panel();
+        const auto field = gui ? gui->creditValueGui() : nullptr;
+        if (field && field->text().find_first_of("0123456789") == std::string::npos) {
+            creditsShownBlank.push_back(app->gameState().GameState() + ": \"" + field->text() + "\"");
+        }
+    }
+
+    // The lobby comes back and shows the credits as its "Credit:" line.
+    void expectLobbyShows(double credits) {
+        app->goToStartMenu();
+        ASSERT_TRUE(runUntil([this] { return app->atLobby(); })) << "the lobby did not come back";
+        EXPECT_TRUE(runUntil([&] {
+            return app->screenText("userCreditTxt") ==
+                   "Credit: " + mobile::view::StartMenuMediator::numberFormat(credits, 2, true, false);
+        })) << app->screenText("userCreditTxt");
     }
 
     // The moment the row ends the app at; freeGame counts the free games started in this start.
@@ -348,6 +395,7 @@ protected:
     std::unique_ptr<StartMenuApp> app;
     std::shared_ptr<GambleObserver> observer;
     int refusalsShown = 0;
+    std::vector<std::string> creditsShownBlank;
     CutRound row{"", "", {}, Cut::Wagered};
 };
 
@@ -376,16 +424,9 @@ TEST_P(RestoredRoundTest, ARoundCutOffIsPlayedOutAfterTheNextSignInAndPaidOnceAt
 
     ASSERT_NO_FATAL_FAILURE(startApp());
     ASSERT_NO_FATAL_FAILURE(confirmRestore());
-    ASSERT_TRUE(finish()) << "the restored round did not come back to idle: state "
-                          << app->gameState().GameState() << ", game "
-                          << app->gameState().CurrentGameId().value_or("none") << "\n"
-                          << server->errorsSoFar();
-    EXPECT_TRUE(app->gameState().interfaceEnabled());
-
-    const auto after = app->serverCredits();
-    ASSERT_TRUE(after);
-    const auto round = readServerRound(server->errorsSoFar());
-    EXPECT_EQ(round.warnings, 0) << server->errorsSoFar();
+    ServerRound round;
+    std::optional<double> after;
+    ASSERT_NO_FATAL_FAILURE(finishAtTheServer(round, after)) << "the restored round";
     if (row.cut == Cut::Wagered) {
         EXPECT_GT(round.paid, 0) << "the round cut off had no win";
     }
@@ -404,19 +445,14 @@ TEST_P(RestoredRoundTest, ARoundCutOffIsPlayedOutAfterTheNextSignInAndPaidOnceAt
     const bool refusing =
         std::find(row.server.begin(), row.server.end(), "--error-command") != row.server.end();
     EXPECT_EQ(refusalsShown, refusing ? 1 : 0) << "the player was not told of the refusal";
+    EXPECT_EQ(creditsShownBlank, std::vector<std::string>{}) << "the credit was shown blank";
 
     // The round is over at the server: the next one plays as any other.
     ASSERT_TRUE(app->playRound()) << "the next round did not play";
     const auto next = app->serverCredits();
     ASSERT_TRUE(next);
     EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*next));
-
-    app->goToStartMenu();
-    ASSERT_TRUE(runUntil([this] { return app->atLobby(); })) << "the lobby did not come back";
-    EXPECT_TRUE(runUntil([&] {
-        return app->screenText("userCreditTxt") ==
-               "Credit: " + mobile::view::StartMenuMediator::numberFormat(*next, 2, true, false);
-    })) << app->screenText("userCreditTxt");
+    expectLobbyShows(*next);
 }
 
 class RestoreInAnotherGameTest : public RestoreFixture {};
@@ -425,23 +461,17 @@ class RestoreInAnotherGameTest : public RestoreFixture {};
 // its round finished and paid there, and the player goes on in it and then in Astrevo.
 TEST_F(RestoreInAnotherGameTest, TheUnfinishedGameOpensForItsRestoreWhicheverGameIsChosen) {
     ASSERT_TRUE(startServerFor({"QuintelWin", "9", {"--force", "win"}, Cut::Wagered}));
-    ASSERT_NO_FATAL_FAILURE(startApp());
-    ASSERT_TRUE(runUntil([this] { return app->gameAtIdle(); }));
-    const auto before = app->serverCredits();
-    ASSERT_TRUE(before);
-    app->invoke(A::START);
-    ASSERT_TRUE(runUntil([&] { return atCut(Cut::Wagered, 0); }));
-    const double stake = app->gameState().PrimaryWagerResponse()->totalStake();
+    std::optional<double> before;
+    double stake = 0;
+    ASSERT_NO_FATAL_FAILURE(startRound(before, stake));
     app.reset();
 
     ASSERT_NO_FATAL_FAILURE(startApp("17"));
     EXPECT_EQ(params::MobileParameter::CONTENT_ID, "9") << "the chosen game was opened";
     ASSERT_NO_FATAL_FAILURE(confirmRestore());
-    ASSERT_TRUE(finish()) << "the restored round did not come back to idle";
-    const auto after = app->serverCredits();
-    ASSERT_TRUE(after);
-    const auto round = readServerRound(server->errorsSoFar());
-    EXPECT_EQ(round.warnings, 0) << server->errorsSoFar();
+    ServerRound round;
+    std::optional<double> after;
+    ASSERT_NO_FATAL_FAILURE(finishAtTheServer(round, after)) << "the restored round";
     EXPECT_GT(round.paid, 0);
     EXPECT_EQ(cents(*after), cents(*before - stake + round.paid));
     EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*after));
@@ -465,6 +495,87 @@ TEST_F(RestoreInAnotherGameTest, TheUnfinishedGameOpensForItsRestoreWhicheverGam
 
 INSTANTIATE_TEST_SUITE_P(EightGames, RestoredRoundTest, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The server answers the gamble with only what the protocol names of it, in every game with a
+// gamble: a won colour played back and another played after it, a lost colour played back, and a
+// collect at the restored offer.
+const std::vector<CutRound>& bareGambleRows() {
+    const std::vector<std::string> bare = {"--bare-gamble"};
+    static const std::vector<CutRound> table = {
+        gambleRow("QuintelWon", "9", Cut::GambleAnswered, {RED}, {RED}, bare),
+        gambleRow("QuintelLost", "9", Cut::GambleAnswered, {BLACK}, {}, bare),
+        gambleRow("QuintelCollected", "9", Cut::GambleOffered, {}, {}, bare),
+        gambleRow("VelkaraWon", "29", Cut::GambleAnswered, {RED}, {RED}, bare),
+        gambleRow("VelkaraLost", "29", Cut::GambleAnswered, {BLACK}, {}, bare),
+        gambleRow("VelkaraCollected", "29", Cut::GambleOffered, {}, {}, bare),
+        gambleRow("LorimontWon", "30", Cut::GambleAnswered, {RED}, {RED}, bare),
+        gambleRow("LorimontLost", "30", Cut::GambleAnswered, {BLACK}, {}, bare),
+        gambleRow("LorimontCollected", "30", Cut::GambleOffered, {}, {}, bare),
+        gambleRow("HalvaneWon", "6", Cut::GambleAnswered, {RED}, {RED}, bare),
+        gambleRow("HalvaneLost", "6", Cut::GambleAnswered, {BLACK}, {}, bare),
+        gambleRow("HalvaneCollected", "6", Cut::GambleOffered, {}, {}, bare),
+    };
+    return table;
+}
+
+INSTANTIATE_TEST_SUITE_P(BareGamble, RestoredRoundTest, ::testing::ValuesIn(bareGambleRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A round played live against the server's bare gamble: the colours played at its offers, then a
+// collect.
+struct LiveGamble {
+    const char* name;
+    const char* contentId;
+    std::vector<std::int32_t> colours;
+};
+
+void PrintTo(const LiveGamble& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BareGambleTest : public RestoreFixture, public ::testing::WithParamInterface<LiveGamble> {};
+
+// Each colour's step is shown as played, with its card and the amount the server names, and none
+// is taken for a refusal; the credit shown is always a figure, and the round is paid at the
+// server's balance, which the lobby then shows too.
+TEST_P(BareGambleTest, ALiveGambleAnsweredWithWhatTheProtocolNamesIsPlayedAndPaidAtTheServersBalance) {
+    const LiveGamble& live = GetParam();
+    ASSERT_TRUE(startServerFor(
+        gambleRow(live.name, live.contentId, Cut::GambleOffered, {}, live.colours, {"--bare-gamble"})));
+    std::optional<double> before;
+    double stake = 0;
+    ASSERT_NO_FATAL_FAILURE(startRound(before, stake));
+    ServerRound round;
+    std::optional<double> after;
+    ASSERT_NO_FATAL_FAILURE(finishAtTheServer(round, after));
+    EXPECT_EQ(refusalsShown, 0) << "a step was taken for a refusal";
+    EXPECT_EQ(observer->colours, live.colours);
+    ASSERT_EQ(observer->amounts.size(), live.colours.size()) << "a step's result was not shown";
+    if (!live.colours.empty()) {
+        ASSERT_TRUE(observer->amounts.back()) << "the last step names no amount";
+        EXPECT_EQ(cents(*observer->amounts.back()), cents(round.paid))
+            << "the last step shows another amount";
+    }
+    EXPECT_EQ(creditsShownBlank, std::vector<std::string>{}) << "the credit was shown blank";
+    EXPECT_EQ(cents(*after), cents(*before - stake + round.paid)) << "the round was not paid once";
+    EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*after)) << "the game shows another credit";
+
+    ASSERT_TRUE(app->playRound()) << "the next round did not play";
+    const auto next = app->serverCredits();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(cents(app->gameState().CurrentMoney()), cents(*next));
+    expectLobbyShows(*next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BareGamble, BareGambleTest,
+    ::testing::Values(LiveGamble{"QuintelWon", "9", {RED}}, LiveGamble{"QuintelLost", "9", {BLACK}},
+                      LiveGamble{"QuintelCollected", "9", {}}, LiveGamble{"VelkaraWon", "29", {RED}},
+                      LiveGamble{"VelkaraLost", "29", {BLACK}}, LiveGamble{"VelkaraCollected", "29", {}},
+                      LiveGamble{"LorimontWon", "30", {RED}}, LiveGamble{"LorimontLost", "30", {BLACK}},
+                      LiveGamble{"LorimontCollected", "30", {}}, LiveGamble{"HalvaneWon", "6", {RED}},
+                      LiveGamble{"HalvaneLost", "6", {BLACK}}, LiveGamble{"HalvaneCollected", "6", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A round cut off once its wager's answer is in, played at a bet the player chose, and the panel
 // of the game started again for its restore.

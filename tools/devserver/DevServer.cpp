@@ -17,6 +17,7 @@ game::GameSettings settingsFor(const ServerOptions& options) {
     settings.progressiveStatus = options.progressiveStatus;
     settings.bagPrizes = options.bagPrizes;
     settings.contentSessionPerConnection = options.contentSessionPerConnection;
+    settings.bareGamble = options.bareGamble;
     return settings;
 }
 

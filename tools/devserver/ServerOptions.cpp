@@ -59,6 +59,8 @@ const char* ServerOptions::usage() {
            "                          scatter, doubledscatter, bonus, gamble-win, gamble-lose, "
            "gamble-safety\n"
            "  --gamble-draw DRAW      every gamble draws DRAW: RED, BLACK or SAFETY\n"
+           "  --bare-gamble           answer the gamble's game end, steps, ends and collect with only what\n"
+           "                          the protocol's exchange names of them (see the games' README)\n"
            "  --global-freespins L|T  portal free spins: L left of T granted, each wager uses one\n"
            "  --progressive-status TEXT  the \"ProgressiveStatus\" sent with the configuration and game "
            "ends\n"
@@ -114,6 +116,8 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& arguments) {
                 throw UsageError("--gamble-draw takes RED, BLACK or SAFETY, not \"" + options.gambleDraw +
                                  "\"");
             }
+        } else if (option == "--bare-gamble") {
+            options.bareGamble = true;
         } else if (option == "--global-freespins") {
             options.globalFreespins = value();
         } else if (option == "--free-spin-offer") {

@@ -27,6 +27,7 @@ struct ServerOptions {
     std::filesystem::path script;
     std::string force;
     std::string gambleDraw;
+    bool bareGamble = false;
     std::string simulate;
     std::string printConfiguration;
     long rounds = 100000;

@@ -125,29 +125,34 @@ TEST_F(GameRoundTest, TakesTheStakeAtTheWagerAndPaysTheWinAtIdle) {
     EXPECT_TRUE(sawWin);
 }
 
+// Bare, the step of a round of no slot game keeps its drawn colour, the one result it has.
 TEST_F(GameRoundTest, GamblesTheWinOnRedOrBlack) {
-    auto session = loggedInSession();
-    const auto [gameId, winText] = playUntilAWin(*session);
-    const Money::Cents win = *Money::parse(winText);
-    auto offer = answer(*session, messages.primaryGameEnded(gameId));
-    const std::string secondaryGameId =
-        offer.command().child("SecondaryGameInfo").attribute("SecondaryGameId").value();
-    const Money::Cents before = balance();
+    for (const bool bare : {false, true}) {
+        state.settings().bareGamble = bare;
+        auto session = loggedInSession();
+        const auto [gameId, winText] = playUntilAWin(*session);
+        const Money::Cents win = *Money::parse(winText);
+        auto offer = answer(*session, messages.primaryGameEnded(gameId));
+        const std::string secondaryGameId =
+            offer.command().child("SecondaryGameInfo").attribute("SecondaryGameId").value();
+        const Money::Cents before = balance();
 
-    auto result = answer(*session, messages.secondaryWager(gameId, secondaryGameId, "RED", winText));
-    const std::string drawn = result.command().child("Parameter").attribute("Value").value();
-    const bool won = drawn == "RED";
-    EXPECT_EQ(result.attribute("WinAmount"), Money::format(won ? 2 * win : 0));
-    auto ended = answer(*session, messages.secondaryGameEnded(gameId, secondaryGameId));
-    if (won) {
-        EXPECT_EQ(ended.attribute("GameState"), "GameCycleStates.SecondaryGameChoice");
-        answer(*session, messages.secondaryGameRejected(gameId));
-        EXPECT_EQ(balance(), before + 2 * win);
-    } else {
-        EXPECT_EQ(ended.attribute("GameState"), "GameCycleStates.GameIdleActive");
-        EXPECT_EQ(balance(), before);
+        auto result = answer(*session, messages.secondaryWager(gameId, secondaryGameId, "RED", winText));
+        const std::string drawn = result.command().child("Parameter").attribute("Value").value();
+        ASSERT_TRUE(drawn == "RED" || drawn == "BLACK") << "bare " << bare << ": " << drawn;
+        const bool won = drawn == "RED";
+        EXPECT_EQ(result.attribute("WinAmount"), Money::format(won ? 2 * win : 0));
+        auto ended = answer(*session, messages.secondaryGameEnded(gameId, secondaryGameId));
+        if (won) {
+            EXPECT_EQ(ended.attribute("GameState"), "GameCycleStates.SecondaryGameChoice");
+            answer(*session, messages.secondaryGameRejected(gameId));
+            EXPECT_EQ(balance(), before + 2 * win);
+        } else {
+            EXPECT_EQ(ended.attribute("GameState"), "GameCycleStates.GameIdleActive");
+            EXPECT_EQ(balance(), before);
+        }
+        EXPECT_EQ(state.openRound("demo"), nullptr);
     }
-    EXPECT_EQ(state.openRound("demo"), nullptr);
 }
 
 TEST_F(GameRoundTest, RefusesWagersItCannotAccept) {

@@ -33,6 +33,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -518,6 +519,132 @@ TEST(SlotGamesGambleTest, ResultAndCardAgreeWithTheWinPaid) {
         EXPECT_EQ(cents(slot->SlotGameOutcome->TotalWin), expected) << c.force;
         EXPECT_EQ(reader.complaints(), std::vector<std::string>{});
     }
+}
+
+// What an element carries: the names of its attributes, and those of its parameters in order.
+std::set<std::string> attributeNames(const pugi::xml_node& element) {
+    std::set<std::string> names;
+    for (auto attribute : element.attributes()) {
+        names.emplace(attribute.name());
+    }
+    return names;
+}
+
+std::vector<std::string> parameterNames(const pugi::xml_node& element) {
+    std::vector<std::string> names;
+    for (auto entry : element.children("Parameter")) {
+        names.emplace_back(entry.attribute("Name").value());
+    }
+    return names;
+}
+
+// Under the switch the gamble's answers carry what the protocol's exchange names and nothing
+// more, and still play and pay the round: a won step offered again, a lost step ending at idle,
+// then a collect; the refusal keeps its form, and a restore replays the bare answers.
+TEST(SlotGamesBareGambleTest, TheGamblesAnswersCarryOnlyWhatTheExchangeNamesAndPayAsEver) {
+    GameSettings settings = SlotServer::settings("win", {});
+    settings.slots.gambleDraw = "RED";
+    settings.progressiveStatus = "a;L1;12.5";
+    settings.bareGamble = true;
+    SlotServer server("9", settings);
+    ClientSlotReader reader;
+    auto session = server.session();
+    using Names = std::vector<std::string>;
+    const auto with = [](std::set<std::string> named) {
+        named.insert({"CommandId", "CommandType", "CommandRetry"});
+        return named;
+    };
+    const std::set<std::string> offerNamed = {"SecondaryGameId", "Type", "MaxBetAmount", "PossibleWinAmount",
+                                              "Currency"};
+
+    // The switch forces the first win; the later rounds are played until one wins.
+    const auto playUntilAWin = [&] {
+        PlayedRound played;
+        for (int i = 0; i < 100 && !played.offered; ++i) {
+            played = server.playUntilOffer(*session, reader);
+        }
+        return played;
+    };
+    PlayedRound round = playUntilAWin();
+    ASSERT_TRUE(round.offered);
+    const auto& offered = round.lastEnd;
+    EXPECT_EQ(attributeNames(offered.command()),
+              with({"GameId", "TotalWin", "Finished", "SecondaryGame", "FinalCredits", "GameState"}));
+    EXPECT_EQ(parameterNames(offered.command()), Names{}) << "the game end's progressive status";
+    auto offer = offered.command().child("SecondaryGameInfo");
+    EXPECT_EQ(attributeNames(offer), offerNamed);
+    EXPECT_EQ(parameterNames(offer), Names{"gambleSave"});
+    const std::string secondaryGameId = offer.attribute("SecondaryGameId").value();
+    const Money::Cents won = *Money::parse(offer.attribute("MaxBetAmount").value());
+
+    auto step = server.answer(
+        *session, server.messages().secondaryWager(round.gameId, secondaryGameId, "RED", Money::format(won)));
+    EXPECT_EQ(attributeNames(step.command()), with({"WinAmount"}));
+    EXPECT_EQ(parameterNames(step.command()), Names{"SlotGameOutcome"});
+    EXPECT_EQ(*Money::parse(step.attribute("WinAmount")), 2 * won);
+    auto slot = reader.read(parameter(step, "SlotGameOutcome"));
+    ASSERT_TRUE(slot && slot->SlotGameOutcome);
+    EXPECT_EQ(customParameter(*slot->SlotGameOutcome, "gambleResult"), "WIN");
+
+    auto again = server.answer(*session, server.messages().secondaryGameEnded(round.gameId, secondaryGameId));
+    EXPECT_EQ(again.attribute("GameState"), "GameCycleStates.SecondaryGameChoice");
+    EXPECT_EQ(attributeNames(again.command()), with({"GameId", "GameState"}));
+    auto nextOffer = again.command().child("SecondaryGameInfo");
+    EXPECT_EQ(attributeNames(nextOffer), offerNamed);
+    EXPECT_EQ(parameterNames(nextOffer), Names{"gambleSave"});
+    const std::string nextId = nextOffer.attribute("SecondaryGameId").value();
+
+    auto lost = server.answer(
+        *session, server.messages().secondaryWager(round.gameId, nextId, "BLACK", Money::format(2 * won)));
+    EXPECT_EQ(attributeNames(lost.command()), with({"WinAmount"}));
+    EXPECT_EQ(*Money::parse(lost.attribute("WinAmount")), 0);
+    auto ended = server.answer(*session, server.messages().secondaryGameEnded(round.gameId, nextId));
+    EXPECT_EQ(ended.attribute("GameState"), "GameCycleStates.GameIdleActive");
+    EXPECT_EQ(attributeNames(ended.command()), with({"FinalCredits", "GameState"}));
+    EXPECT_EQ(*Money::parse(ended.attribute("FinalCredits")), server.balance());
+    EXPECT_EQ(server.balance(), SlotServer::START_BALANCE - 100);
+
+    // With no gamble on offer the step is refused in the form the client knows as a refusal.
+    auto refused =
+        server.answer(*session, server.messages().secondaryWager(round.gameId, nextId, "RED", "1"));
+    EXPECT_EQ(refused.attribute("SecondaryGame"), "false");
+    EXPECT_EQ(parameterNames(refused.command()), Names{});
+
+    round = playUntilAWin();
+    ASSERT_TRUE(round.offered);
+    auto collected = server.answer(*session, server.messages().secondaryGameRejected(round.gameId));
+    EXPECT_EQ(attributeNames(collected.command()), with({"FinalCredits", "GameState"}));
+    EXPECT_EQ(*Money::parse(collected.attribute("FinalCredits")), server.balance());
+    EXPECT_EQ(server.balance(), round.finalCredits + round.win) << "the win paid at the collect";
+
+    // A round cut off after a step is replayed from the bare answers it was played with.
+    round = playUntilAWin();
+    ASSERT_TRUE(round.offered);
+    const std::string cutId =
+        round.lastEnd.command().child("SecondaryGameInfo").attribute("SecondaryGameId").value();
+    const std::string storedStep = server.messages().secondaryWager(round.gameId, cutId, "RED", "1");
+    const auto played = server.answer(*session, storedStep);
+    session.reset();
+    std::ostringstream logText;
+    CommandLog log(logText, false);
+    GameSession restoring(server.state(), log, "restoring");
+    const std::string login = server.login();
+    const std::string contentSession = server.answer(restoring, server.init(login))
+                                           .command()
+                                           .child("RestoreData")
+                                           .attribute("ContentSessionId")
+                                           .value();
+    server.answer(restoring, server.init(login, contentSession, true));
+    const auto configuration = server.answer(restoring, server.messages().getGameConfiguration());
+    const auto stored = configuration.command().child("ContentRestoreData");
+    std::vector<std::string> storedAnswers;
+    for (auto exchange : stored.children("Request")) {
+        storedAnswers.emplace_back(exchange.attribute("Response").value());
+    }
+    ASSERT_EQ(storedAnswers.size(), 3u) << "the wager, the game end and the step";
+    EXPECT_EQ(attributeNames(ReceivedMessage(storedAnswers[2]).command()), attributeNames(played.command()));
+    EXPECT_EQ(parameterNames(ReceivedMessage(storedAnswers[2]).command()), Names{"SlotGameOutcome"});
+    EXPECT_EQ(reader.complaints(), std::vector<std::string>{});
 }
 
 TEST(SlotGamesRestoreTest, ANewSessionFinishesTheFreeGamesOfADroppedOneWithOneDebit) {

@@ -1,5 +1,6 @@
 #include "devserver/game/RoundCommands.h"
 
+#include "devserver/game/BareGambleAnswer.h"
 #include "devserver/game/CommandText.h"
 #include "devserver/game/SlotDocument.h"
 
@@ -32,6 +33,12 @@ void RoundCommands::finishRoundIfOver(Round& round) {
         _log.info(_name + " finished game " + round.gameId());
         _player.closeRound();
         _answers.push(GAME, "GameIdle");
+    }
+}
+
+void RoundCommands::answerTheGamble(pugi::xml_node answer) {
+    if (_state.settings().bareGamble) {
+        BareGambleAnswer::cut(answer);
     }
 }
 
@@ -161,6 +168,7 @@ void RoundCommands::primaryGameEnded(const pugi::xml_node& command) {
     addRoundState(answer, offered ? CHOICE_STATE : IDLE_STATE);
     if (offered) {
         addSecondaryGameInfo(answer, *current);
+        answerTheGamble(answer);
     }
     recordExchange(command, *current);
     finishRoundIfOver(*current);
@@ -206,6 +214,7 @@ void RoundCommands::secondaryWager(const pugi::xml_node& command) {
                                                                      slotGamble->dice, current->amount()),
                                          "SlotGameOutcome"});
     }
+    answerTheGamble(answer);
     recordExchange(command, *current);
 }
 
@@ -225,6 +234,7 @@ void RoundCommands::secondaryGameEnded(const pugi::xml_node& command) {
     if (offered) {
         addSecondaryGameInfo(answer, *current);
     }
+    answerTheGamble(answer);
     recordExchange(command, *current);
     finishRoundIfOver(*current);
 }
@@ -241,6 +251,7 @@ void RoundCommands::secondaryGameRejected(const pugi::xml_node& command) {
     current->collect(_player.wallet());
     CommandText::set(answer, "GameId", current->gameId());
     addRoundState(answer, IDLE_STATE);
+    answerTheGamble(answer);
     recordExchange(command, *current);
     finishRoundIfOver(*current);
 }

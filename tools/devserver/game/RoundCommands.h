@@ -28,6 +28,8 @@ private:
     // At idle the round is closed and GameIdle is pushed.
     void finishRoundIfOver(Round& round);
     void addSecondaryGameInfo(pugi::xml_node answer, const Round& round);
+    // An answer of the gamble's exchange, played: bare under the test switch.
+    void answerTheGamble(pugi::xml_node answer);
     void addRoundState(pugi::xml_node answer, const std::string& gameState);
 
     ServerState& _state;

@@ -36,6 +36,8 @@ struct GameSettings {
     // A content session ends with its connection: an Init on another connection that names it
     // opens a new one, unless it asks for the restore (a test switch).
     bool contentSessionPerConnection = false;
+    // The gamble's answers carry only what the protocol's exchange names of them (a test switch).
+    bool bareGamble = false;
 };
 
 // What all sessions share: the accounts, the unfinished rounds of real play, the random source.
