@@ -182,6 +182,12 @@ bool GameServices::dispatchEvent(const platform::events::EventPtr& event) {
     return BaseService::dispatchEvent(event);
 }
 
+bool GameServices::connectionOpen() const {
+    const auto factory = Factory();
+    const auto transport = factory ? factory->getTransportService() : nullptr;
+    return transport && !transport->isClosed();
+}
+
 bool GameServices::isTournament() const {
     return settings::VariableHolder::getInstance().TournamentId() != -1;
 }
@@ -189,6 +195,8 @@ bool GameServices::isTournament() const {
 interfaces::transport::msg::MessageHandlerInfoPtr
 GameServices::handleMessage(const platform::xml::Node& command, const platform::ObjectPtr& /*record*/,
                             const platform::ObjectPtr& request) {
+    // The dispatcher has read the command's game state: the server's idle answer ends the restore.
+    _restoredAnswers.dropIfRoundOver();
     return session::ServiceTransport::handle(
         command, protocolManager(),
         [&request](const IMessagePtr& message) {

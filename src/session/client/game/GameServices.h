@@ -44,7 +44,8 @@ public:
     void secondaryGameEnded(
         const std::shared_ptr<interfaces::game::model::SecondaryGameEndedModel>& model) override;
     bool isTournament() const override;
-    platform::ObjectPtr nextRestoredRequest() override { return _restoredAnswers.nextRequest(); }
+    client::event::BaseEventPtr nextRestoredAnswer() override { return _restoredAnswers.next(); }
+    void endRestoredRound() override { _restoredAnswers.end(); }
 
     std::string getServiceId() const override { return GAME_SERVICE_ID; }
 
@@ -70,8 +71,9 @@ private:
     // The event of a parsed message, with the request it answers when there is one; none when it
     // has no event or its reader failed.
     static client::event::BaseEventPtr eventFor(const interfaces::util::protocol::IMessagePtr& message);
+    bool connectionOpen() const;
 
-    RestoredAnswers _restoredAnswers;
+    RestoredAnswers _restoredAnswers{[this] { return connectionOpen(); }};
 };
 
 } // namespace client::game

@@ -1,11 +1,12 @@
 #include "slotgame/common/logic/BrivaneGambleLogic.h"
 
-#include "comm/client/interfaces/models/SecondaryGameRejected.h"
 #include "comm/client/interfaces/models/SecondaryWager.h"
 #include "foundation/logging/Logger.h"
 #include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "platform/loop/CurrentScheduler.h"
 #include "session/client/interfaces/game/IGameServices.h"
+#include "session/client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
+#include "session/client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/models/GambleKey.h"
 
@@ -13,6 +14,7 @@ namespace common::logic {
 
 using A = common::actions::BrivaneActionCreator;
 namespace game = client::interfaces::game::model;
+namespace events = client::interfaces::game::event;
 namespace records = client::interfaces::models;
 
 namespace {
@@ -89,20 +91,26 @@ void BrivaneGambleLogic::startGamble(const platform::ObjectPtr& model) {
     }
 }
 
+// What the stored answer is tells the choice; its request tells only the colour, and a step
+// whose colour it does not tell is still the step the server played, never the player's to choose.
 std::optional<BrivaneGambleLogic::Choice> BrivaneGambleLogic::storedChoice() {
     const auto service = Service<client::interfaces::game::IGameServices>();
-    const auto request = service ? service->nextRestoredRequest() : nullptr;
-    if (const auto wager = std::dynamic_pointer_cast<records::SecondaryWager>(request)) {
-        if (const auto colour = storedColour(*wager)) {
-            return Choice{colour};
-        }
-        logger()->warning("The stored gamble names no colour; the player chooses again");
+    const auto stored = service ? service->nextRestoredAnswer() : nullptr;
+    if (!stored) {
         return std::nullopt;
     }
-    if (std::dynamic_pointer_cast<records::SecondaryGameRejected>(request)) {
+    if (stored->type() == events::SecondaryGameRejectedResponseEvent::SECONDARY_GAME_REJECTED_RECEIVED) {
         return Choice{std::nullopt};
     }
-    return std::nullopt;
+    if (stored->type() != events::SecondaryWagerResponseReceivedEvent::SECONDARY_WAGER_RESPONSE_RECEIVED) {
+        return std::nullopt;
+    }
+    const auto wager = std::dynamic_pointer_cast<records::SecondaryWager>(stored->RequestMessageModel());
+    if (const auto colour = wager ? storedColour(*wager) : std::nullopt) {
+        return Choice{colour};
+    }
+    logger()->warning("The stored gamble step names no colour; it is shown from its answer with none lit");
+    return Choice{models::GambleKey::NONE};
 }
 
 void BrivaneGambleLogic::playStoredChoice() {
@@ -111,7 +119,11 @@ void BrivaneGambleLogic::playStoredChoice() {
     }
     const Choice choice = *_storedChoice;
     _storedChoice.reset();
-    play(choice);
+    // Only while its answer still waits: a restored round that ended meanwhile sends nothing more.
+    const auto service = Service<client::interfaces::game::IGameServices>();
+    if (service && service->nextRestoredAnswer()) {
+        play(choice);
+    }
 }
 
 void BrivaneGambleLogic::playRedBlack(const platform::ObjectPtr& model) {
@@ -119,7 +131,10 @@ void BrivaneGambleLogic::playRedBlack(const platform::ObjectPtr& model) {
     if (_state != STATE_GAMBLE_OFFER || !key || _storedChoice) {
         return;
     }
-    play(Choice{static_cast<std::int32_t>(key->value())});
+    const auto colour = static_cast<std::int32_t>(key->value());
+    if (colour == models::GambleKey::RED || colour == models::GambleKey::BLACK) {
+        play(Choice{colour});
+    }
 }
 
 void BrivaneGambleLogic::collect() {

@@ -13,8 +13,10 @@ namespace common::logic {
 // Runs one red/black gamble between the state logic, which starts and ends it, the gamble view,
 // which shows it, and the betting and outcome logics, which speak to the server. A result is
 // shown only once both the server's answer and the view's choice animation are in. In a restored
-// round, an offer whose choice the game service holds stored is played back with that choice;
-// the player chooses only at the offers after the stored ones.
+// round, an offer whose answer the game service holds stored is played back with the choice that
+// answer was given to: the stored colour, the collect, or, when the stored request does not tell
+// the colour, the step shown from its answer with no colour lit. The player chooses only at the
+// offers after the stored ones.
 class BrivaneGambleLogic : public online::mvc::client::interfaces::logic::LogicBaseC {
 public:
     static constexpr std::int32_t STATE_NORMAL = 0;
@@ -40,7 +42,8 @@ public:
     bool playsBackStoredChoice() const { return _storedChoice.has_value(); }
 
 private:
-    // A choice of the player at an offer: a colour, or none for a collect.
+    // A choice at an offer: a colour (GambleKey::NONE for a stored step whose colour is not
+    // known), or none for a collect.
     struct Choice {
         std::optional<std::int32_t> colour;
     };
@@ -51,7 +54,7 @@ private:
     void collect();
     void play(const Choice& choice);
     void playStoredChoice();
-    // The choice that the game service holds stored for the next request of the round.
+    // The choice whose answer the game service holds stored for the next request of the round.
     std::optional<Choice> storedChoice();
     void storeResult(const platform::ObjectPtr& model);
     void animationDone();

@@ -21,6 +21,7 @@
 #include "platform/number/NumberText.h"
 #include "reels/utils/MathExt.h"
 #include "session/client/interfaces/betting/model/BetInfoModel.h"
+#include "session/client/interfaces/game/IGameServices.h"
 #include "session/client/interfaces/game/model/SecondaryGameChoiceModel.h"
 #include "session/client/interfaces/general/model/SetGameConfigurationModel.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
@@ -1133,6 +1134,10 @@ void BrivaneGameStateLogic::updateGlobalFreeSpinInfo(
 
 void BrivaneGameStateLogic::recoverFromRoundError(const std::string& text) {
     logger()->severe("Round ended by an error: " + text);
+    // A restored round ends here too: what the server stored of it must answer no later request.
+    if (const auto game = Service<client::interfaces::game::IGameServices>()) {
+        game->endRestoredRound();
+    }
     switchOffAutoPlay();
     showErrorPopup(text);
     stopBackgroundWin();

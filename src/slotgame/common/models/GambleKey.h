@@ -8,6 +8,8 @@ namespace common::models {
 struct GambleKey {
     static constexpr std::int32_t RED = 0;
     static constexpr std::int32_t BLACK = 1;
+    // Neither lit: a stored step of a restored round whose colour its stored request does not tell.
+    static constexpr std::int32_t NONE = -1;
 };
 
 // How a gamble ended.

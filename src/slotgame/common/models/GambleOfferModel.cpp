@@ -101,8 +101,10 @@ GambleOfferModel::createSecodaryWagerModel(std::int32_t gambleKey) const {
     wager->currency(_gameInfo->currency());
     wager->betAmount(_gameInfo->maxBetAmount());
     wager->secondaryGameId(_gameInfo->secondaryGameId());
-    wager->AddNamedParameter(GAMBLE_INPUT,
-                             std::make_shared<platform::Text>(gambleKey == GambleKey::RED ? "RED" : "BLACK"));
+    if (gambleKey != GambleKey::NONE) {
+        wager->AddNamedParameter(
+            GAMBLE_INPUT, std::make_shared<platform::Text>(gambleKey == GambleKey::RED ? "RED" : "BLACK"));
+    }
     return wager;
 }
 

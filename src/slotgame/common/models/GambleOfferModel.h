@@ -41,7 +41,8 @@ public:
     bool replayed() const { return _replayed; }
     void replayed(bool value) { _replayed = value; }
 
-    // The stake of the whole offer on the colour: "gambleInput" is "RED" for RED, else "BLACK".
+    // The stake of the whole offer on the colour: "gambleInput" is "RED" for RED, "BLACK" for
+    // BLACK; none for NONE, a stored step played back, whose stored answer stands in for it.
     std::shared_ptr<client::interfaces::game::model::SecondaryWagerModel>
     createSecodaryWagerModel(std::int32_t gambleKey) const;
     std::shared_ptr<games::common::mvc::models::CommonGamePresentationEndedModel>

@@ -68,10 +68,13 @@ std::shared_ptr<xml::CustomParameterList> customParameters(const SecondaryWagerR
 }
 
 // The card that matches a result whose card the answer does not name: a win shows the chosen
-// colour, a loss the other one.
-std::int32_t cardOf(std::int32_t result, std::int32_t chosenKey) {
+// colour, a loss the other one; without a chosen colour no card does.
+std::optional<std::int32_t> cardOf(std::int32_t result, std::int32_t chosenKey) {
     if (result == GambleResult::SAFETY) {
         return GambleDiceOutcome::SAFETY;
+    }
+    if (chosenKey != GambleKey::RED && chosenKey != GambleKey::BLACK) {
+        return std::nullopt;
     }
     const bool showsRed = (result == GambleResult::WIN) == (chosenKey == GambleKey::RED);
     return showsRed ? GambleDiceOutcome::HEART : GambleDiceOutcome::SPADE;
@@ -109,7 +112,7 @@ GambleResultModel::GambleResultModel(const SecondaryWagerResponseModel& answer, 
     }
     // Without a known result the player is shown what the money says, never a loss of a win.
     _gambleResult = result ? *result : (_winAmount.value_or(0) > 0 ? GambleResult::WIN : GambleResult::LOSE);
-    _gambleDiceOutcome = card ? *card : cardOf(_gambleResult, chosenKey);
+    _gambleDiceOutcome = card ? card : cardOf(_gambleResult, chosenKey);
 }
 
 } // namespace common::models

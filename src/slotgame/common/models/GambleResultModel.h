@@ -15,14 +15,14 @@ namespace common::models {
 class GambleResultModel : public platform::Object {
 public:
     // chosenKey is the GambleKey the player staked on; it picks the card shown when the answer
-    // names none that the tables know.
+    // names none that the tables know (none is known for GambleKey::NONE).
     GambleResultModel(const client::interfaces::game::model::SecondaryWagerResponseModel& answer,
                       std::int32_t chosenKey);
 
     // A GambleResult value.
     std::int32_t gambleResult() const { return _gambleResult; }
-    // A GambleDiceOutcome value.
-    std::int32_t gambleDiceOutcome() const { return _gambleDiceOutcome; }
+    // A GambleDiceOutcome value; none when neither the answer nor the colour tells the card.
+    std::optional<std::int32_t> gambleDiceOutcome() const { return _gambleDiceOutcome; }
     // The win after this step, currency units; none when the answer names no amount, and the win
     // shown stays the last the server gave.
     const std::optional<double>& winAmount() const { return _winAmount; }
@@ -34,7 +34,7 @@ public:
 
 private:
     std::int32_t _gambleResult = 0;
-    std::int32_t _gambleDiceOutcome = 0;
+    std::optional<std::int32_t> _gambleDiceOutcome;
     std::optional<double> _winAmount;
 };
 

@@ -197,8 +197,9 @@ void GambleMediator::showResult(const common::models::GambleResultModel& result)
     }
     stopRoll();
     setLightState(result.gambleResult());
-    if (auto card = gui->diceResultGui()) {
-        card->gotoAndStop(1 + result.gambleDiceOutcome());
+    // A card that nothing tells stays hidden rather than shown made up.
+    if (auto card = gui->diceResultGui(); card && result.gambleDiceOutcome()) {
+        card->gotoAndStop(1 + *result.gambleDiceOutcome());
         card->setVisible(true);
     }
     // A step whose answer names no amount leaves the figures shown as they were.

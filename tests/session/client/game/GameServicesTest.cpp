@@ -7,6 +7,8 @@
 #include "comm/client/queue/CommandQueue.h"
 #include "foundation/client/LogCapture.h"
 #include "foundation/client/interfaces/event/ResponseActionEvent.h"
+#include "foundation/client/interfaces/restore/IRestoreService.h"
+#include "foundation/client/service/ServiceCreators.h"
 #include "foundation/client/settings/VariableHolder.h"
 #include "foundation/client/util/GUID.h"
 #include "platform/loop/TestScheduler.h"
@@ -335,29 +337,105 @@ TEST_F(GameServicesTest, ARequestThatTheStoredRoundDidNotMakeDropsTheStoredAnswe
     EXPECT_EQ(heard.size(), 1U);
 }
 
-// The request each stored answer answered is known while that answer waits, so that a choice of
-// the player can be played back; once the restore has ended, nothing stored stands in any more.
-TEST_F(GameServicesTest, TheNextStoredRequestIsKnownUntilTheRestoreEnds) {
+// The stored answer each request will get is known while it waits, with the request it answered,
+// so that a step of the player can be played back; the kind of answer is known even where the
+// stored request could not be read.
+TEST_F(GameServicesTest, TheNextStoredAnswerIsKnownWithTheRequestItAnswered) {
     const auto gameEnd = std::make_shared<client::interfaces::models::PrimaryGameEnded>();
-    const auto colour = std::make_shared<client::interfaces::models::SecondaryWager>();
     StoredRound::replay(*service, {StoredRound::wager(), StoredRound::offer(), StoredRound::gamble()},
-                        {nullptr, gameEnd, colour});
-    EXPECT_EQ(service->nextRestoredRequest(), gameEnd);
+                        {nullptr, gameEnd, nullptr});
+    auto next = service->nextRestoredAnswer();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->type(),
+              events::PrimaryGameEndedResponseReceivedEvent::PRIMARY_GAME_ENDED_RESPONSE_RECEIVED);
+    EXPECT_EQ(next->RequestMessageModel(), gameEnd);
     service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>("G1"));
     client::testing::testScheduler().runDue();
-    EXPECT_EQ(service->nextRestoredRequest(), colour);
     const auto answered = bench.heardLast<events::PrimaryGameEndedResponseReceivedEvent>();
     ASSERT_TRUE(answered);
     EXPECT_EQ(answered->RequestMessageModel(), gameEnd) << "a stored answer carries its request";
 
-    LogCapture log(SERVICE_LOGGER);
-    client::settings::VariableHolder::getInstance().RestoreMode(false);
-    EXPECT_EQ(service->nextRestoredRequest(), nullptr);
-    EXPECT_TRUE(log.contains("WARNING The restore has ended before the round asked for every stored answer; "
-                             "the 1 stored answers left are dropped and the server is asked"));
-    const auto sentBefore = transport->sent.size();
-    service->secondaryWager(std::make_shared<models::SecondaryWagerModel>());
-    EXPECT_EQ(transport->sent.size(), sentBefore + 1) << "the gamble's request did not go to the server";
+    next = service->nextRestoredAnswer();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->type(), events::SecondaryWagerResponseReceivedEvent::SECONDARY_WAGER_RESPONSE_RECEIVED);
+    EXPECT_EQ(next->RequestMessageModel(), nullptr) << "its stored request could not be read";
+}
+
+// The general service of the bench's factory, which the dispatcher tells that the restore ends.
+class RestoreEnds : public client::interfaces::restore::IRestoreService {
+public:
+    void startRestoreMode() override {}
+    void stopRestoreMode(bool) override {}
+};
+
+// However the restored round ends, what is left of its stored answers goes: none stands in for a
+// later request, and a stored answer of that round that the replay still hands over is neither
+// kept nor given to the game.
+TEST_F(GameServicesTest, TheStoredAnswersLeftGoWhenTheRestoredRoundEndsHoweverItEnds) {
+    using Bench = client::testing::SessionServiceBench<GameServices>;
+    struct Case {
+        const char* name;
+        std::function<void(Bench&)> end;
+        std::string warning;
+        // A later request can still go to the server.
+        bool connected;
+    };
+    const Case cases[] = {
+        {"the server's idle answer",
+         [](Bench& game) {
+             game.receive("<GameIdle CommandId=\"77\" CommandType=\"Request\" GameId=\"G1\" "
+                          "GameState=\"GameCycleStates.GameIdleActive\"/>");
+         },
+         "WARNING The restore has ended before the round asked for every stored answer; the 2 stored "
+         "answers left are dropped and the server is asked",
+         true},
+        {"a round the client ends on an error", [](Bench& game) { game.service->endRestoredRound(); },
+         "WARNING The client has ended the restored round; the 2 stored answers left are dropped", true},
+        {"the game closed", [](Bench& game) { game.transport->close(); },
+         "WARNING The restored round's connection is closed; the 2 stored answers left are dropped", false},
+    };
+    auto& settings = client::settings::VariableHolder::getInstance();
+    auto& creators = client::service::ServiceCreators::instance();
+    const auto restoreCreator = creators.restore;
+    const auto restoreService = std::make_shared<RestoreEnds>();
+    creators.restore = [&](const auto&) { return restoreService; };
+    for (const auto& c : cases) {
+        Bench game{"GameServices",
+                   {"primaryWagerResponse", "primaryGameEndedResponse", "secondaryWagerResponse",
+                    "secondaryGameEndedResponse", "secondaryGameRejectedResponse"}};
+        settings.setServiceFactory(game.factory);
+        StoredRound::replay(*game.service,
+                            {StoredRound::wager(), StoredRound::offer(), StoredRound::gamble()});
+        ASSERT_TRUE(game.service->nextRestoredAnswer()) << c.name;
+        LogCapture log(SERVICE_LOGGER);
+        c.end(game);
+        EXPECT_EQ(game.service->nextRestoredAnswer(), nullptr) << c.name;
+        EXPECT_TRUE(log.contains(c.warning)) << c.name;
+
+        const auto heardBefore = game.heard.size();
+        {
+            const client::protocol::RestoreReplayScope replaying;
+            game.service->handleMessage(platform::xml::XmlParser::parse(StoredRound::gamble()), nullptr,
+                                        nullptr);
+        }
+        EXPECT_EQ(game.service->nextRestoredAnswer(), nullptr) << c.name << ": a late stored answer was kept";
+        client::testing::testScheduler().runDue();
+        EXPECT_EQ(game.heard.size(), heardBefore) << c.name << ": a late stored answer reached the game";
+        EXPECT_TRUE(log.contains("WARNING The restored round is over; its stored secondaryWagerResponse is "
+                                 "dropped"))
+            << c.name;
+
+        if (c.connected) {
+            const auto sentBefore = game.transport->sent.size();
+            game.service->primaryGameEnded(std::make_shared<models::PrimaryGameEndedModel>("G1"));
+            EXPECT_EQ(game.transport->sent.size(), sentBefore + 1) << c.name << ": the request was not sent";
+            client::testing::testScheduler().runDue();
+            EXPECT_EQ(game.heard.size(), heardBefore) << c.name << ": a stored answer stood in";
+        }
+        settings.RestoreMode(false);
+        settings.setServiceFactory(nullptr);
+    }
+    creators.restore = restoreCreator;
 }
 
 TEST_F(GameServicesTest, SendsTheGameEndWithItsGameIdFirstAndNullForAnUnsetId) {

@@ -5,6 +5,8 @@
 #include "mvc/games/common/mvc/CommonMvcDoubles.h"
 #include "platform/loop/TestScheduler.h"
 #include "session/client/interfaces/game/IGameServices.h"
+#include "session/client/interfaces/game/event/SecondaryGameRejectedResponseEvent.h"
+#include "session/client/interfaces/game/event/SecondaryWagerResponseReceivedEvent.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/models/GambleKey.h"
 
@@ -152,9 +154,9 @@ TEST_F(BrivaneGambleLogicTest, AnOfferThatCannotBeShownChangesNothing) {
     EXPECT_TRUE(handle(A::GAMBLE_COLLECT).empty());
 }
 
-// The game service of a restored round: it holds the stored requests whose answers wait for the
-// round to ask again, and is asked for the next one.
-class StoredRequests : public client::interfaces::game::IGameServices {
+// The game service of a restored round: it holds the stored answers that wait for the round to
+// ask again, each with the request it answered, and is asked for the next one.
+class StoredAnswers : public client::interfaces::game::IGameServices {
 public:
     std::string getServiceId() const override { return "GameServices"; }
     void primaryWager(const std::vector<client::interfaces::betting::model::BetModelPtr>&,
@@ -167,51 +169,89 @@ public:
     void secondaryGameRejected(const std::shared_ptr<game::SecondaryGameRejectedModel>&) override {}
     void secondaryGameEnded(const std::shared_ptr<game::SecondaryGameEndedModel>&) override {}
     bool isTournament() const override { return false; }
-    platform::ObjectPtr nextRestoredRequest() override { return stored.empty() ? nullptr : stored.front(); }
+    client::event::BaseEventPtr nextRestoredAnswer() override {
+        return stored.empty() ? nullptr : stored.front();
+    }
+    void endRestoredRound() override { stored.clear(); }
 
-    static platform::ObjectPtr colour(const std::optional<std::string>& input) {
+    // The stored answer of a gamble step, its request naming the colour or none; with no request
+    // when that could not be read.
+    static client::event::BaseEventPtr step(const std::optional<std::string>& input, bool readable = true) {
+        auto answer =
+            std::make_shared<client::interfaces::game::event::SecondaryWagerResponseReceivedEvent>();
+        if (!readable) {
+            return answer;
+        }
         auto wager = std::make_shared<client::interfaces::models::SecondaryWager>();
         wager->GameId = "G1";
         auto parameter = std::make_shared<client::interfaces::models::Parameter>();
         parameter->Name = "gambleInput";
         parameter->Value = input;
         wager->Parameter = std::vector{parameter};
-        return wager;
+        answer->setRequestMessageModel(wager);
+        return answer;
     }
-    static platform::ObjectPtr collect() {
-        return std::make_shared<client::interfaces::models::SecondaryGameRejected>();
+    // The stored answer of a collect, its request read or not.
+    static client::event::BaseEventPtr collect(bool readable = true) {
+        auto answer = std::make_shared<client::interfaces::game::event::SecondaryGameRejectedResponseEvent>();
+        if (readable) {
+            answer->setRequestMessageModel(
+                std::make_shared<client::interfaces::models::SecondaryGameRejected>());
+        }
+        return answer;
     }
 
-    std::deque<platform::ObjectPtr> stored;
+    std::deque<client::event::BaseEventPtr> stored;
 };
 
-// The offers of a restored round whose choices are stored: each is shown taking no input, and
-// after a pause its stored choice is played as the player played it; the offers after the stored
-// ones are the player's again.
-TEST_F(BrivaneGambleLogicTest, AStoredChoiceIsPlayedBackAndTheViewCannotChooseMeanwhile) {
+// The offers of a restored round whose answers are stored: each is shown taking no input, and
+// after a pause it is played as the stored round played it: the stored colour lit, the collect,
+// or, where the stored request does not tell the colour, the step with none lit. The offers after
+// the stored ones are the player's again.
+TEST_F(BrivaneGambleLogicTest, AStoredStepIsPlayedBackAndTheViewCannotChooseMeanwhile) {
     struct Case {
         const char* name;
-        platform::ObjectPtr stored;
+        client::event::BaseEventPtr stored;
         std::vector<std::string> played;
+        // The colour lit and the one the request names; none for a collect.
+        std::optional<std::int32_t> lit;
         std::optional<std::string> colour;
     };
     const Case cases[] = {
         {"a stored red",
-         StoredRequests::colour("RED"),
+         StoredAnswers::step("RED"),
          {A::ON_GAMBLE_RED_BLACK_SELECTED, A::SECONDARY_GAME_WAGER_ACTION},
+         models::GambleKey::RED,
          "RED"},
         {"a stored black",
-         StoredRequests::colour("BLACK"),
+         StoredAnswers::step("BLACK"),
          {A::ON_GAMBLE_RED_BLACK_SELECTED, A::SECONDARY_GAME_WAGER_ACTION},
+         models::GambleKey::BLACK,
          "BLACK"},
+        {"a stored step whose request names no colour",
+         StoredAnswers::step(std::nullopt),
+         {A::ON_GAMBLE_RED_BLACK_SELECTED, A::SECONDARY_GAME_WAGER_ACTION},
+         models::GambleKey::NONE,
+         std::nullopt},
+        {"a stored step whose request cannot be read",
+         StoredAnswers::step("RED", false),
+         {A::ON_GAMBLE_RED_BLACK_SELECTED, A::SECONDARY_GAME_WAGER_ACTION},
+         models::GambleKey::NONE,
+         std::nullopt},
         {"a stored collect",
-         StoredRequests::collect(),
+         StoredAnswers::collect(),
          {A::HIDE_GAMBLE, A::SECONDARY_GAME_REJECTED_ACTION},
+         std::nullopt,
+         std::nullopt},
+        {"a stored collect whose request cannot be read",
+         StoredAnswers::collect(false),
+         {A::HIDE_GAMBLE, A::SECONDARY_GAME_REJECTED_ACTION},
+         std::nullopt,
          std::nullopt},
     };
     auto& clock = client::testing::testScheduler();
     for (const auto& c : cases) {
-        auto service = std::make_shared<StoredRequests>();
+        auto service = std::make_shared<StoredAnswers>();
         service->stored = {c.stored};
         logic = std::make_shared<L>(&registry);
         logic->setService(std::shared_ptr<client::interfaces::game::IGameServices>(service));
@@ -226,12 +266,15 @@ TEST_F(BrivaneGambleLogicTest, AStoredChoiceIsPlayedBackAndTheViewCannotChooseMe
         registry.raised.clear();
         clock.advance(L::STORED_CHOICE_DELAY_MS);
         EXPECT_EQ(registry.ids(), c.played) << c.name;
-        if (c.colour) {
+        if (c.lit) {
+            const auto lit = std::dynamic_pointer_cast<platform::Number>(registry.raised.at(0).second);
+            ASSERT_TRUE(lit) << c.name;
+            EXPECT_EQ(lit->value(), *c.lit) << c.name;
             auto wager = std::dynamic_pointer_cast<game::SecondaryWagerModel>(registry.raised.at(1).second);
             ASSERT_TRUE(wager) << c.name;
-            auto input =
-                std::dynamic_pointer_cast<platform::Text>(wager->GetNamedParameter("gambleInput")->value());
-            EXPECT_EQ(input->value(), *c.colour) << c.name;
+            const auto input = wager->GetNamedParameter("gambleInput");
+            const auto named = input ? std::dynamic_pointer_cast<platform::Text>(input->value()) : nullptr;
+            EXPECT_EQ(named ? std::optional(named->value()) : std::nullopt, c.colour) << c.name;
         }
 
         // The request the stored answer stood in for was taken; nothing stored is left, and the next
@@ -246,22 +289,47 @@ TEST_F(BrivaneGambleLogicTest, AStoredChoiceIsPlayedBackAndTheViewCannotChooseMe
     }
 }
 
-TEST_F(BrivaneGambleLogicTest, AStoredGambleThatNamesNoColourLeavesTheChoiceToThePlayer) {
-    auto service = std::make_shared<StoredRequests>();
-    service->stored = {StoredRequests::colour(std::nullopt)};
+// A step shown with no colour lit takes its card from the answer alone; "no colour" is no choice
+// the player can make at a live offer.
+TEST_F(BrivaneGambleLogicTest, AStepWithNoColourShowsTheAnswersCardAndNoColourIsNoLiveChoice) {
+    auto& clock = client::testing::testScheduler();
+    auto service = std::make_shared<StoredAnswers>();
+    service->stored = {StoredAnswers::step(std::nullopt)};
     logic->setService(std::shared_ptr<client::interfaces::game::IGameServices>(service));
     handle(A::START_GAMBLE_ACTION, choice());
-    auto offer = std::dynamic_pointer_cast<models::GambleOfferModel>(registry.raised.at(0).second);
-    EXPECT_FALSE(offer->replayed());
-    EXPECT_EQ(handle(A::GAMBLE_PLAY_RED_BLACK, key(models::GambleKey::RED)),
-              (std::vector<std::string>{A::ON_GAMBLE_RED_BLACK_SELECTED, A::SECONDARY_GAME_WAGER_ACTION}));
+    clock.advance(L::STORED_CHOICE_DELAY_MS);
+    service->stored.clear();
+    handle(A::SHOW_GAMBLE_RESULT_ACTION, answer(4));
+    ASSERT_EQ(handle(A::GAMBLE_ANIMATION_DONE), std::vector<std::string>{A::ANIMATE_GAMBLE_RESULT});
+    const auto result = std::dynamic_pointer_cast<models::GambleResultModel>(registry.raised[0].second);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->gambleDiceOutcome(), models::GambleDiceOutcome::DIAMOND);
+    EXPECT_EQ(result->winAmount(), 4);
+
+    handle(A::START_GAMBLE_ACTION, choice());
+    EXPECT_TRUE(handle(A::GAMBLE_PLAY_RED_BLACK, key(models::GambleKey::NONE)).empty());
+    EXPECT_EQ(logic->state(), L::STATE_GAMBLE_OFFER);
+}
+
+// A restored round that ends while a stored step waits for its turn (the client ended it on an
+// error) sends nothing more of it.
+TEST_F(BrivaneGambleLogicTest, AStoredStepWhoseRoundEndedMeanwhileIsNotPlayed) {
+    auto& clock = client::testing::testScheduler();
+    auto service = std::make_shared<StoredAnswers>();
+    service->stored = {StoredAnswers::step("RED")};
+    logic->setService(std::shared_ptr<client::interfaces::game::IGameServices>(service));
+    handle(A::START_GAMBLE_ACTION, choice());
+    service->endRestoredRound();
+    registry.raised.clear();
+    clock.advance(L::STORED_CHOICE_DELAY_MS);
+    EXPECT_TRUE(registry.raised.empty());
 }
 
 // The logic's end takes its pending stored choice with it.
 TEST_F(BrivaneGambleLogicTest, NoStoredChoiceIsPlayedOnceTheLogicIsGone) {
     auto& clock = client::testing::testScheduler();
-    auto service = std::make_shared<StoredRequests>();
-    service->stored = {StoredRequests::colour("RED")};
+    auto service = std::make_shared<StoredAnswers>();
+    service->stored = {StoredAnswers::step("RED")};
     logic->setService(std::shared_ptr<client::interfaces::game::IGameServices>(service));
     handle(A::START_GAMBLE_ACTION, choice());
     registry.raised.clear();

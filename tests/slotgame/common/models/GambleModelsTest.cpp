@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace common::models {
@@ -177,14 +178,16 @@ TEST(GambleResultModel, ALaterParameterOfTheSameNameWins) {
     EXPECT_EQ(model.gambleDiceOutcome(), GambleDiceOutcome::HEART);
 }
 
-// An answer whose texts the tables do not know must not show a loss of money the player won.
+// An answer whose texts the tables do not know must not show a loss of money the player won; a
+// card that neither the answer nor a colour tells is none rather than one made up.
 TEST(GambleResultModel, AnUnknownOrMissingTextFollowsTheAnswersWin) {
     const struct {
         const char* name;
         std::string document;
         double winAmount;
         std::int32_t key;
-        std::int32_t gambleResult, gambleDiceOutcome;
+        std::int32_t gambleResult;
+        std::optional<std::int32_t> gambleDiceOutcome;
     } cases[] = {
         {"unknown result, a win on red",
          outcome(parameter("gambleResult", "JACKPOT") + parameter("gambleDiceOutcome", "HEARTS")), 4,
@@ -201,6 +204,13 @@ TEST(GambleResultModel, AnUnknownOrMissingTextFollowsTheAnswersWin) {
         {"no outcome at all", "", 4, GambleKey::RED, GambleResult::WIN, GambleDiceOutcome::HEART},
         {"an outcome that is no slot document", "<Other/>", 0, GambleKey::RED, GambleResult::LOSE,
          GambleDiceOutcome::SPADE},
+        {"no colour, the card named",
+         outcome(parameter("gambleResult", "LOSE") + parameter("gambleDiceOutcome", "CLUBS")), 0,
+         GambleKey::NONE, GambleResult::LOSE, GambleDiceOutcome::CLUB},
+        {"no colour and no card named", outcome(parameter("gambleResult", "WIN")), 4, GambleKey::NONE,
+         GambleResult::WIN, std::nullopt},
+        {"no colour, a safety without its card", outcome(parameter("gambleResult", "SAFETY")), 2,
+         GambleKey::NONE, GambleResult::SAFETY, GambleDiceOutcome::SAFETY},
     };
     for (const auto& c : cases) {
         GambleResultModel model(answer(c.document, c.winAmount), c.key);

@@ -12,6 +12,7 @@
 #include "platform/loop/ManualScheduler.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/tween/CurrentTweenEngine.h"
+#include "reels/ui/ButtonController.h"
 #include "slotgame/buttonstack/ButtonStack.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
 #include "slotgame/common/logic/BrivaneDenominationLogic.h"
@@ -70,18 +71,22 @@ public:
     std::vector<std::string> played;
 };
 
+// The result of a step played on the colour; an empty card is left out of the answer.
 std::shared_ptr<common::models::GambleResultModel> result(const std::string& outcome, const std::string& card,
-                                                          double winAmount) {
+                                                          double winAmount,
+                                                          std::int32_t colour = GambleKey::RED) {
     game::SecondaryWagerResponseModel answer;
     answer.winAmount(winAmount);
+    const std::string cardParameter =
+        card.empty() ? "" : "<CustomParameters Name=\"gambleDiceOutcome\" Value=\"" + card + "\"/>";
     answer.AddNamedParameter("SlotGameOutcome",
                              std::make_shared<platform::Text>(
                                  "<Slot><SlotGameOutcome SlotGameId=\"1\" ReelStopPositions=\"0\" "
                                  "TotalWin=\"0\"><CustomParameterList "
                                  "NumOfParameters=\"2\"><CustomParameters Name=\"gambleResult\" Value=\"" +
-                                 outcome + "\"/><CustomParameters Name=\"gambleDiceOutcome\" Value=\"" +
-                                 card + "\"/></CustomParameterList></SlotGameOutcome></Slot>"));
-    return std::make_shared<common::models::GambleResultModel>(answer, GambleKey::RED);
+                                 outcome + "\"/>" + cardParameter +
+                                 "</CustomParameterList></SlotGameOutcome></Slot>"));
+    return std::make_shared<common::models::GambleResultModel>(answer, colour);
 }
 
 class GambleMediatorTest : public ::testing::Test {
@@ -269,6 +274,35 @@ TEST_F(GambleMediatorTest, TheResultShowsItsLightCardAndWinThenEnds) {
         EXPECT_EQ(meter->Type, games::common::mvc::models::CommonMeterModel::WIN_METER);
         EXPECT_EQ(meter->Value, 8);
         EXPECT_EQ(after(1750), std::vector<std::string>{A::GAMBLE_ANIMATION_DONE});
+    }
+}
+
+// A stored step whose colour is not known shows neither colour lit, and only the card its answer
+// names: an answer that names none leaves the card hidden, its result and amount shown all the same.
+TEST_F(GambleMediatorTest, AStepWithNoColourLightsNeitherAndShowsOnlyTheCardItsAnswerNames) {
+    const struct {
+        const char* card;
+        bool cardShown;
+        int frame;
+    } cases[] = {{"CLUBS", true, 2}, {"", false, 0}};
+    for (const auto& c : cases) {
+        auto offer = common::testing::gambleOffer();
+        offer->replayed(true);
+        handle(A::ANIMATE_GAMBLE_OFFER, offer);
+        handle(A::ON_GAMBLE_RED_BLACK_SELECTED, std::make_shared<platform::Number>(GambleKey::NONE));
+        EXPECT_EQ(gui->redButtonGui()->currentFrame(), ui::ButtonController::FRAME_DISABLED) << "red lit";
+        EXPECT_EQ(gui->blackButtonGui()->currentFrame(), ui::ButtonController::FRAME_DISABLED) << "black lit";
+        EXPECT_EQ(after(400), std::vector<std::string>{A::GAMBLE_ANIMATION_DONE});
+
+        const auto raised = handle(A::ANIMATE_GAMBLE_RESULT, result("LOSE", c.card, 0, GambleKey::NONE));
+        EXPECT_EQ(light(), "lose") << c.card;
+        EXPECT_FALSE(gui->diceRollGui()->visible()) << c.card;
+        EXPECT_EQ(gui->diceResultGui()->visible(), c.cardShown) << c.card;
+        if (c.cardShown) {
+            EXPECT_EQ(gui->diceResultGui()->currentFrame(), c.frame) << c.card;
+        }
+        ASSERT_EQ(raised, std::vector<std::string>{A::SET_METER_ACTION}) << c.card;
+        EXPECT_EQ(after(1750), std::vector<std::string>{A::GAMBLE_ANIMATION_DONE}) << c.card;
     }
 }
 

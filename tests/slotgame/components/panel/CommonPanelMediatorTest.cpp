@@ -6,9 +6,13 @@
 #include "mvc/games/common/mvc/actions/CommonActionsCreator.h"
 #include "mvc/games/common/mvc/models/CommonMeterModel.h"
 #include "platform/input/KeyInput.h"
+#include "platform/loop/TestScheduler.h"
+#include "reels/ui/ButtonController.h"
 #include "slotcommon/games/slot/common/actions/SlotCommonActionsCreator.h"
 #include "slotgame/common/actions/BrivaneActionCreator.h"
+#include "slotgame/common/logic/BrivaneRoundSupport.h"
 #include "slotgame/common/models/KeyCommand.h"
+#include "slotgame/components/panel/CommonPanelViewCreator.h"
 #include "slotgame/components/panel/PanelButton.h"
 #include "slotgame/components/panel/PanelSounds.h"
 #include "slotgame/components/panel/PanelTestSupport.h"
@@ -50,9 +54,15 @@ platform::ObjectPtr number(double value) {
     return std::make_shared<platform::Number>(value);
 }
 
+// The clock of the game-round service's command queue is installed before the panel's, so that
+// the panel's stays the one in use while a round of the layer's logics runs beside it.
+struct QueueClockFirst {
+    QueueClockFirst() { ::client::testing::testScheduler(); }
+};
+
 // An idle panel: 1000 points of credit, a stake of 10 points at the second of three bets, the
 // interface enabled and the one-shot start allowed.
-class CommonPanelMediatorTest : public testing::PanelFixture {
+class CommonPanelMediatorTest : private QueueClockFirst, public testing::PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
@@ -228,18 +238,34 @@ TEST_F(CommonPanelMediatorTest, StatusLineShowsGameOverAutoplayProgressOrNothing
     EXPECT_EQ(mediator->namedState()->state(), "idle");
 }
 
-// Under the restore notice the state logic has neither enabled the interface nor allowed the
-// one-shot start: every button and key is dead there. The restored round then shows as the round
-// of a wager, until its game over.
+// Under the restore notice the panel is left as the state logic leaves it once the first money is
+// in: every action it raised for the panel reaches a panel just opened, and the player finds no
+// button lit and none that a tap or a key brings to life. The restored round then shows as the
+// round of a wager, until its game over.
 TEST_F(CommonPanelMediatorTest, ARestoredRoundIsShownAsTheRoundOfAWager) {
-    send(C::DISABLE_INTERFACE_ACTION);
-    send(A::ON_ONE_SHOT_START_CHANGED, number(0));
+    common::testing::BrivaneRound game;
+    game.raise(C::RESTORE_STARTED_ACTION, number(1));
+    game.ready();
+    showPanel();
+    const auto& ids = game.round.raised->ids;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto id = ids[i].substr(0, ids[i].find(' '));
+        const auto& panelActions = CommonPanelViewCreator::panelActions();
+        if (std::any_of(panelActions.begin(), panelActions.end(),
+                        [&](const auto* action) { return *action == id; })) {
+            send(id, game.round.raised->models[i]);
+        }
+    }
+    ASSERT_EQ(shown(view->creditValueGui()), "10000") << "the first money did not reach the panel";
+    views.raised.clear();
+    sounds.played.clear();
     for (const auto& button : {view->spinButtonGui(), view->autoStartButtonGui(), view->betPlusButtonGui(),
                                view->betMinusButtonGui(), view->winTableButtonGui()}) {
-        EXPECT_FALSE(enabled(button)) << button->name();
+        EXPECT_EQ(button->currentFrame(), ui::ButtonController::FRAME_DISABLED)
+            << button->name() << " is lit";
+        tap(button);
     }
     platform::input::KeyInput keys{stage};
-    views.raised.clear();
     for (const std::uint32_t key :
          {KeyCommand::PRIMARY_BUTTON[0], KeyCommand::PRIMARY_BUTTON[3], KeyCommand::AUTO_START[0],
           KeyCommand::BET_PLUS[0], KeyCommand::BET_MINUS[0], KeyCommand::WINPLAN[0]}) {

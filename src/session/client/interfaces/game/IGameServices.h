@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/client/event/BaseEvent.h"
 #include "foundation/client/interfaces/service/IService.h"
 #include "session/client/interfaces/betting/model/BetInfoModel.h"
 #include "session/client/interfaces/betting/model/BetModel.h"
@@ -33,10 +34,14 @@ public:
     virtual void secondaryGameEnded(const std::shared_ptr<model::SecondaryGameEndedModel>& model) = 0;
     // True when the client was started with a tournament id.
     virtual bool isTournament() const = 0;
-    // The request record that the next stored answer of a restored round answered, while that
-    // answer waits for the round to ask again; null otherwise. A choice of the player found there
-    // is played back rather than asked of the player a second time.
-    virtual platform::ObjectPtr nextRestoredRequest() = 0;
+    // The next stored answer of a restored round, while it waits for the round to ask again; null
+    // otherwise. Its RequestMessageModel is the stored request it answered, none when that could
+    // not be read. A step of the player found there is played back rather than asked of the
+    // player a second time.
+    virtual client::event::BaseEventPtr nextRestoredAnswer() = 0;
+    // The client has ended the restored round itself (on an error): what is left of its stored
+    // answers is dropped, and none of them answers a request of a later round.
+    virtual void endRestoredRound() = 0;
 };
 
 } // namespace client::interfaces::game

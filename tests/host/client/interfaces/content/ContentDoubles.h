@@ -67,7 +67,8 @@ public:
     void
     secondaryGameEnded(const std::shared_ptr<interfaces::game::model::SecondaryGameEndedModel>&) override {}
     bool isTournament() const override { return false; }
-    platform::ObjectPtr nextRestoredRequest() override { return nullptr; }
+    event::BaseEventPtr nextRestoredAnswer() override { return nullptr; }
+    void endRestoredRound() override {}
 
     std::vector<std::shared_ptr<interfaces::betting::model::MakeBetModel>> wagers;
     std::vector<std::vector<interfaces::betting::model::BetModelPtr>> wagerBets;
