@@ -7,7 +7,6 @@
 #include "e2e/DevServerFixture.h"
 #include "e2e/GamePlayFixture.h"
 #include "e2e/StartMenuAppSupport.h"
-#include "foundation/client/LogCapture.h"
 #include "foundation/params/MobileParameter.h"
 #include "games/halvanelib/ActionCreator.h"
 #include "games/pyrelle/action/ActionCreator.h"
@@ -257,7 +256,8 @@ protected:
         observer = std::make_shared<GambleObserver>(logics());
         logics()->defineExternalLogic(GameObserver::ID, observer);
         for (const std::string& action :
-             {SlotCommonActionsCreator::START_FREE_GAMES_ACTION, A::SHOW_GAMBLE_RESULT_ACTION,
+             {SlotCommonActionsCreator::START_FREE_GAMES_ACTION,
+              SlotCommonActionsCreator::START_SPINNING_ACTION, A::SHOW_GAMBLE_RESULT_ACTION,
               A::ON_GAMBLE_RED_BLACK_SELECTED, A::ANIMATE_GAMBLE_RESULT}) {
             logics()->defineExternalLogicAction(action, GameObserver::ID);
         }
@@ -596,6 +596,16 @@ protected:
     static bool enabled(const platform::display::MovieClipPtr& button) {
         return button && button->buttonMode();
     }
+    // The wagers the server's log shows it received.
+    std::size_t wagersReceived() const {
+        const std::string log = server->errorsSoFar();
+        std::size_t count = 0;
+        for (auto at = log.find("<- GameServices.PrimaryWager "); at != std::string::npos;
+             at = log.find("<- GameServices.PrimaryWager ", at + 1)) {
+            ++count;
+        }
+        return count;
+    }
 
     // From idle, the bet up until the BET meter reads the points; false when it never does.
     bool raiseBetTo(int points) {
@@ -703,22 +713,27 @@ TEST_F(RestoredRoundPanelTest, TheRestoredRoundKeepsThePanelAsARoundDoesFromTheN
                                gui->betMinusButtonGui(), gui->winTableButtonGui()}) {
         EXPECT_FALSE(enabled(button)) << button->name() << " under the notice";
     }
-    {
-        const ::client::testing::LogCapture log(
-            "net.lumora.online.brivane.common.logic.BrivaneGameStateLogic");
-        platform::input::KeyInput keys{app->sharedStage()};
-        for (const std::uint32_t key : {platform::input::Keyboard::ENTER, platform::input::Keyboard::SPACE,
-                                        platform::input::Keyboard::EQUAL}) {
-            keys.keyDown(key);
-            keys.keyUp(key);
-        }
-        EXPECT_EQ(log.atLevel("WARNING"), std::vector<std::string>{}) << "a key reached the game";
+    const auto wagersBefore = wagersReceived();
+    ASSERT_GT(wagersBefore, 0u) << "the server's log shows not even the wager of the round cut off";
+    platform::input::KeyInput keys{app->sharedStage()};
+    for (const std::uint32_t key : {platform::input::Keyboard::ENTER, platform::input::Keyboard::SPACE,
+                                    platform::input::Keyboard::EQUAL}) {
+        keys.keyDown(key);
+        keys.keyUp(key);
     }
+    // The server answers in order: once it has answered a later request, a wager the keys sent
+    // would be in its log.
+    ASSERT_TRUE(app->serverCredits());
+    EXPECT_EQ(wagersReceived(), wagersBefore) << "a key sent a wager from under the notice";
+    EXPECT_EQ(observer->seen[SlotCommonActionsCreator::START_SPINNING_ACTION], 0)
+        << "a key spun the reels under the notice";
     EXPECT_EQ(app->gameState().GameState(), CommonGameStateModel::GAME_IDLE);
     EXPECT_EQ(betShown(), "50");
     EXPECT_TRUE(app->showsDialog(NOTICE));
 
     ASSERT_NO_FATAL_FAILURE(confirmRestore());
+    EXPECT_GT(observer->seen[SlotCommonActionsCreator::START_SPINNING_ACTION], 0)
+        << "the restored reels stood";
     EXPECT_TRUE(enabled(gui->spinButtonGui())) << "spin is dimmed while the restored reels turn";
     EXPECT_FALSE(gui->gameOverLabelGui()->visible()) << "GAME OVER shows in the restored round";
     bool gameOverInRound = false;
