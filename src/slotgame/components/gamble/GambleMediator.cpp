@@ -197,10 +197,13 @@ void GambleMediator::showResult(const common::models::GambleResultModel& result)
     }
     stopRoll();
     setLightState(result.gambleResult());
-    // A card that nothing tells stays hidden rather than shown made up.
     if (auto card = gui->diceResultGui(); card && result.gambleDiceOutcome()) {
         card->gotoAndStop(1 + *result.gambleDiceOutcome());
         card->setVisible(true);
+    } else if (auto back = gui->diceRollGui()) {
+        // A card that nothing tells stays face down rather than shown made up.
+        back->gotoAndStop(1);
+        back->setVisible(true);
     }
     // A step whose answer names no amount leaves the figures shown as they were.
     if (const auto& win = result.winAmount()) {

@@ -278,7 +278,8 @@ TEST_F(GambleMediatorTest, TheResultShowsItsLightCardAndWinThenEnds) {
 }
 
 // A stored step whose colour is not known shows neither colour lit, and only the card its answer
-// names: an answer that names none leaves the card hidden, its result and amount shown all the same.
+// names: an answer that names none leaves the card face down, its result and amount shown all the
+// same.
 TEST_F(GambleMediatorTest, AStepWithNoColourLightsNeitherAndShowsOnlyTheCardItsAnswerNames) {
     const struct {
         const char* card;
@@ -296,10 +297,14 @@ TEST_F(GambleMediatorTest, AStepWithNoColourLightsNeitherAndShowsOnlyTheCardItsA
 
         const auto raised = handle(A::ANIMATE_GAMBLE_RESULT, result("LOSE", c.card, 0, GambleKey::NONE));
         EXPECT_EQ(light(), "lose") << c.card;
-        EXPECT_FALSE(gui->diceRollGui()->visible()) << c.card;
         EXPECT_EQ(gui->diceResultGui()->visible(), c.cardShown) << c.card;
+        EXPECT_EQ(gui->diceRollGui()->visible(), !c.cardShown) << c.card << ": the card's back";
         if (c.cardShown) {
             EXPECT_EQ(gui->diceResultGui()->currentFrame(), c.frame) << c.card;
+        } else {
+            EXPECT_EQ(gui->diceRollGui()->currentFrame(), 1) << "not the card's back";
+            scheduler.advance(100);
+            EXPECT_EQ(gui->diceRollGui()->currentFrame(), 1) << "the card's back rolls";
         }
         ASSERT_EQ(raised, std::vector<std::string>{A::SET_METER_ACTION}) << c.card;
         EXPECT_EQ(after(1750), std::vector<std::string>{A::GAMBLE_ANIMATION_DONE}) << c.card;
