@@ -10,6 +10,7 @@
 #include "mvc/games/common/mvc/logic/LogicActions.h"
 #include "mvc/games/common/mvc/models/CommonGameStateModel.h"
 #include "mvc/online/mvc/client/interfaces/logic/LogicStates.h"
+#include "platform/loop/CurrentScheduler.h"
 #include "platform/loop/TestScheduler.h"
 #include "platform/xml/XmlParser.h"
 #include "slotcommon/games/slot/common/logic/SlotRoundSupport.h"
@@ -25,7 +26,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +41,6 @@ using L = BrivaneLogicCreator;
 namespace models = common::models;
 
 const std::string CHOICE = "GameCycleStates.SecondaryGameChoice";
-const std::string IDLE = "GameCycleStates.GameIdleActive";
 
 std::string offer() {
     return "<SecondaryGameInfo SecondaryGameId=\"S1\" Type=\"RedBlackGamble\" MaxBetAmount=\"1\">" +
@@ -103,8 +102,9 @@ public:
         if (actionId == A::ANIMATE_GAMBLE_OFFER) {
             offers.push_back(std::dynamic_pointer_cast<models::GambleOfferModel>(model));
         } else if (actionId == A::ON_GAMBLE_RED_BLACK_SELECTED) {
-            const auto colour = std::dynamic_pointer_cast<platform::Number>(model);
-            lit.push_back(colour ? static_cast<std::int32_t>(colour->value()) : -100);
+            if (const auto colour = std::dynamic_pointer_cast<platform::Number>(model)) {
+                lit.push_back(static_cast<std::int32_t>(colour->value()));
+            }
             animationDone();
         } else if (actionId == A::ANIMATE_GAMBLE_RESULT) {
             results.push_back(std::dynamic_pointer_cast<models::GambleResultModel>(model));
